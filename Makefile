@@ -1,0 +1,33 @@
+# make run    builds the program (Release) and starts it
+# make test   builds and runs every test, and the unit tests again under the sanitizers
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD := build
+SANITIZE_BUILD := build-sanitize
+TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales
+
+.PHONY: run build test test-deps install clean
+
+run: build
+	./$(BUILD)/transport
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+test-deps:
+	@scripts/need-packages.sh $(TEST_PACKAGES)
+
+test: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON \
+	  -DTRANSPORT_SYSTEM_TESTS=OFF >/dev/null
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

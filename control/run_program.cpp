@@ -1,0 +1,165 @@
+#include "control/run_program.h"
+
+#include "screen/cp866.h"
+#include "screen/number_entry.h"
+#include "screen/output.h"
+#include "screen/table_layout.h"
+#include "solver/balance.h"
+#include "solver/cycle.h"
+#include "solver/estimates.h"
+#include "solver/initial_plan.h"
+#include "solver/objective.h"
+#include "solver/potentials.h"
+
+namespace transport {
+
+namespace {
+
+// Which cells were free when the estimates were written into the table.
+using FreeMask = OneBased<OneBased<bool, MaxDim>, MaxDim>;
+
+FreeMask FreeCells(const ProblemState& state) {
+    FreeMask mask;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) mask[i][j] = state.Plan[i][j] == FreeCell;
+    return mask;
+}
+
+// An estimate wider than its cell runs on over the bar to its right and beyond. Once the
+// estimates have served, every cell of the plan lines outside the free cells' interiors is
+// put back as it stood before the estimates were written, so the ruling stays intact.
+void MendPlanLines(const ProblemState& state, Console& console, const ScreenCells& before,
+                   const FreeMask& freeCells) {
+    for (int i = 1; i <= state.Na; ++i) {
+        const int row = 3 * i + 4;
+        for (int column = 10; column <= ScreenColumns; ++column) {
+            const int j = (column - 2) / 8;
+            const bool interior = j >= 1 && j <= state.Nb && column >= 8 * j + 2 && column <= 8 * j + 8;
+            if (interior && freeCells[i][j]) continue;
+            const Cell& old = before[static_cast<size_t>(Console::Index(column, row))];
+            if (console.At(column, row) != old) console.RestoreCell(column, row, old);
+        }
+    }
+}
+
+// The cycle signs are erased in every cell; a four-digit cost, whose last digit the signs
+// covered, is shown whole again.
+void EraseSigns(ProblemState& state, Console& console) {
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) WriteAt(console, 8 * j + 6, 3 * i + 3, "   ", 14);
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j)
+            if (state.Cost[i][j] >= 1000) WriteNumberAt(console, 8 * j + 3, 3 * i + 3, 1, state.Cost[i][j], 11);
+    console.SetTextColour(14);
+}
+
+void ShowTable(ProblemState& state, Console& console) {
+    ShowPlan(state, console);
+    ComputeObjective(state, console);
+    ShowPotentials(state, console);
+    WaitForKey(console);
+}
+
+[[noreturn]] void EndWithMessage(Console& console, const std::string& message, int code) {
+    WriteAt(console, 40, 1, message, 12);
+    WriteAt(console, 60, 1, "(any key)", 6);
+    console.MoveCursor(40, 1);
+    console.ReadKeyCode();
+    console.EndProgram(code);
+}
+
+}  // namespace
+
+void EnterProblem(ProblemState& state, Console& console) {
+    DrawTable(state, console);
+
+    WriteAt(console, 1, 1, Cp866("Введите количество продукции:"), 3);
+    EnterVector(console, state.A, state.Na, 'A');
+    EnterVector(console, state.B, state.Nb, 'B');
+
+    console.SetTextColour(3);
+    console.MoveCursor(1, 1);
+    console.ClearLineEnd();
+    console.WriteText(Cp866("Введите стоимость перевозки"));
+    console.IoCheck();
+    for (int i = 1; i <= state.Na; ++i) {
+        for (int j = 1; j <= state.Nb; ++j) {
+            console.SetTextColour(3);
+            console.MoveCursor(29, 1);
+            console.ClearLineEnd();
+            console.WriteChar('A');
+            console.WriteInteger(i);
+            console.WriteText(" - B");
+            console.WriteInteger(j);
+            console.WriteText("  ");
+            console.IoCheck();
+            ReadNumberField(console, state.Cost[i][j], 5);
+            WriteNumberAt(console, 8 * j + 3, 3 * i + 3, 1, state.Cost[i][j], 11);
+        }
+    }
+    console.MoveCursor(1, 1);
+    console.ClearLineEnd();
+    console.SetTextColour(14);
+    console.WriteText(Cp866("Таблица N1"));
+    console.IoCheck();
+}
+
+void ShowPotentials(ProblemState& state, Console& console) {
+    for (int i = 1; i <= state.Na; ++i) WriteNumberAt(console, state.AlfaColumn + 1, 3 * i + 3, 3, state.alfa[i], 11);
+    for (int j = 1; j <= state.Nb; ++j) WriteNumberAt(console, 8 * j + 3, state.BettaRow, 6, state.betta[j], 11);
+}
+
+void RunProgram(ProblemState& state, Console& console) {
+    StartRun(state, console);
+    AskCounts(state, console);
+    EnterProblem(state, console);
+
+    state.SumA = 0;
+    state.SumB = 0;
+    for (int i = 1; i <= state.Na; ++i) state.SumA += state.A[i];
+    for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
+
+    BalanceProblem(state, console);
+    BuildInitialPlan(state);
+
+    ShowTable(state, console);
+    for (;;) {
+        const ScreenCells before = console.Cells();
+        const FreeMask freeCells = FreeCells(state);
+        const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
+        if (least >= 0) {
+            WriteAt(console, 40, 1, Cp866("Решение оптимально"), 12);
+            WriteAt(console, 60, 1, "(any key)", 6);
+            for (int i = 1; i <= state.Na; ++i) {
+                for (int j = 1; j <= state.Nb; ++j) {
+                    if (state.Plan[i][j] != FreeCell) continue;
+                    console.MoveCursor(8 * j + 2, 3 * i + 4);
+                    console.WriteChar(' ', 7);
+                    console.IoCheck();
+                }
+            }
+            MendPlanLines(state, console, before, freeCells);
+            console.MoveCursor(40, 1);
+            console.ReadKeyCode();
+            console.EndProgram(ExitNormal);
+        }
+        if (!ShiftAlongCycle(state, console))
+            EndWithMessage(console, Cp866("Цикл не найден"), ExitNoCycle);
+        WaitForKey(console);
+        EraseSigns(state, console);
+        MendPlanLines(state, console, before, freeCells);
+
+        ++state.TableNo;
+        console.MoveCursor(1, 1);
+        console.WriteText(Cp866("Таблица N"));
+        console.WriteInteger(state.TableNo);
+        console.IoCheck();
+        ShowTable(state, console);
+    }
+}
+
+int RunToExit(ProblemState& state, Console& console, std::string* report) {
+    return RunUntilExit([&] { RunProgram(state, console); }, report);
+}
+
+}  // namespace transport

@@ -1,0 +1,25 @@
+// The flow of a run, from the first question to the last key.
+#pragma once
+
+#include <string>
+
+#include "control/count_dialogue.h"
+#include "control/problem_state.h"
+#include "screen/console.h"
+
+namespace transport {
+
+// The whole run. Ends by throwing ProgramExit (see Console::EndProgram).
+void RunProgram(ProblemState& state, Console& console);
+
+// Stocks, needs and costs typed into the table.
+void EnterProblem(ProblemState& state, Console& console);
+
+// alfa in the potential column, betta in the potential row.
+void ShowPotentials(ProblemState& state, Console& console);
+
+// Runs the whole program on the console and returns its exit code; report receives the text
+// for standard output.
+int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr);
+
+}  // namespace transport

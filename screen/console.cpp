@@ -1,0 +1,241 @@
+#include "screen/console.h"
+
+#include <cstdio>
+
+namespace transport {
+
+namespace {
+
+constexpr size_t LineCapacity = 126;  // the 128-byte line buffer keeps two places for the line end
+constexpr size_t TokenLimit = 32;
+
+// Converts a number as typed for a count: an optional sign, then decimal digits or "$" and
+// hexadecimal digits. Returns false for anything else and for values out of the 32-bit range.
+bool ConvertInteger(std::string_view text, int32_t& value) {
+    size_t p = 0;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    if (p < text.size() && text[p] == '$') {
+        ++p;
+        if (p == text.size()) return false;
+        uint64_t pattern = 0;
+        for (; p < text.size(); ++p) {
+            const char c = text[p];
+            int digit;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else return false;
+            pattern = pattern * 16 + static_cast<uint64_t>(digit);
+            if (pattern > 0xFFFFFFFFull) return false;
+        }
+        uint32_t bits = static_cast<uint32_t>(pattern);
+        if (negative) bits = 0u - bits;
+        value = static_cast<int32_t>(bits);
+        return true;
+    }
+    if (p == text.size()) return false;
+    const uint64_t limit = negative ? 2147483648ull : 2147483647ull;
+    uint64_t magnitude = 0;
+    for (; p < text.size(); ++p) {
+        const char c = text[p];
+        if (c < '0' || c > '9') return false;
+        magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+        if (magnitude > limit) return false;
+    }
+    value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
+                     : static_cast<int32_t>(magnitude);
+    return true;
+}
+
+}  // namespace
+
+Console::Console(KeySource& keys) : keys_(keys) {
+    // The attribute is taken from the cell under the cursor, with the blink bit cleared.
+    attribute_ = At(column_, row_).attr & 0x7F;
+}
+
+void Console::CheckBreak() {
+    if (!break_) return;
+    break_ = false;
+    keys_.DiscardPending();
+    pending_.reset();
+    PutByte('^');
+    PutByte('C');
+    PutByte(13);
+    PutByte(10);
+    throw ProgramExit{ExitBreak, {}};
+}
+
+void Console::LineDown() {
+    if (row_ < ScreenRows) {
+        ++row_;
+        return;
+    }
+    for (int r = 2; r <= ScreenRows; ++r)
+        for (int c = 1; c <= ScreenColumns; ++c) cells_[Index(c, r - 1)] = cells_[Index(c, r)];
+    for (int c = 1; c <= ScreenColumns; ++c) cells_[Index(c, ScreenRows)] = Cell{' ', attribute_};
+}
+
+void Console::PutByte(uint8_t b) {
+    switch (b) {
+    case 7:
+        ++bells_;
+        return;
+    case 8:
+        if (column_ > 1) --column_;
+        return;
+    case 10:
+        LineDown();
+        return;
+    case 13:
+        column_ = 1;
+        return;
+    default:
+        cells_[Index(column_, row_)] = Cell{b, attribute_};
+        if (++column_ > ScreenColumns) {
+            column_ = 1;
+            LineDown();
+        }
+    }
+}
+
+void Console::ClearScreen() {
+    CheckBreak();
+    cells_.fill(Cell{' ', attribute_});
+    column_ = 1;
+    row_ = 1;
+}
+
+void Console::ClearLineEnd() {
+    CheckBreak();
+    for (int c = column_; c <= ScreenColumns; ++c) cells_[Index(c, row_)] = Cell{' ', attribute_};
+}
+
+void Console::MoveCursor(int column, int row) {
+    if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
+    column_ = static_cast<uint8_t>(column);
+    row_ = static_cast<uint8_t>(row);
+}
+
+void Console::SetTextColour(int colour) {
+    // Foreground bits from the colour, blink bit cleared, background bits kept. A value above
+    // 15 gives colour mod 16 with blinking.
+    uint8_t attribute = static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F));
+    if (colour > 15) attribute |= 0x80;
+    attribute_ = attribute;
+}
+
+uint8_t Console::ReadKeyCode() {
+    CheckBreak();
+    if (pending_) {
+        const uint8_t code = *pending_;
+        pending_.reset();
+        return code;
+    }
+    const KeyEvent key = keys_.NextKey(*this);
+    switch (key.kind) {
+    case KeyEvent::Kind::Break:
+        RaiseBreak();
+        CheckBreak();
+        break;
+    case KeyEvent::Kind::EndOfInput:
+        throw ProgramExit{ExitInputEnded, {}};
+    case KeyEvent::Kind::Key:
+        break;
+    }
+    if (key.code != 0) return key.code;
+    pending_ = key.scan;
+    return 0;
+}
+
+void Console::WriteChar(uint8_t c, int width) {
+    CheckBreak();
+    for (int k = 1; k < width; ++k) PutByte(' ');
+    PutByte(c);
+}
+
+void Console::WriteText(std::string_view text, int width) {
+    CheckBreak();
+    for (int k = static_cast<int>(text.size()); k < width; ++k) PutByte(' ');
+    for (char c : text) PutByte(static_cast<uint8_t>(c));
+}
+
+void Console::WriteInteger(int64_t value, int width) {
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    WriteText(std::string_view(digits, static_cast<size_t>(length)), width);
+}
+
+void Console::WriteLineEnd() {
+    CheckBreak();
+    PutByte(13);
+    PutByte(10);
+}
+
+void Console::ReadLine(std::string& line) {
+    line.clear();
+    for (;;) {
+        pending_.reset();  // a key without a character code is ignored whole
+        const uint8_t key = ReadKeyCode();
+        if (key >= 32) {
+            if (line.size() < LineCapacity) {
+                line.push_back(static_cast<char>(key));
+                PutByte(key);
+            }
+        } else if (key == 8) {
+            if (!line.empty()) {
+                line.pop_back();
+                PutByte(8);
+                PutByte(' ');
+                PutByte(8);
+            }
+        } else if (key == 27) {
+            while (!line.empty()) {
+                line.pop_back();
+                PutByte(8);
+                PutByte(' ');
+                PutByte(8);
+            }
+        } else if (key == 13) {
+            PutByte(13);
+            PutByte(10);
+            return;
+        }
+    }
+}
+
+int32_t Console::ReadIntegerLine() {
+    std::string line;
+    size_t p = 0;
+    for (;;) {
+        ReadLine(line);
+        p = 0;
+        while (p < line.size() && static_cast<uint8_t>(line[p]) <= 32) ++p;
+        if (p < line.size()) break;  // a number begins; an empty or blank line is passed over
+    }
+    size_t end = p;
+    while (end < line.size() && end - p < TokenLimit && static_cast<uint8_t>(line[end]) > 32) ++end;
+    int32_t value = 0;
+    if (!ConvertInteger(std::string_view(line).substr(p, end - p), value)) {
+        ioResult_ = 106;
+        return 0;
+    }
+    return value;  // the rest of the line is discarded
+}
+
+void Console::IoCheck(Place place) {
+    if (ioResult_ == 0) return;
+    char report[64];
+    std::snprintf(report, sizeof report, "Runtime error %03u at %04X:%04X.\r\n",
+                  static_cast<unsigned>(ioResult_), static_cast<unsigned>(place.unit),
+                  static_cast<unsigned>(place.statement));
+    throw ProgramExit{ioResult_, report};
+}
+
+void Console::EndProgram(int code) { throw ProgramExit{code, {}}; }
+
+}  // namespace transport

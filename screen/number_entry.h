@@ -1,0 +1,23 @@
+// The digit field on row 1 and the entry of the stocks and needs.
+#pragma once
+
+#include <cstdint>
+
+#include "control/problem_state.h"
+#include "screen/console.h"
+
+namespace transport {
+
+// Reads digits behind the prompt at the cursor until Enter is accepted; at most limit - 1
+// digits are accepted, and the red warning "Не более " with limit - 1 nines stands from
+// (60, 1) while Enter would be refused.
+void ReadNumberField(Console& console, int32_t& value, uint8_t limit);
+
+// Enters elements 1..count of v ('A' for the stocks, 'B' for the needs), each shown
+// right-aligned in the table right after its entry.
+void EnterVector(Console& console, Vector6& v, uint8_t count, char letter);
+
+// The number of decimal digits of v (v >= 0) minus one.
+uint8_t DigitOffset(int64_t v);
+
+}  // namespace transport

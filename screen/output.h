@@ -1,0 +1,20 @@
+// The program's own positioned output on top of the console operations.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "screen/console.h"
+
+namespace transport {
+
+// Colour, cursor to (column, row), the text; the cursor is left behind the text.
+void WriteAt(Console& console, int column, int row, std::string_view text, int colour);
+
+// Blanks width cells (one when width is 0) from (column, row), then writes value from there.
+void WriteNumberAt(Console& console, int column, int row, int width, int64_t value, int colour);
+
+// "Нажмите любую клавишу" at (40, 1) in brown, one key, then row 1 blanked from column 40.
+void WaitForKey(Console& console);
+
+}  // namespace transport

@@ -1,0 +1,17 @@
+// The console's screen as text: for tests, golden screens and the transcript.
+#pragma once
+
+#include <string>
+
+#include "screen/console.h"
+
+namespace transport {
+
+// The 25 rows in UTF-8, trailing blanks of each row trimmed, each row ended by '\n'.
+std::string ScreenText(const Console& console);
+
+// The 25 rows of foreground colours, one hex digit (0..f) per cell, 80 per row, each row
+// ended by '\n'.
+std::string ColourMap(const Console& console);
+
+}  // namespace transport

@@ -1,0 +1,24 @@
+// The ruled transport table: frame, labels and the two screen values for the potentials.
+// Cell (i, j) has its cost line on row 3i+3 and its plan line on row 3i+4, interior columns
+// 8j+2 to 8j+8.
+#pragma once
+
+#include <cstdint>
+
+#include "control/problem_state.h"
+#include "screen/console.h"
+
+namespace transport {
+
+// Clears the screen and draws the empty table for Na x Nb cells with its labels and the title
+// "Таблица N1"; sets AlfaColumn and BettaRow.
+void DrawTable(ProblemState& state, Console& console);
+
+// One rule line from the cursor, 8*Nb+14 characters, no line end.
+void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uint8_t fill,
+                  uint8_t doubleBar, uint8_t singleBar, uint8_t right);
+
+// One cell line from the cursor, 8*Nb+14 characters, ended by a line end.
+void DrawCellLine(const ProblemState& state, Console& console);
+
+}  // namespace transport

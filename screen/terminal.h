@@ -1,0 +1,48 @@
+// The terminal front end: the only code that touches the real terminal. It keeps the
+// terminal in raw mode, presents the console's cells (only the changed ones), and decodes
+// the terminal's keys into the console's key codes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screen/console.h"
+
+namespace transport {
+
+struct TerminalOptions {
+    bool colour = true;       // false when NO_COLOR is set
+    int escapeDelayMs = 25;   // how long a lone Esc waits for the rest of a sequence (ESCDELAY)
+};
+
+// The options the environment asks for (NO_COLOR, ESCDELAY).
+TerminalOptions OptionsFromEnvironment();
+
+class Terminal : public KeySource {
+public:
+    Terminal(int inputFd, int outputFd, TerminalOptions options);
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // Why the terminal cannot be used (input or output not a terminal, TERM=dumb), or nothing.
+    std::optional<std::string> Unusable() const;
+
+    // Raw mode, signal handlers, a cleared screen.
+    void Start();
+
+    // Presents the console, then waits for a key: handles resizes, a window smaller than
+    // 80x25, Ctrl-Z, the break key and the end of input.
+    KeyEvent NextKey(const Console& console) override;
+    void DiscardPending() override;
+
+    // Presents the console for the last time, puts the cursor below the 25 rows and restores
+    // the terminal.
+    void Finish(const Console& console);
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace transport

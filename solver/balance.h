@@ -1,0 +1,12 @@
+// Balancing: a closed problem is reported; an open one gets a fictitious supplier or
+// consumer with zero costs, after a key, and the table is drawn again with all values.
+#pragma once
+
+#include "control/problem_state.h"
+#include "screen/console.h"
+
+namespace transport {
+
+void BalanceProblem(ProblemState& state, Console& console);
+
+}  // namespace transport

@@ -1,0 +1,10 @@
+// The first plan, row by row, each supplier serving its consumers by ascending cost.
+#pragma once
+
+#include "control/problem_state.h"
+
+namespace transport {
+
+void BuildInitialPlan(ProblemState& state);
+
+}  // namespace transport

@@ -1,0 +1,63 @@
+#include "solver/objective.h"
+
+#include <string>
+
+namespace transport {
+
+namespace {
+
+constexpr int LineColumn = 65;  // the objective lines stand from this column, one per table
+constexpr int LineColour = 10;
+
+// Once the lines reach the last row, the column of lines scrolls: columns 65..80 of rows
+// 4..25 move up one row (the line on row 3 goes), and row 25 is left blank for the new line.
+void ScrollLines(Console& console) {
+    for (int row = 4; row <= ScreenRows; ++row)
+        for (int column = LineColumn; column <= ScreenColumns; ++column)
+            console.RestoreCell(column, row - 1, console.At(column, row));
+    const Cell blank{' ', console.TextAttribute()};
+    for (int column = LineColumn; column <= ScreenColumns; ++column)
+        console.RestoreCell(column, ScreenRows, blank);
+}
+
+}  // namespace
+
+int64_t PlanCost(const ProblemState& state) {
+    int64_t f = 0;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j)
+            if (state.Plan[i][j] > 0) f += static_cast<int64_t>(state.Plan[i][j]) * state.Cost[i][j];
+    return f;
+}
+
+int64_t ComputeObjective(ProblemState& state, Console& console) {
+    const int64_t f = PlanCost(state);
+    const int row = state.TableNo + 2;
+    const std::string line = "F" + std::to_string(state.TableNo) + "=" + std::to_string(f);
+
+    if (row <= ScreenRows) {
+        console.MoveCursor(LineColumn, row);
+        console.SetTextColour(LineColour);
+        console.WriteText(line);
+        console.IoCheck();
+        return f;
+    }
+
+    console.SetTextColour(LineColour);
+    ScrollLines(console);
+    console.MoveCursor(LineColumn, ScreenRows);
+    // A line that fills column 80 of the last row would push the cursor past the screen's
+    // end and scroll the whole screen; its last character is put in place directly.
+    const size_t room = ScreenColumns - LineColumn;  // characters that leave the cursor on the row
+    if (line.size() <= room) {
+        console.WriteText(line);
+    } else {
+        console.WriteText(std::string_view(line).substr(0, room));
+        console.RestoreCell(ScreenColumns, ScreenRows,
+                            Cell{static_cast<uint8_t>(line[room]), console.TextAttribute()});
+    }
+    console.IoCheck();
+    return f;
+}
+
+}  // namespace transport

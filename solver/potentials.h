@@ -1,0 +1,17 @@
+// The plan of a table on the screen, the completion of a degenerate basis and the
+// potentials alfa and betta.
+#pragma once
+
+#include "control/problem_state.h"
+#include "screen/console.h"
+
+namespace transport {
+
+// Shows the plan, completes the basis, leaves alfa and betta as its potentials.
+void ShowPlan(ProblemState& state, Console& console);
+
+// Computes the potentials; true when one free cell had to become a zero basic cell (shown as
+// a grey 0), and the caller must call again.
+bool ComputePotentials(ProblemState& state, Console& console);
+
+}  // namespace transport
