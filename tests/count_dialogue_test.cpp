@@ -67,9 +67,10 @@ TEST_P(CountAnswers, BothQuestionsAreAskedAgainUntilBothCountsAreValid) {
     EXPECT_EQ(d.Run(c.typed), ExitNormal) << c.name;
     EXPECT_EQ(d.state.Na, c.na) << c.name;
     EXPECT_EQ(d.state.Nb, c.nb) << c.name;
-    for (int row = 1; row <= c.questions; ++row)
-        EXPECT_EQ(d.Row(row).substr(0, SupplierQuestion.size()), row % 2 ? SupplierQuestion : ConsumerQuestion)
-            << c.name << " row " << row;
+    for (int row = 1; row <= c.questions; ++row) {
+        const std::string& question = row % 2 ? SupplierQuestion : ConsumerQuestion;
+        EXPECT_EQ(d.Row(row).substr(0, question.size()), question) << c.name << " row " << row;
+    }
     EXPECT_EQ(d.Row(c.questions + 1), "") << c.name;
 }
 
