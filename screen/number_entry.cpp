@@ -1,0 +1,115 @@
+#include "screen/number_entry.h"
+
+#include <limits>
+#include <string>
+
+#include "screen/cp866.h"
+
+namespace transport {
+
+namespace {
+
+constexpr size_t TextCapacity = 255;  // digits kept; further ones are echoed and counted only
+constexpr int EchoColour = 11;
+constexpr int WarningColour = 4;
+constexpr int PromptColour = 3;
+constexpr int ValueColour = 14;
+constexpr int WarningColumn = 60;
+constexpr int PromptColumn = 32;
+constexpr uint8_t QuantityLimit = 7;  // at most six digits for a stock or a need
+
+constexpr uint8_t KeyBackspace = 8;
+constexpr uint8_t KeyEnter = 13;
+
+bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
+
+// The kept digits as a number; the field accepts Enter only with few enough digits for 32 bits.
+int32_t DecimalValue(const std::string& text) {
+    int64_t value = 0;
+    for (char c : text) value = value * 10 + (c - '0');
+    return static_cast<int32_t>(value);
+}
+
+// Columns 60..80 of row 1 are cleared after every key; while the count is too long for Enter
+// they show the warning with limit - 1 nines. The cursor goes back where the echo left it.
+void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
+    static const std::string Warning = Cp866("Не более ");
+    const uint8_t column = console.CursorColumn();
+    console.MoveCursor(WarningColumn, 1);
+    console.ClearLineEnd();
+    if (count >= limit) {
+        console.SetTextColour(WarningColour);
+        console.WriteText(Warning);
+        console.IoCheck();
+        for (int k = 1; k <= limit - 1; ++k) {
+            console.WriteChar('9');
+            console.IoCheck();
+        }
+        console.SetTextColour(EchoColour);
+    }
+    console.MoveCursor(column, 1);
+}
+
+}  // namespace
+
+void ReadNumberField(Console& console, int32_t& value, uint8_t limit) {
+    std::string text;
+    int16_t count = 0;
+    console.SetTextColour(EchoColour);
+    for (;;) {
+        const uint8_t key = console.ReadKeyCode();
+        if (IsDigit(key)) {
+            // The count is 16-bit: at its largest value a further digit is ignored, so that the
+            // count never wraps round to a small value and lets an overlong number through.
+            if (count == std::numeric_limits<int16_t>::max()) {
+                RefreshWarning(console, count, limit);
+                continue;
+            }
+            if (text.size() < TextCapacity) text.push_back(static_cast<char>(key));
+            console.WriteChar(key);
+            console.IoCheck();
+            count = static_cast<int16_t>(count + 1);
+        } else if (key == KeyBackspace && count > 0) {
+            // The digit at the position of the count goes; beyond the kept text there is none.
+            if (static_cast<size_t>(count) <= text.size()) text.erase(static_cast<size_t>(count) - 1, 1);
+            count = static_cast<int16_t>(count - 1);
+            console.WriteText("\b \b");
+            console.IoCheck();
+        }
+        RefreshWarning(console, count, limit);
+        if (key == KeyEnter && count <= limit - 1) break;
+    }
+    value = DecimalValue(text);
+}
+
+void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
+    for (int k = 1; k <= count; ++k) {
+        console.SetTextColour(PromptColour);
+        console.MoveCursor(PromptColumn, 1);
+        console.ClearLineEnd();
+        console.WriteChar(static_cast<uint8_t>(letter));
+        console.WriteInteger(k);
+        console.WriteText("=  ");
+        console.IoCheck();
+
+        ReadNumberField(console, v[k], QuantityLimit);
+
+        // Right-aligned: a stock ends at column 7 of its supplier's second line, a need at
+        // column 8k+7 of row 4.
+        console.SetTextColour(ValueColour);
+        if (letter == 'A')
+            console.MoveCursor(7 - DigitOffset(v[k]), 3 * k + 4);
+        else
+            console.MoveCursor(8 * k + 7 - DigitOffset(v[k]), 4);
+        console.WriteInteger(v[k]);
+        console.IoCheck();
+    }
+}
+
+uint8_t DigitOffset(int64_t v) {
+    uint8_t offset = 0;
+    for (; v >= 10; v /= 10) ++offset;
+    return offset;
+}
+
+}  // namespace transport
