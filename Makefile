@@ -5,7 +5,10 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales
 
-.PHONY: run build test test-deps install clean
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: run build test test-deps fuzz install clean
 
 run: build
 	./$(BUILD)/transport
@@ -26,8 +29,16 @@ test: test-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Each fuzzer runs for FUZZ_SECONDS from its seed corpus; new inputs go to build-fuzz/corpus.
+fuzz:
+	@scripts/need-packages.sh clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTRANSPORT_FUZZ=ON -DTRANSPORT_TESTS=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

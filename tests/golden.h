@@ -1,0 +1,21 @@
+// Golden screens: every screen a run shows at its key waits, text and colours, kept in a
+// file under tests/data and compared cell by cell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screen/console.h"
+
+namespace transport::testing {
+
+// One screen as kept in a golden file: 25 rows of text, then 25 rows of colour digits.
+std::string GoldenScreen(const Console& console);
+
+// Compares the screens with the golden file name (under tests/data). With the environment
+// variable TRANSPORT_WRITE_GOLDEN set, writes the file instead; a written file must be checked
+// by hand before it is committed. Returns an empty string when they agree, else a description
+// of the first difference: the wait, the row and the column.
+std::string CompareWithGolden(const std::vector<std::string>& screens, const std::string& name);
+
+}  // namespace transport::testing
