@@ -1,0 +1,160 @@
+// A walk of the solver's own procedures over one problem, from balancing to the optimal plan,
+// checking every table on the way.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "control/problem_state.h"
+#include "screen/console.h"
+#include "screen/scripted_keys.h"
+#include "solver/balance.h"
+#include "solver/cycle.h"
+#include "solver/estimates.h"
+#include "solver/initial_plan.h"
+#include "solver/objective.h"
+#include "solver/potentials.h"
+#include "tests/oracle/generated_problems.h"
+
+namespace transport::oracle {
+
+constexpr int TableCap = 200;  // far above what any problem needs; TableNo is 8-bit
+
+struct Outcome {
+    int tables = 0;
+    bool cycled = false;        // a basis came back: the method would go round for ever
+    int degenerateSteps = 0;    // shifts by theta = 0
+    int completions = 0;        // zero cells added to the first table's basis
+    int64_t cost = 0;
+};
+
+// The basic cells as a set of bits, by cell number.
+inline uint64_t BasisBits(const ProblemState& s) {
+    uint64_t bits = 0;
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j)
+            if (s.Plan[i][j] != FreeCell) bits |= uint64_t{1} << CellNumber(s, i, j);
+    return bits;
+}
+
+inline int BasicCells(const ProblemState& s) { return std::popcount(BasisBits(s)); }
+
+// Checks everything a table must satisfy once ShowPlan has completed its basis: the totals
+// of the balanced problem, a tree of Na + Nb - 1 basic cells, and its potentials.
+inline void CheckTable(const ProblemState& s, const std::string& where) {
+    for (int i = 1; i <= s.Na; ++i) {
+        int64_t row = 0;
+        for (int j = 1; j <= s.Nb; ++j) {
+            ASSERT_GE(s.Plan[i][j], FreeCell) << where;
+            if (s.Plan[i][j] > 0) row += s.Plan[i][j];
+        }
+        ASSERT_EQ(row, s.A[i]) << where << " row " << i;
+    }
+    for (int j = 1; j <= s.Nb; ++j) {
+        int64_t column = 0;
+        for (int i = 1; i <= s.Na; ++i)
+            if (s.Plan[i][j] > 0) column += s.Plan[i][j];
+        ASSERT_EQ(column, s.B[j]) << where << " column " << j;
+    }
+    ASSERT_EQ(BasicCells(s), s.Na + s.Nb - 1) << where;
+    // Na + Nb - 1 cells that connect every row and column form a tree: no cycle.
+    std::vector<int> group(static_cast<size_t>(s.Na + s.Nb + 1));
+    std::iota(group.begin(), group.end(), 0);
+    auto root = [&](int x) {
+        while (group[static_cast<size_t>(x)] != x) x = group[static_cast<size_t>(x)];
+        return x;
+    };
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j)
+            if (s.Plan[i][j] != FreeCell) {
+                const int x = root(i), y = root(s.Na + j);
+                ASSERT_NE(x, y) << where << " cycle through " << i << "," << j;
+                group[static_cast<size_t>(x)] = y;
+            }
+    ASSERT_EQ(s.alfa[1], 0) << where;
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j)
+            if (s.Plan[i][j] != FreeCell) {
+                ASSERT_EQ(s.alfa[i] + s.betta[j], s.Cost[i][j]) << where << " potentials at " << i << "," << j;
+            }
+}
+
+// Runs the program's procedures on one problem, table by table, to the optimum.
+inline Outcome Solve(const Problem& p) {
+    Outcome out;
+    ScriptedKeys keys;
+    if (p.SumA() != p.SumB()) keys.Add(KeyEvent::Char(' '));  // the key of an open problem
+    Console console(keys);
+    ProblemState s;
+    s.Na = static_cast<uint8_t>(p.na);
+    s.Nb = static_cast<uint8_t>(p.nb);
+    for (int i = 1; i <= p.na; ++i) s.A[i] = p.a[static_cast<size_t>(i - 1)];
+    for (int j = 1; j <= p.nb; ++j) s.B[j] = p.b[static_cast<size_t>(j - 1)];
+    for (int i = 1; i <= p.na; ++i)
+        for (int j = 1; j <= p.nb; ++j) s.Cost[i][j] = p.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
+    s.SumA = static_cast<int32_t>(p.SumA());
+    s.SumB = static_cast<int32_t>(p.SumB());
+    s.TableNo = 1;
+
+    BalanceProblem(s, console);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    BuildInitialPlan(s);
+    const int initialCells = BasicCells(s);
+    EXPECT_LE(initialCells, s.Na + s.Nb - 1);
+
+    std::set<uint64_t> seen;
+    int64_t previous = 0;
+    int64_t expected = 0;  // F of the table after a shift: previous + theta * estimate
+    for (;;) {
+        const std::string where = p.Describe() + " table " + std::to_string(s.TableNo);
+        // Only the first table may need zero cells: a shift keeps the basis complete.
+        const int cellsBefore = BasicCells(s);
+        if (s.TableNo > 1) {
+            EXPECT_EQ(cellsBefore, s.Na + s.Nb - 1) << where;
+        }
+        ShowPlan(s, console);
+        if (s.TableNo == 1) out.completions = BasicCells(s) - initialCells;
+        if (s.TableNo > 1) {
+            EXPECT_EQ(BasicCells(s), cellsBefore) << where;
+        }
+        const int64_t f = ComputeObjective(s, console);
+        ++out.tables;
+        out.cost = f;
+        EXPECT_EQ(f, PlanCost(s)) << where;
+        CheckTable(s, where);
+        if (::testing::Test::HasFatalFailure()) return out;
+        if (s.TableNo > 1) {
+            EXPECT_LE(f, previous) << where;
+            EXPECT_EQ(f, expected) << where;
+        }
+        if (!seen.insert(BasisBits(s)).second) {
+            out.cycled = true;
+            return out;
+        }
+        const int32_t least = FindEnteringCell(s, console, s.EnterRow, s.EnterCol);
+        if (least >= 0) return out;
+        EXPECT_EQ(s.Plan[s.EnterRow][s.EnterCol], FreeCell) << where;
+        if (!ShiftAlongCycle(s, console)) {
+            ADD_FAILURE() << where << ": no cycle";
+            return out;
+        }
+        const int32_t theta = s.Plan[s.EnterRow][s.EnterCol];
+        EXPECT_GE(theta, 0) << where;
+        if (theta == 0) ++out.degenerateSteps;
+        previous = f;
+        expected = f + static_cast<int64_t>(theta) * least;
+        if (out.tables >= TableCap) {
+            ADD_FAILURE() << where << ": more than " << TableCap << " tables";
+            return out;
+        }
+        ++s.TableNo;
+    }
+}
+
+}  // namespace transport::oracle
