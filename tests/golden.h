@@ -9,7 +9,7 @@
 
 namespace transport::testing {
 
-// One screen as kept in a golden file: 25 rows of text, then 25 rows of colour digits.
+// One screen as kept in a golden file: the cursor, 25 rows of text, 25 rows of colour digits.
 std::string GoldenScreen(const Console& console);
 
 // Compares the screens with the golden file name (under tests/data). With the environment

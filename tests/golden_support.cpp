@@ -10,6 +10,8 @@ namespace transport::testing {
 
 namespace {
 
+constexpr size_t LinesPerScreen = 52;
+
 std::string Path(const std::string& name) { return std::string(TRANSPORT_TEST_DATA) + "/" + name + ".screens"; }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -22,7 +24,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-std::string GoldenScreen(const Console& console) { return ScreenText(console) + ColourMap(console); }
+std::string GoldenScreen(const Console& console) {
+    return "cursor " + std::to_string(console.CursorColumn()) + " " + std::to_string(console.CursorRow()) + "\n" +
+           ScreenText(console) + ColourMap(console);
+}
 
 std::string CompareWithGolden(const std::vector<std::string>& screens, const std::string& name) {
     std::string joined;
@@ -48,16 +53,21 @@ std::string CompareWithGolden(const std::vector<std::string>& screens, const std
             ++byte;
         }
         if (byte < want[k].size() && (static_cast<unsigned char>(want[k][byte]) & 0xC0) == 0x80) --column;
-        const size_t row = k % 51;  // a header line, 25 text rows and 25 colour rows per screen
+        // Each screen: a header line, the cursor line, 25 text rows and 25 colour rows.
+        const size_t line = k % LinesPerScreen;
         std::ostringstream out;
-        out << name << ": screen " << screen << ", " << (row <= 25 ? "text" : "colours") << " differ at ("
-            << column << ", " << (row <= 25 ? row : row - 25) << "):\n  want [" << want[k] << "]\n  got  ["
-            << got[k] << "]";
+        out << name << ": screen " << screen << ", ";
+        if (line < 2)
+            out << "cursor or screen count differ";
+        else
+            out << (line <= 26 ? "text" : "colours") << " differ at (" << column << ", "
+                << (line <= 26 ? line - 1 : line - 26) << ")";
+        out << ":\n  want [" << want[k] << "]\n  got  [" << got[k] << "]";
         return out.str();
     }
     if (want.size() != got.size())
-        return name + ": " + std::to_string(got.size() / 51) + " screens, the golden file has " +
-               std::to_string(want.size() / 51);
+        return name + ": " + std::to_string(got.size() / LinesPerScreen) + " screens, the golden file has " +
+               std::to_string(want.size() / LinesPerScreen);
     return {};
 }
 
