@@ -53,13 +53,6 @@ void EraseSigns(ProblemState& state, Console& console) {
     console.SetTextColour(14);
 }
 
-void ShowTable(ProblemState& state, Console& console) {
-    ShowPlan(state, console);
-    ComputeObjective(state, console);
-    ShowPotentials(state, console);
-    WaitForKey(console);
-}
-
 [[noreturn]] void EndWithMessage(Console& console, const std::string& message, int code) {
     WriteAt(console, 40, 1, message, 12);
     WriteAt(console, 60, 1, "(any key)", 6);
@@ -109,20 +102,14 @@ void ShowPotentials(ProblemState& state, Console& console) {
     for (int j = 1; j <= state.Nb; ++j) WriteNumberAt(console, 8 * j + 3, state.BettaRow, 6, state.betta[j], 11);
 }
 
-void RunProgram(ProblemState& state, Console& console) {
-    StartRun(state, console);
-    AskCounts(state, console);
-    EnterProblem(state, console);
+void ShowTable(ProblemState& state, Console& console) {
+    ShowPlan(state, console);
+    ComputeObjective(state, console);
+    ShowPotentials(state, console);
+    WaitForKey(console);
+}
 
-    state.SumA = 0;
-    state.SumB = 0;
-    for (int i = 1; i <= state.Na; ++i) state.SumA += state.A[i];
-    for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
-
-    BalanceProblem(state, console);
-    BuildInitialPlan(state);
-
-    ShowTable(state, console);
+void IterateToOptimum(ProblemState& state, Console& console) {
     for (;;) {
         const ScreenCells before = console.Cells();
         const FreeMask freeCells = FreeCells(state);
@@ -156,6 +143,23 @@ void RunProgram(ProblemState& state, Console& console) {
         console.IoCheck();
         ShowTable(state, console);
     }
+}
+
+void RunProgram(ProblemState& state, Console& console) {
+    StartRun(state, console);
+    AskCounts(state, console);
+    EnterProblem(state, console);
+
+    state.SumA = 0;
+    state.SumB = 0;
+    for (int i = 1; i <= state.Na; ++i) state.SumA += state.A[i];
+    for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
+
+    BalanceProblem(state, console);
+    BuildInitialPlan(state);
+
+    ShowTable(state, console);
+    IterateToOptimum(state, console);
 }
 
 int RunToExit(ProblemState& state, Console& console, std::string* report) {

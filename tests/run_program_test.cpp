@@ -1,0 +1,113 @@
+// The iteration of the tables on prepared plans: what the program mends on the screen after
+// a table, and how it ends when no cycle closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/run_program.h"
+#include "screen/cp866.h"
+#include "screen/output.h"
+#include "screen/screen_text.h"
+#include "screen/scripted_keys.h"
+#include "screen/table_layout.h"
+
+namespace transport {
+namespace {
+
+struct PreparedRun {
+    ProblemState state;
+    ScriptedKeys keys;
+    Console console{keys};
+    std::vector<ScreenCells> screens;  // at every key wait
+
+    // A closed 2x2 problem with the given basic cells (-1 for a free cell), drawn as the
+    // entry would leave it.
+    PreparedRun(const int32_t cost[2][2], const int32_t plan[2][2], const int32_t a[2], const int32_t b[2]) {
+        state.Na = state.Nb = 2;
+        state.TableNo = 1;
+        for (int i = 1; i <= 2; ++i) {
+            state.A[i] = a[i - 1];
+            state.B[i] = b[i - 1];
+            for (int j = 1; j <= 2; ++j) {
+                state.Cost[i][j] = cost[i - 1][j - 1];
+                state.Plan[i][j] = plan[i - 1][j - 1];
+            }
+        }
+        DrawTable(state, console);
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j) WriteNumberAt(console, 8 * j + 3, 3 * i + 3, 1, state.Cost[i][j], 11);
+        keys.Type(std::string(20, ' '));
+        keys.OnWait([this](const Console& c, size_t) { screens.push_back(c.Cells()); });
+    }
+
+    int Run() {
+        return RunUntilExit([&] {
+            ShowTable(state, console);
+            IterateToOptimum(state, console);
+        });
+    }
+};
+
+const Cell& At(const ScreenCells& cells, int column, int row) {
+    return cells[static_cast<size_t>(Console::Index(column, row))];
+}
+
+// Costs 9999 and 0 give the free cell (2, 1) the estimate -19998, whose text "(-19998)" runs
+// over the bar in column 17; and the four-digit cost of (1, 1) loses its last digit to the
+// sign "(-)" while the cycle is shown.
+TEST(Iteration, TheRulingAndFourDigitCostsComeBackAfterTheCycle) {
+    const int32_t cost[2][2] = {{9999, 0}, {0, 9999}};
+    const int32_t plan[2][2] = {{5, 5}, {FreeCell, 5}};
+    const int32_t a[2] = {10, 5}, b[2] = {5, 10};
+    PreparedRun run(cost, plan, a, b);
+    ASSERT_EQ(run.Run(), ExitNormal);
+    ASSERT_EQ(run.screens.size(), 4u);  // table 1, its cycle, table 2, the optimal end
+
+    const ScreenCells& cycle = run.screens[1];
+    EXPECT_EQ(Utf8FromCp866(std::string{char(At(cycle, 10, 10).ch), char(At(cycle, 11, 10).ch)}), "(-");
+    EXPECT_EQ(At(cycle, 17, 10).ch, ')');  // shown in full while the user looks at it
+    EXPECT_EQ(At(cycle, 15, 10), (Cell{'X', 12}));
+    EXPECT_EQ(At(cycle, 14, 6), (Cell{'(', 12}));  // the sign covers the cost's last digit
+
+    const ScreenCells& next = run.screens[2];
+    EXPECT_EQ(At(next, 17, 10), (Cell{179, 1}));  // the bar is back, in the ruling's colour
+    for (int column = 11; column <= 14; ++column) EXPECT_EQ(At(next, column, 6), (Cell{'9', 11})) << column;
+    EXPECT_EQ(At(next, 15, 6).ch, ' ');
+    for (int column = 19; column <= 22; ++column) EXPECT_EQ(At(next, column, 9).ch, '9') << column;
+    EXPECT_EQ(run.state.Plan[1][1], FreeCell);  // (1, 1) and (2, 2) tie; the first in ring order left
+    EXPECT_EQ(run.state.Plan[2][1], 5);
+}
+
+// A plan whose basic cells do not join the entering cell's row and column cannot come from a
+// complete basis; if one ever reached the cycle search, the run ends with a message instead of
+// walking a ring that is not there.
+TEST(Iteration, NoCycleEndsTheRunWithAMessageAndCode3) {
+    ProblemState state;
+    ScriptedKeys keys;
+    keys.Type("  ");
+    Console console(keys);
+    state.Na = state.Nb = 2;
+    state.TableNo = 1;
+    state.Cost[1][1] = 1;
+    state.Cost[1][2] = 0;
+    state.Cost[2][1] = 9;
+    state.Cost[2][2] = 1;
+    state.Plan[1][1] = 10;
+    state.Plan[1][2] = FreeCell;
+    state.Plan[2][1] = FreeCell;
+    state.Plan[2][2] = 10;
+    state.betta[1] = 1;
+    state.betta[2] = 5;  // stale potentials: (1, 2) looks like it would improve the plan
+    DrawTable(state, console);
+    const int code = RunUntilExit([&] { IterateToOptimum(state, console); });
+    EXPECT_EQ(code, ExitNoCycle);
+    EXPECT_EQ(state.Plan[1][1], 10);  // nothing was shifted
+    EXPECT_EQ(state.Plan[2][2], 10);
+    const std::string text = ScreenText(console);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "Таблица N1" + std::string(29, ' ') + "Цикл не найден" + std::string(6, ' ') + "(any key)");
+    EXPECT_EQ(keys.Waits(), 1u);
+}
+
+}  // namespace
+}  // namespace transport
