@@ -1,4 +1,5 @@
 // transport: the transportation problem solved step by step by the method of potentials.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "control/problem_state.h"
 #include "control/run_program.h"
+#include "control/transcript.h"
 #include "screen/console.h"
 #include "screen/terminal.h"
 
@@ -15,11 +17,14 @@ namespace {
 constexpr int ExitUsage = 2;
 
 const char HelpText[] =
-    "Использование: transport [--help] [--version]\n"
+    "Использование: transport [--transcript ФАЙЛ] [--help] [--version]\n"
     "\n"
     "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
     "план, значение F, потенциалы alfa и betta, оценки свободных клеток,\n"
     "цикл пересчёта, до оптимального решения. Нужен терминал не меньше 80x25.\n"
+    "\n"
+    "--transcript ФАЙЛ  записывать в ФАЙЛ (UTF-8) каждый экран, на котором\n"
+    "                   программа ждёт клавишу, чтобы решение можно было сохранить.\n"
     "\n"
     "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
     "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
@@ -32,7 +37,12 @@ const char HelpText[] =
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    const char* transcriptPath = nullptr;
     for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--transcript") == 0 && k + 1 < argc) {
+            transcriptPath = argv[++k];
+            continue;
+        }
         if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
             std::fputs(HelpText, stdout);
             return 0;
@@ -51,10 +61,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "transport: %s\n", why->c_str());
         return ExitUsage;
     }
+    std::FILE* transcriptFile = nullptr;
+    if (transcriptPath != nullptr) {
+        transcriptFile = std::fopen(transcriptPath, "we");
+        if (transcriptFile == nullptr) {
+            std::fprintf(stderr, "transport: не удаётся создать файл %s: %s\n", transcriptPath, std::strerror(errno));
+            return ExitUsage;
+        }
+    }
+    TranscriptKeys transcript(terminal, transcriptFile);
+    KeySource& keys = transcriptFile != nullptr ? static_cast<KeySource&>(transcript) : terminal;
     terminal.Start();
 
     static ProblemState state;  // one record for the whole run
-    Console console(terminal);
+    Console console(keys);
     std::string report;
     int code = ExitNormal;
     try {
@@ -65,6 +85,7 @@ int main(int argc, char** argv) {
         return 70;
     }
     terminal.Finish(console);
+    if (transcriptFile != nullptr) std::fclose(transcriptFile);
     if (!report.empty()) {
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
