@@ -1,0 +1,95 @@
+#include "screen/frame_renderer.h"
+
+#include <cstdio>
+
+namespace transport {
+
+namespace {
+
+constexpr char HideCursor[] = "\x1b[?25l";
+constexpr char ShowCursor[] = "\x1b[?25h";
+
+int Foreground(const Cell& cell) { return cell.attr & 0x0F; }
+
+}  // namespace
+
+int AnsiForeground(int colour) {
+    // The console numbers its colours blue-green-red from bit 0; ANSI red-green-blue.
+    static constexpr int Codes[16] = {30, 34, 32, 36, 31, 35, 33, 37,
+                                      90, 94, 92, 96, 91, 95, 93, 97};
+    return Codes[colour & 0x0F];
+}
+
+FrameRenderer::FrameRenderer(const TerminalCharset& charset, bool colour)
+    : glyphs_(charset.glyphs), colour_(colour) {
+    for (size_t b = 0; b < glyphs_.size(); ++b) blank_[b] = glyphs_[b] == " ";
+}
+
+void FrameRenderer::Forget() {
+    known_ = false;
+    pen_ = -1;
+    column_ = 0;
+    row_ = 0;
+}
+
+std::string FrameRenderer::Clear() {
+    shown_.fill(Cell{' ', 0x07});
+    known_ = true;
+    column_ = 1;
+    row_ = 1;
+    if (!colour_) return "\x1b[H\x1b[2J";
+    pen_ = -1;
+    return "\x1b[0m\x1b[H\x1b[2J";
+}
+
+// A blank shows only the background, which is always the terminal's own: its colour is not
+// seen.
+bool FrameRenderer::LooksSame(const Cell& shown, const Cell& cell) const {
+    if (blank_[shown.ch] && blank_[cell.ch]) return true;
+    if (shown.ch != cell.ch) return false;
+    return !colour_ || Foreground(shown) == Foreground(cell);
+}
+
+void FrameRenderer::MoveTo(std::string& out, int column, int row) {
+    if (column == column_ && row == row_) return;
+    char move[16];
+    const int length = std::snprintf(move, sizeof move, "\x1b[%d;%dH", row, column);
+    out.append(move, static_cast<size_t>(length));
+    column_ = column;
+    row_ = row;
+}
+
+std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int cursorRow,
+                                 bool bell) {
+    std::string out;
+    bool drawing = false;
+    for (int row = 1; row <= ScreenRows; ++row) {
+        for (int column = 1; column <= ScreenColumns; ++column) {
+            const size_t at = static_cast<size_t>(Console::Index(column, row));
+            const Cell& cell = cells[at];
+            if (known_ && LooksSame(shown_[at], cell)) continue;
+            if (!drawing) {
+                out.reserve(known_ ? 256 : 8192);
+                out += HideCursor;
+                drawing = true;
+            }
+            MoveTo(out, column, row);
+            if (colour_ && !blank_[cell.ch] && pen_ != Foreground(cell)) {
+                pen_ = Foreground(cell);
+                out.append("\x1b[").append(std::to_string(AnsiForeground(pen_))).append(1, 'm');
+            }
+            out += glyphs_[cell.ch];
+            shown_[at] = cell;
+            // After column 80 the terminal's cursor waits at the margin (or goes on into a
+            // wider window): the next cell needs a move.
+            column_ = column < ScreenColumns ? column + 1 : 0;
+        }
+    }
+    known_ = true;
+    if (bell) out += '\a';
+    MoveTo(out, cursorColumn, cursorRow);
+    if (drawing) out += ShowCursor;
+    return out;
+}
+
+}  // namespace transport

@@ -1,0 +1,47 @@
+// The bytes that bring the terminal from what it shows to what the console holds: only the
+// changed cells, in the terminal's 16 ANSI colours, with absolute cursor moves, the 80x25 at
+// the terminal's top-left. It does no I/O; the caller writes each frame in one write.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "screen/console.h"
+#include "screen/terminal_charset.h"
+
+namespace transport {
+
+// The ANSI foreground code (30..37, 90..97) of a console colour 0..15.
+int AnsiForeground(int colour);
+
+class FrameRenderer {
+public:
+    // colour false: no colour codes at all (NO_COLOR).
+    FrameRenderer(const TerminalCharset& charset, bool colour);
+
+    // What the terminal shows is unknown: the next frame draws every cell.
+    void Forget();
+    // The bytes that clear the terminal (cursor home, whole screen erased in the terminal's
+    // own colours); afterwards the renderer knows that the terminal shows only blanks.
+    std::string Clear();
+
+    // One frame: the cells that look different from what the terminal shows, a bell when asked,
+    // and the cursor at the console's cursor (column 1..80, row 1..25). Empty when nothing
+    // changed.
+    std::string Frame(const ScreenCells& cells, int cursorColumn, int cursorRow, bool bell = false);
+
+private:
+    bool LooksSame(const Cell& shown, const Cell& cell) const;
+    void MoveTo(std::string& out, int column, int row);
+
+    std::array<std::string, 256> glyphs_;
+    std::array<bool, 256> blank_{};  // the glyph is a blank, whatever its colour
+    bool colour_;
+    ScreenCells shown_{};
+    bool known_ = false;
+    int pen_ = -1;     // the console colour the terminal now writes in, -1 unknown
+    int column_ = 0;   // where the terminal's cursor is, 0 unknown
+    int row_ = 0;
+};
+
+}  // namespace transport

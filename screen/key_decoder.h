@@ -1,0 +1,89 @@
+// The terminal's keys as the console's key codes: a state machine fed the bytes that the
+// terminal sends, one at a time, and told when no further byte came within the short wait
+// that tells a lone Esc from the start of an escape sequence. It does no I/O.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/console.h"
+#include "screen/terminal_charset.h"
+
+namespace transport {
+
+// A decoded key, or Ctrl-Z, which is no key for the program: it suspends it.
+struct DecodedKey {
+    enum class Kind : uint8_t { Key, Suspend };
+    Kind kind = Kind::Key;
+    KeyEvent key;
+};
+
+// PC keyboard scan codes of the keys without a character code.
+namespace scan {
+inline constexpr uint8_t ShiftTab = 15;
+inline constexpr uint8_t F1 = 59;  // F1..F10 are 59..68
+inline constexpr uint8_t Home = 71;
+inline constexpr uint8_t Up = 72;
+inline constexpr uint8_t PageUp = 73;
+inline constexpr uint8_t Left = 75;
+inline constexpr uint8_t Right = 77;
+inline constexpr uint8_t End = 79;
+inline constexpr uint8_t Down = 80;
+inline constexpr uint8_t PageDown = 81;
+inline constexpr uint8_t Insert = 82;
+inline constexpr uint8_t Delete = 83;
+inline constexpr uint8_t AltDigit1 = 120;  // Alt+1..Alt+9 are 120..128, Alt+0 129
+inline constexpr uint8_t F11 = 133;
+inline constexpr uint8_t F12 = 134;
+}  // namespace scan
+
+// The scan code of a letter key (either case), or 0 for anything else.
+uint8_t LetterScanCode(uint8_t letter);
+
+class KeyDecoder {
+public:
+    // input: the locale's byte sequences of the characters above ASCII (TerminalCharset::input).
+    explicit KeyDecoder(std::vector<InputCharacter> input = {});
+
+    void Feed(uint8_t byte);
+    void Feed(std::string_view bytes);
+    // No further byte came within the wait: a lone Esc is the Esc key, a cut sequence is dropped.
+    void Timeout();
+    // A partial sequence is held that needs more bytes or the timeout.
+    bool Waiting() const { return state_ != State::Ground; }
+
+    // The next decoded key, oldest first.
+    std::optional<DecodedKey> Next();
+    // Drops the decoded keys and any partial sequence.
+    void Reset();
+
+private:
+    enum class State : uint8_t { Ground, Escape, Csi, Ss3, LinuxFunction, Character };
+
+    void Ground(uint8_t byte);
+    void Escape(uint8_t byte);
+    void Sequence(uint8_t byte);
+    void LinuxFunction(uint8_t byte);
+    void Character(uint8_t byte);
+    void FinishCsi(uint8_t final);
+    void FinishSs3(uint8_t final);
+    void StartSequence(State state);
+    bool MatchCharacter();
+
+    void Emit(KeyEvent key) { keys_.push_back({DecodedKey::Kind::Key, key}); }
+    void EmitScan(uint8_t code) { Emit(KeyEvent::Scan(code)); }
+
+    std::vector<InputCharacter> input_;
+    std::deque<DecodedKey> keys_;
+    State state_ = State::Ground;
+    std::string parameters_;   // parameter bytes of the sequence being read
+    size_t length_ = 0;        // bytes of the sequence after its introducer
+    bool intermediates_ = false;
+    std::string character_;    // bytes of a multibyte character being read
+};
+
+}  // namespace transport

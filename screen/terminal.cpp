@@ -1,0 +1,301 @@
+#include "screen/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "screen/cp866.h"
+#include "screen/frame_renderer.h"
+#include "screen/key_decoder.h"
+#include "screen/terminal_charset.h"
+#include "screen/terminal_restore.h"
+
+namespace transport {
+
+namespace {
+
+constexpr int DefaultEscapeDelayMs = 25;
+constexpr int LongestEscapeDelayMs = 10000;
+
+void WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return;  // the terminal went away: the next read tells
+        }
+        done += static_cast<size_t>(written);
+    }
+}
+
+}  // namespace
+
+TerminalOptions OptionsFromEnvironment() {
+    TerminalOptions options;
+    const char* noColour = std::getenv("NO_COLOR");
+    options.colour = noColour == nullptr || noColour[0] == '\0';
+    options.escapeDelayMs = DefaultEscapeDelayMs;
+    if (const char* delay = std::getenv("ESCDELAY"); delay != nullptr && delay[0] != '\0') {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(delay, &end, 10);
+        if (errno == 0 && *end == '\0' && value >= 0 && value <= LongestEscapeDelayMs)
+            options.escapeDelayMs = static_cast<int>(value);
+    }
+    return options;
+}
+
+struct Terminal::Impl {
+    Impl(int in, int out, TerminalOptions opts)
+        : inputFd(in), outputFd(out), options(opts), charset(LocaleCharset()),
+          decoder(charset.input), renderer(charset, opts.colour) {}
+
+    // A text of the program's own in the locale's character set; English where the locale
+    // cannot show Russian letters.
+    std::string Text(std::string_view russian, std::string_view english) const {
+        return charset.ShowsCyrillic() ? charset.Show(Cp866(russian)) : std::string(english);
+    }
+
+    void EnterRawMode();
+    void Measure();
+    void ServiceSignals();
+    void Present(const Console& console);
+    void Suspend();
+    void Wait();
+    void Drain();
+
+    int inputFd;
+    int outputFd;
+    TerminalOptions options;
+    TerminalCharset charset;
+    KeyDecoder decoder;
+    FrameRenderer renderer;
+
+    termios saved{};
+    std::string restoreBelow;      // the way out: cursor to column 1 below the 25 rows
+    std::string restoreOnLastRow;  // the same for a window of 25 rows whose last row is blank
+    int wake[2] = {-1, -1};
+    bool started = false;
+    bool ended = false;
+    bool interrupted = false;
+
+    int columns = ScreenColumns;
+    int rows = ScreenRows;
+    bool tooSmall = false;
+    bool redrawAll = false;   // the next present clears the terminal and draws everything
+    bool messageShown = false;
+    uint32_t bellsHeard = 0;
+};
+
+void Terminal::Impl::EnterRawMode() {
+    // Armed first, so that a signal that comes at once still finds the way back.
+    ArmRestore(inputFd, outputFd, saved, restoreBelow, restoreOnLastRow);
+    const termios raw = RawSettings(saved);
+    tcsetattr(inputFd, TCSANOW, &raw);
+}
+
+void Terminal::Impl::Measure() {
+    winsize size{};
+    if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        columns = size.ws_col;
+        rows = size.ws_row;
+    } else {
+        columns = ScreenColumns;  // a terminal that does not tell its size is taken as large enough
+        rows = ScreenRows;
+    }
+    tooSmall = columns < ScreenColumns || rows < ScreenRows;
+    redrawAll = true;
+    messageShown = false;
+}
+
+void Terminal::Impl::Drain() {
+    char bytes[64];
+    while (read(wake[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
+void Terminal::Impl::ServiceSignals() {
+    Drain();
+    const SignalRequests requests = TakeSignalRequests();
+    if (requests.continued) {
+        EnterRawMode();  // whoever had the terminal while we were stopped set it back
+        Measure();
+    }
+    if (requests.resized) Measure();
+    if (requests.interrupted) interrupted = true;
+    if (requests.stop) Suspend();
+}
+
+void Terminal::Impl::Present(const Console& console) {
+    std::string out;
+    if (tooSmall) {
+        if (!messageShown) {
+            out = renderer.Clear();
+            out += Text("Окно терминала меньше 80x25 (сейчас " + std::to_string(columns) + "x" +
+                            std::to_string(rows) + "). Увеличьте окно.",
+                        "The terminal window is smaller than 80x25 (now " +
+                            std::to_string(columns) + "x" + std::to_string(rows) +
+                            "). Please enlarge it.");
+            renderer.Forget();
+            messageShown = true;
+        }
+        if (console.BellCount() != bellsHeard) out += '\a';
+    } else {
+        if (redrawAll) out = renderer.Clear();
+        out += renderer.Frame(console.Cells(), console.CursorColumn(), console.CursorRow(),
+                              console.BellCount() != bellsHeard);
+    }
+    redrawAll = false;
+    bellsHeard = console.BellCount();
+    if (!out.empty()) WriteAll(outputFd, out);
+    // In a window of just 25 rows the line below them comes only by scrolling the first row
+    // away; the way out takes the last row instead when it is blank.
+    bool lastRowBlank = !tooSmall && rows == ScreenRows;
+    for (int column = 1; lastRowBlank && column <= ScreenColumns; ++column)
+        lastRowBlank = charset.glyphs[console.At(column, ScreenRows).ch] == " ";
+    ChooseRestoreBytes(lastRowBlank);
+}
+
+void Terminal::Impl::Suspend() {
+    RestoreTerminalNow();
+    StopProcess();
+    // Continued: raw mode again and the whole screen drawn anew.
+    TakeSignalRequests();
+    EnterRawMode();
+    Measure();
+}
+
+void Terminal::Impl::Wait() {
+    pollfd fds[2] = {{inputFd, POLLIN, 0}, {wake[0], POLLIN, 0}};
+    const int timeout = decoder.Waiting() ? options.escapeDelayMs : -1;
+    const int ready = poll(fds, 2, timeout);
+    if (ready < 0) {
+        if (errno != EINTR && errno != EAGAIN) ended = true;
+        return;
+    }
+    if (ready == 0) {
+        decoder.Timeout();
+        return;
+    }
+    if (fds[0].revents & POLLNVAL) {
+        ended = true;
+        return;
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        uint8_t bytes[256];
+        const ssize_t count = read(inputFd, bytes, sizeof bytes);
+        if (count > 0) {
+            for (ssize_t k = 0; k < count; ++k) decoder.Feed(bytes[k]);
+        } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+            decoder.Timeout();  // a lone Esc typed last still counts
+            ended = true;       // end of input, or the terminal hung up (EIO)
+        }
+    }
+}
+
+Terminal::Terminal(int inputFd, int outputFd, TerminalOptions options)
+    : impl_(new Impl(inputFd, outputFd, options)) {}
+
+Terminal::~Terminal() {
+    if (impl_->started) {
+        RestoreTerminalNow();
+        RemoveSignalHandlers();
+        close(impl_->wake[0]);
+        close(impl_->wake[1]);
+    }
+    delete impl_;
+}
+
+std::optional<std::string> Terminal::Unusable() const {
+    if (!isatty(impl_->inputFd))
+        return impl_->Text("стандартный ввод не терминал; программа работает только в терминале",
+                           "standard input is not a terminal; the program needs one");
+    if (!isatty(impl_->outputFd))
+        return impl_->Text("стандартный вывод не терминал; программа работает только в терминале",
+                           "standard output is not a terminal; the program needs one");
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || term[0] == '\0')
+        return impl_->Text("не задана переменная TERM; нужен терминал, умеющий ставить курсор",
+                           "TERM is not set; the program needs a terminal that can place the cursor");
+    if (std::strcmp(term, "dumb") == 0)
+        return impl_->Text("терминал TERM=dumb не умеет ставить курсор; нужен, например, xterm",
+                           "TERM=dumb cannot place the cursor; the program needs e.g. xterm");
+    return std::nullopt;
+}
+
+void Terminal::Start() {
+    Impl& t = *impl_;
+    if (t.started || tcgetattr(t.inputFd, &t.saved) != 0) return;
+    if (pipe2(t.wake, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    // The way out: the cursor to column 1 below the 25 rows, the colours reset, the cursor shown.
+    const std::string reset = std::string(t.options.colour ? "\x1b[0m" : "") + "\x1b[?25h";
+    t.restoreBelow = "\x1b[25;1H\r\n" + reset;
+    t.restoreOnLastRow = "\x1b[25;1H" + reset;
+    InstallSignalHandlers(t.wake[1]);
+    t.EnterRawMode();
+    t.started = true;
+    t.Measure();
+    if (!t.tooSmall) {
+        WriteAll(t.outputFd, t.renderer.Clear());
+        t.redrawAll = false;
+    }
+}
+
+KeyEvent Terminal::NextKey(const Console& console) {
+    Impl& t = *impl_;
+    if (!t.started) return KeyEvent::End();
+    for (;;) {
+        t.ServiceSignals();
+        if (t.interrupted) {
+            t.interrupted = false;
+            return KeyEvent::BreakKey();
+        }
+        t.Present(console);
+        if (const auto key = t.decoder.Next()) {
+            if (key->kind == DecodedKey::Kind::Suspend) {
+                t.Suspend();
+                continue;
+            }
+            // While the window is too small only the break key counts: the rest is not seen.
+            if (t.tooSmall && key->key.kind == KeyEvent::Kind::Key) continue;
+            return key->key;
+        }
+        if (t.ended) return KeyEvent::End();
+        t.Wait();
+    }
+}
+
+void Terminal::DiscardPending() {
+    Impl& t = *impl_;
+    if (t.started) tcflush(t.inputFd, TCIFLUSH);
+    t.decoder.Reset();
+    t.interrupted = false;
+}
+
+void Terminal::Finish(const Console& console) {
+    Impl& t = *impl_;
+    if (!t.started) return;
+    t.Drain();
+    const SignalRequests requests = TakeSignalRequests();
+    if (requests.resized || requests.continued) t.Measure();
+    if (t.tooSmall) {
+        // The table cannot be shown whole: the message goes, the screen is left empty.
+        WriteAll(t.outputFd, t.renderer.Clear());
+    } else {
+        t.Present(console);
+    }
+    RestoreTerminalNow();
+    RemoveSignalHandlers();
+    close(t.wake[0]);
+    close(t.wake[1]);
+    t.started = false;
+}
+
+}  // namespace transport

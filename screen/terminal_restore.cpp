@@ -1,0 +1,221 @@
+#include "screen/terminal_restore.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace transport {
+
+namespace {
+
+struct RestoreData {
+    volatile sig_atomic_t armed = 0;
+    int inputFd = -1;
+    int outputFd = -1;
+    termios saved{};
+    char bytes[2][64] = {};
+    size_t length[2] = {};
+    volatile sig_atomic_t choice = 0;
+};
+
+RestoreData restoreData;
+
+volatile sig_atomic_t resizedFlag = 0;
+volatile sig_atomic_t continuedFlag = 0;
+volatile sig_atomic_t interruptedFlag = 0;
+volatile sig_atomic_t stopFlag = 0;
+volatile sig_atomic_t wakeFd = -1;
+
+constexpr int RequestSignals[] = {SIGWINCH, SIGCONT, SIGINT, SIGTSTP};
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int SignalLimit = 65;
+
+struct sigaction previousActions[SignalLimit];
+bool installed[SignalLimit];
+bool handlersInstalled = false;
+std::terminate_handler previousTerminate = nullptr;
+
+void WriteAll(int fd, const char* bytes, size_t length) {
+    while (length > 0) {
+        const ssize_t written = write(fd, bytes, length);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        bytes += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+void Wake() {
+    const int fd = wakeFd;
+    if (fd < 0) return;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t ignored = write(fd, &byte, 1);
+}
+
+void OnRequest(int signal) {
+    const int savedErrno = errno;
+    switch (signal) {
+    case SIGWINCH: resizedFlag = 1; break;
+    case SIGCONT: continuedFlag = 1; break;
+    case SIGINT: interruptedFlag = 1; break;
+    case SIGTSTP: stopFlag = 1; break;
+    default: break;
+    }
+    Wake();
+    errno = savedErrno;
+}
+
+void OnEnding(int signal) {
+    RestoreTerminalNow();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);  // delivered with the default action once this handler returns
+}
+
+void OnFatal(int signal, siginfo_t* info, void*) {
+    RestoreTerminalNow();
+    sigaction(signal, &previousActions[signal], nullptr);
+    // A fault comes back when the instruction runs again and meets the previous handler; a
+    // signal sent by someone is sent again.
+    if (info == nullptr || info->si_code <= 0 || signal == SIGABRT) raise(signal);
+}
+
+[[noreturn]] void OnTerminate() {
+    RestoreTerminalNow();
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
+void Install(int signal, const struct sigaction& action) {
+    struct sigaction previous {};
+    if (sigaction(signal, nullptr, &previous) != 0) return;
+    // A signal that was ignored when the program started (nohup) stays ignored.
+    if (previous.sa_handler == SIG_IGN && !(previous.sa_flags & SA_SIGINFO)) return;
+    if (sigaction(signal, &action, &previousActions[signal]) == 0) installed[signal] = true;
+}
+
+}  // namespace
+
+termios RawSettings(const termios& saved) {
+    termios raw = saved;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+void ArmRestore(int inputFd, int outputFd, const termios& saved, std::string_view bytes,
+                std::string_view otherBytes) {
+    restoreData.armed = 0;
+    restoreData.inputFd = inputFd;
+    restoreData.outputFd = outputFd;
+    restoreData.saved = saved;
+    const std::string_view forms[2] = {bytes, otherBytes};
+    for (int k = 0; k < 2; ++k) {
+        const size_t length = std::min(forms[k].size(), sizeof restoreData.bytes[k] - 1);
+        std::memcpy(restoreData.bytes[k], forms[k].data(), length);
+        restoreData.length[k] = length;
+    }
+    restoreData.choice = 0;
+    restoreData.armed = 1;
+}
+
+void ChooseRestoreBytes(bool other) { restoreData.choice = other ? 1 : 0; }
+
+void RestoreTerminalNow() {
+    if (!restoreData.armed) return;
+    restoreData.armed = 0;
+    const int savedErrno = errno;
+    const int form = restoreData.choice;
+    WriteAll(restoreData.outputFd, restoreData.bytes[form], restoreData.length[form]);
+    tcsetattr(restoreData.inputFd, TCSANOW, &restoreData.saved);
+    errno = savedErrno;
+}
+
+SignalRequests TakeSignalRequests() {
+    SignalRequests requests;
+    requests.resized = resizedFlag != 0;
+    requests.continued = continuedFlag != 0;
+    requests.interrupted = interruptedFlag != 0;
+    requests.stop = stopFlag != 0;
+    if (requests.resized) resizedFlag = 0;
+    if (requests.continued) continuedFlag = 0;
+    if (requests.interrupted) interruptedFlag = 0;
+    if (requests.stop) stopFlag = 0;
+    return requests;
+}
+
+void InstallSignalHandlers(int fd) {
+    if (handlersInstalled) return;
+    wakeFd = fd;
+    resizedFlag = 0;
+    continuedFlag = 0;
+    interruptedFlag = 0;
+    stopFlag = 0;
+
+    struct sigaction request {};
+    request.sa_handler = OnRequest;
+    request.sa_flags = SA_RESTART;
+    sigemptyset(&request.sa_mask);
+    for (int signal : RequestSignals) Install(signal, request);
+
+    struct sigaction ending {};
+    ending.sa_handler = OnEnding;
+    sigemptyset(&ending.sa_mask);
+    for (int signal : EndingSignals) Install(signal, ending);
+
+    struct sigaction fatal {};
+    fatal.sa_sigaction = OnFatal;
+    fatal.sa_flags = SA_SIGINFO;
+    sigemptyset(&fatal.sa_mask);
+    for (int signal : FatalSignals) Install(signal, fatal);
+
+    previousTerminate = std::set_terminate(OnTerminate);
+    handlersInstalled = true;
+}
+
+void RemoveSignalHandlers() {
+    if (!handlersInstalled) return;
+    for (int signal = 1; signal < SignalLimit; ++signal) {
+        if (!installed[signal]) continue;
+        sigaction(signal, &previousActions[signal], nullptr);
+        installed[signal] = false;
+    }
+    std::set_terminate(previousTerminate);
+    previousTerminate = nullptr;
+    wakeFd = -1;
+    handlersInstalled = false;
+}
+
+void StopProcess() {
+    // A program started with SIGTSTP ignored is not to be stopped.
+    if (handlersInstalled && !installed[SIGTSTP]) return;
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction previous {};
+    sigaction(SIGTSTP, &stop, &previous);
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+    raise(SIGTSTP);  // the process stops here until it is continued
+    sigaction(SIGTSTP, &previous, nullptr);
+}
+
+}  // namespace transport

@@ -1,0 +1,47 @@
+// Putting the terminal back from anywhere: a normal end, a signal, std::terminate. The saved
+// settings and the prebuilt bytes that reset the screen are kept where a signal handler can
+// reach them, and the restore itself is async-signal-safe (write, then tcsetattr).
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace transport {
+
+// The settings of raw mode, made from the terminal's own.
+termios RawSettings(const termios& saved);
+
+// Remembers how to restore the terminal: the settings to put back on inputFd, and the bytes to
+// write to outputFd (at most 63 each), of which there are two forms: the restore writes the
+// first unless the second was chosen.
+void ArmRestore(int inputFd, int outputFd, const termios& saved, std::string_view bytes,
+                std::string_view otherBytes = {});
+// Chooses which of the two forms the restore writes. Async-signal-safe.
+void ChooseRestoreBytes(bool other);
+
+// Writes the bytes and puts the settings back, once: later calls do nothing until ArmRestore
+// is called again. Async-signal-safe.
+void RestoreTerminalNow();
+
+// What the signals asked for since the last call.
+struct SignalRequests {
+    bool resized = false;      // SIGWINCH
+    bool continued = false;    // SIGCONT
+    bool interrupted = false;  // SIGINT: the break key
+    bool stop = false;         // SIGTSTP from outside
+};
+SignalRequests TakeSignalRequests();
+
+// SIGWINCH, SIGCONT, SIGINT and SIGTSTP only note the request and write a byte to wakeFd.
+// SIGTERM, SIGHUP and SIGQUIT restore the terminal and end the process with the signal's
+// default action; SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore it and go on to the
+// handler that was there before. std::terminate restores it too.
+void InstallSignalHandlers(int wakeFd);
+void RemoveSignalHandlers();
+
+// Stops the process as SIGTSTP does by default (the terminal must be restored first); returns
+// when it is continued.
+void StopProcess();
+
+}  // namespace transport

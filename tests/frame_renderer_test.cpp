@@ -1,0 +1,290 @@
+#include "screen/frame_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+
+#include "screen/cp866.h"
+
+namespace transport {
+namespace {
+
+// A small terminal of 80x25 that understands what the renderer sends, to replay frames on:
+// absolute moves, erase screen, foreground colours, cursor show and hide, BEL and UTF-8 text.
+// Anything else it meets is recorded as a fault.
+struct ReplayTerminal {
+    struct Glyph {
+        std::string text = "X";  // not a blank: a cell never drawn shows up
+        int colour = -1;         // console colour number, -1 the terminal's own
+    };
+    Glyph cells[ScreenRows][ScreenColumns];
+    int row = 1;
+    int column = 1;
+    int pen = -1;
+    bool cursorShown = true;
+    int bells = 0;
+    std::string faults;
+
+    void Play(const std::string& bytes) {
+        size_t p = 0;
+        while (p < bytes.size()) {
+            const auto b = static_cast<uint8_t>(bytes[p]);
+            if (b == 0x1b) {
+                p = Sequence(bytes, p);
+            } else if (b == 7) {
+                ++bells;
+                ++p;
+            } else if (b < 32) {
+                faults += "control byte " + std::to_string(b) + "; ";
+                ++p;
+            } else {
+                size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+                Put(bytes.substr(p, length));
+                p += length;
+            }
+        }
+    }
+
+    void Put(const std::string& glyph) {
+        if (column > ScreenColumns || row > ScreenRows) {
+            faults += "text beyond the 80x25 without a move; ";
+            return;
+        }
+        cells[row - 1][column - 1] = {glyph, pen};
+        ++column;  // past column 80 the next text needs a move first
+    }
+
+    size_t Sequence(const std::string& bytes, size_t p) {
+        if (p + 1 >= bytes.size() || bytes[p + 1] != '[') {
+            faults += "escape without CSI; ";
+            return p + 1;
+        }
+        size_t q = p + 2;
+        std::string parameters;
+        while (q < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[q])) ||
+                                    bytes[q] == ';' || bytes[q] == '?'))
+            parameters += bytes[q++];
+        if (q >= bytes.size()) {
+            faults += "cut sequence; ";
+            return q;
+        }
+        const char final = bytes[q];
+        if (final == 'H') {
+            int r = 1, c = 1;
+            if (!parameters.empty() && std::sscanf(parameters.c_str(), "%d;%d", &r, &c) != 2)
+                faults += "odd move " + parameters + "; ";
+            row = r;
+            column = c;
+        } else if (final == 'J' && parameters == "2") {
+            for (auto& line : cells)
+                for (auto& cell : line) cell = {" ", -1};
+        } else if (final == 'm') {
+            const int code = parameters.empty() ? 0 : std::stoi(parameters);
+            static const int Ansi[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+            pen = -2;
+            if (code == 0) pen = -1;
+            for (int colour = 0; colour < 16; ++colour)
+                if (Ansi[colour] == code) pen = colour;
+            if (pen == -2) faults += "odd colour " + parameters + "; ";
+        } else if (final == 'l' && parameters == "?25") {
+            cursorShown = false;
+        } else if (final == 'h' && parameters == "?25") {
+            cursorShown = true;
+        } else {
+            faults += std::string("unknown sequence ") + parameters + final + "; ";
+        }
+        return q + 1;
+    }
+};
+
+const TerminalCharset& Utf8() {
+    static const TerminalCharset charset = BuildCharset("UTF-8");
+    return charset;
+}
+
+ScreenCells Blank() {
+    ScreenCells cells;
+    cells.fill(Cell{' ', 0x07});
+    return cells;
+}
+
+void Put(ScreenCells& cells, int column, int row, std::string_view text, uint8_t colour) {
+    for (char c : text) cells[Console::Index(column++, row)] = Cell{static_cast<uint8_t>(c), colour};
+}
+
+// The replayed terminal shows exactly the console's cells, in their colours (blanks in any
+// colour look alike), with the cursor at the console's cursor.
+void ExpectShows(const ReplayTerminal& terminal, const ScreenCells& cells, int column, int row,
+                 bool colour) {
+    EXPECT_EQ(terminal.faults, "");
+    int wrong = 0;
+    for (int r = 1; r <= ScreenRows; ++r)
+        for (int c = 1; c <= ScreenColumns; ++c) {
+            const Cell& cell = cells[Console::Index(c, r)];
+            const auto& shown = terminal.cells[r - 1][c - 1];
+            const std::string& glyph = Utf8().glyphs[cell.ch];
+            const bool same = shown.text == glyph &&
+                              (glyph == " " || shown.colour == (colour ? (cell.attr & 15) : -1));
+            if (!same && ++wrong <= 5)
+                ADD_FAILURE() << "cell (" << c << ", " << r << ") shows " << shown.text << " in "
+                              << shown.colour << ", expected " << glyph << " in " << (cell.attr & 15);
+        }
+    EXPECT_EQ(terminal.column, column);
+    EXPECT_EQ(terminal.row, row);
+    EXPECT_TRUE(terminal.cursorShown);
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++count;
+    return count;
+}
+
+TEST(FrameRendererTest, FirstFrameDrawsEveryCell) {
+    ScreenCells cells = Blank();
+    Put(cells, 1, 1, Cp866("Таблица N1"), 14);
+    Put(cells, 1, 2, Cp866("┌──╥"), 1);
+    Put(cells, 77, 25, "1234", 10);  // up to the very last cell
+    FrameRenderer renderer(Utf8(), true);
+    ReplayTerminal terminal;  // full of stale text
+    terminal.Play(renderer.Frame(cells, 5, 3));
+    ExpectShows(terminal, cells, 5, 3, true);
+    // The blanks were drawn too: the stale text is gone everywhere.
+    EXPECT_EQ(terminal.cells[9][40].text, " ");
+}
+
+TEST(FrameRendererTest, OneChangedCellSendsOneMoveAndThatCell) {
+    ScreenCells cells = Blank();
+    Put(cells, 1, 1, "abc", 10);
+    FrameRenderer renderer(Utf8(), true);
+    renderer.Frame(cells, 4, 1);
+    Put(cells, 10, 5, Cp866("Ж"), 14);
+    EXPECT_EQ(renderer.Frame(cells, 4, 1), "\x1b[?25l\x1b[5;10H\x1b[93mЖ\x1b[1;4H\x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 4, 1), "");  // nothing changed, nothing sent
+    EXPECT_EQ(renderer.Frame(cells, 7, 3), "\x1b[3;7H");  // only the cursor moved
+}
+
+TEST(FrameRendererTest, ARunOfChangedCellsNeedsOneMove) {
+    ScreenCells cells = Blank();
+    FrameRenderer renderer(Utf8(), true);
+    renderer.Frame(cells, 1, 1);
+    Put(cells, 40, 1, Cp866("Нажмите"), 6);
+    Put(cells, 5, 2, "12", 14);
+    EXPECT_EQ(renderer.Frame(cells, 47, 1),
+              "\x1b[?25l\x1b[1;40H\x1b[33mНажмите\x1b[2;5H\x1b[93m12\x1b[1;47H\x1b[?25h");
+}
+
+TEST(FrameRendererTest, ColourCodesOnlyWhenTheColourChanges) {
+    ScreenCells cells = Blank();
+    Put(cells, 1, 1, "AB", 10);
+    Put(cells, 3, 1, " ", 14);  // a blank's colour is not seen: no change for it
+    Put(cells, 4, 1, "C", 10);
+    Put(cells, 5, 1, "D", 12);
+    Put(cells, 1, 2, "E", 12);
+    FrameRenderer renderer(Utf8(), true);
+    const std::string frame = renderer.Frame(cells, 1, 1);
+    EXPECT_NE(frame.find("\x1b[92mAB C\x1b[91mD"), std::string::npos) << frame;
+    EXPECT_EQ(Count(frame, "m"), 2) << frame;  // 92 and 91 once each; row 2 goes on in 91
+    // The colour carries over into the next frame.
+    Put(cells, 9, 9, "F", 12);
+    EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[?25l\x1b[9;9HF\x1b[1;1H\x1b[?25h");
+}
+
+TEST(FrameRendererTest, ColourChangeAloneRedrawsTheCell) {
+    ScreenCells cells = Blank();
+    Put(cells, 3, 4, "X", 12);
+    FrameRenderer renderer(Utf8(), true);
+    renderer.Frame(cells, 1, 1);
+    Put(cells, 3, 4, "X", 14);
+    EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[?25l\x1b[4;3H\x1b[93mX\x1b[1;1H\x1b[?25h");
+}
+
+TEST(FrameRendererTest, NoColourCodesWithColourOff) {
+    std::mt19937 random(25);
+    ScreenCells cells = Blank();
+    FrameRenderer renderer(Utf8(), false);
+    ReplayTerminal terminal;
+    std::string all = renderer.Clear();
+    for (int frame = 0; frame < 20; ++frame) {
+        for (int k = 0; k < 50; ++k)
+            cells[random() % cells.size()] = Cell{static_cast<uint8_t>(33 + random() % 223),
+                                                  static_cast<uint8_t>(random() % 16)};
+        all += renderer.Frame(cells, 1, 1);
+    }
+    EXPECT_FALSE(std::regex_search(all, std::regex("\x1b\\[[0-9;]*m"))) << "a colour code was sent";
+    terminal.Play(all);
+    ExpectShows(terminal, cells, 1, 1, false);
+    // A change of colour alone is not seen, so it sends nothing.
+    for (Cell& cell : cells) cell.attr = static_cast<uint8_t>(cell.attr ^ 0x05);
+    EXPECT_EQ(renderer.Frame(cells, 1, 1), "");
+}
+
+TEST(FrameRendererTest, ControlBytesInCellsShowAsBlanks) {
+    ScreenCells cells = Blank();
+    Put(cells, 1, 1, "a\x07" "b", 7);
+    FrameRenderer renderer(Utf8(), true);
+    ReplayTerminal terminal;
+    terminal.Play(renderer.Frame(cells, 1, 1));
+    EXPECT_EQ(terminal.faults, "");
+    EXPECT_EQ(terminal.cells[0][1].text, " ");
+    EXPECT_EQ(terminal.bells, 0);
+}
+
+TEST(FrameRendererTest, BellGoesOutWhenAsked) {
+    FrameRenderer renderer(Utf8(), true);
+    const ScreenCells cells = Blank();
+    renderer.Frame(cells, 1, 1);
+    EXPECT_EQ(renderer.Frame(cells, 1, 1, true), "\a");
+}
+
+TEST(FrameRendererTest, AfterClearOnlyTheNonBlankCellsAreDrawn) {
+    ScreenCells cells = Blank();
+    Put(cells, 2, 2, "ok", 11);
+    FrameRenderer renderer(Utf8(), true);
+    renderer.Frame(cells, 1, 1);
+    EXPECT_EQ(renderer.Clear(), "\x1b[0m\x1b[H\x1b[2J");
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[2;2H\x1b[96mok\x1b[?25h");
+}
+
+TEST(FrameRendererTest, ForgetDrawsEverythingAgain) {
+    ScreenCells cells = Blank();
+    FrameRenderer renderer(Utf8(), true);
+    renderer.Frame(cells, 1, 1);
+    renderer.Forget();
+    ReplayTerminal terminal;
+    terminal.Play(renderer.Frame(cells, 1, 1));
+    ExpectShows(terminal, cells, 1, 1, true);
+}
+
+// Frames replayed one after another keep the terminal equal to the console, whatever changes.
+TEST(FrameRendererTest, ReplayedFramesFollowRandomChanges) {
+    std::mt19937 random(80);
+    const uint8_t bytes[] = {' ', 'A', '7', '-', 0xDA, 0xC4, 0xBA, 0xCE, 0x80, 0xEF, 0xF1, 0xFF, 0x03};
+    ScreenCells cells = Blank();
+    FrameRenderer renderer(Utf8(), true);
+    ReplayTerminal terminal;
+    terminal.Play(renderer.Clear());
+    for (int frame = 0; frame < 200; ++frame) {
+        const int changes = static_cast<int>(random() % 40);
+        for (int k = 0; k < changes; ++k) {
+            // Runs of cells, some of them running over the end of a row.
+            const size_t start = random() % cells.size();
+            const size_t length = 1 + random() % 90;
+            const Cell cell{bytes[random() % sizeof bytes], static_cast<uint8_t>(random() % 16)};
+            for (size_t p = start; p < start + length && p < cells.size(); ++p) cells[p] = cell;
+        }
+        const int column = 1 + static_cast<int>(random() % ScreenColumns);
+        const int row = 1 + static_cast<int>(random() % ScreenRows);
+        terminal.Play(renderer.Frame(cells, column, row));
+        ExpectShows(terminal, cells, column, row, true);
+        if (HasFailure()) {
+            ADD_FAILURE() << "at frame " << frame;
+            return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace transport

@@ -1,0 +1,263 @@
+// The front end on a pseudo-terminal made inside the test: raw mode on and off, keys in,
+// frames out, the window too small, the terminal going away, signals.
+#include "screen/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <string>
+#include <thread>
+
+namespace transport {
+namespace {
+
+using namespace std::chrono_literals;
+
+class TerminalTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* term = std::getenv("TERM");
+        savedTerm_ = term != nullptr ? term : "";
+        hadTerm_ = term != nullptr;
+        setenv("TERM", "xterm", 1);
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master_, 0);
+        ASSERT_EQ(grantpt(master_), 0);
+        ASSERT_EQ(unlockpt(master_), 0);
+        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave_, 0);
+        Resize(80, 25);
+        ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+    }
+
+    void TearDown() override {
+        if (master_ >= 0) close(master_);
+        if (slave_ >= 0) close(slave_);
+        if (hadTerm_) setenv("TERM", savedTerm_.c_str(), 1);
+        else unsetenv("TERM");
+    }
+
+    void Resize(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+    }
+
+    void Type(const std::string& bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // Reads what the program sent until the text turns up or the wait is over.
+    std::string ReadUntil(const std::string& text, std::chrono::milliseconds wait = 2s) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (output_.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd fd{master_, POLLIN, 0};
+            if (poll(&fd, 1, 20) <= 0) continue;
+            char bytes[4096];
+            const ssize_t count = read(master_, bytes, sizeof bytes);
+            if (count <= 0) break;
+            output_.append(bytes, static_cast<size_t>(count));
+        }
+        return output_;
+    }
+
+    bool Contains(const std::string& text) { return ReadUntil(text).find(text) != std::string::npos; }
+
+    bool Raw() {
+        termios now{};
+        tcgetattr(slave_, &now);
+        return (now.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (now.c_oflag & OPOST) == 0;
+    }
+
+    bool Restored() {
+        termios now{};
+        tcgetattr(slave_, &now);
+        return now.c_lflag == original_.c_lflag && now.c_iflag == original_.c_iflag &&
+               now.c_oflag == original_.c_oflag && now.c_cflag == original_.c_cflag;
+    }
+
+    static std::string Describe(KeyEvent key) {
+        switch (key.kind) {
+        case KeyEvent::Kind::Break: return "break";
+        case KeyEvent::Kind::EndOfInput: return "end";
+        case KeyEvent::Kind::Key: break;
+        }
+        std::string out(1, key.code != 0 ? 'c' : 's');
+        return out.append(std::to_string(key.code != 0 ? key.code : key.scan));
+    }
+
+    // NextKey, given at most two seconds.
+    std::string Next(Terminal& terminal, const Console& console) {
+        auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
+        if (key.wait_for(2s) != std::future_status::ready) {
+            Type("\x03");  // let the wait end, so that the test can fail instead of hanging
+            return "no key: " + Describe(key.get());
+        }
+        return Describe(key.get());
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    termios original_{};
+    std::string output_;
+    std::string savedTerm_;
+    bool hadTerm_ = false;
+};
+
+TEST_F(TerminalTest, UnusableUnlessBothEndsAreATerminalThatPlacesTheCursor) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    EXPECT_TRUE(Terminal(pipeFds[0], slave_, {}).Unusable().has_value());
+    EXPECT_TRUE(Terminal(slave_, pipeFds[1], {}).Unusable().has_value());
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    EXPECT_FALSE(Terminal(slave_, slave_, {}).Unusable().has_value());
+    setenv("TERM", "dumb", 1);
+    EXPECT_TRUE(Terminal(slave_, slave_, {}).Unusable().has_value());
+    unsetenv("TERM");
+    EXPECT_TRUE(Terminal(slave_, slave_, {}).Unusable().has_value());
+}
+
+TEST_F(TerminalTest, RawWhileRunningAndRestoredByFinish) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    EXPECT_TRUE(Raw());
+    EXPECT_TRUE(Contains("\x1b[H\x1b[2J"));
+
+    console.SetTextColour(10);
+    console.WriteText("Hi");
+    console.WriteChar(7);
+    Type("\x1b[Ax");
+    EXPECT_EQ(Next(terminal, console), "s72");
+    EXPECT_TRUE(Contains("\x1b[92mHi"));  // presented before the wait
+    EXPECT_TRUE(Contains("\a"));
+    EXPECT_EQ(Next(terminal, console), "c120");
+
+    terminal.Finish(console);
+    EXPECT_TRUE(Restored());
+    // Below the table (the last row is blank, so on it), colours reset, cursor shown.
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\x1b[?25h"));
+}
+
+TEST_F(TerminalTest, FinishGoesBelowAFullLastRow) {
+    Terminal terminal(slave_, slave_, {false, 25});
+    Console console(terminal);
+    terminal.Start();
+    console.MoveCursor(1, 25);
+    console.WriteText("last row");
+    terminal.Finish(console);
+    EXPECT_TRUE(Contains("\x1b[25;1H\r\n\x1b[?25h"));
+    EXPECT_EQ(ReadUntil("never", 200ms).find("m"), std::string::npos) << "a colour code with colour off";
+}
+
+TEST_F(TerminalTest, DestructorRestoresToo) {
+    {
+        Terminal terminal(slave_, slave_, {});
+        terminal.Start();
+        EXPECT_TRUE(Raw());
+    }
+    EXPECT_TRUE(Restored());
+}
+
+TEST_F(TerminalTest, LoneEscAfterTheDelay) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    Type("\x1b");
+    EXPECT_EQ(Next(terminal, console), "c27");
+    terminal.Finish(console);
+}
+
+TEST_F(TerminalTest, BreakFromCtrlCAndFromSigint) {
+    // A program started in the background by a shell has SIGINT ignored, and keeps it so.
+    void (*const disposition)(int) = signal(SIGINT, SIG_DFL);
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    Type("\x03");
+    EXPECT_EQ(Next(terminal, console), "break");
+    kill(getpid(), SIGINT);
+    EXPECT_EQ(Next(terminal, console), "break");
+    terminal.Finish(console);
+    signal(SIGINT, disposition);
+}
+
+TEST_F(TerminalTest, EndOfInputWhenTheTerminalGoesAway) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    close(master_);
+    master_ = -1;
+    EXPECT_EQ(Next(terminal, console), "end");
+    EXPECT_EQ(Next(terminal, console), "end");  // and again at once, without waiting
+    terminal.Finish(console);
+}
+
+TEST_F(TerminalTest, SmallWindowWaitsUntilLargeEnough) {
+    Resize(70, 20);
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    console.WriteText("table");
+    auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
+    EXPECT_TRUE(Contains("80x25"));
+    EXPECT_TRUE(Contains("70x20"));
+    EXPECT_EQ(ReadUntil("table", 200ms).find("table"), std::string::npos) << "drawn into a small window";
+    Type("a");  // not seen by the user: dropped
+    std::this_thread::sleep_for(200ms);
+    Resize(100, 30);
+    kill(getpid(), SIGWINCH);
+    EXPECT_TRUE(Contains("table"));
+    Type("b");
+    ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+    EXPECT_EQ(Describe(key.get()), "c98");
+    terminal.Finish(console);
+}
+
+TEST_F(TerminalTest, ResizeRedrawsTheWholeScreen) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    console.WriteText("abc");
+    Type("1");
+    EXPECT_EQ(Next(terminal, console), "c49");
+    EXPECT_TRUE(Contains("abc"));
+    output_.clear();
+    Resize(90, 30);
+    kill(getpid(), SIGWINCH);
+    Type("2");
+    EXPECT_EQ(Next(terminal, console), "c50");
+    EXPECT_TRUE(Contains("\x1b[2J"));
+    EXPECT_TRUE(Contains("abc"));
+    terminal.Finish(console);
+}
+
+using TerminalDeathTest = TerminalTest;
+
+TEST_F(TerminalDeathTest, SigtermRestoresAndEndsWithTheSignal) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            Terminal terminal(slave_, slave_, {true, 25});
+            terminal.Start();
+            raise(SIGTERM);
+            std::_Exit(0);  // not reached
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(Restored());
+    EXPECT_TRUE(Contains("\x1b[0m\x1b[?25h"));
+}
+
+}  // namespace
+}  // namespace transport
