@@ -1,6 +1,8 @@
 #include "solver/objective.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace transport {
 
@@ -33,7 +35,10 @@ int64_t PlanCost(const ProblemState& state) {
 int64_t ComputeObjective(ProblemState& state, Console& console) {
     const int64_t f = PlanCost(state);
     const int row = state.TableNo + 2;
-    const std::string line = "F" + std::to_string(state.TableNo) + "=" + std::to_string(f);
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "F%u=%lld", static_cast<unsigned>(state.TableNo),
+                                     static_cast<long long>(f));
+    const std::string_view line(text, static_cast<size_t>(length));
 
     if (row <= ScreenRows) {
         console.MoveCursor(LineColumn, row);

@@ -72,7 +72,13 @@ void WriteLine(SolverBench& bench, int table) {
     ComputeObjective(bench.state, bench.console);
 }
 
-std::string LineOf(int table) { return "F" + std::to_string(table) + "=" + std::to_string(1000 + table); }
+std::string LineOf(int table) {
+    std::string line = "F";
+    line += std::to_string(table);
+    line += '=';
+    line += std::to_string(1000 + table);
+    return line;
+}
 
 TEST(ObjectiveLines, FromTable24TheColumnOfLinesScrollsUp) {
     SolverBench bench;
