@@ -6,9 +6,10 @@ SANITIZE_BUILD := build-sanitize
 TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales
 
 FUZZ_BUILD := build-fuzz
+BENCH_BUILD := build-bench
 FUZZ_SECONDS ?= 60
 
-.PHONY: run build test test-deps fuzz install clean
+.PHONY: run build test test-deps fuzz bench install clean
 
 run: build
 	./$(BUILD)/transport
@@ -37,8 +38,15 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The benchmarks (not part of make test); the figures are in the README.
+bench:
+	@scripts/need-packages.sh libbenchmark-dev liblemon-dev libglpk-dev libncurses-dev valgrind
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	scripts/run-benchmarks.sh $(BENCH_BUILD)
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
