@@ -145,16 +145,19 @@ void IterateToOptimum(ProblemState& state, Console& console) {
     }
 }
 
+void FormSums(ProblemState& state) {
+    state.SumA = 0;
+    state.SumB = 0;
+    for (int i = 1; i <= state.Na; ++i) state.SumA += state.A[i];
+    for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
+}
+
 void RunProgram(ProblemState& state, Console& console) {
     StartRun(state, console);
     AskCounts(state, console);
     EnterProblem(state, console);
 
-    state.SumA = 0;
-    state.SumB = 0;
-    for (int i = 1; i <= state.Na; ++i) state.SumA += state.A[i];
-    for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
-
+    FormSums(state);
     BalanceProblem(state, console);
     BuildInitialPlan(state);
 

@@ -15,6 +15,9 @@ void RunProgram(ProblemState& state, Console& console);
 // Stocks, needs and costs typed into the table.
 void EnterProblem(ProblemState& state, Console& console);
 
+// SumA and SumB of the stocks and needs as typed.
+void FormSums(ProblemState& state);
+
 // One table: the plan, its objective line, the potentials, then a key.
 void ShowTable(ProblemState& state, Console& console);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/problem_state.h"
+#include "control/run_program.h"
 #include "screen/console.h"
 #include "screen/scripted_keys.h"
 
@@ -26,16 +27,9 @@ struct SolverBench {
     void SetProblem(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const Rows& cost) {
         state.Na = static_cast<uint8_t>(a.size());
         state.Nb = static_cast<uint8_t>(b.size());
-        state.SumA = 0;
-        state.SumB = 0;
-        for (int i = 1; i <= state.Na; ++i) {
-            state.A[i] = a[i - 1];
-            state.SumA += state.A[i];
-        }
-        for (int j = 1; j <= state.Nb; ++j) {
-            state.B[j] = b[j - 1];
-            state.SumB += state.B[j];
-        }
+        for (int i = 1; i <= state.Na; ++i) state.A[i] = a[i - 1];
+        for (int j = 1; j <= state.Nb; ++j) state.B[j] = b[j - 1];
+        FormSums(state);
         SetMatrix(state.Cost, cost);
         state.TableNo = 1;
     }
