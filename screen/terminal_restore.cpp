@@ -214,7 +214,10 @@ void StopProcess() {
     sigemptyset(&mask);
     sigaddset(&mask, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &mask, nullptr);
-    raise(SIGTSTP);  // the process stops here until it is continued
+    // The whole process group stops, as it would if the terminal itself had taken the suspend
+    // key: a shell script that started the program stops with it, and the shell that waits for
+    // the job gets the terminal back. The process stops here until it is continued.
+    kill(0, SIGTSTP);
     sigaction(SIGTSTP, &previous, nullptr);
 }
 

@@ -40,8 +40,8 @@ SignalRequests TakeSignalRequests();
 void InstallSignalHandlers(int wakeFd);
 void RemoveSignalHandlers();
 
-// Stops the process as SIGTSTP does by default (the terminal must be restored first); returns
-// when it is continued.
+// Stops the process, and the rest of its process group, as the terminal's suspend key does by
+// default (the terminal must be restored first); returns when it is continued.
 void StopProcess();
 
 }  // namespace transport

@@ -23,21 +23,52 @@ fail() {
 }
 
 # tm_start [COLUMNS ROWS] -- ENV... : runs the program in a new pane of that size, inside a
-# shell that records the terminal settings before and after it and its exit code.
+# shell that records the terminal settings before and after it and its exit code. The shell
+# runs RUN_PRELUDE (if set) first, passes TRANSPORT_ARGS to the program and adds RUN_REDIRECTS
+# (e.g. </dev/null) to its command line.
 tm_start() {
   local columns=80 rows=25
   if [ "${1:-}" != "--" ] && [ $# -ge 2 ]; then columns=$1; rows=$2; shift 2; fi
   [ "${1:-}" = "--" ] && shift
+  # The shell's own reports (a child killed by a signal) go to a file, not into the pane.
   cat >"$WORK/run.sh" <<SCRIPT
+exec 2>"$WORK/shell.stderr"
+${RUN_PRELUDE:-}
 stty -g >"$WORK/stty.before"
-env LANG=C.UTF-8 LC_ALL=C.UTF-8 $* "$PROGRAM" \${TRANSPORT_ARGS:-} 2>"$WORK/stderr"
+env LANG=C.UTF-8 LC_ALL=C.UTF-8 $* "$PROGRAM" \${TRANSPORT_ARGS:-} 2>"$WORK/stderr" ${RUN_REDIRECTS:-}
 echo \$? >"$WORK/rc.tmp"
 stty -g >"$WORK/stty.after"
 mv "$WORK/rc.tmp" "$WORK/rc"
-exec sleep 600
+# The pane stays open for reading the screen, unless the terminal is gone (the pane closed).
+if [ -t 0 ]; then exec sleep 600; fi
 SCRIPT
   "${TM[@]}" new-session -d -s t -x "$columns" -y "$rows" "bash --noprofile --norc $WORK/run.sh"
   "${TM[@]}" set-option -t t status off >/dev/null
+}
+
+# tm_start_shell: an interactive shell with job control in a new 80x25 pane, its prompt
+# "shell>". Commands are typed into it with tm_command.
+tm_start_shell() {
+  "${TM[@]}" new-session -d -s t -x 80 -y 25 \
+    "env PS1='shell> ' HISTFILE=/dev/null LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile -i"
+  "${TM[@]}" set-option -t t status off >/dev/null
+  tm_wait_text "shell>"
+}
+
+# tm_command LINE : types the line into the pane's shell and presses Enter.
+tm_command() {
+  "${TM[@]}" send-keys -t t -l "$1"
+  "${TM[@]}" send-keys -t t Enter
+}
+
+# Waits until the file exists (written by a command in the pane), or fails.
+tm_wait_file() {
+  local k
+  for ((k = 0; k < 200; k++)); do
+    [ -s "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "no file $1"
 }
 
 # Text typed literally, and named keys (Enter, BSpace, Escape, Up, F1, C-c ...).
@@ -78,4 +109,115 @@ tm_row() { tm_screen | sed -n "${1}p"; }
 
 expect_eq() {
   [ "$1" = "$2" ] || fail "$3: expected [$2], got [$1]"
+}
+
+# The process id of the program running in the pane (the child of the pane's shell).
+tm_program_pid() {
+  local shell pid k
+  shell=$("${TM[@]}" display-message -p -t t '#{pane_pid}')
+  for ((k = 0; k < 100; k++)); do
+    pid=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -1)
+    if [ -n "$pid" ] && [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$PROGRAM" ]; then
+      echo "$pid"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the program's process was not found under the pane's shell $shell"
+}
+
+# --- The console model ------------------------------------------------------------------------
+# The screens the program must show come from running it in-process on its console model
+# (tests/tools/model_screens.cpp) with the same key script; pane_compare compares a captured
+# pane with one of them cell by cell. CTest passes both tools' paths.
+MODEL_SCREENS=${MODEL_SCREENS:-$(dirname "$PROGRAM")/tests/model_screens}
+PANE_COMPARE=${PANE_COMPARE:-$(dirname "$PROGRAM")/tests/pane_compare}
+MODEL="$WORK/model"
+
+# entry_keys VALUE... : the key script that types each value and presses Enter.
+entry_keys() { local value; for value in "$@"; do printf '%s Enter ' "$value"; done; }
+
+# model_run TOKEN... : the model's screens for the key script (see tests/tools/key_script.h).
+# Sets MODEL_STEPS (the steps the program takes, "NAME COUNT" each) and MODEL_END ("exit CODE"
+# or "waiting").
+model_run() {
+  [ -x "$MODEL_SCREENS" ] && [ -x "$PANE_COMPARE" ] || fail "the tools model_screens and pane_compare are not built"
+  MODEL="$WORK/model"
+  rm -rf "$MODEL"
+  mkdir -p "$MODEL"
+  "$MODEL_SCREENS" "$MODEL" "$@" || fail "the model could not run the key script"
+  mapfile -t MODEL_STEPS <"$MODEL/steps"
+  MODEL_END=$(cat "$MODEL/end")
+}
+
+# The pane as pane_compare reads it: the text with its escape sequences, then the cursor and
+# the pane's height.
+tm_capture() { "${TM[@]}" capture-pane -p -e -t t "$@" \; display-message -p -t t '#{cursor_x},#{cursor_y},#{pane_height}'; }
+
+# tm_expect_model N [--no-colour] [--after-exit] : waits (bounded) until the pane shows the
+# model's screen N, or fails with the first differing cell.
+tm_expect_model() {
+  local n=$1 difference="" status=0 k
+  shift
+  local capture=()
+  [[ " $* " == *" --after-exit "* ]] && capture=(-S -1)
+  for ((k = 0; k < 500; k++)); do
+    status=0
+    difference=$(tm_capture "${capture[@]}" | "$PANE_COMPARE" "$@" "$MODEL/screen.$n") || status=$?
+    [ "$status" = 0 ] && return 0
+    [ "$status" = 1 ] || fail "pane_compare could not compare with screen $n"
+    sleep 0.02
+  done
+  echo "--- the model's screen $n ---" >&2
+  sed -n 2,26p "$MODEL/screen.$n" >&2
+  local when="after the last step"
+  [ -n "${MODEL_STEPS[n]:-}" ] && when="the wait before step $n: ${MODEL_STEPS[n]}"
+  fail "the pane never showed the model's screen $n ($when): $difference"
+}
+
+# tm_send_step NAME COUNT : presses the key COUNT times at once (a one-character name is typed
+# literally).
+tm_send_step() {
+  if [ ${#1} = 1 ]; then
+    "${TM[@]}" send-keys -t t -N "$2" -l "$1"
+  else
+    "${TM[@]}" send-keys -t t -N "$2" "$1"
+  fi
+}
+
+# tm_play FROM TO [--no-colour] : steps FROM to TO-1 of the model's script, each sent once the
+# pane shows the model's screen of the wait before it.
+tm_play() {
+  local from=$1 to=$2 name count s
+  shift 2
+  for ((s = from; s < to; s++)); do
+    tm_expect_model "$s" "$@"
+    read -r name count <<<"${MODEL_STEPS[s]}"
+    tm_send_step "$name" "$count"
+  done
+}
+
+# tm_play_to_end FROM [--no-colour] : the rest of the script; then the last screen, and for a
+# program that ends, its exit code, the screen left behind and the terminal settings.
+tm_play_to_end() {
+  local from=$1
+  shift
+  local last=${#MODEL_STEPS[@]}
+  tm_play "$from" "$last" "$@"
+  if [ "$MODEL_END" = waiting ]; then
+    tm_expect_model "$last" "$@"
+    return 0
+  fi
+  expect_eq "exit $(tm_wait_exit 200)" "$MODEL_END" "the end of the program"
+  tm_expect_model "$last" --after-exit "$@"
+  tm_check_stty
+}
+
+# tm_whole_run TOKEN... : a whole run typed as the tokens, then Space at every pause, checked
+# against the model at every key wait and at the end.
+tm_whole_run() {
+  model_run "$@" $(printf 'Space %.0s' {1..40})
+  expect_eq "$MODEL_END" "exit 0" "the model's run of the script"
+  tm_start
+  tm_play_to_end 0
 }

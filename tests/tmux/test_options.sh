@@ -1,0 +1,29 @@
+# The options users expect: --help and --version on standard output with exit code 0, an
+# unknown option refused with exit code 2; none of them touches the terminal.
+source "$(dirname "$0")/lib.sh"
+
+run() {
+  status=0
+  "$PROGRAM" "$@" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+}
+
+for option in --help -h; do
+  run "$option"
+  expect_eq "$status" 0 "exit code of $option"
+  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--help] [--version]" "usage line of $option"
+  for word in --transcript NO_COLOR ESCDELAY Ctrl-Z 80x25; do
+    grep -qF -- "$word" "$WORK/out" || fail "$option does not mention $word"
+  done
+  expect_eq "$(cat "$WORK/err")" "" "standard error of $option"
+done
+
+run --version
+expect_eq "$status" 0 "exit code of --version"
+grep -qxE 'transport [0-9]+\.[0-9]+\.[0-9]+' "$WORK/out" || fail "--version printed [$(cat "$WORK/out")]"
+expect_eq "$(cat "$WORK/err")" "" "standard error of --version"
+
+run --colour
+expect_eq "$status" 2 "exit code of an unknown option"
+expect_eq "$(cat "$WORK/err")" "transport: неизвестный параметр --colour (см. transport --help)" "message for an unknown option"
+expect_eq "$(cat "$WORK/out")" "" "standard output for an unknown option"
+echo ok

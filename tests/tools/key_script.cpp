@@ -1,0 +1,67 @@
+#include "tests/tools/key_script.h"
+
+#include <cstdlib>
+
+namespace transport::tools {
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    KeyEvent key;
+};
+
+// The keys as the program's console reads them from the bytes tmux sends: a key without a
+// character code is its PC scan code.
+const NamedKey NamedKeys[] = {
+    {"Enter", KeyEvent::Char(13)},   {"Space", KeyEvent::Char(' ')},  {"BSpace", KeyEvent::Char(8)},
+    {"Escape", KeyEvent::Char(27)},  {"Tab", KeyEvent::Char(9)},      {"Up", KeyEvent::Scan(72)},
+    {"Down", KeyEvent::Scan(80)},    {"Left", KeyEvent::Scan(75)},    {"Right", KeyEvent::Scan(77)},
+    {"Home", KeyEvent::Scan(71)},    {"End", KeyEvent::Scan(79)},     {"F1", KeyEvent::Scan(59)},
+    {"F2", KeyEvent::Scan(60)},      {"F3", KeyEvent::Scan(61)},      {"F4", KeyEvent::Scan(62)},
+    {"F5", KeyEvent::Scan(63)},      {"F6", KeyEvent::Scan(64)},      {"F7", KeyEvent::Scan(65)},
+    {"F8", KeyEvent::Scan(66)},      {"F9", KeyEvent::Scan(67)},      {"F10", KeyEvent::Scan(68)},
+    {"F11", KeyEvent::Scan(133)},    {"F12", KeyEvent::Scan(134)},    {"C-c", KeyEvent::BreakKey()},
+};
+
+bool Printable(char c) { return c > ' ' && c < 127; }
+
+}  // namespace
+
+std::optional<KeyEvent> KeyOfName(const std::string& name) {
+    if (name.size() == 1 && Printable(name[0])) return KeyEvent::Char(static_cast<uint8_t>(name[0]));
+    for (const NamedKey& named : NamedKeys)
+        if (name == named.name) return named.key;
+    return std::nullopt;
+}
+
+std::optional<std::vector<KeyStep>> ParseKeyScript(const std::vector<std::string>& tokens,
+                                                   std::string* error) {
+    std::vector<KeyStep> steps;
+    for (const std::string& token : tokens) {
+        if (const auto key = KeyOfName(token)) {
+            steps.push_back({token, 1, *key});
+            continue;
+        }
+        if (const size_t star = token.rfind('*'); star != std::string::npos && star > 0) {
+            const std::string name = token.substr(0, star);
+            char* end = nullptr;
+            const long count = std::strtol(token.c_str() + star + 1, &end, 10);
+            const auto key = KeyOfName(name);
+            if (key && *end == '\0' && count >= 1 && count <= 100000) {
+                steps.push_back({name, static_cast<int>(count), *key});
+                continue;
+            }
+        }
+        bool typed = !token.empty();
+        for (char c : token) typed = typed && Printable(c);
+        if (!typed) {
+            if (error != nullptr) *error = token;
+            return std::nullopt;
+        }
+        for (char c : token) steps.push_back({std::string(1, c), 1, KeyEvent::Char(static_cast<uint8_t>(c))});
+    }
+    return steps;
+}
+
+}  // namespace transport::tools
