@@ -27,18 +27,22 @@ FreeMask FreeCells(const ProblemState& state) {
 
 // An estimate wider than its cell runs on over the bar to its right and beyond. Once the
 // estimates have served, every cell of the plan lines outside the free cells' interiors is
-// put back as it stood before the estimates were written, so the ruling stays intact.
+// put back as it stood before the estimates were written, so the ruling stays intact. From
+// column 10 on a plan line is the interior of cell j (8j+2..8j+8) and its right bar (8j+9),
+// cell after cell, then the potential column and the rest of the row.
 void MendPlanLines(const ProblemState& state, Console& console, const ScreenCells& before,
                    const FreeMask& freeCells) {
+    auto restore = [&](int first, int last, int row) {
+        for (int column = first; column <= last; ++column)
+            console.RestoreCell(column, row, before[static_cast<size_t>(Console::Index(column, row))]);
+    };
     for (int i = 1; i <= state.Na; ++i) {
         const int row = 3 * i + 4;
-        for (int column = 10; column <= ScreenColumns; ++column) {
-            const int j = (column - 2) / 8;
-            const bool interior = j >= 1 && j <= state.Nb && column >= 8 * j + 2 && column <= 8 * j + 8;
-            if (interior && freeCells[i][j]) continue;
-            const Cell& old = before[static_cast<size_t>(Console::Index(column, row))];
-            if (console.At(column, row) != old) console.RestoreCell(column, row, old);
+        for (int j = 1; j <= state.Nb; ++j) {
+            if (!freeCells[i][j]) restore(8 * j + 2, 8 * j + 8, row);
+            restore(8 * j + 9, 8 * j + 9, row);
         }
+        restore(8 * state.Nb + 10, ScreenColumns, row);
     }
 }
 
@@ -115,7 +119,8 @@ void IterateToOptimum(ProblemState& state, Console& console) {
         const FreeMask freeCells = FreeCells(state);
         const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
         if (least >= 0) {
-            WriteAt(console, 40, 1, Cp866("Решение оптимально"), 12);
+            static const std::string optimal = Cp866("Решение оптимально");
+            WriteAt(console, 40, 1, optimal, 12);
             WriteAt(console, 60, 1, "(any key)", 6);
             for (int i = 1; i <= state.Na; ++i) {
                 for (int j = 1; j <= state.Nb; ++j) {
@@ -138,7 +143,8 @@ void IterateToOptimum(ProblemState& state, Console& console) {
 
         ++state.TableNo;
         console.MoveCursor(1, 1);
-        console.WriteText(Cp866("Таблица N"));
+        static const std::string title = Cp866("Таблица N");
+        console.WriteText(title);
         console.WriteInteger(state.TableNo);
         console.IoCheck();
         ShowTable(state, console);

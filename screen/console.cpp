@@ -1,6 +1,7 @@
 #include "screen/console.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace transport {
 
@@ -8,6 +9,10 @@ namespace {
 
 constexpr size_t LineCapacity = 126;  // the 128-byte line buffer keeps two places for the line end
 constexpr size_t TokenLimit = 32;
+
+// The bytes that do not go into a cell: bell (7), backspace (8), line feed (10) and carriage
+// return (13).
+bool MovesCursor(uint8_t b) { return b < 14 && ((0x2580u >> b) & 1u) != 0; }
 
 // Converts a number as typed for a count: an optional sign, then decimal digits or "$" and
 // hexadecimal digits. Returns false for anything else and for values out of the 32-bit range.
@@ -152,22 +157,55 @@ uint8_t Console::ReadKeyCode() {
     return 0;
 }
 
+// A write that stays on the cursor's row goes straight into the cells up to the first byte
+// that moves the cursor, if any; the rest goes byte by byte through PutByte.
 void Console::WriteChar(uint8_t c, int width) {
     CheckBreak();
-    for (int k = 1; k < width; ++k) PutByte(' ');
+    const int blanks = width > 1 ? width - 1 : 0;
+    if (!MovesCursor(c) && int64_t{column_} + blanks < ScreenColumns) {
+        Cell* cell = &cells_[static_cast<size_t>(Index(column_, row_))];
+        const uint8_t attribute = attribute_;
+        for (int k = 0; k < blanks; ++k) cell[k] = Cell{' ', attribute};
+        cell[blanks] = Cell{c, attribute};
+        column_ = static_cast<uint8_t>(column_ + blanks + 1);
+        return;
+    }
+    for (int k = 0; k < blanks; ++k) PutByte(' ');
     PutByte(c);
 }
 
 void Console::WriteText(std::string_view text, int width) {
     CheckBreak();
-    for (int k = static_cast<int>(text.size()); k < width; ++k) PutByte(' ');
-    for (char c : text) PutByte(static_cast<uint8_t>(c));
+    const int length = static_cast<int>(text.size());
+    const int blanks = width > length ? width - length : 0;
+    size_t k = 0;
+    if (int64_t{column_} - 1 + blanks + length < ScreenColumns) {
+        Cell* cell = &cells_[static_cast<size_t>(Index(column_, row_))];
+        const uint8_t attribute = attribute_;
+        for (int b = 0; b < blanks; ++b) *cell++ = Cell{' ', attribute};
+        for (; k < text.size(); ++k) {
+            const auto c = static_cast<uint8_t>(text[k]);
+            if (MovesCursor(c)) break;
+            cell[k] = Cell{c, attribute};
+        }
+        column_ = static_cast<uint8_t>(column_ + blanks + static_cast<int>(k));
+        if (k == text.size()) return;
+    } else {
+        for (int b = 0; b < blanks; ++b) PutByte(' ');
+    }
+    for (; k < text.size(); ++k) PutByte(static_cast<uint8_t>(text[k]));
 }
 
 void Console::WriteInteger(int64_t value, int width) {
     char digits[24];
-    const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
-    WriteText(std::string_view(digits, static_cast<size_t>(length)), width);
+    char* first = std::end(digits);
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = '-';
+    WriteText(std::string_view(first, static_cast<size_t>(std::end(digits) - first)), width);
 }
 
 void Console::WriteLineEnd() {

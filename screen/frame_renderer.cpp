@@ -1,6 +1,7 @@
 #include "screen/frame_renderer.h"
 
-#include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace transport {
 
@@ -10,6 +11,17 @@ constexpr char HideCursor[] = "\x1b[?25l";
 constexpr char ShowCursor[] = "\x1b[?25h";
 
 int Foreground(const Cell& cell) { return cell.attr & 0x0F; }
+
+// The decimal digits of a small non-negative number (a row, a column, a colour code).
+void AppendNumber(std::string& out, int n) {
+    char digits[8];
+    char* first = std::end(digits);
+    do {
+        *--first = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && first != digits);
+    out.append(first, std::end(digits));
+}
 
 }  // namespace
 
@@ -52,9 +64,11 @@ bool FrameRenderer::LooksSame(const Cell& shown, const Cell& cell) const {
 
 void FrameRenderer::MoveTo(std::string& out, int column, int row) {
     if (column == column_ && row == row_) return;
-    char move[16];
-    const int length = std::snprintf(move, sizeof move, "\x1b[%d;%dH", row, column);
-    out.append(move, static_cast<size_t>(length));
+    out += "\x1b[";
+    AppendNumber(out, row);
+    out += ';';
+    AppendNumber(out, column);
+    out += 'H';
     column_ = column;
     row_ = row;
 }
@@ -64,10 +78,18 @@ std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int
     std::string out;
     bool drawing = false;
     for (int row = 1; row <= ScreenRows; ++row) {
+        // Most rows are as the terminal was last told, cell for cell.
+        const size_t rowStart = static_cast<size_t>(Console::Index(1, row));
+        if (known_ && std::memcmp(&shown_[rowStart], &cells[rowStart], ScreenColumns * sizeof(Cell)) == 0) continue;
         for (int column = 1; column <= ScreenColumns; ++column) {
             const size_t at = static_cast<size_t>(Console::Index(column, row));
             const Cell& cell = cells[at];
-            if (known_ && LooksSame(shown_[at], cell)) continue;
+            if (known_ && LooksSame(shown_[at], cell)) {
+                // What the terminal shows looks the same: from now on it is taken as this cell,
+                // so that the row can again be found unchanged as a whole.
+                shown_[at] = cell;
+                continue;
+            }
             if (!drawing) {
                 out.reserve(known_ ? 256 : 8192);
                 out += HideCursor;
@@ -76,7 +98,9 @@ std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int
             MoveTo(out, column, row);
             if (colour_ && !blank_[cell.ch] && pen_ != Foreground(cell)) {
                 pen_ = Foreground(cell);
-                out.append("\x1b[").append(std::to_string(AnsiForeground(pen_))).append(1, 'm');
+                out += "\x1b[";
+                AppendNumber(out, AnsiForeground(pen_));
+                out += 'm';
             }
             out += glyphs_[cell.ch];
             shown_[at] = cell;

@@ -22,17 +22,30 @@ constexpr int TitleColour = 14;
 constexpr int CellWidth = 7;
 constexpr int PotentialWidth = 4;
 
-void WriteRun(Console& console, uint8_t c, int count) {
-    for (int k = 0; k < count; ++k) {
-        console.WriteChar(c);
-        console.IoCheck();
-    }
-}
+// A rule line or a cell line is put together first and written in one statement: the same
+// bytes at the same places as written one by one. (A line longer than the buffer, which no
+// table has, goes out in pieces.)
+class LineWriter {
+public:
+    explicit LineWriter(Console& console) : console_(console) {}
 
-void WriteOne(Console& console, uint8_t c) {
-    console.WriteChar(c);
-    console.IoCheck();
-}
+    void Put(uint8_t c, int count = 1) {
+        for (int k = 0; k < count; ++k) {
+            if (length_ == sizeof bytes_) Flush();
+            bytes_[length_++] = static_cast<char>(c);
+        }
+    }
+    void Flush() {
+        console_.WriteText(std::string_view(bytes_, length_));
+        console_.IoCheck();
+        length_ = 0;
+    }
+
+private:
+    Console& console_;
+    char bytes_[ScreenColumns];
+    size_t length_ = 0;
+};
 
 // Rows 5, 8, ..., 3*Na+5: a double rule under the header and under the last supplier, single
 // rules between the suppliers.
@@ -66,29 +79,33 @@ void DrawLabels(const ProblemState& state, Console& console) {
 
 void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uint8_t fill,
                   uint8_t doubleBar, uint8_t singleBar, uint8_t right) {
-    WriteOne(console, left);
-    WriteRun(console, fill, CellWidth);
-    WriteOne(console, doubleBar);
+    LineWriter line(console);
+    line.Put(left);
+    line.Put(fill, CellWidth);
+    line.Put(doubleBar);
     for (int j = 1; j <= state.Nb; ++j) {
-        WriteRun(console, fill, CellWidth);
-        WriteOne(console, j == state.Nb ? doubleBar : singleBar);
+        line.Put(fill, CellWidth);
+        line.Put(j == state.Nb ? doubleBar : singleBar);
     }
-    WriteRun(console, fill, PotentialWidth);
-    WriteOne(console, right);
+    line.Put(fill, PotentialWidth);
+    line.Put(right);
+    line.Flush();
 }
 
 void DrawCellLine(const ProblemState& state, Console& console) {
-    WriteOne(console, VerticalSingle);
-    WriteRun(console, ' ', CellWidth);
-    WriteOne(console, VerticalDouble);
+    LineWriter line(console);
+    line.Put(VerticalSingle);
+    line.Put(' ', CellWidth);
+    line.Put(VerticalDouble);
     for (int j = 1; j < state.Nb; ++j) {
-        WriteRun(console, ' ', CellWidth);
-        WriteOne(console, VerticalSingle);
+        line.Put(' ', CellWidth);
+        line.Put(VerticalSingle);
     }
-    WriteRun(console, ' ', CellWidth);
-    WriteOne(console, VerticalDouble);
-    WriteRun(console, ' ', PotentialWidth);
-    WriteOne(console, VerticalSingle);
+    line.Put(' ', CellWidth);
+    line.Put(VerticalDouble);
+    line.Put(' ', PotentialWidth);
+    line.Put(VerticalSingle);
+    line.Flush();
     console.WriteLineEnd();
     console.IoCheck();
 }

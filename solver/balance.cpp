@@ -23,12 +23,15 @@ void ShowProblemValues(ProblemState& state, Console& console) {
 }  // namespace
 
 void BalanceProblem(ProblemState& state, Console& console) {
+    static const std::string closed = Cp866("Закрытая задача");
+    static const std::string open = Cp866("Открытая задача");
+    static const std::string openAndKey = Cp866("Открытая задача (Нажмите любую клавишу)");
     if (state.SumA == state.SumB) {
-        WriteAt(console, 20, 1, Cp866("Закрытая задача"), 7);
+        WriteAt(console, 20, 1, closed, 7);
         return;
     }
 
-    WriteAt(console, 20, 1, Cp866("Открытая задача (Нажмите любую клавишу)"), 7);
+    WriteAt(console, 20, 1, openAndKey, 7);
     console.ReadKeyCode();
 
     if (state.SumA > state.SumB) {
@@ -45,7 +48,7 @@ void BalanceProblem(ProblemState& state, Console& console) {
 
     DrawTable(state, console);
     ShowProblemValues(state, console);
-    WriteAt(console, 20, 1, Cp866("Открытая задача"), 7);
+    WriteAt(console, 20, 1, open, 7);
 }
 
 }  // namespace transport

@@ -1,0 +1,317 @@
+// Solving: the same generated problems solved by the program's own procedures, from balancing
+// to the optimum on the in-memory console with every screen write, by LEMON's network simplex
+// (graph built and solved per problem) and by GLPK's primal simplex (problem built and solved
+// per problem). Ends with a table of the time per problem of each and the ratios, per size,
+// and a second one from paired runs (each problem by the three in turn).
+// With --count, under `valgrind --tool=callgrind --collect-atstart=no`, it solves every set
+// once with each solver instead and leaves one callgrind dump per solver and size, named
+// like the benchmarks ("Program/5x5"): instructions, which do not drift with the load.
+#include <benchmark/benchmark.h>
+#include <glpk.h>
+#include <valgrind/callgrind.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_problems.h"
+#include "solver/objective.h"
+
+namespace transport::bench {
+namespace {
+
+constexpr int ProblemsPerSize = 200;
+
+struct SizeSet {
+    std::string name;
+    std::vector<Problem> problems;
+    std::vector<std::unique_ptr<PreparedRun>> prepared;
+};
+
+std::vector<SizeSet>& Sets() {
+    static std::vector<SizeSet> sets;
+    return sets;
+}
+
+// GLPK's simplex on the problem as typed: the surplus stays where it is at no cost.
+int64_t GlpkOptimum(const Problem& p) {
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MIN);
+    const bool surplusStock = p.SumA() >= p.SumB();
+    glp_add_rows(lp, p.na + p.nb);
+    for (int i = 0; i < p.na; ++i)
+        glp_set_row_bnds(lp, i + 1, surplusStock ? GLP_UP : GLP_FX, surplusStock ? 0.0 : p.a[i], p.a[i]);
+    for (int j = 0; j < p.nb; ++j)
+        glp_set_row_bnds(lp, p.na + j + 1, surplusStock ? GLP_FX : GLP_UP, surplusStock ? p.b[j] : 0.0, p.b[j]);
+    const int cells = p.na * p.nb;
+    glp_add_cols(lp, cells);
+    int ia[1 + 2 * 25], ja[1 + 2 * 25];
+    double ar[1 + 2 * 25];
+    int k = 0;
+    for (int i = 0; i < p.na; ++i)
+        for (int j = 0; j < p.nb; ++j) {
+            const int column = i * p.nb + j + 1;
+            glp_set_col_bnds(lp, column, GLP_LO, 0.0, 0.0);
+            glp_set_obj_coef(lp, column, p.cost[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+            ++k, ia[k] = i + 1, ja[k] = column, ar[k] = 1.0;
+            ++k, ia[k] = p.na + j + 1, ja[k] = column, ar[k] = 1.0;
+        }
+    glp_load_matrix(lp, k, ia, ja, ar);
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    int64_t cost = -1;
+    if (glp_simplex(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT)
+        cost = static_cast<int64_t>(glp_get_obj_val(lp) + 0.5);
+    glp_delete_prob(lp);
+    return cost;
+}
+
+void Program(benchmark::State& bench, const SizeSet* set) {
+    size_t k = 0;
+    for (auto _ : bench) {
+        const PreparedRun& run = *set->prepared[k];
+        ProblemState state = run.state;
+        Console console = run.console;
+        const int code = SolveFromBalancing(state, console);
+        benchmark::DoNotOptimize(code);
+        benchmark::DoNotOptimize(state.Plan);
+        benchmark::ClobberMemory();
+        if (++k == set->prepared.size()) k = 0;
+    }
+}
+
+// Only the copies of the prepared state and console that every timed run of the program
+// starts from: part of the program's time, shown apart.
+void Copy(benchmark::State& bench, const SizeSet* set) {
+    size_t k = 0;
+    for (auto _ : bench) {
+        const PreparedRun& run = *set->prepared[k];
+        ProblemState state = run.state;
+        Console console = run.console;
+        benchmark::DoNotOptimize(&state);
+        benchmark::DoNotOptimize(&console);
+        benchmark::ClobberMemory();
+        if (++k == set->prepared.size()) k = 0;
+    }
+}
+
+// The program's way of ending (EndProgram throws ProgramExit, RunUntilExit catches it), from
+// one frame below the catch: every timed run of the program ends so, at the optimum.
+void EndProgram(benchmark::State& bench) {
+    SpacesAfterTyping keys("");
+    Console console(keys);
+    for (auto _ : bench) benchmark::DoNotOptimize(RunUntilExit([&] { console.EndProgram(ExitNormal); }));
+}
+
+void Lemon(benchmark::State& bench, const SizeSet* set) {
+    size_t k = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(oracle::LemonOptimum(set->problems[k]));
+        if (++k == set->problems.size()) k = 0;
+    }
+}
+
+void Glpk(benchmark::State& bench, const SizeSet* set) {
+    size_t k = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(GlpkOptimum(set->problems[k]));
+        if (++k == set->problems.size()) k = 0;
+    }
+}
+
+// Before anything is timed: every problem solved by all three, to the same least cost.
+bool AllAgree() {
+    bool agree = true;
+    for (const SizeSet& set : Sets()) {
+        for (size_t k = 0; k < set.problems.size(); ++k) {
+            ProblemState state = set.prepared[k]->state;
+            Console console = set.prepared[k]->console;
+            const int code = SolveFromBalancing(state, console);
+            const int64_t lemon = oracle::LemonOptimum(set.problems[k]);
+            const int64_t glpk = GlpkOptimum(set.problems[k]);
+            if (code != ExitNormal || PlanCost(state) != lemon || glpk != lemon) {
+                std::fprintf(stderr, "%s: disagreement on %s: program %lld (exit %d), LEMON %lld, GLPK %lld\n",
+                             set.name.c_str(), set.problems[k].Describe().c_str(),
+                             static_cast<long long>(PlanCost(state)), code, static_cast<long long>(lemon),
+                             static_cast<long long>(glpk));
+                agree = false;
+            }
+        }
+    }
+    return agree;
+}
+
+// Each set solved once by each solver, counted apart; the copies the program's runs start
+// from are made before the count, which holds only the solving.
+void CountInstructions() {
+    for (const SizeSet& set : Sets()) {
+        std::vector<ProblemState> states;
+        std::vector<Console> consoles;
+        states.reserve(set.prepared.size());
+        consoles.reserve(set.prepared.size());
+        for (const auto& run : set.prepared) {
+            states.push_back(run->state);
+            consoles.push_back(run->console);
+        }
+        int64_t sum = 0;
+        CALLGRIND_TOGGLE_COLLECT;
+        for (size_t k = 0; k < states.size(); ++k) sum += SolveFromBalancing(states[k], consoles[k]);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(("Program/" + set.name).c_str());
+        CALLGRIND_TOGGLE_COLLECT;
+        for (const Problem& p : set.problems) sum += oracle::LemonOptimum(p);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(("Lemon/" + set.name).c_str());
+        CALLGRIND_TOGGLE_COLLECT;
+        for (const Problem& p : set.problems) sum += GlpkOptimum(p);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(("Glpk/" + set.name).c_str());
+        benchmark::DoNotOptimize(sum);
+    }
+    std::printf("problems per size: %d\n", ProblemsPerSize);
+}
+
+// Each problem solved by the three in turn, timed one by one, round after round for about
+// half a second per size (the order of the three rotates from round to round): ratios that
+// hold when the machine's speed drifts, since every solver sees the same moments.
+void PairedRatios() {
+    using Clock = std::chrono::steady_clock;
+    std::printf("\nPaired: each problem by the three in turn (mean time per problem)\n");
+    std::printf("%-9s %13s %13s %13s %14s %13s\n", "size", "program (us)", "LEMON (us)", "GLPK (us)",
+                "program/LEMON", "GLPK/LEMON");
+    for (const SizeSet& set : Sets()) {
+        Clock::duration spent[3]{};
+        long solved = 0;
+        const auto stop = Clock::now() + std::chrono::milliseconds(500);
+        for (int round = 0; Clock::now() < stop; ++round) {
+            for (size_t k = 0; k < set.problems.size(); ++k, ++solved) {
+                for (int step = 0; step < 3; ++step) {
+                    const int who = (round + step) % 3;
+                    const auto start = Clock::now();
+                    if (who == 0) {
+                        ProblemState state = set.prepared[k]->state;
+                        Console console = set.prepared[k]->console;
+                        benchmark::DoNotOptimize(SolveFromBalancing(state, console));
+                        benchmark::ClobberMemory();
+                    } else if (who == 1) {
+                        benchmark::DoNotOptimize(oracle::LemonOptimum(set.problems[k]));
+                    } else {
+                        benchmark::DoNotOptimize(GlpkOptimum(set.problems[k]));
+                    }
+                    spent[who] += Clock::now() - start;
+                }
+            }
+        }
+        auto us = [&](int who) {
+            return std::chrono::duration<double, std::micro>(spent[who]).count() / static_cast<double>(solved);
+        };
+        std::printf("%-9s %13.3f %13.3f %13.3f %14.2f %13.2f\n", set.name.c_str(), us(0), us(1), us(2), us(0) / us(1),
+                    us(2) / us(1));
+    }
+}
+
+// The usual console output, and the mean time per problem of every benchmark kept for the
+// table of ratios at the end (the median when repetitions are asked for).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median") continue;
+            const std::string name = run.run_name.function_name;  // "Program/5x5"
+            const size_t slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            auto& entry = times_[name.substr(slash + 1)][name.substr(0, slash)];
+            if (aggregate || !entry.fromMedian) entry = {run.GetAdjustedRealTime(), aggregate};
+        }
+    }
+
+    void PrintRatios() const {
+        std::printf("\nTime per problem (the median of the repetitions, if any)\n");
+        std::printf("%-9s %13s %13s %13s %14s %13s %18s\n", "size", "program (us)", "LEMON (us)", "GLPK (us)",
+                    "program/LEMON", "GLPK/LEMON", "of which copy (us)");
+        for (const SizeSet& set : Sets()) {
+            const auto found = times_.find(set.name);
+            if (found == times_.end()) continue;
+            auto time = [&](const char* who) {
+                const auto t = found->second.find(who);
+                return t == found->second.end() ? -1.0 : t->second.ns / 1000.0;
+            };
+            // A figure, or "-" where its benchmark did not run.
+            auto figure = [](double value, int width, int precision) {
+                char text[32];
+                if (value < 0) std::snprintf(text, sizeof text, "%*s", width, "-");
+                else std::snprintf(text, sizeof text, "%*.*f", width, precision, value);
+                return std::string(text);
+            };
+            const double program = time("Program"), lemon = time("Lemon"), glpk = time("Glpk");
+            const bool withLemon = lemon > 0;
+            std::printf("%-9s %s %s %s %s %s %s\n", set.name.c_str(), figure(program, 13, 3).c_str(),
+                        figure(lemon, 13, 3).c_str(), figure(glpk, 13, 3).c_str(),
+                        figure(withLemon && program >= 0 ? program / lemon : -1, 14, 2).c_str(),
+                        figure(withLemon && glpk >= 0 ? glpk / lemon : -1, 13, 2).c_str(),
+                        figure(time("Copy"), 18, 3).c_str());
+        }
+        if (const auto end = times_.find("throw"); end != times_.end() && end->second.count("EndProgram") != 0)
+            std::printf("EndProgram (throw and catch, which ends every run of the program): %.3f us\n",
+                        end->second.at("EndProgram").ns / 1000.0);
+    }
+
+private:
+    struct Time {
+        double ns = 0;
+        bool fromMedian = false;
+    };
+    std::map<std::string, std::map<std::string, Time>> times_;
+};
+
+}  // namespace
+}  // namespace transport::bench
+
+int main(int argc, char** argv) {
+    using namespace transport::bench;
+    struct Size {
+        const char* name;
+        int na, nb;
+        bool closed;
+    };
+    const Size sizes[] = {{"2x2", 2, 2, true}, {"3x3", 3, 3, true}, {"4x4", 4, 4, true},
+                          {"5x5", 5, 5, true}, {"5x5open", 5, 5, false}};
+    Sets().reserve(std::size(sizes));
+    for (const Size& size : sizes) {
+        SizeSet set;
+        set.name = size.name;
+        set.problems = FixedSizeProblems(size.na, size.nb, size.closed, ProblemsPerSize, 2024);
+        for (const Problem& p : set.problems) set.prepared.push_back(std::make_unique<PreparedRun>(p));
+        Sets().push_back(std::move(set));
+    }
+    glp_term_out(GLP_OFF);
+    if (!AllAgree()) return 1;
+    if (argc > 1 && std::string(argv[1]) == "--count") {
+        CountInstructions();
+        return 0;
+    }
+
+    for (const SizeSet& set : Sets()) {
+        benchmark::RegisterBenchmark(("Program/" + set.name).c_str(), Program, &set);
+        benchmark::RegisterBenchmark(("Lemon/" + set.name).c_str(), Lemon, &set);
+        benchmark::RegisterBenchmark(("Glpk/" + set.name).c_str(), Glpk, &set);
+        benchmark::RegisterBenchmark(("Copy/" + set.name).c_str(), Copy, &set);
+    }
+    benchmark::RegisterBenchmark("EndProgram/throw", EndProgram);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    PairedRatios();
+    benchmark::Shutdown();
+    return 0;
+}
