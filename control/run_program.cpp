@@ -133,7 +133,7 @@ void IterateToOptimum(ProblemState& state, Console& console) {
             MendPlanLines(state, console, before, freeCells);
             console.MoveCursor(40, 1);
             console.ReadKeyCode();
-            console.EndProgram(ExitNormal);
+            return;
         }
         if (!ShiftAlongCycle(state, console))
             EndWithMessage(console, Cp866("Цикл не найден"), ExitNoCycle);
@@ -169,6 +169,7 @@ void RunProgram(ProblemState& state, Console& console) {
 
     ShowTable(state, console);
     IterateToOptimum(state, console);
+    console.EndProgram(ExitNormal);
 }
 
 int RunToExit(ProblemState& state, Console& console, std::string* report) {

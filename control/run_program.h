@@ -21,9 +21,9 @@ void FormSums(ProblemState& state);
 // One table: the plan, its objective line, the potentials, then a key.
 void ShowTable(ProblemState& state, Console& console);
 
-// From the estimates of the table on screen, table after table, to "Решение оптимально" and
-// the last key.
-[[noreturn]] void IterateToOptimum(ProblemState& state, Console& console);
+// From the estimates of the table on screen, table after table, to "Решение оптимально";
+// returns after the last key.
+void IterateToOptimum(ProblemState& state, Console& console);
 
 // alfa in the potential column, betta in the potential row.
 void ShowPotentials(ProblemState& state, Console& console);

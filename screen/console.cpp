@@ -63,8 +63,7 @@ Console::Console(KeySource& keys) : keys_(keys) {
     attribute_ = At(column_, row_).attr & 0x7F;
 }
 
-void Console::CheckBreak() {
-    if (!break_) return;
+void Console::EndAfterBreak() {
     break_ = false;
     keys_.DiscardPending();
     pending_.reset();
@@ -118,20 +117,6 @@ void Console::ClearScreen() {
 void Console::ClearLineEnd() {
     CheckBreak();
     for (int c = column_; c <= ScreenColumns; ++c) cells_[Index(c, row_)] = Cell{' ', attribute_};
-}
-
-void Console::MoveCursor(int column, int row) {
-    if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
-    column_ = static_cast<uint8_t>(column);
-    row_ = static_cast<uint8_t>(row);
-}
-
-void Console::SetTextColour(int colour) {
-    // Foreground bits from the colour, blink bit cleared, background bits kept. A value above
-    // 15 gives colour mod 16 with blinking.
-    uint8_t attribute = static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F));
-    if (colour > 15) attribute |= 0x80;
-    attribute_ = attribute;
 }
 
 uint8_t Console::ReadKeyCode() {
@@ -265,8 +250,7 @@ int32_t Console::ReadIntegerLine() {
     return value;  // the rest of the line is discarded
 }
 
-void Console::IoCheck(Place place) {
-    if (ioResult_ == 0) return;
+void Console::ReportRuntimeError(Place place) {
     char report[64];
     std::snprintf(report, sizeof report, "Runtime error %03u at %04X:%04X.\r\n",
                   static_cast<unsigned>(ioResult_), static_cast<unsigned>(place.unit),

@@ -77,9 +77,17 @@ public:
     // Console operations.
     void ClearScreen();
     void ClearLineEnd();
-    void MoveCursor(int column, int row);
+    void MoveCursor(int column, int row) {
+        if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
+        column_ = static_cast<uint8_t>(column);
+        row_ = static_cast<uint8_t>(row);
+    }
     uint8_t CursorColumn() const { return column_; }
-    void SetTextColour(int colour);
+    // Foreground bits from the colour, blink bit cleared, background bits kept; a value above
+    // 15 gives colour mod 16 with blinking.
+    void SetTextColour(int colour) {
+        attribute_ = static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
+    }
     uint8_t ReadKeyCode();
     void WriteChar(uint8_t c, int width = 0);
     void WriteText(std::string_view text, int width = 0);
@@ -90,7 +98,9 @@ public:
 
     // The check after every write statement and every count read: a non-zero result of the
     // last input or output ends the program with the run-time error report.
-    void IoCheck(Place place = {});
+    void IoCheck(Place place = {}) {
+        if (ioResult_ != 0) ReportRuntimeError(place);
+    }
 
     // Ctrl-C only raises the flag; the next key read or console write ends the program.
     void RaiseBreak() { break_ = true; }
@@ -112,7 +122,11 @@ public:
 private:
     void PutByte(uint8_t b);
     void LineDown();
-    void CheckBreak();
+    void CheckBreak() {
+        if (break_) EndAfterBreak();
+    }
+    [[noreturn]] void EndAfterBreak();
+    [[noreturn]] void ReportRuntimeError(Place place);
     void ReadLine(std::string& line);
 
     KeySource& keys_;
