@@ -30,9 +30,10 @@ test: test-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Each fuzzer runs for FUZZ_SECONDS from its seed corpus; new inputs go to build-fuzz/corpus.
+# Each fuzzer runs for FUZZ_SECONDS from its seed corpus; new inputs go to build-fuzz/corpus,
+# an input that fails to build-fuzz/artifacts, and the target fails.
 fuzz:
-	@scripts/need-packages.sh clang libclang-rt-14-dev
+	@scripts/need-packages.sh cmake make clang libclang-rt-14-dev
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTRANSPORT_FUZZ=ON -DTRANSPORT_TESTS=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
