@@ -33,7 +33,7 @@ inline constexpr uint8_t ResetMark = 0xFE;
 
 // Heap that a decoder may take beyond what it holds from the start: the parameters of one
 // sequence (at most 32 bytes are kept) and one multibyte character, its key queue drained.
-// The seed and fuzzed corpora reach 61 bytes; anything held per byte fed soon passes this.
+// The corpora, the starting inputs and the fuzzed ones, reach 61 bytes; anything held per byte fed soon passes this.
 inline constexpr size_t HeapBound = 128;
 
 // The locales' character sets the decoder is tried with.

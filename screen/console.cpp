@@ -1,7 +1,6 @@
 #include "screen/console.h"
 
 #include <cstdio>
-#include <iterator>
 
 namespace transport {
 
@@ -181,17 +180,7 @@ void Console::WriteText(std::string_view text, int width) {
     for (; k < text.size(); ++k) PutByte(static_cast<uint8_t>(text[k]));
 }
 
-void Console::WriteInteger(int64_t value, int width) {
-    char digits[24];
-    char* first = std::end(digits);
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *--first = '-';
-    WriteText(std::string_view(first, static_cast<size_t>(std::end(digits) - first)), width);
-}
+void Console::WriteInteger(int64_t value, int width) { WriteText(DecimalText(value).View(), width); }
 
 void Console::WriteLineEnd() {
     CheckBreak();

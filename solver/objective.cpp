@@ -1,7 +1,5 @@
 #include "solver/objective.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -23,19 +21,6 @@ void ScrollLines(Console& console) {
         console.RestoreCell(column, ScreenRows, blank);
 }
 
-// Writes the decimal digits of value at out ("-" first when negative); returns the end.
-char* AppendDecimal(char* out, int64_t value) {
-    char digits[24];
-    char* first = std::end(digits);
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *out++ = '-';
-    return std::copy(first, std::end(digits), out);
-}
-
 }  // namespace
 
 int64_t PlanCost(const ProblemState& state) {
@@ -50,13 +35,10 @@ int64_t ComputeObjective(ProblemState& state, Console& console) {
     const int64_t f = PlanCost(state);
     const int row = state.TableNo + 2;
     // "F", the table number, "=", the value.
-    char text[32];
-    char* end = text;
-    *end++ = 'F';
-    end = AppendDecimal(end, state.TableNo);
-    *end++ = '=';
-    end = AppendDecimal(end, f);
-    const std::string_view line(text, static_cast<size_t>(end - text));
+    std::string line(1, 'F');
+    line += DecimalText(state.TableNo).View();
+    line += '=';
+    line += DecimalText(f).View();
 
     if (row <= ScreenRows) {
         console.MoveCursor(LineColumn, row);

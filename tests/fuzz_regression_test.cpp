@@ -1,4 +1,4 @@
-// The fuzzers' inputs replayed in-process: the seed corpora through the fuzzers' own checks,
+// The fuzzers' inputs replayed in-process: the starting corpora through the fuzzers' own checks,
 // the inputs that once failed, and the checks themselves on damaged runs.
 #include <gtest/gtest.h>
 
