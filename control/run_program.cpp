@@ -1,5 +1,7 @@
 #include "control/run_program.h"
 
+#include <optional>
+
 #include "screen/cp866.h"
 #include "screen/number_entry.h"
 #include "screen/output.h"
@@ -25,13 +27,34 @@ FreeMask FreeCells(const ProblemState& state) {
     return mask;
 }
 
+// Whether the estimate text "(d)" of some free cell is wider than the cell's seven columns:
+// d of six characters or more.
+bool AnyWideEstimate(const ProblemState& state) {
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            if (state.Plan[i][j] != FreeCell) continue;
+            const int32_t d = state.Cost[i][j] - state.alfa[i] - state.betta[j];
+            if (d >= 100000 || d <= -10000) return true;
+        }
+    return false;
+}
+
+// The plan lines as they stand before the estimates are written, kept only when some
+// estimate will run over its cell.
+struct PlanLinesBefore {
+    ScreenCells cells;
+    FreeMask freeCells;
+};
+
 // An estimate wider than its cell runs on over the bar to its right and beyond. Once the
 // estimates have served, every cell of the plan lines outside the free cells' interiors is
 // put back as it stood before the estimates were written, so the ruling stays intact. From
 // column 10 on a plan line is the interior of cell j (8j+2..8j+8) and its right bar (8j+9),
 // cell after cell, then the potential column and the rest of the row.
-void MendPlanLines(const ProblemState& state, Console& console, const ScreenCells& before,
-                   const FreeMask& freeCells) {
+void MendPlanLines(const ProblemState& state, Console& console, const std::optional<PlanLinesBefore>& kept) {
+    if (!kept) return;
+    const ScreenCells& before = kept->cells;
+    const FreeMask& freeCells = kept->freeCells;
     auto restore = [&](int first, int last, int row) {
         for (int column = first; column <= last; ++column)
             console.RestoreCell(column, row, before[static_cast<size_t>(Console::Index(column, row))]);
@@ -115,8 +138,8 @@ void ShowTable(ProblemState& state, Console& console) {
 
 void IterateToOptimum(ProblemState& state, Console& console) {
     for (;;) {
-        const ScreenCells before = console.Cells();
-        const FreeMask freeCells = FreeCells(state);
+        std::optional<PlanLinesBefore> before;
+        if (AnyWideEstimate(state)) before = PlanLinesBefore{console.Cells(), FreeCells(state)};
         const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
         if (least >= 0) {
             static const std::string optimal = Cp866("Решение оптимально");
@@ -130,7 +153,7 @@ void IterateToOptimum(ProblemState& state, Console& console) {
                     console.IoCheck();
                 }
             }
-            MendPlanLines(state, console, before, freeCells);
+            MendPlanLines(state, console, before);
             console.MoveCursor(40, 1);
             console.ReadKeyCode();
             return;
@@ -139,7 +162,7 @@ void IterateToOptimum(ProblemState& state, Console& console) {
             EndWithMessage(console, Cp866("Цикл не найден"), ExitNoCycle);
         WaitForKey(console);
         EraseSigns(state, console);
-        MendPlanLines(state, console, before, freeCells);
+        MendPlanLines(state, console, before);
 
         ++state.TableNo;
         console.MoveCursor(1, 1);

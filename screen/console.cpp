@@ -1,5 +1,6 @@
 #include "screen/console.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace transport {
@@ -115,7 +116,8 @@ void Console::ClearScreen() {
 
 void Console::ClearLineEnd() {
     CheckBreak();
-    for (int c = column_; c <= ScreenColumns; ++c) cells_[Index(c, row_)] = Cell{' ', attribute_};
+    Cell* first = &cells_[static_cast<size_t>(Index(column_, row_))];
+    std::fill(first, first + (ScreenColumns - column_ + 1), Cell{' ', attribute_});
 }
 
 uint8_t Console::ReadKeyCode() {
