@@ -1,5 +1,7 @@
 #include "screen/screen_text.h"
 
+#include <string>
+
 #include "screen/cp866.h"
 
 namespace transport {
@@ -14,6 +16,11 @@ std::string ScreenText(const Console& console) {
         out.push_back('\n');
     }
     return out;
+}
+
+std::string ScreenRecord(const Console& console) {
+    return "cursor " + std::to_string(console.CursorColumn()) + " " + std::to_string(console.CursorRow()) + "\n" +
+           ScreenText(console) + ColourMap(console);
 }
 
 std::string ColourMap(const Console& console) {

@@ -24,10 +24,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-std::string GoldenScreen(const Console& console) {
-    return "cursor " + std::to_string(console.CursorColumn()) + " " + std::to_string(console.CursorRow()) + "\n" +
-           ScreenText(console) + ColourMap(console);
-}
+std::string GoldenScreen(const Console& console) { return ScreenRecord(console); }
 
 std::string CompareWithGolden(const std::vector<std::string>& screens, const std::string& name) {
     std::string joined;

@@ -16,6 +16,7 @@
 
 #include "control/problem_state.h"
 #include "control/run_program.h"
+#include "screen/screen_text.h"
 #include "screen/scripted_keys.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/screen_file.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     bool written = true;
     keys.OnWait([&](const Console& console, size_t wait) {
         if (next < starts.size() && wait == starts[next]) {
-            written = written && WriteFile(dir + "/screen." + std::to_string(next), tools::ScreenFileText(console));
+            written = written && WriteFile(dir + "/screen." + std::to_string(next), ScreenRecord(console));
             if (next == steps->size()) waiting = true;  // the script has run out
             ++next;
         }
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         taken = next;
         if (keys.Waits() != starts[taken])
             return Fail("the program ended inside the burst of step " + std::to_string(taken - 1));
-        written = written && WriteFile(dir + "/screen." + std::to_string(taken), tools::ScreenFileText(console));
+        written = written && WriteFile(dir + "/screen." + std::to_string(taken), ScreenRecord(console));
     }
     std::string list;
     for (size_t s = 0; s < taken; ++s) list += (*steps)[s].name + " " + std::to_string((*steps)[s].count) + "\n";

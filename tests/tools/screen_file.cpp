@@ -3,18 +3,12 @@
 #include <cstdio>
 #include <fstream>
 
-#include "screen/screen_text.h"
 
 namespace transport::tools {
 
 int ModelScreen::Colour(int column, int row) const {
     const char digit = colours[row - 1][column - 1];
     return digit <= '9' ? digit - '0' : digit - 'a' + 10;
-}
-
-std::string ScreenFileText(const Console& console) {
-    return "cursor " + std::to_string(console.CursorColumn()) + " " + std::to_string(console.CursorRow()) + "\n" +
-           ScreenText(console) + ColourMap(console);
 }
 
 std::u32string DecodeUtf8(const std::string& text) {

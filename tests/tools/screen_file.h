@@ -24,9 +24,6 @@ struct ModelScreen {
     int Colour(int column, int row) const;
 };
 
-// The file's contents for the console as it stands.
-std::string ScreenFileText(const Console& console);
-
 // Reads a screen file; error receives what is wrong with it.
 std::optional<ModelScreen> ReadScreenFile(const std::string& path, std::string* error);
 
