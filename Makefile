@@ -14,15 +14,16 @@ FUZZ_SECONDS ?= 60
 run: build
 	./$(BUILD)/transport
 
+# The program alone needs no test libraries; make test turns the tests on in the same build.
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 test-deps:
 	@scripts/need-packages.sh $(TEST_PACKAGES)
 
 test: test-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON \
 	  -DTRANSPORT_SYSTEM_TESTS=OFF >/dev/null
