@@ -3,6 +3,7 @@
 
 #include "control/run_program.h"
 #include "golden.h"
+#include "screen/screen_text.h"
 #include "screen/scripted_keys.h"
 
 namespace transport {
@@ -25,7 +26,7 @@ TEST(Entry, TheWorkedExampleLandsInItsCells) {
     EXPECT_EQ(state.A[2], 25);
     EXPECT_EQ(state.B[3], 10);
     EXPECT_EQ(state.Cost[2][3], 1);
-    EXPECT_EQ(testing::CompareWithGolden({testing::GoldenScreen(console)}, "entry_2x3"), "");
+    EXPECT_EQ(testing::CompareWithGolden({ScreenRecord(console)}, "entry_2x3"), "");
 }
 
 }  // namespace

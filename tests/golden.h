@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "screen/console.h"
 
 namespace transport::testing {
 
-// One screen as kept in a golden file: the cursor, 25 rows of text, 25 rows of colour digits.
-std::string GoldenScreen(const Console& console);
-
-// Compares the screens with the golden file name (under tests/data). With the environment
+// Compares the screens (each a ScreenRecord: the cursor, 25 rows of text, 25 rows of colour
+// digits) with the golden file name (under tests/data). With the environment
 // variable TRANSPORT_WRITE_GOLDEN set, writes the file instead; a written file must be checked
 // by hand before it is committed. Returns an empty string when they agree, else a description
 // of the first difference: the wait, the row and the column.

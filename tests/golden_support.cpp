@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen/screen_text.h"
 
 namespace transport::testing {
 
@@ -23,8 +22,6 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 }  // namespace
-
-std::string GoldenScreen(const Console& console) { return ScreenRecord(console); }
 
 std::string CompareWithGolden(const std::vector<std::string>& screens, const std::string& name) {
     std::string joined;

@@ -7,6 +7,7 @@
 
 #include "control/run_program.h"
 #include "golden.h"
+#include "screen/screen_text.h"
 #include "screen/scripted_keys.h"
 #include "solver/objective.h"
 
@@ -32,11 +33,11 @@ TEST_P(WholeRun, EveryScreenMatchesItsGolden) {
     keys.Type(std::string(100, ' '));  // any key at every pause
     std::vector<std::string> screens;
     keys.OnWait([&](const Console& console, size_t wait) {
-        if (wait >= c.entry.size()) screens.push_back(testing::GoldenScreen(console));
+        if (wait >= c.entry.size()) screens.push_back(ScreenRecord(console));
     });
     Console console(keys);
     ASSERT_EQ(RunToExit(state, console), ExitNormal);
-    screens.push_back(testing::GoldenScreen(console));
+    screens.push_back(ScreenRecord(console));
 
     EXPECT_EQ(state.TableNo, c.tables);
     EXPECT_EQ(PlanCost(state), c.cost);
