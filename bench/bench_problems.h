@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "control/count_dialogue.h"
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 #include "control/run_program.h"
-#include "screen/console.h"
+#include "console/console.h"
 #include "solver/balance.h"
 #include "solver/initial_plan.h"
 #include "tests/oracle/generated_problems.h"

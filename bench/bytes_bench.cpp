@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "bench/bench_problems.h"
-#include "screen/cp866.h"
-#include "screen/frame_renderer.h"
-#include "screen/terminal_charset.h"
+#include "console/cp866.h"
+#include "terminal/frame_renderer.h"
+#include "terminal/terminal_charset.h"
 
 namespace transport::bench {
 namespace {

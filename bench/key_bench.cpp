@@ -17,7 +17,7 @@
 #include <string>
 
 #include "bench/bench_problems.h"
-#include "screen/terminal.h"
+#include "terminal/terminal.h"
 
 namespace transport::bench {
 namespace {

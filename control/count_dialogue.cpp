@@ -1,6 +1,6 @@
 #include "control/count_dialogue.h"
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 namespace transport {
 

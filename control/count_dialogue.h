@@ -1,8 +1,8 @@
 // The start of a run and the dialogue of the two counts.
 #pragma once
 
-#include "control/problem_state.h"
-#include "screen/console.h"
+#include "model/problem_state.h"
+#include "console/console.h"
 
 namespace transport {
 

@@ -6,15 +6,15 @@
 #include <exception>
 #include <string>
 
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 #include "control/run_program.h"
 #include "control/transcript.h"
-#include "screen/console.h"
-#include "screen/terminal.h"
+#include "console/console.h"
+#include "terminal/terminal.h"
+
+using transport::ExitUsage;
 
 namespace {
-
-constexpr int ExitUsage = 2;
 
 const char HelpText[] =
     "Использование: transport [--transcript ФАЙЛ] [--help] [--version]\n"
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         terminal.Finish(console);
         std::fprintf(stderr, "transport: %s\n", error.what());
-        return 70;
+        return ExitSoftware;
     }
     terminal.Finish(console);
     if (transcriptFile != nullptr) std::fclose(transcriptFile);

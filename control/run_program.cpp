@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "screen/cp866.h"
-#include "screen/number_entry.h"
-#include "screen/output.h"
-#include "screen/table_layout.h"
+#include "console/cp866.h"
+#include "table/number_entry.h"
+#include "table/output.h"
+#include "table/table_layout.h"
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "control/count_dialogue.h"
-#include "control/problem_state.h"
-#include "screen/console.h"
+#include "model/problem_state.h"
+#include "console/console.h"
 
 namespace transport {
 

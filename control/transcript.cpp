@@ -1,6 +1,6 @@
 #include "control/transcript.h"
 
-#include "screen/screen_text.h"
+#include "console/screen_text.h"
 
 namespace transport {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/key_decoder.h"
-#include "screen/terminal_charset.h"
+#include "terminal/key_decoder.h"
+#include "terminal/terminal_charset.h"
 
 // The sanitizers' count of the heap bytes in use; absent (null) in a build without them.
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport {
 

@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 #include "control/run_program.h"
 #include "fuzz/key_script.h"
-#include "screen/console.h"
-#include "screen/cp866.h"
-#include "screen/number_entry.h"
-#include "screen/scripted_keys.h"
+#include "console/console.h"
+#include "console/cp866.h"
+#include "table/number_entry.h"
+#include "console/scripted_keys.h"
 #include "solver/objective.h"
 
 namespace transport::fuzzing {

@@ -1,9 +1,9 @@
 #include "solver/balance.h"
 
-#include "screen/cp866.h"
-#include "screen/number_entry.h"
-#include "screen/output.h"
-#include "screen/table_layout.h"
+#include "console/cp866.h"
+#include "table/number_entry.h"
+#include "table/output.h"
+#include "table/table_layout.h"
 
 namespace transport {
 

@@ -2,8 +2,8 @@
 // consumer with zero costs, after a key, and the table is drawn again with all values.
 #pragma once
 
-#include "control/problem_state.h"
-#include "screen/console.h"
+#include "model/problem_state.h"
+#include "console/console.h"
 
 namespace transport {
 

@@ -1,6 +1,6 @@
 #include "solver/cycle.h"
 
-#include "screen/output.h"
+#include "table/output.h"
 
 namespace transport {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "control/problem_state.h"
-#include "screen/console.h"
+#include "model/problem_state.h"
+#include "console/console.h"
 
 namespace transport {
 

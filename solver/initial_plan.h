@@ -1,7 +1,7 @@
 // The first plan, row by row, each supplier serving its consumers by ascending cost.
 #pragma once
 
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 
 namespace transport {
 

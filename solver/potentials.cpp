@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "screen/number_entry.h"
-#include "screen/output.h"
+#include "table/number_entry.h"
+#include "table/output.h"
 
 namespace transport {
 

@@ -2,8 +2,8 @@
 // potentials alfa and betta.
 #pragma once
 
-#include "control/problem_state.h"
-#include "screen/console.h"
+#include "model/problem_state.h"
+#include "console/console.h"
 
 namespace transport {
 

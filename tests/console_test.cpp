@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "screen/console.h"
-#include "screen/cp866.h"
-#include "screen/output.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
+#include "console/console.h"
+#include "console/cp866.h"
+#include "table/output.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
 
 namespace transport {
 namespace {

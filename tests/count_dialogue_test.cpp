@@ -4,9 +4,9 @@
 #include <string>
 
 #include "control/count_dialogue.h"
-#include "screen/console.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
+#include "console/console.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
 
 namespace transport {
 namespace {

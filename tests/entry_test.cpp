@@ -3,8 +3,8 @@
 
 #include "control/run_program.h"
 #include "golden.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
 
 namespace transport {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/frame_renderer.h"
+#include "terminal/frame_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 namespace transport {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "fuzz/decoder_checks.h"
 #include "fuzz/run_checks.h"
-#include "screen/scripted_keys.h"
+#include "console/scripted_keys.h"
 
 namespace transport {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "control/problem_state.h"
-#include "screen/console.h"
-#include "screen/cp866.h"
-#include "screen/number_entry.h"
-#include "screen/output.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
-#include "screen/table_layout.h"
+#include "model/problem_state.h"
+#include "console/console.h"
+#include "console/cp866.h"
+#include "table/number_entry.h"
+#include "table/output.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
+#include "table/table_layout.h"
 
 namespace transport {
 namespace {

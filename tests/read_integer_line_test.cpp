@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "screen/console.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
+#include "console/console.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
 
 namespace transport {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "control/run_program.h"
-#include "screen/cp866.h"
-#include "screen/output.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
-#include "screen/table_layout.h"
+#include "console/cp866.h"
+#include "table/output.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
+#include "table/table_layout.h"
 
 namespace transport {
 namespace {

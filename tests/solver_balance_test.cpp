@@ -2,8 +2,8 @@
 // fictitious supplier or consumer and is drawn again with every value in place.
 #include <gtest/gtest.h>
 
-#include "screen/cp866.h"
-#include "screen/output.h"
+#include "console/cp866.h"
+#include "table/output.h"
 #include "solver/balance.h"
 #include "tests/solver_bench.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 #include "control/run_program.h"
-#include "screen/console.h"
-#include "screen/scripted_keys.h"
+#include "console/console.h"
+#include "console/scripted_keys.h"
 
 namespace transport::testing {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/output.h"
+#include "table/output.h"
 #include "solver/objective.h"
 #include "tests/solver_bench.h"
 

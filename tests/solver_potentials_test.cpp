@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "screen/output.h"
+#include "table/output.h"
 #include "solver/potentials.h"
 #include "tests/solver_bench.h"
 

@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "control/problem_state.h"
-#include "screen/console.h"
-#include "screen/cp866.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
-#include "screen/table_layout.h"
+#include "model/problem_state.h"
+#include "console/console.h"
+#include "console/cp866.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
+#include "table/table_layout.h"
 
 namespace transport {
 namespace {

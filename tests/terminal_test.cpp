@@ -1,6 +1,6 @@
 // The front end on a pseudo-terminal made inside the test: raw mode on and off, keys in,
 // frames out, the window too small, the terminal going away, signals.
-#include "screen/terminal.h"
+#include "terminal/terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control/run_program.h"
-#include "screen/cp866.h"
+#include "console/cp866.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/solver_walk.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "control/problem_state.h"
-#include "screen/console.h"
-#include "screen/scripted_keys.h"
+#include "model/problem_state.h"
+#include "console/console.h"
+#include "console/scripted_keys.h"
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport::tools {
 

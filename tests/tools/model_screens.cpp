@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 #include "control/run_program.h"
-#include "screen/screen_text.h"
-#include "screen/scripted_keys.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/screen_file.h"
 

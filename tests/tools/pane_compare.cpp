@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 #include "tests/tools/pane_capture.h"
 #include "tests/tools/screen_file.h"
 

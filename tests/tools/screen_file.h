@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport::tools {
 

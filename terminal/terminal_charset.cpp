@@ -1,4 +1,4 @@
-#include "screen/terminal_charset.h"
+#include "terminal/terminal_charset.h"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -6,7 +6,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 namespace transport {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "screen/console.h"
-#include "screen/terminal_charset.h"
+#include "console/console.h"
+#include "terminal/terminal_charset.h"
 
 namespace transport {
 

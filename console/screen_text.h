@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport {
 

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/decimal_text.h"
+#include "console/key_source.h"
+#include "model/program_exit.h"
+
 namespace transport {
 
 inline constexpr int ScreenColumns = 80;
@@ -22,67 +26,6 @@ struct Cell {
 };
 
 using ScreenCells = std::array<Cell, ScreenColumns * ScreenRows>;
-
-// One key as the keyboard delivers it. A key with a character code has code != 0; a key
-// without one (function keys, cursor keys, Alt with a letter) has code 0 and its scan code.
-struct KeyEvent {
-    enum class Kind : uint8_t { Key, Break, EndOfInput };
-    Kind kind = Kind::Key;
-    uint8_t code = 0;
-    uint8_t scan = 0;
-
-    static KeyEvent Char(uint8_t code) { return {Kind::Key, code, 0}; }
-    static KeyEvent Scan(uint8_t scan) { return {Kind::Key, 0, scan}; }
-    static KeyEvent BreakKey() { return {Kind::Break, 0, 0}; }
-    static KeyEvent End() { return {Kind::EndOfInput, 0, 0}; }
-};
-
-class Console;
-
-// A number in decimal, "-" first when negative, without leading zeros.
-class DecimalText {
-public:
-    explicit DecimalText(int64_t value) {
-        uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-        do {
-            *--first_ = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (value < 0) *--first_ = '-';
-    }
-    DecimalText(const DecimalText&) = delete;
-    DecimalText& operator=(const DecimalText&) = delete;
-    std::string_view View() const { return {first_, static_cast<size_t>(digits_ + sizeof digits_ - first_)}; }
-
-private:
-    char digits_[24];
-    char* first_ = digits_ + sizeof digits_;
-};
-
-// Where keys come from: the terminal front end, or a script in tests.
-class KeySource {
-public:
-    virtual ~KeySource() = default;
-    // Blocks until the next key. The console is passed so that the source can show the
-    // screen to the user before it waits.
-    virtual KeyEvent NextKey(const Console& console) = 0;
-    // Drops every key typed but not yet read.
-    virtual void DiscardPending() {}
-};
-
-// Exit codes of the ways a run can end.
-inline constexpr int ExitNormal = 0;
-inline constexpr int ExitInputEnded = 1;     // the keyboard went away (end of input)
-inline constexpr int ExitNoCycle = 3;        // a shift found no cycle (cannot follow from a complete basis)
-inline constexpr int ExitRuntimeError = 106; // a count line that is not a whole number
-inline constexpr int ExitBreak = 255;        // Ctrl-C
-
-// Thrown by EndProgram; main and the tests catch it. report holds the text for standard
-// output (the run-time error report), empty otherwise.
-struct ProgramExit {
-    int code = 0;
-    std::string report;
-};
 
 // The place shown in a run-time error report: two 16-bit halves, shown as XXXX:XXXX.
 struct Place {
@@ -159,18 +102,5 @@ private:
     uint16_t ioResult_ = 0;
     uint32_t bells_ = 0;
 };
-
-// Runs body on the console and returns the exit code it ends with; report receives the text
-// for standard output.
-template <typename Body>
-int RunUntilExit(Body&& body, std::string* report = nullptr) {
-    try {
-        body();
-    } catch (const ProgramExit& exit) {
-        if (report != nullptr) *report = exit.report;
-        return exit.code;
-    }
-    return ExitNormal;
-}
 
 }  // namespace transport

@@ -1,9 +1,9 @@
-#include "screen/number_entry.h"
+#include "table/number_entry.h"
 
 #include <limits>
 #include <string>
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 namespace transport {
 

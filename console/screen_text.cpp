@@ -1,8 +1,8 @@
-#include "screen/screen_text.h"
+#include "console/screen_text.h"
 
 #include <string>
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 namespace transport {
 

@@ -1,4 +1,4 @@
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@ namespace transport {
 namespace {
 
 constexpr std::array<char32_t, 256> Table = {
-#include "screen/cp866_table.inc"
+#include "console/cp866_table.inc"
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screen/scripted_keys.h"
+#include "console/scripted_keys.h"
 
 namespace transport {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport {
 

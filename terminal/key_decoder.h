@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/console.h"
-#include "screen/terminal_charset.h"
+#include "console/console.h"
+#include "terminal/terminal_charset.h"
 
 namespace transport {
 

@@ -1,4 +1,4 @@
-#include "screen/frame_renderer.h"
+#include "terminal/frame_renderer.h"
 
 #include <cstring>
 #include <iterator>

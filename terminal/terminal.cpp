@@ -1,4 +1,4 @@
-#include "screen/terminal.h"
+#include "terminal/terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screen/cp866.h"
-#include "screen/frame_renderer.h"
-#include "screen/key_decoder.h"
-#include "screen/terminal_charset.h"
-#include "screen/terminal_restore.h"
+#include "console/cp866.h"
+#include "terminal/frame_renderer.h"
+#include "terminal/key_decoder.h"
+#include "terminal/terminal_charset.h"
+#include "terminal/terminal_restore.h"
 
 namespace transport {
 

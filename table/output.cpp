@@ -1,6 +1,6 @@
-#include "screen/output.h"
+#include "table/output.h"
 
-#include "screen/cp866.h"
+#include "console/cp866.h"
 
 namespace transport {
 

@@ -1,4 +1,4 @@
-#include "control/problem_state.h"
+#include "model/problem_state.h"
 
 #include <cstdio>
 #include <cstdlib>

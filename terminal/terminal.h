@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace transport {
 

@@ -1,9 +1,9 @@
-#include "screen/table_layout.h"
+#include "table/table_layout.h"
 
 #include <string>
 
-#include "screen/cp866.h"
-#include "screen/output.h"
+#include "console/cp866.h"
+#include "table/output.h"
 
 namespace transport {
 
