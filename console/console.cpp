@@ -10,10 +10,6 @@ namespace {
 constexpr size_t LineCapacity = 126;  // the 128-byte line buffer keeps two places for the line end
 constexpr size_t TokenLimit = 32;
 
-// The bytes that do not go into a cell: bell (7), backspace (8), line feed (10) and carriage
-// return (13).
-bool MovesCursor(uint8_t b) { return b < 14 && ((0x2580u >> b) & 1u) != 0; }
-
 // Converts a number as typed for a count: an optional sign, then decimal digits or "$" and
 // hexadecimal digits. Returns false for anything else and for values out of the 32-bit range.
 bool ConvertInteger(std::string_view text, int32_t& value) {
@@ -116,8 +112,7 @@ void Console::ClearScreen() {
 
 void Console::ClearLineEnd() {
     CheckBreak();
-    Cell* first = &cells_[static_cast<size_t>(Index(column_, row_))];
-    std::fill(first, first + (ScreenColumns - column_ + 1), Cell{' ', attribute_});
+    cells::Fill(CursorCell(), static_cast<size_t>(ScreenColumns - column_ + 1), ' ', attribute_);
 }
 
 uint8_t Console::ReadKeyCode() {
@@ -143,13 +138,12 @@ uint8_t Console::ReadKeyCode() {
     return 0;
 }
 
-// A write that stays on the cursor's row goes straight into the cells up to the first byte
-// that moves the cursor, if any; the rest goes byte by byte through PutByte.
-void Console::WriteChar(uint8_t c, int width) {
-    CheckBreak();
+// The writes that do not stay on the cursor's row, or hold a byte that moves the cursor: as
+// far as they stay on the row, straight into the cells, then byte by byte.
+void Console::WriteCharByBytes(uint8_t c, int width) {
     const int blanks = width > 1 ? width - 1 : 0;
-    if (!MovesCursor(c) && int64_t{column_} + blanks < ScreenColumns) {
-        Cell* cell = &cells_[static_cast<size_t>(Index(column_, row_))];
+    if (!cells::MovesCursor(c) && int64_t{column_} + blanks < ScreenColumns) {
+        Cell* cell = CursorCell();
         const uint8_t attribute = attribute_;
         for (int k = 0; k < blanks; ++k) cell[k] = Cell{' ', attribute};
         cell[blanks] = Cell{c, attribute};
@@ -160,18 +154,17 @@ void Console::WriteChar(uint8_t c, int width) {
     PutByte(c);
 }
 
-void Console::WriteText(std::string_view text, int width) {
-    CheckBreak();
+void Console::WriteTextByBytes(std::string_view text, int width) {
     const int length = static_cast<int>(text.size());
     const int blanks = width > length ? width - length : 0;
     size_t k = 0;
     if (int64_t{column_} - 1 + blanks + length < ScreenColumns) {
-        Cell* cell = &cells_[static_cast<size_t>(Index(column_, row_))];
+        Cell* cell = CursorCell();
         const uint8_t attribute = attribute_;
         for (int b = 0; b < blanks; ++b) *cell++ = Cell{' ', attribute};
         for (; k < text.size(); ++k) {
             const auto c = static_cast<uint8_t>(text[k]);
-            if (MovesCursor(c)) break;
+            if (cells::MovesCursor(c)) break;
             cell[k] = Cell{c, attribute};
         }
         column_ = static_cast<uint8_t>(column_ + blanks + static_cast<int>(k));
@@ -180,14 +173,6 @@ void Console::WriteText(std::string_view text, int width) {
         for (int b = 0; b < blanks; ++b) PutByte(' ');
     }
     for (; k < text.size(); ++k) PutByte(static_cast<uint8_t>(text[k]));
-}
-
-void Console::WriteInteger(int64_t value, int width) { WriteText(DecimalText(value).View(), width); }
-
-void Console::WriteLineEnd() {
-    CheckBreak();
-    PutByte(13);
-    PutByte(10);
 }
 
 void Console::ReadLine(std::string& line) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/cell_writes.h"
 #include "console/decimal_text.h"
 #include "console/key_source.h"
 #include "model/program_exit.h"
@@ -52,10 +53,58 @@ public:
         attribute_ = static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
     }
     uint8_t ReadKeyCode();
-    void WriteChar(uint8_t c, int width = 0);
-    void WriteText(std::string_view text, int width = 0);
-    void WriteInteger(int64_t value, int width = 0);
-    void WriteLineEnd();
+
+    // The writes: width-1 blanks before c, width-length blanks before a text or a number.
+    // A write that stays on the cursor's row goes straight into the cells up to the first
+    // byte that moves the cursor, if any; the rest goes byte by byte as the console takes it.
+    void WriteChar(uint8_t c, int width = 0) {
+        CheckBreak();
+        const unsigned blanks = width > 1 ? static_cast<unsigned>(width - 1) : 0u;
+        if (c >= 14 && column_ + blanks < ScreenColumns) {
+            Cell* cell = CursorCell();
+            cells::Fill(cell, blanks, ' ', attribute_);
+            cell[blanks] = Cell{c, attribute_};
+            column_ = static_cast<uint8_t>(column_ + blanks + 1);
+            return;
+        }
+        WriteCharByBytes(c, width);
+    }
+    void WriteText(std::string_view text, int width = 0) {
+        CheckBreak();
+        const size_t length = text.size();
+        const size_t blanks = BlanksBefore(length, width);
+        if (column_ - 1 + blanks + length < ScreenColumns) {
+            Cell* cell = CursorCell() + blanks;
+            cells::Fill(cell - blanks, blanks, ' ', attribute_);
+            const size_t copied = cells::CopyText(cell, text.data(), length, attribute_);
+            column_ = static_cast<uint8_t>(column_ + blanks + copied);
+            if (copied != length) WriteTextByBytes(text.substr(copied), 0);
+            return;
+        }
+        WriteTextByBytes(text, width);
+    }
+    void WriteInteger(int64_t value, int width = 0) {
+        CheckBreak();
+        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const size_t length = static_cast<size_t>(cells::DigitCount(magnitude)) + (value < 0 ? 1 : 0);
+        const size_t blanks = BlanksBefore(length, width);
+        if (column_ - 1 + blanks + length < ScreenColumns) {
+            Cell* cell = CursorCell();
+            cells::Fill(cell, blanks, ' ', attribute_);
+            cell += blanks;
+            if (value < 0) *cell = Cell{'-', attribute_};
+            cells::PutDigits(cell + length, magnitude, attribute_);
+            column_ = static_cast<uint8_t>(column_ + blanks + length);
+            return;
+        }
+        WriteTextByBytes(DecimalText(value).View(), width);
+    }
+    void WriteLineEnd() {
+        CheckBreak();
+        column_ = 1;
+        if (row_ < ScreenRows) ++row_;
+        else LineDown();
+    }
     int32_t ReadIntegerLine();
     [[noreturn]] void EndProgram(int code);
 
@@ -83,6 +132,12 @@ public:
     static int Index(int column, int row) { return (row - 1) * ScreenColumns + (column - 1); }
 
 private:
+    static size_t BlanksBefore(size_t length, int width) {
+        return width > 0 && static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
+    }
+    Cell* CursorCell() { return &cells_[static_cast<size_t>(Index(column_, row_))]; }
+    void WriteCharByBytes(uint8_t c, int width);
+    void WriteTextByBytes(std::string_view text, int width);
     void PutByte(uint8_t b);
     void LineDown();
     void CheckBreak() {
