@@ -2,7 +2,7 @@
 // to the optimum on the in-memory console with every screen write, by LEMON's network simplex
 // (graph built and solved per problem) and by GLPK's primal simplex (problem built and solved
 // per problem). Ends with a table of the time per problem of each and the ratios, per size,
-// and a second one from paired runs (each problem by the three in turn).
+// and a second one from alternating blocks (each solver on all problems of a size in turn).
 // With --count, under `valgrind --tool=callgrind --collect-atstart=no`, it solves every set
 // once with each solver instead and leaves one callgrind dump per solver and size, named
 // like the benchmarks ("Program/5x5"): instructions, which do not drift with the load.
@@ -10,12 +10,14 @@
 #include <glpk.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_problems.h"
@@ -176,43 +178,83 @@ void CountInstructions() {
     std::printf("problems per size: %d\n", ProblemsPerSize);
 }
 
-// Each problem solved by the three in turn, timed one by one, round after round for about
-// half a second per size (the order of the three rotates from round to round): ratios that
-// hold when the machine's speed drifts, since every solver sees the same moments.
-void PairedRatios() {
+std::string LoadAverage() {
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    char text[64] = "unknown";
+    if (file != nullptr) {
+        if (std::fscanf(file, "%63s", text) != 1) std::snprintf(text, sizeof text, "unknown");
+        std::fclose(file);
+    }
+    return text;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Alternating blocks: one solver solves every problem of a size twice (a block: the first
+// time to warm up, the second timed as a whole), then the next solver, round after round, the order of the three rotating from round to
+// round; so each solver runs with its own code and data warm, as it would alone, and all
+// three see the same moments of the machine. A run's time per problem of a solver is the
+// median over its blocks; several runs give the spread of the ratios.
+void AlternatingBlocks(int runs, int rounds) {
     using Clock = std::chrono::steady_clock;
-    std::printf("\nPaired: each problem by the three in turn (mean time per problem)\n");
-    std::printf("%-9s %13s %13s %13s %14s %13s\n", "size", "program (us)", "LEMON (us)", "GLPK (us)",
-                "program/LEMON", "GLPK/LEMON");
+    std::printf("\nAlternating blocks: %d runs of %d rounds; a block: one solver on the %d problems of a size,\n"
+                "twice, the second time timed\n",
+                runs, rounds, ProblemsPerSize);
+    std::printf("load average (1 minute) before: %s, processors: %u\n", LoadAverage().c_str(),
+                std::thread::hardware_concurrency());
+    std::printf("%-9s %13s %13s %13s %14s %15s %13s %15s\n", "size", "program (us)", "LEMON (us)", "GLPK (us)",
+                "program/LEMON", "(least-most)", "GLPK/LEMON", "(least-most)");
     for (const SizeSet& set : Sets()) {
-        Clock::duration spent[3]{};
-        long solved = 0;
-        const auto stop = Clock::now() + std::chrono::milliseconds(500);
-        for (int round = 0; Clock::now() < stop; ++round) {
-            for (size_t k = 0; k < set.problems.size(); ++k, ++solved) {
-                for (int step = 0; step < 3; ++step) {
-                    const int who = (round + step) % 3;
-                    const auto start = Clock::now();
-                    if (who == 0) {
-                        ProblemState state = set.prepared[k]->state;
-                        Console console = set.prepared[k]->console;
-                        benchmark::DoNotOptimize(SolveFromBalancing(state, console));
-                        benchmark::ClobberMemory();
-                    } else if (who == 1) {
-                        benchmark::DoNotOptimize(oracle::LemonOptimum(set.problems[k]));
-                    } else {
-                        benchmark::DoNotOptimize(GlpkOptimum(set.problems[k]));
-                    }
-                    spent[who] += Clock::now() - start;
+        auto pass = [&](int who) {
+            for (size_t k = 0; k < set.problems.size(); ++k) {
+                if (who == 0) {
+                    ProblemState state = set.prepared[k]->state;
+                    Console console = set.prepared[k]->console;
+                    benchmark::DoNotOptimize(SolveFromBalancing(state, console));
+                    benchmark::ClobberMemory();
+                } else if (who == 1) {
+                    benchmark::DoNotOptimize(oracle::LemonOptimum(set.problems[k]));
+                } else {
+                    benchmark::DoNotOptimize(GlpkOptimum(set.problems[k]));
                 }
             }
-        }
-        auto us = [&](int who) {
-            return std::chrono::duration<double, std::micro>(spent[who]).count() / static_cast<double>(solved);
         };
-        std::printf("%-9s %13.3f %13.3f %13.3f %14.2f %13.2f\n", set.name.c_str(), us(0), us(1), us(2), us(0) / us(1),
-                    us(2) / us(1));
+        // A block: the set once to warm the solver's code and data up, then once timed.
+        auto block = [&](int who) {
+            pass(who);
+            const auto start = Clock::now();
+            pass(who);
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
+                   static_cast<double>(set.problems.size());
+        };
+        std::vector<double> perRun[3], programRatio, glpkRatio;
+        for (int run = 0; run < runs; ++run) {
+            std::vector<double> times[3];
+            for (int round = 0; round < rounds; ++round)
+                for (int step = 0; step < 3; ++step) {
+                    const int who = (round + step) % 3;
+                    times[who].push_back(block(who));
+                }
+            for (int who = 0; who < 3; ++who) perRun[who].push_back(Median(times[who]));
+            programRatio.push_back(perRun[0].back() / perRun[1].back());
+            glpkRatio.push_back(perRun[2].back() / perRun[1].back());
+        }
+        auto spread = [](const std::vector<double>& values) {
+            char text[32];
+            std::snprintf(text, sizeof text, "(%.2f-%.2f)", *std::min_element(values.begin(), values.end()),
+                          *std::max_element(values.begin(), values.end()));
+            return std::string(text);
+        };
+        std::printf("%-9s %13.3f %13.3f %13.3f %14.2f %15s %13.2f %15s\n", set.name.c_str(), Median(perRun[0]),
+                    Median(perRun[1]), Median(perRun[2]), Median(programRatio), spread(programRatio).c_str(),
+                    Median(glpkRatio), spread(glpkRatio).c_str());
     }
+    std::printf("load average (1 minute) after: %s\n", LoadAverage().c_str());
+    std::printf("(times per problem: the median of the runs' medians; ratios: their median, least and most)\n");
 }
 
 // The usual console output, and the mean time per problem of every benchmark kept for the
@@ -311,7 +353,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
-    PairedRatios();
+    AlternatingBlocks(5, 21);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,10 @@
 // Start-up: the real program started on a pseudo-terminal of 80x25 (TERM=xterm-256color,
 // LC_ALL=C.UTF-8), timed from just before the fork to the arrival of the first prompt's last
-// bytes; then Ctrl-C ends it and wait4 gives its peak resident memory. Prints the median,
-// least and largest time over the runs, and the largest peak memory.
-// Usage: startup_bench [PROGRAM] [RUNS]
+// bytes; then Ctrl-C ends it and wait4 gives its peak resident memory. A bare ncurses program
+// showing the same prompt (startup_ncurses) is started the same way, run for run in turn with
+// the program. Prints the median, least and largest time of each over the runs, the largest
+// peak memory of each, and the program's figures against the bare program's.
+// Usage: startup_bench [PROGRAM [RUNS [NCURSES_PROGRAM]]]
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -51,7 +53,9 @@ void ReadToEnd(int master, int timeoutMs) {
     }
 }
 
-bool StartOnce(const char* program, Run& run) {
+// bare: the ncurses program, which Ctrl-C ends by its signal; the program itself ends with
+// exit code 255.
+bool StartOnce(const char* program, bool bare, Run& run) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -77,7 +81,27 @@ bool StartOnce(const char* program, Run& run) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
     run.peakKilobytes = usage.ru_maxrss;
+    if (bare) return prompted && (WIFEXITED(status) || WIFSIGNALED(status));
     return prompted && WIFEXITED(status) && WEXITSTATUS(status) == 255;
+}
+
+struct Figures {
+    double median = 0, least = 0, most = 0;
+    long peakKilobytes = 0;
+};
+
+Figures Summarise(const std::vector<Run>& runs) {
+    std::vector<double> times;
+    Figures f;
+    for (const Run& run : runs) {
+        times.push_back(run.milliseconds);
+        f.peakKilobytes = std::max(f.peakKilobytes, run.peakKilobytes);
+    }
+    std::sort(times.begin(), times.end());
+    f.median = times[times.size() / 2];
+    f.least = times.front();
+    f.most = times.back();
+    return f;
 }
 
 }  // namespace
@@ -85,26 +109,34 @@ bool StartOnce(const char* program, Run& run) {
 int main(int argc, char** argv) {
     const char* program = argc > 1 ? argv[1] : TRANSPORT_PROGRAM;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 50;
-    std::vector<Run> results;
+    const char* bare = argc > 3 ? argv[3] : TRANSPORT_NCURSES_PROGRAM;
+    std::vector<Run> results[2];
+    const char* programs[2] = {program, bare};
     for (int k = 0; k < runs; ++k) {
-        Run run;
-        if (!StartOnce(program, run)) {
-            std::fprintf(stderr, "startup_bench: run %d of %s did not show the first prompt and end on Ctrl-C\n", k + 1,
-                         program);
-            return 1;
+        for (int who = 0; who < 2; ++who) {
+            Run run;
+            if (!StartOnce(programs[who], who == 1, run)) {
+                std::fprintf(stderr, "startup_bench: run %d of %s did not show the first prompt and end on Ctrl-C\n",
+                             k + 1, programs[who]);
+                return 1;
+            }
+            results[who].push_back(run);
         }
-        results.push_back(run);
     }
-    std::vector<double> times;
-    long peak = 0;
-    for (const Run& run : results) {
-        times.push_back(run.milliseconds);
-        peak = std::max(peak, run.peakKilobytes);
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("runs: %d\n", runs);
-    std::printf("time to the first prompt: median %.2f ms, least %.2f ms, most %.2f ms\n", times[times.size() / 2],
-                times.front(), times.back());
-    std::printf("peak resident memory: %ld KiB\n", peak);
+    const Figures mine = Summarise(results[0]);
+    const Figures curses = Summarise(results[1]);
+    std::printf("runs: %d of each, in turn\n", runs);
+    std::printf("%-24s %12s %12s %12s %14s\n", "time to the first prompt", "median (ms)", "least (ms)", "most (ms)",
+                "peak (KiB)");
+    std::printf("%-24s %12.3f %12.3f %12.3f %14ld\n", "the program", mine.median, mine.least, mine.most,
+                mine.peakKilobytes);
+    std::printf("%-24s %12.3f %12.3f %12.3f %14ld\n", "bare ncurses program", curses.median, curses.least, curses.most,
+                curses.peakKilobytes);
+    const double ratio = mine.median / curses.median;
+    std::printf("time to the first prompt, program / bare ncurses (medians): %.2f (target: at most 0.80, %s)\n", ratio,
+                ratio <= 0.80 ? "met" : "not met");
+    std::printf("peak memory, program / bare ncurses: %ld / %ld KiB (target: no more than ncurses, %s)\n",
+                mine.peakKilobytes, curses.peakKilobytes,
+                mine.peakKilobytes <= curses.peakKilobytes ? "met" : "not met");
     return 0;
 }

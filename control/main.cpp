@@ -36,7 +36,10 @@ const char HelpText[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
+    // Only the character set and the system's messages follow the user's locale: loading the
+    // other categories would cost the start-up a file each and change nothing on the screen.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     const char* transcriptPath = nullptr;
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--transcript") == 0 && k + 1 < argc) {
