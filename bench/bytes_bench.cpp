@@ -5,6 +5,7 @@
 // refresh per screen). Prints the bytes of each, split into set-up, screens and the way out.
 #include <curses.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -74,9 +75,13 @@ long FileSize(std::FILE* file) {
     return std::ftell(file);
 }
 
-// blanksInCellColour: a blank is put in its cell's colour, as the console holds it; otherwise
-// in the terminal's own colours (a blank's colour is not seen, so the screen looks the same).
-Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& charset, bool blanksInCellColour,
+// The colour a blank is given (it is not seen, so the screen looks the same whichever): the
+// terminal's own (colour pair 0), its cell's as the console holds it, or that of the last
+// non-blank cell before it on the screen (pair 0 before the first), which spares ncurses a
+// change of colour just to draw blanks.
+enum class BlankColour { Default, Cell, PreviousGlyph };
+
+Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& charset, BlankColour blankColour,
                 const char* keep) {
     std::FILE* out = keep != nullptr ? std::fopen(keep, "w+") : std::tmpfile();
     std::FILE* in = std::fopen("/dev/null", "r");
@@ -92,14 +97,18 @@ Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& chars
     Bytes bytes;
     bytes.setUp = FileSize(out);
     for (const Screen& s : screens) {
+        short previous = 0;
         for (int row = 1; row <= ScreenRows; ++row)
             for (int column = 1; column <= ScreenColumns; ++column) {
                 const Cell& cell = s.cells[Console::Index(column, row)];
                 const bool blank = charset.glyphs[cell.ch] == " ";
                 wchar_t text[2] = {blank ? L' ' : static_cast<wchar_t>(Cp866ToUnicode(cell.ch)), L'\0'};
                 cchar_t shown;
-                const bool plain = blank && !blanksInCellColour;
-                setcchar(&shown, text, A_NORMAL, plain ? 0 : static_cast<short>((cell.attr & 0x0F) + 1), nullptr);
+                short pair = static_cast<short>((cell.attr & 0x0F) + 1);
+                if (blank && blankColour == BlankColour::Default) pair = 0;
+                if (blank && blankColour == BlankColour::PreviousGlyph) pair = previous;
+                if (!blank) previous = pair;
+                setcchar(&shown, text, A_NORMAL, pair, nullptr);
                 mvadd_wch(row - 1, column - 1, &shown);  // the last cell of the screen: stored, cursor stays
             }
         move(s.row - 1, s.column - 1);
@@ -111,6 +120,151 @@ Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& chars
     delscreen(screen);
     std::fclose(out);
     std::fclose(in);
+    return bytes;
+}
+
+
+// A lower bound of the bytes of each screen: the glyph bytes of the cells that look different
+// from what the terminal shows (a blank's colour is not seen), 5 bytes for every change of
+// colour before a non-blank glyph, and between runs of such cells, and to the cursor's place
+// at the end, the cheapest motion there is: CUP, CR, LF, BS, CUF/CUB/CUU/CUD, HPA/VPA, or
+// rewriting a short gap whose glyphs are blanks or in the colour in use. With repeats: REP
+// for a run of one glyph, ECH for a run of blanks, EL for blanks to the end of the row.
+class LowerBound {
+public:
+    LowerBound(const TerminalCharset& charset, bool repeats) : charset_(charset), repeats_(repeats) {
+        shown_.fill(Cell{' ', 0x07});
+    }
+
+    long Frame(const Screen& s) {
+        long bytes = 0;
+        for (int row = 1; row <= ScreenRows; ++row) {
+            int column = 1;
+            while (column <= ScreenColumns) {
+                if (LooksSame(row, column, s.cells)) {
+                    ++column;
+                    continue;
+                }
+                bytes += Motion(column, row, s.cells);
+                column_ = column;
+                row_ = row;
+                const Cell& cell = s.cells[Console::Index(column, row)];
+                if (repeats_) {
+                    // A run of the same glyph in the same colour (or of blanks) from here.
+                    int end = column + 1;
+                    while (end <= ScreenColumns && SameGlyph(s.cells[Console::Index(end, row)], cell)) ++end;
+                    const int length = end - column;
+                    if (Blank(cell) && RestBlank(row, column, s.cells)) {
+                        bytes += 3;  // EL; the cursor stays
+                        Take(row, column, ScreenColumns + 1, s.cells);
+                        column = ScreenColumns + 1;
+                        continue;
+                    }
+                    if (length >= 2) {
+                        const long plain = length * static_cast<long>(Glyph(cell).size());
+                        const long repeat = Colour(cell) + static_cast<long>(Glyph(cell).size()) + 3 + Parameter(length - 1);
+                        const long erase = Blank(cell) ? 3 + Digits(length) : plain + 1;  // ECH: the cursor stays
+                        if (erase < plain && erase <= repeat) {
+                            bytes += erase;
+                            Take(row, column, end, s.cells);
+                            column = end;
+                            continue;
+                        }
+                        if (repeat < Colour(cell) + plain) {
+                            bytes += repeat;
+                            UseColour(cell);
+                            Take(row, column, end, s.cells);
+                            Advance(end);
+                            column = end;
+                            continue;
+                        }
+                    }
+                }
+                bytes += Colour(cell);
+                UseColour(cell);
+                bytes += static_cast<long>(Glyph(cell).size());
+                Take(row, column, column + 1, s.cells);
+                Advance(column + 1);
+                ++column;
+            }
+        }
+        if (s.column != column_ || s.row != row_) bytes += Motion(s.column, s.row, s.cells);
+        column_ = s.column;
+        row_ = s.row;
+        return bytes;
+    }
+
+private:
+    const std::string& Glyph(const Cell& c) const { return charset_.glyphs[c.ch]; }
+    bool Blank(const Cell& c) const { return Glyph(c) == " "; }
+    bool SameGlyph(const Cell& a, const Cell& b) const {
+        return a.ch == b.ch && (Blank(a) || (a.attr & 0x0F) == (b.attr & 0x0F));
+    }
+    bool LooksSame(int row, int column, const ScreenCells& cells) const {
+        const size_t at = static_cast<size_t>(Console::Index(column, row));
+        const Cell& shown = shown_[at];
+        const Cell& cell = cells[at];
+        if (Blank(shown) && Blank(cell)) return true;
+        return shown.ch == cell.ch && (shown.attr & 0x0F) == (cell.attr & 0x0F);
+    }
+    bool RestBlank(int row, int column, const ScreenCells& cells) const {
+        for (int c = column; c <= ScreenColumns; ++c)
+            if (!Blank(cells[Console::Index(c, row)])) return false;
+        return true;
+    }
+    long Colour(const Cell& c) const { return !Blank(c) && pen_ != (c.attr & 0x0F) ? 5 : 0; }
+    void UseColour(const Cell& c) {
+        if (!Blank(c)) pen_ = c.attr & 0x0F;
+    }
+    void Take(int row, int from, int to, const ScreenCells& cells) {
+        for (int c = from; c < to; ++c) shown_[Console::Index(c, row)] = cells[Console::Index(c, row)];
+    }
+    // After column 80 the cursor waits at the margin: its column is taken as unknown.
+    void Advance(int column) { column_ = column <= ScreenColumns ? column : 0; }
+    static long Digits(int n) { return n >= 10 ? 2 : 1; }
+    // A parameter of a control sequence: none for 1.
+    static long Parameter(int n) { return n == 1 ? 0 : Digits(n); }
+
+    long Motion(int column, int row, const ScreenCells& cells) const {
+        if (column == column_ && row == row_) return 0;
+        long best = 3 + (row == 1 ? 0 : Digits(row)) + (column == 1 ? 0 : 1 + Digits(column));  // CUP
+        long vertical = 0;
+        if (row > row_) vertical = std::min<long>(row - row_, 3 + Parameter(row - row_));    // LF, CUD
+        if (row < row_) vertical = 3 + Parameter(row_ - row);                                 // CUU
+        if (row != row_) vertical = std::min<long>(vertical, 3 + Parameter(row));            // VPA
+        long horizontal = std::min<long>(3 + Parameter(column), 1 + (column == 1 ? 0 : 3 + Parameter(column - 1)));
+        if (column_ != 0 && column != column_) {
+            if (column > column_) {
+                horizontal = std::min<long>(horizontal, 3 + Parameter(column - column_));  // CUF
+                if (row == row_) {
+                    long gap = 0;  // the cells between written again
+                    for (int c = column_; c < column && gap < horizontal; ++c) {
+                        const Cell& cell = cells[Console::Index(c, row)];
+                        if (!Blank(cell) && (cell.attr & 0x0F) != pen_) gap = horizontal;
+                        else gap += static_cast<long>(Glyph(cell).size());
+                    }
+                    horizontal = std::min(horizontal, gap);
+                }
+            } else {
+                horizontal = std::min<long>(horizontal, std::min<long>(column_ - column, 3 + Parameter(column_ - column)));
+            }
+        } else if (column_ != 0) {
+            horizontal = 0;
+        }
+        return std::min(best, vertical + horizontal);
+    }
+
+    const TerminalCharset& charset_;
+    bool repeats_;
+    ScreenCells shown_{};
+    int pen_ = -1;
+    int column_ = 1, row_ = 1;
+};
+
+long LowerBoundOf(const std::vector<Screen>& screens, const TerminalCharset& charset, bool repeats) {
+    LowerBound bound(charset, repeats);
+    long bytes = 0;
+    for (const Screen& s : screens) bytes += bound.Frame(s);
     return bytes;
 }
 
@@ -141,19 +295,31 @@ int main(int argc, char** argv) {
     screens.push_back({console.Cells(), console.CursorColumn(), console.CursorRow()});  // Finish
 
     const Bytes renderer = ByFrameRenderer(screens, charset);
-    const Bytes plainBlanks = ByNcurses(screens, charset, false, keep);
-    const Bytes colouredBlanks = ByNcurses(screens, charset, true, nullptr);
-    const Bytes& curses = plainBlanks.Total() <= colouredBlanks.Total() ? plainBlanks : colouredBlanks;
+    const Bytes plainBlanks = ByNcurses(screens, charset, BlankColour::Default, keep);
+    const Bytes colouredBlanks = ByNcurses(screens, charset, BlankColour::Cell, nullptr);
+    const Bytes fairBlanks = ByNcurses(screens, charset, BlankColour::PreviousGlyph, nullptr);
+    const long bound = LowerBoundOf(screens, charset, false);
+    const long boundWithRepeats = LowerBoundOf(screens, charset, true);
     std::printf("screens: %zu\n", screens.size());
-    std::printf("%-38s %8s %8s %8s %8s\n", "", "set-up", "screens", "way out", "total");
+    std::printf("%-52s %8s %8s %8s %8s\n", "", "set-up", "screens", "way out", "total");
     auto print = [](const char* who, const Bytes& b) {
-        std::printf("%-38s %8ld %8ld %8ld %8ld\n", who, b.setUp, b.screens, b.wayOut, b.Total());
+        std::printf("%-52s %8ld %8ld %8ld %8ld\n", who, b.setUp, b.screens, b.wayOut, b.Total());
     };
     print("frame renderer", renderer);
-    print("ncurses, blanks in default colours", plainBlanks);
+    print("ncurses, blanks in the terminal's colours (pair 0)", plainBlanks);
     print("ncurses, blanks in their cell's colour", colouredBlanks);
-    std::printf("frame renderer / ncurses (the fewer of the two): %.3f (screens alone %.3f)\n",
-                static_cast<double>(renderer.Total()) / static_cast<double>(curses.Total()),
-                static_cast<double>(renderer.screens) / static_cast<double>(curses.screens));
+    print("ncurses, blanks in the previous glyph's colour", fairBlanks);
+    std::printf("%-52s %8s %8ld\n", "lower bound of the screens", "", bound);
+    std::printf("%-52s %8s %8ld\n", "lower bound of the screens, with REP/ECH/EL", "", boundWithRepeats);
+    const double ofBound = static_cast<double>(renderer.screens) / static_cast<double>(bound);
+    const double ofCurses = static_cast<double>(renderer.Total()) / static_cast<double>(fairBlanks.Total());
+    std::printf("frame renderer / lower bound (screens): %.3f (target: at most 1.10, %s); with REP/ECH/EL %.3f\n",
+                ofBound, ofBound <= 1.10 ? "met" : "not met",
+                static_cast<double>(renderer.screens) / static_cast<double>(boundWithRepeats));
+    std::printf("frame renderer / ncurses, blanks in the previous glyph's colour: %.3f (target: at most 0.80, %s)\n",
+                ofCurses, ofCurses <= 0.80 ? "met" : "not met");
+    std::printf("frame renderer / ncurses, the other two: %.3f (pair 0), %.3f (cell's colour)\n",
+                static_cast<double>(renderer.Total()) / static_cast<double>(plainBlanks.Total()),
+                static_cast<double>(renderer.Total()) / static_cast<double>(colouredBlanks.Total()));
     return 0;
 }
