@@ -21,10 +21,14 @@ inline bool MovesCursor(uint8_t b) { return b < 14 && ((0x2580u >> b) & 1u) != 0
 
 // A cell's two bytes as they lie in memory: the character, then the attribute.
 inline uint16_t CellBits(uint8_t ch, uint8_t attr) {
-    const uint8_t bytes[2] = {ch, attr};
-    uint16_t bits;
-    std::memcpy(&bits, bytes, sizeof bits);
-    return bits;
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<uint16_t>(ch | attr << 8);
+    } else {
+        const uint8_t bytes[2] = {ch, attr};
+        uint16_t bits;
+        std::memcpy(&bits, bytes, sizeof bits);
+        return bits;
+    }
 }
 
 // count cells of ch in attr from out (cells of two bytes).
@@ -95,8 +99,8 @@ inline size_t CopyText(void* out, const char* text, size_t length, uint8_t attr)
     for (; k < length; ++k) {
         const auto c = static_cast<uint8_t>(text[k]);
         if (c < 14 && MovesCursor(c)) break;
-        const uint16_t cell = CellBits(c, attr);
-        std::memcpy(bytes + 2 * k, &cell, 2);
+        bytes[2 * k] = c;
+        bytes[2 * k + 1] = attr;
     }
     return k;
 }
@@ -131,9 +135,7 @@ inline constexpr auto DigitPairs = [] {
 // The digits of magnitude as cells of attr ending just before end.
 inline void PutDigits(void* end, uint64_t magnitude, uint8_t attr) {
     auto* bytes = static_cast<unsigned char*>(end);
-    const uint8_t attrs[4] = {0, attr, 0, attr};
-    uint32_t attrBits;
-    std::memcpy(&attrBits, attrs, 4);
+    const uint32_t attrBits = CellBits(0, attr) * 0x00010001u;
     auto pair = [&](unsigned k) {
         uint32_t cells;
         std::memcpy(&cells, DigitPairs.bytes[k], 4);
