@@ -47,6 +47,7 @@ echo "== 1. Solving: time per problem (Google Benchmark, median of 5 repetitions
 grep '^Load Average' "$work/solve_time.txt" || true
 sed -n '/^Time per problem/,$p' "$work/solve_time.txt"
 
+echo
 echo "== 2. A keystroke on the terminal front end (pseudo-terminal, whole run of a 5x5 open problem)"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/key.cg.%p" \
   "$bench/key_bench" >"$work/key.txt" 2>"$work/key.log"
