@@ -107,7 +107,7 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
             break;
         }
         case 7: {
-            const int digits = uniform(1, 19);
+            const int digits = uniform(1, 18);
             int64_t value = 0;
             for (int d = 0; d < digits; ++d) value = value * 10 + uniform(0, 9);
             if (uniform(0, 1) == 0) value = -value;
