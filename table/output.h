@@ -8,11 +8,25 @@
 
 namespace transport {
 
-// Colour, cursor to (column, row), the text; the cursor is left behind the text.
-void WriteAt(Console& console, int column, int row, std::string_view text, int colour);
+// Colour, cursor to (column, row), the text; the cursor is left behind the text. (Inline:
+// most places and texts are known where it is called, and the console's writes fold with them.)
+inline void WriteAt(Console& console, int column, int row, std::string_view text, int colour) {
+    console.SetTextColour(colour);
+    console.MoveCursor(column, row);
+    console.WriteText(text);
+    console.IoCheck();
+}
 
 // Blanks width cells (one when width is 0) from (column, row), then writes value from there.
-void WriteNumberAt(Console& console, int column, int row, int width, int64_t value, int colour);
+inline void WriteNumberAt(Console& console, int column, int row, int width, int64_t value, int colour) {
+    console.SetTextColour(colour);
+    console.MoveCursor(column, row);
+    console.WriteChar(' ', width);
+    console.IoCheck();
+    console.MoveCursor(column, row);
+    console.WriteInteger(value);
+    console.IoCheck();
+}
 
 // "Нажмите любую клавишу" at (40, 1) in brown, one key, then row 1 blanked from column 40.
 void WaitForKey(Console& console);

@@ -1,5 +1,6 @@
 #include "table/table_layout.h"
 
+#include <cstring>
 #include <string>
 
 #include "console/cp866.h"
@@ -30,9 +31,13 @@ public:
     explicit LineWriter(Console& console) : console_(console) {}
 
     void Put(uint8_t c, int count = 1) {
-        for (int k = 0; k < count; ++k) {
+        while (count > 0) {
             if (length_ == sizeof bytes_) Flush();
-            bytes_[length_++] = static_cast<char>(c);
+            const size_t room = sizeof bytes_ - length_;
+            const size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
+            std::memset(bytes_ + length_, c, n);
+            length_ += n;
+            count -= static_cast<int>(n);
         }
     }
     void Flush() {
