@@ -137,9 +137,12 @@ void ShowTable(ProblemState& state, Console& console) {
 }
 
 void IterateToOptimum(ProblemState& state, Console& console) {
+    // Declared once: an optional of this size declared in the loop is cleared whole, 4 KB,
+    // on every table.
+    std::optional<PlanLinesBefore> before;
     for (;;) {
-        std::optional<PlanLinesBefore> before;
-        if (AnyWideEstimate(state)) before = PlanLinesBefore{console.Cells(), FreeCells(state)};
+        before.reset();
+        if (AnyWideEstimate(state)) before.emplace(PlanLinesBefore{console.Cells(), FreeCells(state)});
         const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
         if (least >= 0) {
             static const std::string optimal = Cp866("Решение оптимально");
