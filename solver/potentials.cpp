@@ -1,5 +1,6 @@
 #include "solver/potentials.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "table/number_entry.h"
@@ -11,50 +12,50 @@ namespace {
 
 bool IsBasic(const ProblemState& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
 
-int FirstWithFlag(const Vector6& flags, int count, int32_t flag) {
-    for (int k = 1; k <= count; ++k)
-        if (flags[k] == flag) return k;
-    return 0;
-}
-
 }  // namespace
 
 bool ComputePotentials(ProblemState& state, Console& console) {
-    Vector6 rowKnown;
-    Vector6 columnKnown;
-    ClearVector(rowKnown);
-    ClearVector(columnKnown);
-
+    // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
+    unsigned inRow[MaxDim + 1] = {};
+    unsigned inColumn[MaxDim + 1] = {};
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j)
+            if (IsBasic(state, i, j)) {
+                inRow[i] |= 1u << j;
+                inColumn[j] |= 1u << i;
+            }
     state.alfa[1] = 0;
-    rowKnown[1] = 1;
-    uint8_t knownCount = 1;
-    const int all = state.Na + state.Nb;
+    unsigned knownRows = 1u << 1, knownColumns = 0;
+    // Rows (columns) that became known since the last look along them: only they can make
+    // others known, in the same order as looking along every known row (column) again.
+    unsigned freshRows = knownRows, freshColumns = 0;
+    const unsigned allRows = ((1u << state.Na) - 1) << 1, allColumns = ((1u << state.Nb) - 1) << 1;
     bool noProgress = false;
     do {
         noProgress = true;
-        for (int i = 1; i <= state.Na; ++i) {
-            if (rowKnown[i] != 1) continue;
-            for (int j = 1; j <= state.Nb; ++j) {
-                if (IsBasic(state, i, j) && columnKnown[j] == 0) {
-                    columnKnown[j] = 1;
-                    state.betta[j] = state.Cost[i][j] - state.alfa[i];
-                    ++knownCount;
-                    noProgress = false;
-                }
+        for (unsigned rows = freshRows; rows != 0; rows &= rows - 1) {
+            const int i = std::countr_zero(rows);
+            for (unsigned found = inRow[i] & ~knownColumns; found != 0; found &= found - 1) {
+                const int j = std::countr_zero(found);
+                state.betta[j] = state.Cost[i][j] - state.alfa[i];
+                noProgress = false;
             }
+            freshColumns |= inRow[i] & ~knownColumns;
+            knownColumns |= inRow[i];
         }
-        for (int j = 1; j <= state.Nb; ++j) {
-            if (columnKnown[j] != 1) continue;
-            for (int i = 1; i <= state.Na; ++i) {
-                if (IsBasic(state, i, j) && rowKnown[i] == 0) {
-                    rowKnown[i] = 1;
-                    state.alfa[i] = state.Cost[i][j] - state.betta[j];
-                    ++knownCount;
-                    noProgress = false;
-                }
+        freshRows = 0;
+        for (unsigned columns = freshColumns; columns != 0; columns &= columns - 1) {
+            const int j = std::countr_zero(columns);
+            for (unsigned found = inColumn[j] & ~knownRows; found != 0; found &= found - 1) {
+                const int i = std::countr_zero(found);
+                state.alfa[i] = state.Cost[i][j] - state.betta[j];
+                noProgress = false;
             }
+            freshRows |= inColumn[j] & ~knownRows;
+            knownRows |= inColumn[j];
         }
-    } while (knownCount != all && !noProgress);
+        freshColumns = 0;
+    } while ((knownRows != allRows || knownColumns != allColumns) && !noProgress);
 
     if (!noProgress) return false;
 
@@ -63,11 +64,12 @@ bool ComputePotentials(ProblemState& state, Console& console) {
     // free, or its row would have become known; without such a pair (a row 1 without a basic
     // cell, or only columns pending) the first known row with the first pending column is
     // free, or its column would have become known.
-    int i = FirstWithFlag(rowKnown, state.Na, 0);
-    int j = FirstWithFlag(columnKnown, state.Nb, 1);
+    auto first = [](unsigned set) { return set == 0 ? 0 : std::countr_zero(set); };
+    int i = first(~knownRows & allRows);
+    int j = first(knownColumns);
     if (i == 0 || j == 0) {
-        i = FirstWithFlag(rowKnown, state.Na, 1);
-        j = FirstWithFlag(columnKnown, state.Nb, 0);
+        i = first(knownRows);
+        j = first(~knownColumns & allColumns);
     }
     state.Plan[i][j] = 0;
     WriteNumberAt(console, 8 * j + 7, 3 * i + 4, 1, 0, 7);
