@@ -1,6 +1,7 @@
 #include "solver/cycle.h"
 
-#include "table/output.h"
+#include "solver/basis.h"
+#include "table/cells.h"
 
 namespace transport {
 
@@ -8,8 +9,6 @@ namespace {
 
 constexpr uint8_t SearchColumn = 1;  // the next corner is sought in the current cell's column
 constexpr uint8_t SearchRow = 2;     // the next corner is sought in the current cell's row
-
-bool IsBasic(const ProblemState& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
 
 // Looks at cell (i, j) as the next corner after (row, column). Returns true when the search
 // is to stop: the cycle has closed here or further on.
@@ -60,55 +59,47 @@ void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, u
     direction = static_cast<uint8_t>(direction % 2 + 1);
 }
 
-bool ShiftAlongCycle(ProblemState& state, Console& console) {
+bool TraceEnteringCycle(ProblemState& state) {
     for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
     bool found = false;
     uint8_t direction = SearchColumn;
     TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
-    if (!found) return false;
+    return found;
+}
 
-    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
-
-    // First walk: the minus cell (odd position) with the least value leaves; the first one in
-    // ring order among equal values.
-    uint8_t number = state.CycleNext[entering];
-    uint8_t r = 0;
-    uint8_t c = 0;
-    CellOfNumber(state, number, r, c);
-    uint8_t leaveRow = r;
-    uint8_t leaveCol = c;
-    uint8_t position = 1;
-    for (;;) {
-        ++position;
-        number = state.CycleNext[number];
-        CellOfNumber(state, number, r, c);
-        if (number == entering) break;
-        if (position % 2 == 1 && state.Plan[r][c] < state.Plan[leaveRow][leaveCol]) {
-            leaveRow = r;
-            leaveCol = c;
+void ChooseLeavingCell(const ProblemState& state, uint8_t& row, uint8_t& column) {
+    bool seen = false;
+    WalkCycle(state, [&](int position, uint8_t r, uint8_t c) {
+        if (position % 2 == 0) return;
+        if (!seen || state.Plan[r][c] < state.Plan[row][column]) {
+            seen = true;
+            row = r;
+            column = c;
         }
-    }
-    const int32_t theta = state.Plan[leaveRow][leaveCol];
+    });
+}
 
-    // Second walk: plus cells gain theta, minus cells lose it; the entering cell's FreeCell
-    // value becomes exactly theta.
-    number = entering;
-    position = 0;
-    do {
-        CellOfNumber(state, number, r, c);
-        if (position % 2 == 0) {
-            state.Plan[r][c] += theta;
-            WriteAt(console, 8 * c + 6, 3 * r + 3, "(+)", 12);
-            if (position == 0) state.Plan[r][c] += 1;
-        } else {
-            state.Plan[r][c] -= theta;
-            WriteAt(console, 8 * c + 6, 3 * r + 3, "(-)", 12);
-        }
-        number = state.CycleNext[number];
-        ++position;
-    } while (number != entering);
+void MarkCycle(const ProblemState& state, Console& console) {
+    WalkCycle(state, [&](int position, uint8_t r, uint8_t c) { ShowSign(console, r, c, position % 2 == 0); });
+}
 
-    state.Plan[leaveRow][leaveCol] = FreeCell;
+void ShiftPlan(ProblemState& state, uint8_t leaveRow, uint8_t leaveColumn) {
+    const int32_t theta = state.Plan[leaveRow][leaveColumn];
+    WalkCycle(state, [&](int position, uint8_t r, uint8_t c) {
+        state.Plan[r][c] += position % 2 == 0 ? theta : -theta;
+    });
+    // The entering cell held FreeCell: its value becomes exactly theta.
+    state.Plan[state.EnterRow][state.EnterCol] += 1;
+    state.Plan[leaveRow][leaveColumn] = FreeCell;
+}
+
+bool ShiftAlongCycle(ProblemState& state, Console& console) {
+    if (!TraceEnteringCycle(state)) return false;
+    uint8_t leaveRow = 0;
+    uint8_t leaveColumn = 0;
+    ChooseLeavingCell(state, leaveRow, leaveColumn);
+    MarkCycle(state, console);
+    ShiftPlan(state, leaveRow, leaveColumn);
     return true;
 }
 

@@ -1,0 +1,14 @@
+#include "table/cells.h"
+
+namespace transport {
+
+void EraseSigns(const ProblemState& state, Console& console) {
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) WriteAt(console, SignColumn(j), CostRow(i), "   ", ValueColour);
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j)
+            if (state.Cost[i][j] >= LeastCostUnderSign) ShowCost(console, i, j, state.Cost[i][j]);
+    console.SetTextColour(TitleColour);
+}
+
+}  // namespace transport
