@@ -30,6 +30,60 @@ bool TryCorner(ProblemState& state, uint8_t row, uint8_t column, uint8_t i, uint
     return false;
 }
 
+// The cycle of (EnterRow, EnterCol) traced afresh into CycleNext; false when none closes.
+bool TraceEnteringCycle(ProblemState& state) {
+    for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
+    bool found = false;
+    uint8_t direction = SearchColumn;
+    TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
+    return found;
+}
+
+// The cells of the traced cycle in ring order from the entering cell: the even positions are
+// the plus cells, the odd ones the minus cells.
+struct Ring {
+    int length = 0;
+    uint8_t row[MaxDim * MaxDim];
+    uint8_t column[MaxDim * MaxDim];
+};
+
+Ring RingOfCycle(const ProblemState& state) {
+    Ring ring;
+    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
+    uint8_t number = entering;
+    do {
+        CellOfNumber(state, number, ring.row[ring.length], ring.column[ring.length]);
+        ++ring.length;
+        number = state.CycleNext[number];
+    } while (number != entering);
+    return ring;
+}
+
+// The leaving cell: the minus cell with the least value, the first in ring order among equal
+// values.
+int ChooseLeavingCell(const ProblemState& state, const Ring& ring) {
+    int leaving = 1;
+    for (int k = 3; k < ring.length; k += 2)
+        if (state.Plan[ring.row[k]][ring.column[k]] < state.Plan[ring.row[leaving]][ring.column[leaving]]) leaving = k;
+    return leaving;
+}
+
+// "(+)" on the plus cells and "(-)" on the minus cells, in ring order.
+void MarkCycle(Console& console, const Ring& ring) {
+    for (int k = 0; k < ring.length; ++k) ShowSign(console, ring.row[k], ring.column[k], k % 2 == 0);
+}
+
+// Plus cells gain theta, the leaving cell's value, minus cells lose it; the entering cell, which
+// held FreeCell, becomes basic with exactly theta, and the leaving cell free.
+void ShiftPlan(ProblemState& state, const Ring& ring, int leaving) {
+    const uint8_t leaveRow = ring.row[leaving];
+    const uint8_t leaveColumn = ring.column[leaving];
+    const int32_t theta = state.Plan[leaveRow][leaveColumn];
+    for (int k = 0; k < ring.length; ++k) state.Plan[ring.row[k]][ring.column[k]] += k % 2 == 0 ? theta : -theta;
+    state.Plan[state.EnterRow][state.EnterCol] += 1;
+    state.Plan[leaveRow][leaveColumn] = FreeCell;
+}
+
 }  // namespace
 
 void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8_t& column) {
@@ -59,47 +113,12 @@ void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, u
     direction = static_cast<uint8_t>(direction % 2 + 1);
 }
 
-bool TraceEnteringCycle(ProblemState& state) {
-    for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
-    bool found = false;
-    uint8_t direction = SearchColumn;
-    TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
-    return found;
-}
-
-void ChooseLeavingCell(const ProblemState& state, uint8_t& row, uint8_t& column) {
-    bool seen = false;
-    WalkCycle(state, [&](int position, uint8_t r, uint8_t c) {
-        if (position % 2 == 0) return;
-        if (!seen || state.Plan[r][c] < state.Plan[row][column]) {
-            seen = true;
-            row = r;
-            column = c;
-        }
-    });
-}
-
-void MarkCycle(const ProblemState& state, Console& console) {
-    WalkCycle(state, [&](int position, uint8_t r, uint8_t c) { ShowSign(console, r, c, position % 2 == 0); });
-}
-
-void ShiftPlan(ProblemState& state, uint8_t leaveRow, uint8_t leaveColumn) {
-    const int32_t theta = state.Plan[leaveRow][leaveColumn];
-    WalkCycle(state, [&](int position, uint8_t r, uint8_t c) {
-        state.Plan[r][c] += position % 2 == 0 ? theta : -theta;
-    });
-    // The entering cell held FreeCell: its value becomes exactly theta.
-    state.Plan[state.EnterRow][state.EnterCol] += 1;
-    state.Plan[leaveRow][leaveColumn] = FreeCell;
-}
-
 bool ShiftAlongCycle(ProblemState& state, Console& console) {
     if (!TraceEnteringCycle(state)) return false;
-    uint8_t leaveRow = 0;
-    uint8_t leaveColumn = 0;
-    ChooseLeavingCell(state, leaveRow, leaveColumn);
-    MarkCycle(state, console);
-    ShiftPlan(state, leaveRow, leaveColumn);
+    const Ring ring = RingOfCycle(state);
+    const int leaving = ChooseLeavingCell(state, ring);
+    MarkCycle(console, ring);
+    ShiftPlan(state, ring, leaving);
     return true;
 }
 

@@ -17,8 +17,9 @@ int FirstWithFlag(const Vector6& flags, int count, int32_t flag) {
     return 0;
 }
 
-}  // namespace
-
+// From alfa[1] = 0, each basic cell gives the potential of its row or column from the other:
+// alfa[i] + betta[j] = Cost[i][j]. Marks the known rows and columns (1, others 0); true when
+// the basic cells reach every row and column.
 bool PropagatePotentials(ProblemState& state, Vector6& rowKnown, Vector6& columnKnown) {
     ClearVector(rowKnown);
     ClearVector(columnKnown);
@@ -55,6 +56,10 @@ bool PropagatePotentials(ProblemState& state, Vector6& rowKnown, Vector6& column
     return !noProgress;
 }
 
+// The free cell that joins a pending group to the known one, to become a zero basic cell. The
+// first pending row with the first known column is free, or its row would have become known;
+// without such a pair (a row 1 without a basic cell, or only columns pending) the first known
+// row with the first pending column is free, or its column would have become known.
 void CompletionCell(const ProblemState& state, const Vector6& rowKnown, const Vector6& columnKnown, int& i,
                     int& j) {
     i = FirstWithFlag(rowKnown, state.Na, 0);
@@ -64,6 +69,8 @@ void CompletionCell(const ProblemState& state, const Vector6& rowKnown, const Ve
         j = FirstWithFlag(columnKnown, state.Nb, 0);
     }
 }
+
+}  // namespace
 
 bool ComputePotentials(ProblemState& state, Console& console) {
     Vector6 rowKnown;

@@ -28,7 +28,7 @@ inline void BlankPlanLine(Console& console, int i, int j) {
 }
 
 // The estimate "(d)" of free cell (i, j) from the first column of its plan line; a text wider
-// than the cell (EstimateRunsOver) runs on over the bar to its right.
+// than the cell runs on over the bar to its right (see table/plan_lines.h).
 inline void ShowEstimate(Console& console, int i, int j, int32_t d) {
     console.SetTextColour(EstimateColour);
     console.MoveCursor(EstimateColumn(j), PlanRow(i));
@@ -37,6 +37,14 @@ inline void ShowEstimate(Console& console, int i, int j, int32_t d) {
     console.WriteChar(')');
     console.IoCheck();
 }
+
+// Whether the text "(d)" is wider than a cell: d has more characters than the cell leaves
+// between the parentheses.
+constexpr bool EstimateRunsOver(int64_t d) {
+    return d >= Power10(CellWidth - 2) || d <= -Power10(CellWidth - 3);
+}
+static_assert(!EstimateRunsOver(99999) && EstimateRunsOver(100000));
+static_assert(!EstimateRunsOver(-9999) && EstimateRunsOver(-10000));
 
 // The "X" of the entering cell (i, j).
 inline void MarkEntering(Console& console, int i, int j) {

@@ -79,12 +79,6 @@ constexpr int RightAligned(int end, int64_t v) { return end - DigitOffset(v); }
 // A cost from this value on has a digit under the cycle sign.
 inline constexpr int64_t LeastCostUnderSign = Power10(SignColumn(0) - CostColumn(0));
 
-// The estimate text "(d)" is wider than its cell, and runs on over the bar to its right, when
-// d has more characters than the cell leaves between the parentheses.
-constexpr bool EstimateRunsOver(int64_t d) {
-    return d >= Power10(CellWidth - 2) || d <= -Power10(CellWidth - 3);
-}
-
 // ---- The status line (row 1) and the objective lines ----
 
 inline constexpr int StatusRow = 1;
