@@ -61,13 +61,6 @@ void EnterProblem(ProblemState& state, Console& console) {
     console.IoCheck();
 }
 
-void ShowPotentials(ProblemState& state, Console& console) {
-    for (int i = 1; i <= state.Na; ++i)
-        WriteNumberAt(console, state.AlfaColumn + 1, CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
-    for (int j = 1; j <= state.Nb; ++j)
-        WriteNumberAt(console, CostColumn(j), state.BettaRow, BettaWidth, state.betta[j], PotentialColour);
-}
-
 void ShowTable(ProblemState& state, Console& console) {
     ShowPlan(state, console);
     ComputeObjective(state, console);

@@ -25,9 +25,6 @@ void ShowTable(ProblemState& state, Console& console);
 // returns after the last key.
 void IterateToOptimum(ProblemState& state, Console& console);
 
-// alfa in the potential column, betta in the potential row.
-void ShowPotentials(ProblemState& state, Console& console);
-
 // Runs the whole program on the console and returns its exit code; report receives the text
 // for standard output.
 int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr);

@@ -1,4 +1,5 @@
-// What the method's steps write into one cell of the table, each at its place and in its colour.
+// What the method's steps write into the table, each at its place and in its colour: into one
+// cell (cost, plan value, estimate, "X", cycle sign), the stocks, the needs and the potentials.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,9 @@ inline void ShowStock(Console& console, int i, int32_t value) {
 inline void ShowNeed(Console& console, int j, int32_t value) {
     WriteNumberAt(console, RightAligned(ValueEndColumn(j), value), NeedRow, 1, value, ValueColour);
 }
+
+// alfa in the potential column, betta in the potential row.
+void ShowPotentials(const ProblemState& state, Console& console);
 
 // The cycle signs erased in every cell; a four-digit cost, whose last digit the signs covered,
 // is shown whole again. The colour is left at the title's.

@@ -57,6 +57,7 @@ inline constexpr int BettaLabelColumn = 3;
 // and the potential row (betta's values in the cost columns).
 constexpr int PotentialColumnOf(int nb) { return CellBar(nb) + 1; }
 constexpr int PotentialRowOf(int na) { return 3 * na + 6; }
+constexpr int AlfaValueColumn(int potentialColumn) { return potentialColumn + 1; }
 inline constexpr int AlfaWidth = 3;  // the field blanked before an alfa value
 inline constexpr int BettaWidth = 6; // the field blanked before a betta value
 
