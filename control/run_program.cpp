@@ -13,7 +13,7 @@
 #include "solver/basis.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
-#include "solver/initial_plan.h"
+#include "solver/first_plan_methods.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 
@@ -100,22 +100,22 @@ void FormSums(ProblemState& state) {
     for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
 }
 
-void RunProgram(ProblemState& state, Console& console) {
+void RunProgram(ProblemState& state, Console& console, const RunOptions& options) {
     StartRun(state, console);
     AskCounts(state, console);
     EnterProblem(state, console);
 
     FormSums(state);
     BalanceProblem(state, console);
-    BuildInitialPlan(state);
+    BuildFirstPlan(state, options.start);
 
     ShowTable(state, console);
     IterateToOptimum(state, console);
     console.EndProgram(ExitNormal);
 }
 
-int RunToExit(ProblemState& state, Console& console, std::string* report) {
-    return RunUntilExit([&] { RunProgram(state, console); }, report);
+int RunToExit(ProblemState& state, Console& console, std::string* report, const RunOptions& options) {
+    return RunUntilExit([&] { RunProgram(state, console, options); }, report);
 }
 
 }  // namespace transport
