@@ -52,7 +52,7 @@ void EnterProblem(ProblemState& state, Console& console) {
     console.ClearLineEnd();
     console.WriteText(Cp866("Введите стоимость перевозки"));
     console.IoCheck();
-    EnterCosts(console, state);
+    EnterCosts(state, console);
 
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();

@@ -102,7 +102,7 @@ void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
     }
 }
 
-void EnterCosts(Console& console, ProblemState& state) {
+void EnterCosts(ProblemState& state, Console& console) {
     for (int i = 1; i <= state.Na; ++i) {
         for (int j = 1; j <= state.Nb; ++j) {
             console.SetTextColour(PromptColour);

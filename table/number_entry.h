@@ -5,7 +5,7 @@
 
 #include "model/problem_state.h"
 #include "console/console.h"
-#include "table/geometry.h"
+#include "table/geometry.h"  // DigitOffset, for the callers that align numbers
 
 namespace transport {
 
@@ -20,6 +20,6 @@ void EnterVector(Console& console, Vector6& v, uint8_t count, char letter);
 
 // Enters the cost of every cell, row by row, behind the prompt "Ai - Bj" from (29, 1); each
 // cost is shown in its cell right after its entry.
-void EnterCosts(Console& console, ProblemState& state);
+void EnterCosts(ProblemState& state, Console& console);
 
 }  // namespace transport
