@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/problem_state.h"
+#include "control/run_options.h"
 #include "control/run_program.h"
 #include "control/transcript.h"
 #include "console/console.h"
@@ -25,6 +26,9 @@ const char HelpText[] =
     "\n"
     "--transcript ФАЙЛ  записывать в ФАЙЛ (UTF-8) каждый экран, на котором\n"
     "                   программа ждёт клавишу, чтобы решение можно было сохранить.\n"
+    "--start МЕТОД      способ первого плана: rows (по строкам от дешёвых клеток,\n"
+    "                   по умолчанию), northwest (северо-западный угол), least-cost\n"
+    "                   (минимальный элемент), vogel (аппроксимация Фогеля).\n"
     "\n"
     "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
     "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
@@ -32,6 +36,24 @@ const char HelpText[] =
     "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
     "Коды выхода: 0 решение найдено, 1 ввод закончился, 2 терминал не подходит,\n"
     "106 число поставщиков или потребителей введено неверно, 255 Ctrl-C.\n";
+
+// --start METHOD or --start=METHOD at argv[k] (k moves past the value); false after the
+// message when the value is missing or names no method.
+bool TakeStartOption(int argc, char** argv, int& k, transport::RunOptions& options) {
+    const char* value = argv[k][7] == '=' ? argv[k] + 8 : (k + 1 < argc ? argv[++k] : nullptr);
+    const std::string names(transport::FirstPlanMethodNames());
+    if (value == nullptr || *value == '\0') {
+        std::fprintf(stderr, "transport: после --start нужен способ первого плана (возможны: %s)\n", names.c_str());
+        return false;
+    }
+    const auto method = transport::ParseFirstPlanMethod(value);
+    if (!method) {
+        std::fprintf(stderr, "transport: неизвестный способ первого плана %s (возможны: %s)\n", value, names.c_str());
+        return false;
+    }
+    options.start = *method;
+    return true;
+}
 
 }  // namespace
 
@@ -41,7 +63,12 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     const char* transcriptPath = nullptr;
+    transport::RunOptions options;
     for (int k = 1; k < argc; ++k) {
+        if (std::strncmp(argv[k], "--start", 7) == 0 && (argv[k][7] == '\0' || argv[k][7] == '=')) {
+            if (!TakeStartOption(argc, argv, k, options)) return ExitUsage;
+            continue;
+        }
         if (std::strcmp(argv[k], "--transcript") == 0 && k + 1 < argc) {
             transcriptPath = argv[++k];
             continue;
@@ -81,7 +108,7 @@ int main(int argc, char** argv) {
     std::string report;
     int code = ExitNormal;
     try {
-        code = RunToExit(state, console, &report);
+        code = RunToExit(state, console, &report, options);
     } catch (const std::exception& error) {
         terminal.Finish(console);
         std::fprintf(stderr, "transport: %s\n", error.what());

@@ -3,18 +3,27 @@
 #include <bit>
 #include <cstdint>
 
-#include "table/number_entry.h"
+#include "solver/basis.h"
+#include "table/cells.h"
+#include "table/geometry.h"
 #include "table/output.h"
 
 namespace transport {
 
 namespace {
 
-bool IsBasic(const ProblemState& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
+// The rows (bit i) and columns (bit j) whose potentials are known.
+struct Known {
+    unsigned rows = 0;
+    unsigned columns = 0;
+};
 
-}  // namespace
-
-bool ComputePotentials(ProblemState& state, Console& console) {
+// From alfa[1] = 0, each basic cell gives the potential of its row or column from the other:
+// alfa[i] + betta[j] = Cost[i][j]. Looks along the known rows, then along the known columns,
+// round after round, until all are known or a round finds none; returns the known ones. Only
+// rows and columns that became known since the last look can make others known, so only they
+// are looked along: the same potentials in the same order as looking along all of them.
+Known PropagatePotentials(ProblemState& state) {
     // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
     unsigned inRow[MaxDim + 1] = {};
     unsigned inColumn[MaxDim + 1] = {};
@@ -24,55 +33,75 @@ bool ComputePotentials(ProblemState& state, Console& console) {
                 inRow[i] |= 1u << j;
                 inColumn[j] |= 1u << i;
             }
+    const unsigned allRows = ((1u << state.Na) - 1) << 1;
+    const unsigned allColumns = ((1u << state.Nb) - 1) << 1;
     state.alfa[1] = 0;
-    unsigned knownRows = 1u << 1, knownColumns = 0;
-    // Rows (columns) that became known since the last look along them: only they can make
-    // others known, in the same order as looking along every known row (column) again.
-    unsigned freshRows = knownRows, freshColumns = 0;
-    const unsigned allRows = ((1u << state.Na) - 1) << 1, allColumns = ((1u << state.Nb) - 1) << 1;
-    bool noProgress = false;
-    do {
-        noProgress = true;
+    Known known{1u << 1, 0};
+    unsigned freshRows = known.rows;
+    unsigned freshColumns = 0;
+    bool progress = true;
+    while (progress && (known.rows != allRows || known.columns != allColumns)) {
+        progress = false;
         for (unsigned rows = freshRows; rows != 0; rows &= rows - 1) {
             const int i = std::countr_zero(rows);
-            for (unsigned found = inRow[i] & ~knownColumns; found != 0; found &= found - 1) {
-                const int j = std::countr_zero(found);
+            const unsigned found = inRow[i] & ~known.columns;
+            for (unsigned columns = found; columns != 0; columns &= columns - 1) {
+                const int j = std::countr_zero(columns);
                 state.betta[j] = state.Cost[i][j] - state.alfa[i];
-                noProgress = false;
             }
-            freshColumns |= inRow[i] & ~knownColumns;
-            knownColumns |= inRow[i];
+            freshColumns |= found;
+            known.columns |= found;
+            progress = progress || found != 0;
         }
         freshRows = 0;
         for (unsigned columns = freshColumns; columns != 0; columns &= columns - 1) {
             const int j = std::countr_zero(columns);
-            for (unsigned found = inColumn[j] & ~knownRows; found != 0; found &= found - 1) {
-                const int i = std::countr_zero(found);
+            const unsigned found = inColumn[j] & ~known.rows;
+            for (unsigned rows = found; rows != 0; rows &= rows - 1) {
+                const int i = std::countr_zero(rows);
                 state.alfa[i] = state.Cost[i][j] - state.betta[j];
-                noProgress = false;
             }
-            freshRows |= inColumn[j] & ~knownRows;
-            knownRows |= inColumn[j];
+            freshRows |= found;
+            known.rows |= found;
+            progress = progress || found != 0;
         }
         freshColumns = 0;
-    } while ((knownRows != allRows || knownColumns != allColumns) && !noProgress);
-
-    if (!noProgress) return false;
-
-    // The basic cells leave some rows and columns unconnected to row 1: one free cell joins
-    // a pending group to the known one. The first pending row with the first known column is
-    // free, or its row would have become known; without such a pair (a row 1 without a basic
-    // cell, or only columns pending) the first known row with the first pending column is
-    // free, or its column would have become known.
-    auto first = [](unsigned set) { return set == 0 ? 0 : std::countr_zero(set); };
-    int i = first(~knownRows & allRows);
-    int j = first(knownColumns);
-    if (i == 0 || j == 0) {
-        i = first(knownRows);
-        j = first(~knownColumns & allColumns);
     }
+    return known;
+}
+
+bool AllKnown(const ProblemState& state, const Known& known) {
+    return known.rows == ((1u << state.Na) - 1) << 1 && known.columns == ((1u << state.Nb) - 1) << 1;
+}
+
+// The lowest number in a set of rows or columns, 0 for none.
+int First(unsigned set) { return set == 0 ? 0 : std::countr_zero(set); }
+
+// The free cell that joins a pending group to the known one, to become a zero basic cell. The
+// first pending row with the first known column is free, or its row would have become known;
+// without such a pair (a row 1 without a basic cell, or only columns pending) the first known
+// row with the first pending column is free, or its column would have become known.
+void CompletionCell(const ProblemState& state, const Known& known, int& i, int& j) {
+    const unsigned pendingRows = ~known.rows & (((1u << state.Na) - 1) << 1);
+    const unsigned pendingColumns = ~known.columns & (((1u << state.Nb) - 1) << 1);
+    i = First(pendingRows);
+    j = First(known.columns);
+    if (i == 0 || j == 0) {
+        i = First(known.rows);
+        j = First(pendingColumns);
+    }
+}
+
+}  // namespace
+
+bool ComputePotentials(ProblemState& state, Console& console) {
+    const Known known = PropagatePotentials(state);
+    if (AllKnown(state, known)) return false;
+    int i = 0;
+    int j = 0;
+    CompletionCell(state, known, i, j);
     state.Plan[i][j] = 0;
-    WriteNumberAt(console, 8 * j + 7, 3 * i + 4, 1, 0, 7);
+    ShowPlanValue(console, i, j, 0, CompletionColour);
     return true;
 }
 
@@ -80,21 +109,16 @@ void ShowPlan(ProblemState& state, Console& console) {
     uint8_t k = 0;
     for (int i = 1; i <= state.Na; ++i) {
         for (int j = 1; j <= state.Nb; ++j) {
-            console.MoveCursor(8 * j + 2, 3 * i + 4);
-            console.WriteChar(' ', 7);
-            console.IoCheck();
+            BlankPlanLine(console, i, j);
             const int32_t value = state.Plan[i][j];
-            if (value > 0) {
+            if (IsBasic(state, i, j)) {
                 ++k;
-                WriteNumberAt(console, 8 * j + 7 - DigitOffset(value), 3 * i + 4, 1, value, 14);
-            } else if (value == 0) {
-                WriteNumberAt(console, 8 * j + 7, 3 * i + 4, 1, 0, 14);
-                ++k;
+                ShowPlanValue(console, i, j, value, ValueColour);
             }
         }
     }
     while (ComputePotentials(state, console)) ++k;
-    if (k > state.Na + state.Nb - 1) WriteAt(console, 40, 1, "k > n+m-1", 12);
+    if (k > state.Na + state.Nb - 1) WriteAt(console, MessageColumn, StatusRow, "k > n+m-1", MarkColour);
 }
 
 }  // namespace transport
