@@ -25,6 +25,11 @@ public:
     explicit LineWriter(Console& console) : console_(console) {}
 
     void Put(uint8_t c, int count = 1) {
+        if (count >= 0 && length_ + static_cast<size_t>(count) <= sizeof bytes_) {
+            std::memset(bytes_ + length_, c, static_cast<size_t>(count));
+            length_ += static_cast<size_t>(count);
+            return;
+        }
         while (count > 0) {
             if (length_ == sizeof bytes_) Flush();
             const size_t room = sizeof bytes_ - length_;
