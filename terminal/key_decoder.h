@@ -10,8 +10,8 @@
 // at the short wait, should no byte come within it (the bytes after that are keys again).
 // Other control bytes inside it (CR, LF, Tab) are part of the string. ESC P and ESC X cut by
 // the wait with nothing after them are Alt+P and Alt+X. The 8-bit C1 forms are not
-// recognised: in the 8-bit Cyrillic sets those bytes are letters or box drawing, and in UTF-8
-// they occur inside characters.
+// recognised: in the 8-bit Cyrillic sets those bytes are letters, signs or box drawing, and
+// in UTF-8 they occur inside characters.
 #pragma once
 
 #include <cstdint>
