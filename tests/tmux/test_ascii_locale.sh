@@ -44,8 +44,14 @@ for ((s = 0; s < ${#MODEL_STEPS[@]}; s++)); do
   tm_send_step "$name" "$count"
 done
 expect_eq "$(tm_wait_exit 200)" 0 "the exit code"
-last=${#MODEL_STEPS[@]}
-[ "$(tm_screen | head -25 | sed 's/ *$//')" = "$(ascii_screen "$last")" ] || fail "the last screen after the end"
+# The last screen stays, with the cursor on the line below it.
+want=$(ascii_screen ${#MODEL_STEPS[@]})
+for ((k = 0; k < 500; k++)); do
+  [ "$(tm_screen | head -25 | sed 's/ *$//')" = "$want" ] &&
+    [ "$("${TM[@]}" display-message -p -t t '#{cursor_x},#{cursor_y}')" = "0,25" ] && break
+  sleep 0.02
+done
+((k < 500)) || fail "the last screen after the end is not the model's in ASCII"
 tm_screen | grep -qF "Resenie optimal'no" || fail "no Resenie optimal'no"
 tm_check_stty
 cleanup
