@@ -14,12 +14,13 @@ constexpr uint8_t CtrlZ = 0x1A;
 // An X10 mouse report: ESC [ M, then the button and the column and row, a byte each.
 constexpr uint8_t MouseReportBytes = 3;
 
+// Longer sequences than this are not keys: they are read to their end and dropped.
+constexpr size_t LongestSequence = 32;
+
 // The byte after ESC that begins a control string: OSC, DCS, APC, PM, SOS.
 bool StringIntroducer(uint8_t byte) {
     return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
 }
-// Longer sequences than this are not keys: they are read to their end and dropped.
-constexpr size_t LongestSequence = 32;
 
 // The keys of the VT220 form ESC [ n ~ (also rxvt's ^ $ @ finals and the Linux console's).
 uint8_t TildeKey(int number) {

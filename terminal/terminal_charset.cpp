@@ -57,16 +57,20 @@ char Transliteration(uint8_t byte) {
 std::pair<char32_t, size_t> DecodeCharacter(std::string_view text) {
     const auto lead = static_cast<uint8_t>(text[0]);
     if (lead < 0x80) return {lead, 1};
-    size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
+    // The length of the character, the bits of its lead byte, and its least code point (a
+    // longer form of a smaller one is not UTF-8).
+    size_t length = 4;
+    char32_t code = lead & 0x07;
+    char32_t least = 0x10000;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, least = 0x80;
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if (lead < 0xF0 || lead > 0xF4) {
         return {0, 0};
     }
     if (text.size() < length) return {0, 0};

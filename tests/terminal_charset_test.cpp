@@ -121,6 +121,7 @@ TEST(TerminalCharsetTest, MessagesInTheSetsBytes) {
         // Bytes that are not UTF-8 (a file name in the locale's own set) are kept as they are.
         {"KOI8-R", "файл \xC6\xC1\xCA\xCC", "\xC6\xC1\xCA\xCC \xC6\xC1\xCA\xCC"},
         {"ANSI_X3.4-1968", "\xFF\xD0x\xE2\x82", "\xFF\xD0x\xE2\x82"},
+        {"ANSI_X3.4-1968", "\xC0\xAF\xED\xA0\x80\xF5\x80\x80\x80я", "\xC0\xAF\xED\xA0\x80\xF5\x80\x80\x80" "a"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(std::string(c.codeset) + ": " + c.utf8);
