@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/problem_state.h"
+#include "control/file_modes.h"
 #include "control/run_program.h"
 #include "control/transcript.h"
 #include "console/console.h"
@@ -38,6 +39,7 @@ const char HelpText[] =
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const char* transcriptPath = nullptr;
+    transport::FileOptions files;
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--transcript") == 0 && k + 1 < argc) {
             transcriptPath = argv[++k];
@@ -51,9 +53,19 @@ int main(int argc, char** argv) {
             std::printf("transport %s\n", TRANSPORT_VERSION);
             return 0;
         }
+        if (const int taken = transport::TakeFileOption(argc, argv, k, files)) {
+            if (taken < 0) return ExitUsage;
+            k += taken - 1;
+            continue;
+        }
         std::fprintf(stderr, "transport: неизвестный параметр %s (см. transport --help)\n", argv[k]);
         return ExitUsage;
     }
+    if (!transport::CheckFileOptions(files, transcriptPath != nullptr)) return ExitUsage;
+    if (files.solve) return transport::SolveFiles(files.solveFiles, files.format == "html", stdout, stderr);
+    if (files.generate) return transport::GenerateExercises(files.request, stdout, stderr);
+    transport::InteractiveFiles interactive;
+    if (const int code = interactive.Prepare(files, stderr)) return code;
 
     using namespace transport;
     Terminal terminal(0, 1, OptionsFromEnvironment());
@@ -70,7 +82,7 @@ int main(int argc, char** argv) {
         }
     }
     TranscriptKeys transcript(terminal, transcriptFile);
-    KeySource& keys = transcriptFile != nullptr ? static_cast<KeySource&>(transcript) : terminal;
+    KeySource& keys = interactive.Keys(transcriptFile != nullptr ? static_cast<KeySource&>(transcript) : terminal);
     terminal.Start();
 
     static ProblemState state;  // one record for the whole run
@@ -78,7 +90,7 @@ int main(int argc, char** argv) {
     std::string report;
     int code = ExitNormal;
     try {
-        code = RunToExit(state, console, &report);
+        code = RunToExit(state, console, &report, interactive.Entered());
     } catch (const std::exception& error) {
         terminal.Finish(console);
         std::fprintf(stderr, "transport: %s\n", error.what());
@@ -90,5 +102,5 @@ int main(int argc, char** argv) {
         std::fwrite(report.data(), 1, report.size(), stdout);
         std::fflush(stdout);
     }
-    return code;
+    return interactive.Finish(code, stderr);
 }

@@ -181,10 +181,11 @@ void FormSums(ProblemState& state) {
     for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
 }
 
-void RunProgram(ProblemState& state, Console& console) {
+void RunProgram(ProblemState& state, Console& console, const EntryDone& entered) {
     StartRun(state, console);
     AskCounts(state, console);
     EnterProblem(state, console);
+    if (entered) entered(state);
 
     FormSums(state);
     BalanceProblem(state, console);
@@ -195,8 +196,8 @@ void RunProgram(ProblemState& state, Console& console) {
     console.EndProgram(ExitNormal);
 }
 
-int RunToExit(ProblemState& state, Console& console, std::string* report) {
-    return RunUntilExit([&] { RunProgram(state, console); }, report);
+int RunToExit(ProblemState& state, Console& console, std::string* report, const EntryDone& entered) {
+    return RunUntilExit([&] { RunProgram(state, console, entered); }, report);
 }
 
 }  // namespace transport

@@ -1,6 +1,7 @@
 // The flow of a run, from the first question to the last key.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "control/count_dialogue.h"
@@ -9,8 +10,11 @@
 
 namespace transport {
 
+// Told once the last cost is entered, before balancing: the problem as typed is in the state.
+using EntryDone = std::function<void(const ProblemState&)>;
+
 // The whole run. Ends by throwing ProgramExit (see Console::EndProgram).
-void RunProgram(ProblemState& state, Console& console);
+void RunProgram(ProblemState& state, Console& console, const EntryDone& entered = {});
 
 // Stocks, needs and costs typed into the table.
 void EnterProblem(ProblemState& state, Console& console);
@@ -30,6 +34,6 @@ void ShowPotentials(ProblemState& state, Console& console);
 
 // Runs the whole program on the console and returns its exit code; report receives the text
 // for standard output.
-int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr);
+int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr, const EntryDone& entered = {});
 
 }  // namespace transport
