@@ -192,6 +192,22 @@ bool ProblemParser::Feed(std::string_view piece) {
         piece.remove_prefix(3);
         bytes_ = 3;
     }
+    // A byte no text holds makes the file not a text, whatever comes before it in the piece.
+    for (size_t k = 0; k < piece.size(); ++k) {
+        const auto b = static_cast<uint8_t>(piece[k]);
+        if (!IsBinary(b)) continue;
+        long line = line_;
+        long column = column_;
+        for (size_t p = 0; p < k; ++p) {
+            if (piece[p] == '\n') {
+                ++line;
+                column = 0;
+            } else if (!IsContinuation(static_cast<uint8_t>(piece[p]))) {
+                ++column;
+            }
+        }
+        return Fail(line, column + 1, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+    }
     for (char c : piece)
         if (!Take(static_cast<uint8_t>(c))) return false;
     return true;
