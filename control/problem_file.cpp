@@ -45,6 +45,18 @@ std::string Hex(uint32_t value, int digits) {
     return text;
 }
 
+// A character takes one column: its first byte moves on, the bytes that follow it in its
+// UTF-8 sequence do not; a stray byte counts as a character of its own.
+void StepColumn(uint8_t b, long& column, size_t& following) {
+    if (following > 0 && IsContinuation(b)) {
+        --following;
+        return;
+    }
+    ++column;
+    const size_t length = SequenceLength(b);
+    following = length > 0 ? length - 1 : 0;
+}
+
 }  // namespace
 
 size_t ProblemParser::Needed() const {
@@ -123,7 +135,7 @@ bool ProblemParser::EndNumber() {
 
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
-    if (!IsContinuation(b)) ++column_;
+    StepColumn(b, column_, following_);
     if (bytes_ > MaxProblemFileBytes)
         return FailHere("файл длиннее " + std::to_string(MaxProblemFileBytes >> 20) +
                         " МиБ, это не файл задачи (в нём несколько сотен байт)");
@@ -198,12 +210,12 @@ bool ProblemParser::Feed(std::string_view piece) {
         if (!IsBinary(b)) continue;
         long line = line_;
         long column = column_;
+        size_t following = following_;
         for (size_t p = 0; p < k; ++p) {
+            StepColumn(static_cast<uint8_t>(piece[p]), column, following);
             if (piece[p] == '\n') {
                 ++line;
                 column = 0;
-            } else if (!IsContinuation(static_cast<uint8_t>(piece[p]))) {
-                ++column;
             }
         }
         return Fail(line, column + 1, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");

@@ -47,7 +47,8 @@ private:
     size_t bytes_ = 0;
     size_t numbers_ = 0;
     long line_ = 1;
-    long column_ = 0;  // of the byte being taken
+    long column_ = 0;       // of the byte being taken
+    size_t following_ = 0;  // bytes still to come of the character being taken
     bool comment_ = false;
     // A number being read: its first digits (for messages), its value (saturated) and place.
     std::string digits_;
