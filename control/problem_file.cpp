@@ -204,24 +204,27 @@ bool ProblemParser::Feed(std::string_view piece) {
         piece.remove_prefix(3);
         bytes_ = 3;
     }
-    // A byte no text holds makes the file not a text, whatever comes before it in the piece.
-    for (size_t k = 0; k < piece.size(); ++k) {
-        const auto b = static_cast<uint8_t>(piece[k]);
-        if (!IsBinary(b)) continue;
-        long line = line_;
-        long column = column_;
-        size_t following = following_;
-        for (size_t p = 0; p < k; ++p) {
-            StepColumn(static_cast<uint8_t>(piece[p]), column, following);
-            if (piece[p] == '\n') {
-                ++line;
-                column = 0;
-            }
-        }
-        return Fail(line, column + 1, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
-    }
     for (char c : piece)
         if (!Take(static_cast<uint8_t>(c))) return false;
+    return true;
+}
+
+bool ProblemParser::CheckHead(std::string_view head) {
+    if (!error_.empty()) return false;
+    head = head.substr(0, HeadBytes);
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);  // as Feed passes it over
+    long line = 1;
+    long column = 0;
+    size_t following = 0;
+    for (size_t k = 0; k < head.size(); ++k) {
+        const auto b = static_cast<uint8_t>(head[k]);
+        StepColumn(b, column, following);
+        if (IsBinary(b)) return Fail(line, column, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        if (b == '\n') {
+            ++line;
+            column = 0;
+        }
+    }
     return true;
 }
 
@@ -240,7 +243,7 @@ bool ProblemParser::Finish() {
 
 std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error) {
     ProblemParser parser(name);
-    if (parser.Feed(text) && parser.Finish()) return parser.Problem();
+    if (parser.CheckHead(text) && parser.Feed(text) && parser.Finish()) return parser.Problem();
     error = parser.Error();
     return std::nullopt;
 }
@@ -258,18 +261,34 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
         return std::nullopt;
     }
     ProblemParser parser(path);
-    std::vector<char> buffer(size_t{1} << 16);
+    std::vector<char> buffer(HeadBytes);
     bool good = true;
+    bool head = true;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = path + ": ошибка чтения: " + std::strerror(errno);
+        // The first piece is the whole head of the file (or all of it), as CheckHead wants it.
+        size_t got = 0;
+        int fault = 0;
+        while (got < buffer.size()) {
+            const ssize_t part = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (part < 0 && errno == EINTR) continue;
+            if (part < 0) fault = errno;
+            if (part <= 0) break;
+            got += static_cast<size_t>(part);
+            if (!head) break;
+        }
+        if (fault != 0) {
+            error = path + ": ошибка чтения: " + std::strerror(fault);
             ::close(fd);
             return std::nullopt;
         }
+        const std::string_view piece(buffer.data(), got);
+        if (head && !parser.CheckHead(piece)) {
+            good = false;
+            break;
+        }
+        head = false;
         if (got == 0) break;
-        if (!parser.Feed(std::string_view(buffer.data(), static_cast<size_t>(got)))) {
+        if (!parser.Feed(piece)) {
             good = false;
             break;
         }

@@ -16,6 +16,8 @@ namespace transport {
 // A problem file is a few hundred bytes; a longer one is refused where the reading reaches
 // this size, so that a wrong file (a log, a disk image, an endless pipe) is never read whole.
 inline constexpr size_t MaxProblemFileBytes = size_t{1} << 20;
+// The head of a file in which a byte no text holds marks the file as not text.
+inline constexpr size_t HeadBytes = size_t{1} << 16;
 
 // Reads the text of a problem file piece by piece, as it arrives, and stops at the first
 // fault. Messages name the file, the line and the column (counted in characters from 1).
@@ -23,6 +25,10 @@ class ProblemParser {
 public:
     explicit ProblemParser(std::string name) : name_(std::move(name)) {}
 
+    // Looks at the head of the file (its first HeadBytes bytes, or all of it) before anything
+    // is read: a byte no text holds (NUL, a control character other than the blanks) there
+    // makes the file not a text, whatever else is wrong before it. False when it is found.
+    bool CheckHead(std::string_view head);
     // Takes the next piece of the file; false once the file is found wrong (see Error).
     bool Feed(std::string_view piece);
     // The end of the file; false when it is wrong (too few numbers).

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,8 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
         // not text: a NUL byte, wherever it stands in the piece, or a byte that begins no character
         {std::string("2 2 x\0", 6), "p.txt:1:6: файл не текстовый (байт 0x00)"},
         {"\x7F" "ELF", "p.txt:1:1: файл не текстовый (байт 0x7F)"},
+        {"\xEF\xBB\xBF" "2\x01", "p.txt:1:2: файл не текстовый (байт 0x01)"},
+        {"2 2 1 2 3 4 x\n\x1B", "p.txt:2:1: файл не текстовый (байт 0x1B)"},
         {"2 2 \x89PNG", "p.txt:1:5: файл не текстовый (байт 0x89)"},
         {"2 2 \xD0", "p.txt:1:5: файл не текстовый (байт 0xD0)"},
     };
@@ -118,7 +121,7 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
 TEST(ProblemFile, PiecesGiveTheSameAsTheWhole) {
     for (const std::string& text : {std::string(Example), std::string("2 2\n1 2 3 x пять")}) {
         ProblemParser parser("p.txt");
-        bool good = true;
+        bool good = parser.CheckHead(text);
         for (char c : text) good = good && parser.Feed(std::string_view(&c, 1));
         good = good && parser.Finish();
         std::string error;
@@ -127,6 +130,58 @@ TEST(ProblemFile, PiecesGiveTheSameAsTheWhole) {
         if (whole) EXPECT_EQ(Values(parser.Problem()), Values(*whole));
         else EXPECT_EQ(parser.Error(), error);
     }
+}
+
+// Mutated files: whatever the bytes, the parser gives the same in random pieces as whole; a
+// refused file's message has its place within the file, an accepted one reads back the same
+// from its written form.
+TEST(ProblemFile, MutatedFilesAreReadTheSameInPiecesAndAlwaysPlaced) {
+    const std::string base = std::string(Example) + "# комментарий\n";
+    const char alphabet[] = "0123456789  \n\t#-+.,/xя\0\xD0\x80\xFF\r";
+    uint64_t seed = 12345;
+    auto next = [&seed](uint64_t bound) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % bound;
+    };
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = base;
+        for (uint64_t edits = 1 + next(3); edits > 0; --edits) {
+            const size_t at = next(text.size() + 1);
+            const char c = alphabet[next(sizeof alphabet - 1)];
+            switch (next(3)) {
+            case 0: text.insert(at, 1, c); break;
+            case 1: if (at < text.size()) text.erase(at, 1); break;
+            default: if (at < text.size()) text[at] = c; break;
+            }
+        }
+        std::string error;
+        const auto whole = ParseProblemText("p.txt", text, error);
+        ProblemParser parser("p.txt");
+        bool good = parser.CheckHead(text);
+        for (size_t at = 0; good && at < text.size();) {
+            const size_t length = 1 + next(7);
+            good = parser.Feed(std::string_view(text).substr(at, length));
+            at += length;
+        }
+        good = good && parser.Finish();
+        ASSERT_EQ(good, whole.has_value()) << text;
+        if (!whole) {
+            ASSERT_EQ(parser.Error(), error) << text;
+            long line = 0, column = 0;
+            ASSERT_EQ(std::sscanf(error.c_str(), "p.txt:%ld:%ld: ", &line, &column), 2) << error;
+            const long lines = 1 + static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+            EXPECT_TRUE(line >= 1 && line <= lines && column >= 1 && column <= static_cast<long>(text.size()) + 1)
+                << error << "\n" << text;
+            continue;
+        }
+        ++accepted;
+        ASSERT_EQ(Values(parser.Problem()), Values(*whole));
+        const auto again = ParseProblemText("again", ProblemFileText(*whole), error);
+        ASSERT_TRUE(again) << error;
+        EXPECT_EQ(Values(*again), Values(*whole));
+    }
+    EXPECT_GT(accepted, 1000);
 }
 
 class ProblemFiles : public ::testing::Test {
