@@ -7,7 +7,9 @@
 #include <string>
 
 #include "model/problem_state.h"
-#include "control/file_modes.h"
+#include "control/file_options.h"
+#include "control/interactive_files.h"
+#include "control/modes.h"
 #include "control/run_program.h"
 #include "control/transcript.h"
 #include "console/console.h"

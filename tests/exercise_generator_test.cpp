@@ -10,8 +10,10 @@
 #include <string>
 
 #include "control/exercise_generator.h"
-#include "control/file_modes.h"
+#include "control/modes.h"
 #include "control/problem_file.h"
+#include "control/problem_writer.h"
+#include "model/program_exit.h"
 
 namespace transport {
 namespace {

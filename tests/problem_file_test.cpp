@@ -13,6 +13,7 @@
 #include <string>
 
 #include "control/problem_file.h"
+#include "control/problem_writer.h"
 
 namespace transport {
 namespace {

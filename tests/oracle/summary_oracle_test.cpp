@@ -13,6 +13,7 @@
 
 #include "control/exercise_generator.h"
 #include "control/problem_file.h"
+#include "control/problem_writer.h"
 #include "control/solve_report.h"
 #include "tests/oracle/generated_problems.h"
 
