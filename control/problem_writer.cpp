@@ -46,64 +46,70 @@ std::string ProblemFileText(const TypedProblem& problem, std::string_view commen
     return text;
 }
 
+namespace {
+
+// A new temporary file from the pattern (its last six characters replaced), readable as the
+// umask allows; -1 with errno set when it cannot be created.
+int CreateTemporary(std::string& pattern) {
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    return fd;
+}
+
+}  // namespace
+
 bool ProblemSaver::Prepare(const std::string& path, std::string& error) {
-    Abandon();
+    prepared_ = false;
     struct stat info {};
     if (path.empty() || path.back() == '/' || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
         error = "не удаётся создать файл " + path + ": это каталог";
         return false;
     }
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "" : path.substr(0, slash);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string pattern = folder + "/." + base + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    pattern_ = folder + "/." + base + ".XXXXXX";
+    // A file is created in the folder and removed at once: the folder takes new files.
+    std::string probe = pattern_;
+    const int fd = CreateTemporary(probe);
     if (fd < 0) {
         error = "не удаётся создать файл " + path + ": " + std::strerror(errno);
         return false;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    ::unlink(probe.c_str());
     path_ = path;
-    temporary_ = pattern;
-    fd_ = fd;
+    prepared_ = true;
     return true;
 }
 
 bool ProblemSaver::Commit(const TypedProblem& problem, std::string& error) {
-    if (fd_ < 0) {
-        error = "не удаётся записать файл " + path_;
-        return false;
+    int fault = prepared_ ? 0 : EINVAL;
+    std::string temporary = pattern_;
+    const int fd = fault == 0 ? CreateTemporary(temporary) : -1;
+    if (fd < 0 && fault == 0) fault = errno;
+    if (fd >= 0) {
+        const std::string text = ProblemFileText(problem);
+        size_t done = 0;
+        while (done < text.size() && fault == 0) {
+            const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) fault = put < 0 ? errno : EIO;
+            else done += static_cast<size_t>(put);
+        }
+        if (fault == 0 && ::fsync(fd) != 0) fault = errno;
+        if (::close(fd) != 0 && fault == 0) fault = errno;
+        if (fault == 0 && ::rename(temporary.c_str(), path_.c_str()) != 0) fault = errno;
+        if (fault != 0) ::unlink(temporary.c_str());
     }
-    const std::string text = ProblemFileText(problem);
-    size_t done = 0;
-    int fault = 0;
-    while (done < text.size() && fault == 0) {
-        const ssize_t put = ::write(fd_, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) fault = put < 0 ? errno : EIO;
-        else done += static_cast<size_t>(put);
-    }
-    if (fault == 0 && ::fsync(fd_) != 0) fault = errno;
-    if (::close(fd_) != 0 && fault == 0) fault = errno;
-    fd_ = -1;
-    if (fault == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) fault = errno;
     if (fault != 0) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
         error = "не удаётся записать файл " + path_ + ": " + std::strerror(fault);
         return false;
     }
-    temporary_.clear();
     return true;
-}
-
-void ProblemSaver::Abandon() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_.clear();
 }
 
 }  // namespace transport

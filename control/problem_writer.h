@@ -13,26 +13,21 @@ namespace transport {
 // written first as comment lines.
 std::string ProblemFileText(const TypedProblem& problem, std::string_view comment = {});
 
-// Writes a problem file whole or not at all: Prepare creates a temporary file next to path
-// (so that a path that cannot be written is known before anything else happens), Commit
-// writes the problem into it and renames it to path. A saver that is not committed removes
-// its temporary file.
+// Writes a problem file whole or not at all. Prepare finds out, before anything else happens,
+// whether a file can be created next to path (one is created there and removed at once);
+// Commit writes the problem into a temporary file next to path and renames it to path, so
+// that path holds the old file or the whole new one, and a run that ends before the commit
+// (even by a signal) leaves nothing behind.
 class ProblemSaver {
 public:
-    ProblemSaver() = default;
-    ProblemSaver(const ProblemSaver&) = delete;
-    ProblemSaver& operator=(const ProblemSaver&) = delete;
-    ~ProblemSaver() { Abandon(); }
-
     bool Prepare(const std::string& path, std::string& error);
     bool Commit(const TypedProblem& problem, std::string& error);
-    void Abandon();
-    bool Prepared() const { return fd_ >= 0; }
+    bool Prepared() const { return prepared_; }
 
 private:
     std::string path_;
-    std::string temporary_;
-    int fd_ = -1;
+    std::string pattern_;  // of the temporary file
+    bool prepared_ = false;
 };
 
 }  // namespace transport

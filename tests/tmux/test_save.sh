@@ -12,11 +12,10 @@ expect_eq "$MODEL_END" "exit 0" "the model's typed run"
 mkdir "$WORK/saves"
 saved="$WORK/saves/problem.txt"
 TRANSPORT_ARGS="--save $saved" tm_start
-# Up to the Enter of the last cost only the hidden temporary file is there.
+# Up to the Enter of the last cost nothing is written.
 tm_play 0 $((entry - 1))
 tm_expect_model $((entry - 1))
-[ -e "$saved" ] && fail "the file is there before the last cost is entered"
-expect_eq "$(ls -A "$WORK/saves" | grep -c '^\.problem\.txt\.')" 1 "the temporary file while typing"
+expect_eq "$(ls -A "$WORK/saves")" "" "the folder before the last cost is entered"
 tm_play $((entry - 1)) "$entry"
 tm_expect_model "$entry"
 tm_wait_file "$saved"
@@ -46,14 +45,17 @@ TRANSPORT_ARGS="$WORK/problem.txt" tm_start
 tm_play_to_end "$entry"
 cleanup
 
-# A run broken off before the last cost leaves no file behind.
-WORK=$(mktemp -d)
-TRANSPORT_ARGS="--save $WORK/never.txt" tm_start
-tm_wait_text "Введите количество поставщиков"
-tm_key C-c
-expect_eq "$(tm_wait_exit)" 255 "exit code after Ctrl-C"
-expect_eq "$(ls -A "$WORK" | grep -c never)" 0 "files left after Ctrl-C"
-cleanup
+# A run broken off before the last cost, by Ctrl-C or by SIGTERM, leaves no file behind.
+for end in C-c TERM; do
+  WORK=$(mktemp -d)
+  TRANSPORT_ARGS="--save $WORK/never.txt" tm_start
+  tm_wait_text "Введите количество поставщиков"
+  if [ "$end" = C-c ]; then tm_key C-c; else kill -TERM "$(tm_program_pid)"; fi
+  code=$(tm_wait_exit)
+  [ "$code" = 255 ] || [ "$code" = 143 ] || fail "exit code $code after $end"
+  expect_eq "$(ls -A "$WORK" | grep -c never)" 0 "files left after $end"
+  cleanup
+done
 
 WORK=$(mktemp -d)
 TRANSPORT_ARGS="--save $WORK/no/such/dir/problem.txt" tm_start
