@@ -106,6 +106,20 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
     const uint64_t seed = request.seed ? *request.seed
                                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
                                              (static_cast<uint64_t>(::getpid()) << 32);
+    const std::string command = "transport --generate " + std::to_string(request.count) + " --size " +
+                                std::to_string(request.na) + "x" + std::to_string(request.nb) + " --kind " +
+                                ExerciseKindName(request.kind) + " --seed " + std::to_string(seed);
+    // The whole set is made first, so that nothing is written when one problem cannot be.
+    std::vector<std::string> texts;
+    for (int n = 1; n <= request.count; ++n) {
+        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n);
+        if (!problem) {
+            std::fprintf(err, "transport: задача %d не составлена: не найдено задачи с единственным оптимальным планом\n", n);
+            return ExitSoftware;
+        }
+        texts.push_back(ProblemFileText(*problem, "Вариант " + std::to_string(n) + " из " +
+                                                      std::to_string(request.count) + ": " + command));
+    }
     struct stat info {};
     if (::stat(request.out.c_str(), &info) != 0) {
         if (errno != ENOENT || ::mkdir(request.out.c_str(), 0777) != 0) {
@@ -125,23 +139,15 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
             return ExitUsage;
         }
     }
-    const std::string command = "transport --generate " + std::to_string(request.count) + " --size " +
-                                std::to_string(request.na) + "x" + std::to_string(request.nb) + " --kind " +
-                                ExerciseKindName(request.kind) + " --seed " + std::to_string(seed);
-    for (int n = 1; n <= request.count; ++n) {
-        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n);
-        if (!problem) {
-            std::fprintf(err, "transport: задача %d не составлена: не найдено задачи с единственным оптимальным планом\n", n);
-            return ExitSoftware;
-        }
-        const std::string comment = "Вариант " + std::to_string(n) + " из " + std::to_string(request.count) + ": " + command;
+    for (size_t k = 0; k < paths.size(); ++k) {
         std::string error;
-        if (!WriteNewFile(paths[static_cast<size_t>(n - 1)], ProblemFileText(*problem, comment), error)) {
-            std::fprintf(err, "transport: %s\n", error.c_str());
+        if (!WriteNewFile(paths[k], texts[k], error)) {
+            std::fprintf(err, "transport: %s; записанные задачи удалены\n", error.c_str());
+            for (size_t written = 0; written < k; ++written) ::unlink(paths[written].c_str());
             return ExitUsage;
         }
-        std::fprintf(out, "%s\n", paths[static_cast<size_t>(n - 1)].c_str());
     }
+    for (const std::string& path : paths) std::fprintf(out, "%s\n", path.c_str());
     std::fprintf(out, "Задач записано: %d (%s)\n", request.count, command.c_str());
     return ExitNormal;
 }
