@@ -112,7 +112,7 @@ int FirstPlanBasicCells(const TypedProblem& problem) {
 }
 
 bool HasUniqueOptimum(const TypedProblem& problem) {
-    const SolvedRun run = SolveProblem(problem, false);
+    const SolvedRun run = SolveProblem(problem, {}, false);
     if (run.code != 0) return false;
     const ProblemState& s = run.state;
     for (int i = 1; i <= s.Na; ++i)

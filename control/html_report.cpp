@@ -102,7 +102,8 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     };
     sumRow("запасы", file.problem.A, file.problem.Na, s.sumA);
     sumRow("потребности", file.problem.B, file.problem.Nb, s.sumB);
-    out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n";
+    out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
+           "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>Оптимальный план перевозок</caption>\n<tr><th>маршрут</th><th>количество</th><th>стоимость</th><th></th></tr>\n";
     for (const Route& route : s.routes)
         out += "<tr>" + TableCell(RouteName(route)) + TableCell(std::to_string(route.amount), true) +

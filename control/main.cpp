@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     if (!transport::CheckFileOptions(files, transcriptPath != nullptr)) return ExitUsage;
-    if (files.solve) return transport::SolveFiles(files.solveFiles, files.format == "html", stdout, stderr);
+    if (files.solve) return transport::SolveFiles(files.solveFiles, files.format == "html", options, stdout, stderr);
     if (files.generate) return transport::GenerateExercises(files.request, stdout, stderr);
     transport::InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;

@@ -68,7 +68,8 @@ std::string TwoDigits(int number, int count) {
 
 }  // namespace
 
-int SolveFiles(const std::vector<std::string>& paths, bool html, std::FILE* out, std::FILE* err) {
+int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOptions& options, std::FILE* out,
+               std::FILE* err) {
     int code = ExitNormal;
     bool first = true;
     if (html) std::fputs(HtmlPageStart().c_str(), out);
@@ -80,7 +81,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, std::FILE* out,
             if (code == ExitNormal) code = ExitDataError;
             continue;
         }
-        const SolvedFile file = SolveFile(path, *problem);
+        const SolvedFile file = SolveFile(path, *problem, options);
         if (html) {
             std::fputs(HtmlSolvedFile(file).c_str(), out);
         } else {

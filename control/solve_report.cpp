@@ -4,9 +4,10 @@
 
 namespace transport {
 
-SolvedFile SolveFile(const std::string& name, const TypedProblem& problem) {
-    SolvedFile file{name, problem, SolveProblem(problem), {}};
+SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options) {
+    SolvedFile file{name, problem, SolveProblem(problem, options), {}};
     if (file.run.code == ExitNormal) file.summary = SummaryOf(problem, file.run.state);
+    file.summary.start = options.start;
     return file;
 }
 

@@ -18,7 +18,7 @@ struct SolvedFile {
 };
 
 // The problem run to its end, and its summary when it ended at the optimum.
-SolvedFile SolveFile(const std::string& name, const TypedProblem& problem);
+SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options = {});
 
 // The line over a file's part of the text.
 std::string FileHeadingText(const std::string& name);

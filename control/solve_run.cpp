@@ -50,12 +50,12 @@ private:
 
 }  // namespace
 
-SolvedRun SolveProblem(const TypedProblem& problem, bool keepScreens) {
+SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, bool keepScreens) {
     SolvedRun run;
     PauseKeys pauses(run.state, keepScreens ? &run.screens : nullptr);
     PresetKeys keys(problem, pauses);
     auto console = std::make_unique<Console>(keys);
-    run.code = RunToExit(run.state, *console);
+    run.code = RunToExit(run.state, *console, nullptr, options);
     if (keepScreens) {
         std::string last = ScreenText(*console);
         if (run.screens.empty() || run.screens.back().text != last)

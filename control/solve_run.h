@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "control/run_options.h"
 #include "control/typed_problem.h"
 #include "model/problem_state.h"
 
@@ -31,6 +32,6 @@ struct SolvedRun {
 // off (exit code ExitInputEnded).
 inline constexpr size_t MaxPauses = 1000;
 
-SolvedRun SolveProblem(const TypedProblem& problem, bool keepScreens = true);
+SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options = {}, bool keepScreens = true);
 
 }  // namespace transport

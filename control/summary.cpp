@@ -89,8 +89,18 @@ std::string ObjectiveText(const Summary& summary) {
     return text;
 }
 
+std::string FirstPlanText(const Summary& summary) {
+    std::string text = "Первый план: ";
+    text += FirstPlanMethodTitle(summary.start);
+    text += " (--start ";
+    text += FirstPlanMethodName(summary.start);
+    text += ").";
+    return text;
+}
+
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
-    std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n\nОптимальный план перевозок:\n";
+    std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) +
+                       "\n\nОптимальный план перевозок:\n";
     for (const Route& route : summary.routes) {
         std::string amount = std::to_string(route.amount);
         text += "  " + RouteName(route) + "  " + std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount;

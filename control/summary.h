@@ -8,6 +8,7 @@
 
 #include "control/typed_problem.h"
 #include "model/problem_state.h"
+#include "solver/first_plan_method.h"
 
 namespace transport {
 
@@ -30,6 +31,7 @@ struct Summary {
     int64_t fictitiousAmount = 0;  // its stock or need: the difference of the sums
     std::vector<Route> routes;    // the cells that ship something, row by row
     int64_t F = 0;                // the sum of cost x amount over the routes
+    FirstPlanMethod start = FirstPlanMethod::Rows;  // how the first plan was built
 };
 
 // The summary of a run that ended at the optimum: problem as typed, state at the end.
@@ -42,6 +44,9 @@ std::string RouteName(const Route& route);
 std::string FictitiousNote(const Route& route);
 // "F = 4×70 + 6×50 = 580": the terms of the real routes (a fictitious route costs nothing).
 std::string ObjectiveText(const Summary& summary);
+
+// "Первый план: северо-западный угол (--start northwest)."
+std::string FirstPlanText(const Summary& summary);
 
 // The whole summary as plain text.
 std::string SummaryText(const Summary& summary, const TypedProblem& problem);

@@ -187,7 +187,8 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
     const SolvedFile closed = SolveFile("p.txt", Parsed(Cases[0].file));
     EXPECT_EQ(SummaryText(closed.summary, closed.problem),
               "Итог\n\n"
-              "Баланс: запасы 120 + 80 + 100 = 300, потребности 70 + 90 + 60 + 80 = 300; задача закрытая.\n\n"
+              "Баланс: запасы 120 + 80 + 100 = 300, потребности 70 + 90 + 60 + 80 = 300; задача закрытая.\n"
+              "Первый план: по строкам (--start rows).\n\n"
               "Оптимальный план перевозок:\n"
               "  A1 -> B1      30\n  A1 -> B2      10\n  A1 -> B4      80\n"
               "  A2 -> B2      80\n  A3 -> B1      40\n  A3 -> B3      60\n\n"
@@ -196,12 +197,18 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
     EXPECT_EQ(SummaryText(surplus.summary, surplus.problem),
               "Итог\n\n"
               "Баланс: запасы 30 + 25 = 55, потребности 15 + 10 + 20 = 45; задача открытая: запасы больше "
-              "потребностей на 10, добавлен фиктивный потребитель B4 с потребностью 10 и нулевыми стоимостями.\n\n"
+              "потребностей на 10, добавлен фиктивный потребитель B4 с потребностью 10 и нулевыми стоимостями.\n"
+              "Первый план: по строкам (--start rows).\n\n"
               "Оптимальный план перевозок:\n"
               "  A1 -> B1      10\n  A1 -> B2      10\n"
               "  A1 -> B4      10  фиктивный потребитель: столько остаётся у поставщика A1\n"
               "  A2 -> B1       5\n  A2 -> B3      20\n\n"
               "F = 4×10 + 2×10 + 3×5 + 1×20 = 95\n");
+    RunOptions vogel;
+    vogel.start = FirstPlanMethod::Vogel;
+    const SolvedFile surplusByVogel = SolveFile("p.txt", Parsed(Cases[1].file), vogel);
+    EXPECT_EQ(FirstPlanText(surplusByVogel.summary), "Первый план: аппроксимация Фогеля (--start vogel).");
+    EXPECT_EQ(surplusByVogel.summary.F, surplus.summary.F);
     const SolvedFile shortage = SolveFile("p.txt", Parsed(Cases[2].file));
     EXPECT_EQ(BalanceText(shortage.summary, shortage.problem),
               "Баланс: запасы 10 + 10 + 10 = 30, потребности 15 + 25 = 40; задача открытая: потребности больше "
@@ -226,7 +233,7 @@ TEST_F(SolveFilesTest, AWrongFileIsReportedAndTheOthersSolved) {
     std::ofstream(bad) << "2 2 1 2 3 -4";
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    EXPECT_EQ(SolveFiles({good, bad, good}, false, out, err), ExitDataError);
+    EXPECT_EQ(SolveFiles({good, bad, good}, false, {}, out, err), ExitDataError);
     auto contents = [](std::FILE* f) {
         std::string text;
         std::rewind(f);
@@ -239,7 +246,7 @@ TEST_F(SolveFilesTest, AWrongFileIsReportedAndTheOthersSolved) {
     EXPECT_EQ(contents(err), "transport: " + bad +
                                  ":1:11: знак «-»: ожидается потребность B2, целое число от 0 до 999999 без знака\n");
     std::FILE* none = std::tmpfile();
-    EXPECT_EQ(SolveFiles({good}, false, none, stderr), ExitNormal);
+    EXPECT_EQ(SolveFiles({good}, false, {}, none, stderr), ExitNormal);
     std::fclose(none);
 }
 
