@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
-TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales
+TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales chromium
 
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench

@@ -1,8 +1,10 @@
 // Bytes to the terminal: the screens of a whole scripted run of a five-by-five open problem,
 // as the front end presents them (one at every key wait, and the last one at the end),
 // brought to the terminal by the program's frame renderer and by ncurses writing to a file
-// (TERM=xterm-256color, an 80x25 screen, each screen's cells put in the same colours, one
-// refresh per screen). Prints the bytes of each, split into set-up, screens and the way out.
+// (TERM=xterm-256color, an 80x25 screen, each screen's cells put in the same colours, on the
+// terminal's background and on black, one refresh per screen), and a lower bound of the bytes
+// of the screens. Prints the bytes of each, split into set-up, screens and the way out, and
+// the frame renderer's against the bound and against ncurses drawing the same picture.
 #include <curses.h>
 
 #include <algorithm>
@@ -75,14 +77,16 @@ long FileSize(std::FILE* file) {
     return std::ftell(file);
 }
 
-// The colour a blank is given (it is not seen, so the screen looks the same whichever): the
-// terminal's own (colour pair 0), its cell's as the console holds it, or that of the last
-// non-blank cell before it on the screen (pair 0 before the first), which spares ncurses a
-// change of colour just to draw blanks.
+// The colour a blank is given (its foreground is not seen): the terminal's own (colour pair
+// 0, which also means the terminal's background), its cell's as the console holds it, or that
+// of the last non-blank cell before it on the screen (the first one's before it), which spares
+// ncurses a change of colour just to draw blanks.
 enum class BlankColour { Default, Cell, PreviousGlyph };
 
+// onBlack: every cell on the black background, as the frame renderer shows them (blanks in
+// pair 0 excepted); otherwise on the terminal's own.
 Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& charset, BlankColour blankColour,
-                const char* keep) {
+                bool onBlack, const char* keep) {
     std::FILE* out = keep != nullptr ? std::fopen(keep, "w+") : std::tmpfile();
     std::FILE* in = std::fopen("/dev/null", "r");
     SCREEN* screen = newterm("xterm-256color", out, in);
@@ -93,11 +97,17 @@ Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& chars
     set_term(screen);
     start_color();
     use_default_colors();
-    for (int colour = 0; colour < 16; ++colour) init_pair(static_cast<short>(colour + 1), CursesColour(colour), -1);
+    for (int colour = 0; colour < 16; ++colour)
+        init_pair(static_cast<short>(colour + 1), CursesColour(colour), onBlack ? COLOR_BLACK : -1);
     Bytes bytes;
     bytes.setUp = FileSize(out);
     for (const Screen& s : screens) {
         short previous = 0;
+        for (const Cell& cell : s.cells)
+            if (charset.glyphs[cell.ch] != " ") {
+                previous = static_cast<short>((cell.attr & 0x0F) + 1);
+                break;
+            }
         for (int row = 1; row <= ScreenRows; ++row)
             for (int column = 1; column <= ScreenColumns; ++column) {
                 const Cell& cell = s.cells[Console::Index(column, row)];
@@ -123,17 +133,20 @@ Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& chars
     return bytes;
 }
 
-
-// A lower bound of the bytes of each screen: the glyph bytes of the cells that look different
-// from what the terminal shows (a blank's colour is not seen), 5 bytes for every change of
-// colour before a non-blank glyph, and between runs of such cells, and to the cursor's place
-// at the end, the cheapest motion there is: CUP, CR, LF, BS, CUF/CUB/CUU/CUD, HPA/VPA, or
-// rewriting a short gap whose glyphs are blanks or in the colour in use. With repeats: REP
-// for a run of one glyph, ECH for a run of blanks, EL for blanks to the end of the row.
+// A lower bound of the bytes of each screen, for the picture the frame renderer gives: the
+// 80x25 on black, every cell drawn after the clear (whose blanks are the terminal's own
+// background). The glyph bytes of the cells that look different from what the terminal shows
+// (a blank's foreground is not seen), 5 bytes for every change of colour before a non-blank
+// glyph (3 more for the black background with the first), and between runs of such cells, and
+// to the cursor's place at the end, the cheapest motion there is: CUP, CR, LF, BS,
+// CUF/CUB/CUU/CUD, HPA/VPA, or rewriting a short gap whose glyphs are blanks or in the colour
+// in use. With repeats: REP for a run of one glyph, ECH for a run of blanks, EL for blanks to
+// the end of the row (these two erase in the background in use on terminals that have bce).
 class LowerBound {
 public:
     LowerBound(const TerminalCharset& charset, bool repeats) : charset_(charset), repeats_(repeats) {
         shown_.fill(Cell{' ', 0x07});
+        known_.fill(false);
     }
 
     long Frame(const Screen& s) {
@@ -155,7 +168,8 @@ public:
                     while (end <= ScreenColumns && SameGlyph(s.cells[Console::Index(end, row)], cell)) ++end;
                     const int length = end - column;
                     if (Blank(cell) && RestBlank(row, column, s.cells)) {
-                        bytes += 3;  // EL; the cursor stays
+                        bytes += 3 + (black_ ? 0 : 5);  // EL (in black); the cursor stays
+                        black_ = true;
                         Take(row, column, ScreenColumns + 1, s.cells);
                         column = ScreenColumns + 1;
                         continue;
@@ -163,9 +177,11 @@ public:
                     if (length >= 2) {
                         const long plain = length * static_cast<long>(Glyph(cell).size());
                         const long repeat = Colour(cell) + static_cast<long>(Glyph(cell).size()) + 3 + Parameter(length - 1);
-                        const long erase = Blank(cell) ? 3 + Digits(length) : plain + 1;  // ECH: the cursor stays
+                        // ECH (in black): the cursor stays.
+                        const long erase = Blank(cell) ? 3 + Digits(length) + (black_ ? 0 : 5) : plain + 1;
                         if (erase < plain && erase <= repeat) {
                             bytes += erase;
+                            black_ = true;
                             Take(row, column, end, s.cells);
                             column = end;
                             continue;
@@ -202,6 +218,7 @@ private:
     }
     bool LooksSame(int row, int column, const ScreenCells& cells) const {
         const size_t at = static_cast<size_t>(Console::Index(column, row));
+        if (!known_[at]) return false;
         const Cell& shown = shown_[at];
         const Cell& cell = cells[at];
         if (Blank(shown) && Blank(cell)) return true;
@@ -212,12 +229,20 @@ private:
             if (!Blank(cells[Console::Index(c, row)])) return false;
         return true;
     }
-    long Colour(const Cell& c) const { return !Blank(c) && pen_ != (c.attr & 0x0F) ? 5 : 0; }
+    long Colour(const Cell& c) const {
+        const bool foreground = !Blank(c) && pen_ != (c.attr & 0x0F);
+        if (!black_) return foreground ? 8 : 5;
+        return foreground ? 5 : 0;
+    }
     void UseColour(const Cell& c) {
         if (!Blank(c)) pen_ = c.attr & 0x0F;
+        black_ = true;
     }
     void Take(int row, int from, int to, const ScreenCells& cells) {
-        for (int c = from; c < to; ++c) shown_[Console::Index(c, row)] = cells[Console::Index(c, row)];
+        for (int c = from; c < to; ++c) {
+            shown_[Console::Index(c, row)] = cells[Console::Index(c, row)];
+            known_[Console::Index(c, row)] = true;
+        }
     }
     // After column 80 the cursor waits at the margin: its column is taken as unknown.
     void Advance(int column) { column_ = column <= ScreenColumns ? column : 0; }
@@ -257,7 +282,9 @@ private:
     const TerminalCharset& charset_;
     bool repeats_;
     ScreenCells shown_{};
+    std::array<bool, ScreenColumns * ScreenRows> known_{};
     int pen_ = -1;
+    bool black_ = false;
     int column_ = 1, row_ = 1;
 };
 
@@ -295,31 +322,38 @@ int main(int argc, char** argv) {
     screens.push_back({console.Cells(), console.CursorColumn(), console.CursorRow()});  // Finish
 
     const Bytes renderer = ByFrameRenderer(screens, charset);
-    const Bytes plainBlanks = ByNcurses(screens, charset, BlankColour::Default, keep);
-    const Bytes colouredBlanks = ByNcurses(screens, charset, BlankColour::Cell, nullptr);
-    const Bytes fairBlanks = ByNcurses(screens, charset, BlankColour::PreviousGlyph, nullptr);
+    const Bytes plainBlanks = ByNcurses(screens, charset, BlankColour::Default, false, keep);
+    const Bytes colouredBlanks = ByNcurses(screens, charset, BlankColour::Cell, false, nullptr);
+    const Bytes previousBlanks = ByNcurses(screens, charset, BlankColour::PreviousGlyph, false, nullptr);
+    const Bytes colouredOnBlack = ByNcurses(screens, charset, BlankColour::Cell, true, nullptr);
+    const Bytes fair = ByNcurses(screens, charset, BlankColour::PreviousGlyph, true, nullptr);
     const long bound = LowerBoundOf(screens, charset, false);
     const long boundWithRepeats = LowerBoundOf(screens, charset, true);
     std::printf("screens: %zu\n", screens.size());
-    std::printf("%-52s %8s %8s %8s %8s\n", "", "set-up", "screens", "way out", "total");
+    std::printf("%-56s %8s %8s %8s %8s\n", "", "set-up", "screens", "way out", "total");
     auto print = [](const char* who, const Bytes& b) {
-        std::printf("%-52s %8ld %8ld %8ld %8ld\n", who, b.setUp, b.screens, b.wayOut, b.Total());
+        std::printf("%-56s %8ld %8ld %8ld %8ld\n", who, b.setUp, b.screens, b.wayOut, b.Total());
     };
-    print("frame renderer", renderer);
-    print("ncurses, blanks in the terminal's colours (pair 0)", plainBlanks);
-    print("ncurses, blanks in their cell's colour", colouredBlanks);
-    print("ncurses, blanks in the previous glyph's colour", fairBlanks);
-    std::printf("%-52s %8s %8ld\n", "lower bound of the screens", "", bound);
-    std::printf("%-52s %8s %8ld\n", "lower bound of the screens, with REP/ECH/EL", "", boundWithRepeats);
+    print("frame renderer (on black)", renderer);
+    print("ncurses, blanks in pair 0 (the terminal's background)", plainBlanks);
+    print("ncurses, terminal's background, blanks in cell's colour", colouredBlanks);
+    print("ncurses, terminal's background, blanks in previous's", previousBlanks);
+    print("ncurses on black, blanks in their cell's colour", colouredOnBlack);
+    print("ncurses on black, blanks in the previous glyph's colour", fair);
+    std::printf("%-56s %8s %8ld\n", "lower bound of the screens (on black)", "", bound);
+    std::printf("%-56s %8s %8ld\n", "lower bound, with REP/ECH/EL (ECH/EL erasing in black)", "", boundWithRepeats);
     const double ofBound = static_cast<double>(renderer.screens) / static_cast<double>(bound);
-    const double ofCurses = static_cast<double>(renderer.Total()) / static_cast<double>(fairBlanks.Total());
+    const double ofCurses = static_cast<double>(renderer.Total()) / static_cast<double>(fair.Total());
     std::printf("frame renderer / lower bound (screens): %.3f (target: at most 1.10, %s); with REP/ECH/EL %.3f\n",
                 ofBound, ofBound <= 1.10 ? "met" : "not met",
                 static_cast<double>(renderer.screens) / static_cast<double>(boundWithRepeats));
-    std::printf("frame renderer / ncurses, blanks in the previous glyph's colour: %.3f (target: at most 0.80, %s)\n",
+    std::printf("frame renderer / ncurses on black, blanks in the previous glyph's colour (the same picture): %.3f "
+                "(target: at most 0.80, %s)\n",
                 ofCurses, ofCurses <= 0.80 ? "met" : "not met");
-    std::printf("frame renderer / ncurses, the other two: %.3f (pair 0), %.3f (cell's colour)\n",
+    std::printf("frame renderer / the other ncurses variants: %.3f, %.3f, %.3f, %.3f (in the order above)\n",
                 static_cast<double>(renderer.Total()) / static_cast<double>(plainBlanks.Total()),
-                static_cast<double>(renderer.Total()) / static_cast<double>(colouredBlanks.Total()));
+                static_cast<double>(renderer.Total()) / static_cast<double>(colouredBlanks.Total()),
+                static_cast<double>(renderer.Total()) / static_cast<double>(previousBlanks.Total()),
+                static_cast<double>(renderer.Total()) / static_cast<double>(colouredOnBlack.Total()));
     return 0;
 }

@@ -107,6 +107,7 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     StartRun(state, console);
     AskCounts(state, console);
     EnterProblem(state, console);
+    if (options.entered) options.entered(state);
 
     FormSums(state);
     BalanceProblem(state, console);

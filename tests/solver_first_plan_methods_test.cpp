@@ -154,7 +154,9 @@ TEST_P(WorkedExample, WholeRunStartsFromThePlanAndEndsAtTheOptimum) {
         EXPECT_TRUE(ShowsAt(console, 65, 3, "F1=" + std::to_string(c.f1), 10));
     });
     Console console(keys);
-    ASSERT_EQ(RunToExit(state, console, nullptr, RunOptions{c.method}), ExitNormal);
+    RunOptions options;
+    options.start = c.method;
+    ASSERT_EQ(RunToExit(state, console, nullptr, options), ExitNormal);
     EXPECT_TRUE(checked);
     EXPECT_EQ(PlanCost(state), 743);
     EXPECT_TRUE(ShowsAt(console, 40, 1, Cp866("Решение оптимально"), 12));

@@ -53,4 +53,13 @@ play() {
 }
 play "--start northwest" 1015 3
 play "--start=vogel" 779 2
+
+# --solve with --start: the same tables without a terminal, the method named in the summary.
+printf '3 4\n7 9 18\n5 8 7 14\n19 30 50 10\n70 30 40 60\n40 8 70 20\n' >"$WORK/textbook.txt"
+run --start northwest --solve "$WORK/textbook.txt"
+expect_eq "$status" 0 "exit code of --solve with --start"
+grep -qF "F1=1015" "$WORK/out" || fail "--solve --start northwest does not show F1=1015"
+grep -qF "F3=743" "$WORK/out" || fail "--solve --start northwest does not reach F3=743"
+grep -qxF "Первый план: северо-западный угол (--start northwest)." "$WORK/out" \
+  || fail "--solve does not name the method of the first plan"
 echo ok
