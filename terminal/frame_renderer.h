@@ -1,16 +1,23 @@
 // The bytes that bring the terminal from what it shows to what the console holds: only the
-// changed cells, in the terminal's 16 ANSI colours, with absolute cursor moves, the 80x25 at
-// the terminal's top-left. It does no I/O; the caller writes each frame in one write.
+// changed cells, in the terminal's 16 ANSI colours, the 80x25 at the terminal's top-left, each
+// move of the cursor the shortest there is (a cursor position, a return, line feeds, back
+// spaces, relative or single-coordinate moves, or the unchanged cells between written again).
+// It does no I/O; the caller writes each frame in one write.
 //
 // In colour the 80x25 stands on the console's black background (SGR 40), whatever the
 // terminal's own colours: the background is set once with the first cell drawn and stays in
 // force, since only foreground codes follow; every cell of the 80x25, blanks included, is
 // written on it after a clear. Without colour (NO_COLOR) no SGR code is sent at all and the
 // blanks are the terminal's own.
+//
+// The cursor stays visible; only a frame that draws the whole 80x25 hides it while it does.
+// The line feeds count on the terminal's output being raw (no CR added to LF).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "terminal/terminal_charset.h"
@@ -37,19 +44,29 @@ public:
     // changed.
     std::string Frame(const ScreenCells& cells, int cursorColumn, int cursorRow, bool bell = false);
 
+    // Whether a cell's byte shows as a blank.
+    bool IsBlank(uint8_t ch) const { return blank_[ch]; }
+
 private:
     bool LooksSame(const Cell& shown, const Cell& cell) const;
-    void MoveTo(std::string& out, int column, int row);
+    char* Draw(char* out, const ScreenCells& cells, int at);
+    char* MoveTo(char* out, const ScreenCells& cells, int column, int row);
+    long GapBytes(const ScreenCells& cells, int row, int from, int to, long limit) const;
+    char* PutGlyph(char* out, uint8_t ch) const;
 
     std::array<std::string, 256> glyphs_;
     std::array<bool, 256> blank_{};  // the glyph is a blank, whatever its colour
+    std::array<std::array<char, 4>, 256> shortGlyph_{};  // the glyph's bytes when it has at most 4
+    std::array<uint8_t, 256> glyphLength_{};
+    bool shortGlyphs_ = true;  // every glyph has at most 4 bytes
+    std::vector<char> buffer_;  // room for the largest frame
     bool colour_;
     ScreenCells shown_{};
     bool known_ = false;
     int pen_ = -1;     // the console colour the terminal now writes in, -1 unknown
     bool black_ = false;  // the terminal now writes on the black background
-    int column_ = 0;   // where the terminal's cursor is, 0 unknown
-    int row_ = 0;
+    int column_ = 0;   // where the terminal's cursor is, 0 unknown (after column 80 too)
+    int row_ = 0;      // 0 unknown
 };
 
 }  // namespace transport

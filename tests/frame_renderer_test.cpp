@@ -15,9 +15,12 @@ namespace transport {
 namespace {
 
 // A small terminal of 80x25 that understands what the renderer sends, to replay frames on:
-// absolute moves, erase screen (in the terminal's own background, as a terminal without
+// absolute moves (CUP, HPA, VPA), relative ones (CUU, CUD, CUF, CUB), CR, LF and BS as a raw
+// terminal takes them, erase screen (in the terminal's own background, as a terminal without
 // background colour erase does), SGR 0, the foreground colours and the black background, cursor
-// show and hide, BEL and UTF-8 text. Anything else it meets is recorded as a fault.
+// show and hide, BEL and UTF-8 text. After column 80 the cursor waits at the margin: a move
+// relative to its column, or text, before it is put somewhere is a fault, as is a move off the
+// 80x25 (a line feed on row 25 would scroll). Anything else it meets is recorded as a fault.
 struct ReplayTerminal {
     struct Glyph {
         std::string text = "X";  // not a blank: a cell never drawn shows up
@@ -41,6 +44,16 @@ struct ReplayTerminal {
                 p = Sequence(bytes, p);
             } else if (b == 7) {
                 ++bells;
+                ++p;
+            } else if (b == 13) {
+                column = 1;
+                ++p;
+            } else if (b == 10) {
+                if (++row > ScreenRows) faults += "line feed off the 80x25; ";
+                ++p;
+            } else if (b == 8) {
+                if (column > ScreenColumns || column == 1) faults += "back space from the margin or column 1; ";
+                else --column;
                 ++p;
             } else if (b < 32) {
                 faults += "control byte " + std::to_string(b) + "; ";
@@ -77,12 +90,27 @@ struct ReplayTerminal {
             return q;
         }
         const char final = bytes[q];
+        const int count = parameters.empty() ? 1 : std::atoi(parameters.c_str());
+        auto moveTo = [&](int c, int r) {
+            if (c < 1 || c > ScreenColumns || r < 1 || r > ScreenRows)
+                faults += "move off the 80x25 " + parameters + final + "; ";
+            column = c;
+            row = r;
+        };
         if (final == 'H') {
             int r = 1, c = 1;
-            if (!parameters.empty() && std::sscanf(parameters.c_str(), "%d;%d", &r, &c) != 2)
+            if (!parameters.empty() && std::sscanf(parameters.c_str(), "%d;%d", &r, &c) < 1)
                 faults += "odd move " + parameters + "; ";
-            row = r;
-            column = c;
+            moveTo(c, r);
+        } else if (final == 'A' || final == 'B' || final == 'd') {
+            const int r = final == 'd' ? count : final == 'A' ? row - count : row + count;
+            if (r < 1 || r > ScreenRows) faults += "move off the 80x25 " + parameters + final + "; ";
+            row = r;  // the column stays, at the margin too
+        } else if (final == 'C' || final == 'D') {
+            if (column > ScreenColumns) faults += "move along the row from the margin; ";
+            moveTo(final == 'C' ? column + count : column - count, row);
+        } else if (final == 'G') {
+            moveTo(count, row);
         } else if (final == 'J' && parameters == "2") {
             for (auto& line : cells)
                 for (auto& cell : line) cell = {" ", -1, -1};
@@ -178,7 +206,7 @@ TEST(FrameRendererTest, OneChangedCellSendsOneMoveAndThatCell) {
     FrameRenderer renderer(Utf8(), true);
     renderer.Frame(cells, 4, 1);
     Put(cells, 10, 5, Cp866("Ж"), 14);
-    EXPECT_EQ(renderer.Frame(cells, 4, 1), "\x1b[?25l\x1b[5;10H\x1b[93mЖ\x1b[1;4H\x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 4, 1), "\x1b[5;10H\x1b[93mЖ\x1b[1;4H");
     EXPECT_EQ(renderer.Frame(cells, 4, 1), "");  // nothing changed, nothing sent
     EXPECT_EQ(renderer.Frame(cells, 7, 3), "\x1b[3;7H");  // only the cursor moved
 }
@@ -189,8 +217,8 @@ TEST(FrameRendererTest, ARunOfChangedCellsNeedsOneMove) {
     renderer.Frame(cells, 1, 1);
     Put(cells, 40, 1, Cp866("Нажмите"), 6);
     Put(cells, 5, 2, "12", 14);
-    EXPECT_EQ(renderer.Frame(cells, 47, 1),
-              "\x1b[?25l\x1b[1;40H\x1b[33mНажмите\x1b[2;5H\x1b[93m12\x1b[1;47H\x1b[?25h");
+    // To column 40 of the same row, then one row down to column 5, then back to row 1.
+    EXPECT_EQ(renderer.Frame(cells, 47, 1), "\x1b[40G\x1b[33mНажмите\n\x1b[5G\x1b[93m12\x1b[1;47H");
 }
 
 TEST(FrameRendererTest, ColourCodesOnlyWhenTheColourChanges) {
@@ -202,11 +230,11 @@ TEST(FrameRendererTest, ColourCodesOnlyWhenTheColourChanges) {
     Put(cells, 1, 2, "E", 12);
     FrameRenderer renderer(Utf8(), true);
     const std::string frame = renderer.Frame(cells, 1, 1);
-    EXPECT_EQ(frame.find("\x1b[?25l\x1b[1;1H\x1b[40;92mAB C\x1b[91mD"), 0u) << frame;
+    EXPECT_EQ(frame.find("\x1b[?25l\x1b[H\x1b[40;92mAB C\x1b[91mD"), 0u) << frame;
     EXPECT_EQ(Count(frame, "m"), 2) << frame;  // 40 and 92 together, 91 once; row 2 goes on in 91
     // The colour carries over into the next frame.
     Put(cells, 9, 9, "F", 12);
-    EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[?25l\x1b[9;9HF\x1b[1;1H\x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[9;9HF\x1b[H");
 }
 
 TEST(FrameRendererTest, ColourChangeAloneRedrawsTheCell) {
@@ -215,7 +243,7 @@ TEST(FrameRendererTest, ColourChangeAloneRedrawsTheCell) {
     FrameRenderer renderer(Utf8(), true);
     renderer.Frame(cells, 1, 1);
     Put(cells, 3, 4, "X", 14);
-    EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[?25l\x1b[4;3H\x1b[93mX\x1b[1;1H\x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[4;3H\x1b[93mX\x1b[H");
 }
 
 TEST(FrameRendererTest, NoColourCodesWithColourOff) {
@@ -264,15 +292,17 @@ TEST(FrameRendererTest, AfterClearEveryCellIsDrawnOnBlack) {
     FrameRenderer renderer(Utf8(), true);
     renderer.Frame(cells, 1, 1);
     EXPECT_EQ(renderer.Clear(), "\x1b[0m\x1b[H\x1b[2J");
-    std::string expected = "\x1b[?25l\x1b[40m" + std::string(80, ' ') + "\x1b[2;1H \x1b[96mok" + std::string(77, ' ');
-    for (int row = 3; row <= ScreenRows; ++row) expected += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, ' ');
+    // The whole 80x25 hides the cursor while it is drawn; each row after column 80 is reached
+    // by a line feed and a return.
+    std::string expected = "\x1b[?25l\x1b[40m" + std::string(80, ' ') + "\n\r \x1b[96mok" + std::string(77, ' ');
+    for (int row = 3; row <= ScreenRows; ++row) expected += "\n\r" + std::string(80, ' ');
     expected += "\x1b[2;4H\x1b[?25h";
     EXPECT_EQ(renderer.Frame(cells, 4, 2), expected);
     // From then on the background stays in force: a change sends only its cells.
     Put(cells, 2, 2, "  ", 11);
-    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[2;2H  \x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\b\b  ");  // two back spaces from the cursor
     Put(cells, 80, 25, "x", 12);
-    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[25;80H\x1b[91mx\x1b[2;4H\x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[25;80H\x1b[91mx\x1b[2;4H");
 }
 
 // Without colour the clear leaves the blanks as they are to be: only the other cells are drawn.
@@ -282,7 +312,7 @@ TEST(FrameRendererTest, WithoutColourAfterClearOnlyTheNonBlankCellsAreDrawn) {
     FrameRenderer renderer(Utf8(), false);
     renderer.Frame(cells, 1, 1);
     EXPECT_EQ(renderer.Clear(), "\x1b[H\x1b[2J");
-    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[2;2Hok\x1b[?25h");
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\n\x1b[Cok");  // a line down, a column right
 }
 
 // The first frame of a terminal in an unknown state, a blank first: the background alone.
@@ -290,7 +320,7 @@ TEST(FrameRendererTest, FirstBlankSetsTheBackgroundAlone) {
     ScreenCells cells = Blank();
     Put(cells, 2, 1, "a", 14);
     FrameRenderer renderer(Utf8(), true);
-    const std::string start = "\x1b[?25l\x1b[1;1H\x1b[40m \x1b[93ma  ";
+    const std::string start = "\x1b[?25l\x1b[H\x1b[40m \x1b[93ma  ";
     EXPECT_EQ(renderer.Frame(cells, 1, 1).substr(0, start.size()), start);
     renderer.Forget();  // what the terminal writes in is unknown too: the background again
     EXPECT_EQ(renderer.Frame(cells, 1, 1).substr(0, start.size()), start);
