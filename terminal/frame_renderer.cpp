@@ -56,6 +56,39 @@ char* PutPosition(char* out, int column, int row) {
     return out;
 }
 
+constexpr int PiecesPerRow = ScreenColumns / 8;  // pieces of 8 cells, 16 bytes
+static_assert(sizeof(Cell) == 2 && ScreenColumns % 8 == 0);
+
+// Whether two rows of cells are the same, byte for byte.
+bool SameRow(const Cell* a, const Cell* b) {
+#if defined(__SSE2__)
+    const auto* p = reinterpret_cast<const unsigned char*>(a);
+    const auto* q = reinterpret_cast<const unsigned char*>(b);
+    __m128i differ = _mm_setzero_si128();
+#pragma GCC unroll 10
+    for (int k = 0; k < PiecesPerRow; ++k)
+        differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k)),
+                                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k))));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return std::memcmp(a, b, ScreenColumns * sizeof(Cell)) == 0;
+#endif
+}
+
+// Which bytes of a piece of 8 cells differ from another's: two bits for each cell.
+unsigned PieceDifferences(const Cell* a, const Cell* b) {
+#if defined(__SSE2__)
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+#else
+    unsigned differ = 0;
+    for (int k = 0; k < 8; ++k)
+        if (!(a[k] == b[k])) differ |= 3u << (2 * k);
+    return differ;
+#endif
+}
+
 char* PutText(char* out, const char* text) {
     const size_t length = std::strlen(text);
     std::memcpy(out, text, length);
@@ -116,6 +149,26 @@ bool FrameRenderer::LooksSame(const Cell& shown, const Cell& cell) const {
     if (blank_[shown.ch] && blank_[cell.ch]) return true;
     if (shown.ch != cell.ch) return false;
     return !colour_ || Foreground(shown) == Foreground(cell);
+}
+
+bool FrameRenderer::RowIsBlank(const ScreenCells& cells, int row) const {
+    const Cell* first = &cells[static_cast<size_t>(Console::Index(1, row))];
+#if defined(__SSE2__)
+    // Most often every cell holds a space.
+    const auto* p = reinterpret_cast<const unsigned char*>(first);
+    const __m128i characters = _mm_set1_epi16(0x00FF);  // the character byte of each cell
+    const __m128i spaces = _mm_set1_epi16(' ');
+    __m128i same = _mm_set1_epi8(-1);
+#pragma GCC unroll 10
+    for (int k = 0; k < PiecesPerRow; ++k)
+        same = _mm_and_si128(same, _mm_cmpeq_epi16(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k)),
+                                                                   characters),
+                                                   spaces));
+    if (_mm_movemask_epi8(same) == 0xFFFF) return true;
+#endif
+    for (int column = 0; column < ScreenColumns; ++column)
+        if (!blank_[first[column].ch]) return false;
+    return true;
 }
 
 char* FrameRenderer::PutGlyph(char* out, uint8_t ch) const {
@@ -226,11 +279,10 @@ char* FrameRenderer::MoveTo(char* out, const ScreenCells& cells, int column, int
     return out;
 }
 
-char* FrameRenderer::Draw(char* out, const ScreenCells& cells, int at) {
-    const Cell& cell = cells[static_cast<size_t>(at)];
-    const int column = at % ScreenColumns + 1;
-    const int row = at / ScreenColumns + 1;
-    out = MoveTo(out, cells, column, row);
+char* FrameRenderer::Draw(char* out, const ScreenCells& cells, int column, int row) {
+    const size_t at = static_cast<size_t>(Console::Index(column, row));
+    const Cell& cell = cells[at];
+    if (column != column_ || row != row_) out = MoveTo(out, cells, column, row);
     if (colour_) {
         // The black background once, with the first cell; a foreground where it is seen.
         const bool foreground = !blank_[cell.ch] && pen_ != Foreground(cell);
@@ -247,7 +299,7 @@ char* FrameRenderer::Draw(char* out, const ScreenCells& cells, int at) {
         }
     }
     out = PutGlyph(out, cell.ch);
-    shown_[static_cast<size_t>(at)] = cell;
+    shown_[at] = cell;
     // After column 80 the terminal's cursor waits at the margin (or goes on into a wider
     // window): its column is not known.
     column_ = column < ScreenColumns ? column + 1 : 0;
@@ -261,35 +313,28 @@ std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int
     const bool whole = !known_;
     if (whole) {
         out = PutText(out, HideCursor);
-        for (int at = 0; at < CellCount; ++at) out = Draw(out, cells, at);
+        for (int row = 1; row <= ScreenRows; ++row)
+            for (int column = 1; column <= ScreenColumns; ++column) out = Draw(out, cells, column, row);
     } else {
-        // The cells are compared 8 at a time; most are as the terminal was last told.
-        static_assert(sizeof(Cell) == 2 && sizeof(ScreenCells) == 2 * CellCount && CellCount % 8 == 0);
-        const auto* now = reinterpret_cast<const unsigned char*>(cells.data());
-        for (int first = 0; first < CellCount; first += 8) {
-            unsigned differ;  // two bits a cell
-#if defined(__SSE2__)
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + 2 * first));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                reinterpret_cast<const unsigned char*>(shown_.data()) + 2 * first));
-            differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu;
-#else
-            differ = std::memcmp(&cells[static_cast<size_t>(first)], &shown_[static_cast<size_t>(first)],
-                                 8 * sizeof(Cell)) == 0 ? 0u : 0xFFFFu;
-#endif
-            while (differ != 0) {
-                const int bit = std::countr_zero(differ);
-                const int at = first + bit / 2;
-                differ &= ~(3u << (bit & ~1));  // both bits of the cell
-                const size_t index = static_cast<size_t>(at);
-                if (shown_[index] == cells[index]) continue;
-                if (LooksSame(shown_[index], cells[index])) {
-                    // What the terminal shows looks the same: from now on it is taken as this
-                    // cell, so that the cells can again be found unchanged as they are.
-                    shown_[index] = cells[index];
-                    continue;
+        for (int row = 1; row <= ScreenRows; ++row) {
+            // Most rows, and most pieces of a row, are as the terminal was last told.
+            const size_t rowStart = static_cast<size_t>(Console::Index(1, row));
+            if (SameRow(&shown_[rowStart], &cells[rowStart])) continue;
+            for (int piece = 0; piece < PiecesPerRow; ++piece) {
+                const size_t pieceStart = rowStart + static_cast<size_t>(8 * piece);
+                for (unsigned bits = PieceDifferences(&shown_[pieceStart], &cells[pieceStart]); bits != 0;) {
+                    const int bit = std::countr_zero(bits);
+                    bits &= ~(3u << (bit & ~1));  // both bytes of the cell
+                    const int column = 8 * piece + bit / 2 + 1;
+                    const size_t at = rowStart + static_cast<size_t>(column - 1);
+                    if (LooksSame(shown_[at], cells[at])) {
+                        // What the terminal shows looks the same: from now on it is taken as
+                        // this cell, so that the row can again be found unchanged as a whole.
+                        shown_[at] = cells[at];
+                        continue;
+                    }
+                    out = Draw(out, cells, column, row);
                 }
-                out = Draw(out, cells, at);
             }
         }
     }

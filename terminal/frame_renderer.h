@@ -44,12 +44,12 @@ public:
     // changed.
     std::string Frame(const ScreenCells& cells, int cursorColumn, int cursorRow, bool bell = false);
 
-    // Whether a cell's byte shows as a blank.
-    bool IsBlank(uint8_t ch) const { return blank_[ch]; }
+    // Whether every cell of a row shows as a blank.
+    bool RowIsBlank(const ScreenCells& cells, int row) const;
 
 private:
     bool LooksSame(const Cell& shown, const Cell& cell) const;
-    char* Draw(char* out, const ScreenCells& cells, int at);
+    char* Draw(char* out, const ScreenCells& cells, int column, int row);
     char* MoveTo(char* out, const ScreenCells& cells, int column, int row);
     long GapBytes(const ScreenCells& cells, int row, int from, int to, long limit) const;
     char* PutGlyph(char* out, uint8_t ch) const;

@@ -157,9 +157,7 @@ void Terminal::Impl::Present(const Console& console) {
     if (!out.empty()) WriteAll(outputFd, out);
     // In a window of just 25 rows the line below them comes only by scrolling the first row
     // away; the way out takes the last row instead when it is blank.
-    bool lastRowBlank = !tooSmall && rows == ScreenRows;
-    for (int column = 1; lastRowBlank && column <= ScreenColumns; ++column)
-        lastRowBlank = charset.glyphs[console.At(column, ScreenRows).ch] == " ";
+    bool lastRowBlank = !tooSmall && rows == ScreenRows && renderer.RowIsBlank(console.Cells(), ScreenRows);
     ChooseRestoreBytes(lastRowBlank);
 }
 
