@@ -119,7 +119,7 @@ FrameRenderer::FrameRenderer(const TerminalCharset& charset, bool colour)
         }
     }
     // Every cell drawn after a move and a colour change, the bell, the cursor hidden and shown.
-    buffer_.resize(CellCount * (LongestMove + LongestColour + longest) + 2 * sizeof HideCursor + 1 + LongestMove);
+    buffer_.reset(new char[CellCount * (LongestMove + LongestColour + longest) + 2 * sizeof HideCursor + 1 + LongestMove]);
 }
 
 void FrameRenderer::Forget() {
@@ -308,7 +308,7 @@ char* FrameRenderer::Draw(char* out, const ScreenCells& cells, int column, int r
 
 std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int cursorRow,
                                  bool bell) {
-    char* const begin = buffer_.data();
+    char* const begin = buffer_.get();
     char* out = begin;
     const bool whole = !known_;
     if (whole) {

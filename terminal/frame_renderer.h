@@ -16,8 +16,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 #include "terminal/terminal_charset.h"
@@ -59,7 +59,7 @@ private:
     std::array<std::array<char, 4>, 256> shortGlyph_{};  // the glyph's bytes when it has at most 4
     std::array<uint8_t, 256> glyphLength_{};
     bool shortGlyphs_ = true;  // every glyph has at most 4 bytes
-    std::vector<char> buffer_;  // room for the largest frame
+    std::unique_ptr<char[]> buffer_;  // room for the largest frame, touched only as far as used
     bool colour_;
     ScreenCells shown_{};
     bool known_ = false;

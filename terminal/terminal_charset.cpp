@@ -154,6 +154,18 @@ TerminalCharset BuildCharset(std::string_view codeset) {
         charset.glyphs[byte] = std::string(1, AsciiStandIn(byte));
         charset.exact[byte] = b >= 32 && b < 127;
     }
+    if (charset.codeset == "UTF-8") {
+        // Every character of the code page is its own UTF-8 form: no conversion to ask for.
+        for (int b = 128; b < 256; ++b) {
+            const auto byte = static_cast<uint8_t>(b);
+            std::string shown;
+            AppendUtf8(shown, Cp866ToUnicode(byte));
+            charset.glyphs[byte] = shown;
+            charset.exact[byte] = true;
+            charset.input.emplace_back(shown, byte);
+        }
+        return charset;
+    }
     const iconv_t cd = iconv_open(charset.codeset.c_str(), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) return charset;
     for (int b = 128; b < 256; ++b) {

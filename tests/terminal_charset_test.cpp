@@ -28,6 +28,19 @@ TEST(TerminalCharsetTest, Utf8ShowsBoxDrawingAndRussianLetters) {
     EXPECT_EQ(charset.Show("\x80\xAF"), "Ап");
 }
 
+// The UTF-8 table is made without iconv; through iconv (the same set under another name) it
+// comes out the same, glyph for glyph, with the same keyboard input.
+TEST(TerminalCharsetTest, Utf8TableEqualsTheConvertedOne) {
+    const TerminalCharset direct = BuildCharset("UTF-8");
+    const TerminalCharset converted = BuildCharset("UTF8");
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(direct.glyphs[static_cast<size_t>(b)], converted.glyphs[static_cast<size_t>(b)]) << b;
+        EXPECT_EQ(direct.exact[static_cast<size_t>(b)], converted.exact[static_cast<size_t>(b)]) << b;
+    }
+    EXPECT_EQ(direct.input, converted.input);
+    EXPECT_EQ(direct.input.size(), 128u);
+}
+
 TEST(TerminalCharsetTest, ControlBytesShowAsBlanks) {
     const TerminalCharset charset = BuildCharset("UTF-8");
     for (uint8_t byte : {0, 7, 8, 10, 13, 27, 31, 127}) EXPECT_EQ(charset.glyphs[byte], " ") << int(byte);
