@@ -85,6 +85,11 @@ public:
     }
     void WriteInteger(int64_t value, int width = 0) {
         CheckBreak();
+        if (static_cast<uint64_t>(value) < 10 && width <= 1 && column_ < ScreenColumns) {
+            *CursorCell() = Cell{static_cast<uint8_t>('0' + value), attribute_};  // one digit, most often
+            ++column_;
+            return;
+        }
         const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
         const size_t length = static_cast<size_t>(cells::DigitCount(magnitude)) + (value < 0 ? 1 : 0);
         const size_t blanks = BlanksBefore(length, width);
