@@ -1,0 +1,187 @@
+// The page: starts the program, shows its screen, hands it the keys typed into the console,
+// offers a new run when one ends, and saves the transcript. window.transportScreen() reads the
+// screen back for tests, and changes nothing.
+(function () {
+  'use strict';
+
+  const Columns = 80;
+  const Rows = 25;
+  const Hex = '0123456789abcdef';
+  const Ends = {
+    0: 'решение найдено',
+    70: 'внутренняя ошибка программы',
+    106: 'число введено неверно',
+    255: 'прервано (Ctrl-C)',
+  };
+
+  const canvas = document.getElementById('screen');
+  const box = document.getElementById('screen-box');
+  const statusLine = document.getElementById('status');
+  const reportLine = document.getElementById('report');
+  const restartButton = document.getElementById('restart');
+  const saveButton = document.getElementById('save-transcript');
+  const screen = new TransportScreen(canvas);
+
+  let program = null;
+  let state = 'loading';   // loading, running, waiting, ended
+  let exitCode = null;
+  let firstPrompt = true;
+  const keys = [];         // packed keys typed and not yet read, oldest first
+  let hand = null;         // resolves the program's wait with the next key
+
+  // --- The screen -----------------------------------------------------------------------
+
+  function fit() {
+    screen.fit(box.clientWidth, box.clientHeight);
+  }
+  window.addEventListener('resize', fit);
+
+  let phase = true;
+  setInterval(function () {
+    phase = !phase;
+    screen.blink(phase);
+  }, 267);
+
+  function readScreen() {
+    const rows = [], colours = [];
+    for (let row = 0; row < Rows; ++row) {
+      let text = '', colour = '';
+      for (let column = 0; column < Columns; ++column) {
+        const k = 2 * (row * Columns + column);
+        text += screen.glyphs[screen.cells[k]];
+        colour += Hex[screen.cells[k + 1] & 15];
+      }
+      rows.push(text);
+      colours.push(colour);
+    }
+    return {
+      rows: rows,
+      colours: colours,
+      cursor: { column: screen.cursor.column, row: screen.cursor.row },
+      state: state,
+      exitCode: exitCode,
+    };
+  }
+  Object.defineProperty(window, 'transportScreen', { value: readScreen, writable: false, configurable: false });
+
+  // --- Keys -----------------------------------------------------------------------------
+
+  // The program's key for a keydown, or -1 when the browser keeps it.
+  function programKey(event) {
+    const buffer = program._transport_key_buffer();
+    program.stringToUTF8(event.key || '', buffer, 60);
+    program.stringToUTF8(event.code || '', buffer + 64, 60);
+    return program._transport_key((event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0));
+  }
+
+  // Keys are taken only from the focused console, each one queued so that none is lost
+  // however fast they come.
+  canvas.addEventListener('keydown', function (event) {
+    if (state !== 'running' && state !== 'waiting') return;
+    if (event.isComposing) return;
+    const key = programKey(event);
+    if (key < 0) return;
+    event.preventDefault();
+    keys.push(key);
+    if (hand !== null) {
+      const give = hand;
+      hand = null;
+      state = 'running';
+      give(keys.shift());
+    }
+  });
+
+  canvas.addEventListener('focus', showStatus);
+  canvas.addEventListener('blur', showStatus);
+  canvas.addEventListener('mousedown', function () { canvas.focus(); });
+
+  function showStatus() {
+    if (state === 'loading' || state === 'ended') return;
+    const focused = document.activeElement === canvas;
+    statusLine.textContent = focused ? 'Вводите с клавиатуры' : 'Щёлкните по экрану, чтобы вводить';
+    statusLine.classList.toggle('unfocused', !focused);
+  }
+
+  // --- The program's side ---------------------------------------------------------------
+
+  const hooks = {
+    transportShow: function (address) {
+      const bytes = program.HEAPU8;
+      screen.show(bytes.subarray(address, address + Columns * Rows * 2),
+                  { column: bytes[address + Columns * Rows * 2], row: bytes[address + Columns * Rows * 2 + 1] });
+    },
+    transportTakeKey: function () {
+      return keys.length > 0 ? keys.shift() : -1;
+    },
+    transportWaitKey: function () {
+      return new Promise(function (resolve) {
+        hand = resolve;
+        state = 'waiting';
+        if (firstPrompt) {
+          firstPrompt = false;
+          performance.mark('transport-first-prompt');
+        }
+      });
+    },
+    transportDiscardKeys: function () {
+      keys.length = 0;
+    },
+  };
+
+  async function run() {
+    keys.length = 0;
+    exitCode = null;
+    state = 'running';
+    restartButton.hidden = true;
+    reportLine.textContent = '';
+    showStatus();
+    canvas.focus();
+    const code = await program.ccall('transport_run', 'number', [], [], { async: true });
+    hand = null;
+    keys.length = 0;
+    exitCode = code;
+    state = 'ended';
+    reportLine.textContent = program.UTF8ToString(program._transport_report()).trim();
+    statusLine.classList.remove('unfocused');
+    statusLine.textContent = 'Программа завершена с кодом ' + code + (Ends[code] ? ': ' + Ends[code] : '') + '.';
+    restartButton.hidden = false;
+    restartButton.focus();
+  }
+
+  restartButton.addEventListener('click', function () {
+    if (state === 'ended') run();
+  });
+
+  // --- The transcript -------------------------------------------------------------------
+
+  function saveText(text, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  saveButton.addEventListener('click', function () {
+    if (program === null) return;
+    const address = program._transport_transcript();
+    const size = program._transport_transcript_size();
+    const text = new TextDecoder('utf-8').decode(program.HEAPU8.slice(address, address + size));
+    saveText(text, 'transport-transcript.txt');
+    if (state !== 'ended') canvas.focus();
+  });
+
+  // --- Start ----------------------------------------------------------------------------
+
+  fit();
+  createTransport(hooks).then(function (instance) {
+    program = instance;
+    for (let b = 0; b < 256; ++b) screen.glyphs[b] = String.fromCodePoint(program._transport_glyph(b));
+    fit();
+    run();
+  }, function (error) {
+    statusLine.textContent = 'Программа не запустилась: ' + error;
+  });
+})();
