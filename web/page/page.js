@@ -32,7 +32,7 @@
   // --- The screen -----------------------------------------------------------------------
 
   function fit() {
-    screen.fit(box.clientWidth, box.clientHeight);
+    screen.fit(box.clientWidth - 8, box.clientHeight - 8);  // room for the focus outline
   }
   window.addEventListener('resize', fit);
 
@@ -105,10 +105,13 @@
   // --- The program's side ---------------------------------------------------------------
 
   const hooks = {
+    // The screen at a key wait; drawn when the program is about to wait, not for every key
+    // typed ahead.
     transportShow: function (address) {
       const bytes = program.HEAPU8;
       screen.show(bytes.subarray(address, address + Columns * Rows * 2),
-                  { column: bytes[address + Columns * Rows * 2], row: bytes[address + Columns * Rows * 2 + 1] });
+                  { column: bytes[address + Columns * Rows * 2], row: bytes[address + Columns * Rows * 2 + 1] },
+                  keys.length === 0);
     },
     transportTakeKey: function () {
       return keys.length > 0 ? keys.shift() : -1;
@@ -139,6 +142,7 @@
     const code = await program.ccall('transport_run', 'number', [], [], { async: true });
     hand = null;
     keys.length = 0;
+    screen.draw();
     exitCode = code;
     state = 'ended';
     reportLine.textContent = program.UTF8ToString(program._transport_report()).trim();

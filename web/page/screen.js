@@ -64,10 +64,10 @@ const TransportScreen = (function () {
     }
 
     // cells: 2000 pairs of code page 866 byte and attribute; cursor counted from 1.
-    show(cells, cursor) {
+    show(cells, cursor, draw) {
       this.cells.set(cells);
       this.cursor = { column: cursor.column, row: cursor.row };
-      this.draw();
+      if (draw) this.draw();
     }
 
     draw() {
@@ -144,7 +144,7 @@ const TransportScreen = (function () {
     drawBox(arms, x, y) {
       const c = this.context;
       const w = this.cellWidth, h = this.cellHeight;
-      const t = Math.max(1, Math.round(w / 9));
+      const t = Math.max(1, Math.round(w / 8));
       const d = Math.max(t + 1, Math.round(w / 5));
       const cx = x + Math.floor(w / 2) - Math.floor(t / 2);
       const cy = y + Math.floor(h / 2) - Math.floor(t / 2);
