@@ -4,6 +4,9 @@
 #   restart        after the end the last screen stays, and a new run starts from the question
 #   cyrillic       Russian letters reach the program in code page 866 (echoed in the count line)
 #   static_server  the page served over HTTP works as from the disk, and loads nothing else
+#   ruling         the table's single lines run unbroken across the cells on the canvas, the
+#                  double lines' two rails too between crossings, at whole pixels per cell, in
+#                  windows of several sizes
 #   transcript     the transcript saved mid-run and at the end equals the terminal's (a file
 #                  written by the real program under tmux, passed with --terminal)
 #
@@ -110,6 +113,69 @@ def cyrillic(page_path, model_screens, work, args):
         expect(screen['exitCode'] == 106, 'a count with letters is error 106')
 
 
+# The pixels of the canvas: the whole image as rows of lit (not black) flags.
+LIT_PIXELS = """
+const canvas = document.getElementById('screen');
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const rows = [];
+for (let y = 0; y < canvas.height; ++y) {
+  let row = '';
+  for (let x = 0; x < canvas.width; ++x) {
+    const k = 4 * (y * canvas.width + x);
+    row += data[k] + data[k + 1] + data[k + 2] > 0 ? '#' : '.';
+  }
+  rows.push(row);
+}
+const rect = canvas.getBoundingClientRect();
+return [canvas.width, canvas.height, rect.width * devicePixelRatio, rect.height * devicePixelRatio, rows];
+"""
+
+
+def ruling(page_path, model_screens, work, args):
+    steps, end, table = model(model_screens, CLOSED, work)
+    rows = table['rows']
+    # The closed 3x3 table: its top border on row 2, a single rule on row 8, the double rule
+    # on row 5; columns 1 and 38 are single lines from row 2 to row 16.
+    expect(rows[1].rstrip() == '┌───────╥───────┬───────┬───────╥────┐', 'the top border in the model')
+    expect(rows[4][1:8] == '═' * 7 and rows[7][0] == '├', 'the rules in the model')
+    for width, height in ((1280, 900), (900, 520), (1600, 1000)):
+        with browser.Page(browser.page_url(page_path), width, height) as page:
+            page.wait_state('waiting')
+            page.focus_console()
+            page.type(text_of(CLOSED))
+            run_case.expect_model(page, work, len(steps), steps, 'waiting')
+            cw_total, ch_total, shown_w, shown_h, pixels = page.driver.execute_script(LIT_PIXELS)
+            where = 'in a window of %dx%d' % (width, height)
+            expect(cw_total % 80 == 0 and ch_total % 25 == 0, 'whole pixels per cell %s' % where)
+            expect(abs(shown_w - cw_total) < 0.5 and abs(shown_h - ch_total) < 0.5,
+                   'the canvas shown at its own size (%sx%s for %dx%d) %s' % (shown_w, shown_h, cw_total, ch_total, where))
+            cw, ch = cw_total // 80, ch_total // 25
+
+            def horizontal(row, first, last, lines):
+                """Rows of pixels within the text row fully lit from the middle of column first
+                to the middle of column last; lines of them expected."""
+                top = (row - 1) * ch
+                x0, x1 = (first - 1) * cw + cw // 2, (last - 1) * cw + cw // 2
+                full = [y for y in range(top, top + ch) if set(pixels[y][x0:x1 + 1]) == {'#'}]
+                bands = len([y for y in full if y - 1 not in full])
+                expect(bands == lines, 'row %d, columns %d..%d: %d unbroken lines, not %d %s' % (
+                    row, first, last, bands, lines, where))
+
+            def vertical(column, first, last):
+                left = (column - 1) * cw
+                y0, y1 = (first - 1) * ch + ch // 2, (last - 1) * ch + ch // 2
+                full = [x for x in range(left, left + cw) if all(pixels[y][x] == '#' for y in range(y0, y1 + 1))]
+                expect(full, 'column %d, rows %d..%d: no unbroken line %s' % (column, first, last, where))
+
+            horizontal(2, 1, 38, 1)
+            horizontal(8, 1, 38, 1)
+            horizontal(16, 1, 38, 1)
+            horizontal(5, 2, 8, 2)    # the two rails of ═ between ╞ and ╬
+            horizontal(5, 10, 32, 2)  # and across the single crossings ╪
+            vertical(1, 2, 16)
+            vertical(38, 2, 16)
+
+
 def static_server(page_path, model_screens, work, args):
     steps, end, first = model(model_screens, [], work)
     handler = functools.partial(QuietHandler, directory=os.path.dirname(os.path.abspath(page_path)))
@@ -190,7 +256,7 @@ def first_difference(got, want):
     return 'no line differs'
 
 
-CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, transcript)}
+CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, ruling, transcript)}
 
 
 def main():
