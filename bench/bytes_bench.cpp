@@ -1,8 +1,8 @@
 // Bytes to the terminal: the screens of a whole scripted run of a five-by-five open problem,
 // as the front end presents them (one at every key wait, and the last one at the end),
 // brought to the terminal by the program's frame renderer and by ncurses writing to a file
-// (TERM=xterm-256color, an 80x25 screen, each screen's cells put in the same colours, one
-// refresh per screen). Prints the bytes of each, split into set-up, screens and the way out.
+// (TERM=xterm-256color, an 80x25 screen, each screen's cells put in the same colours, on the
+// terminal's background and on black, one refresh per screen). Prints the bytes of each, split into set-up, screens and the way out.
 #include <curses.h>
 
 #include <clocale>
@@ -76,8 +76,10 @@ long FileSize(std::FILE* file) {
 
 // blanksInCellColour: a blank is put in its cell's colour, as the console holds it; otherwise
 // in the terminal's own colours (a blank's colour is not seen, so the screen looks the same).
+// onBlack: every cell on the black background, as the frame renderer shows them; otherwise on
+// the terminal's own.
 Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& charset, bool blanksInCellColour,
-                const char* keep) {
+                bool onBlack, const char* keep) {
     std::FILE* out = keep != nullptr ? std::fopen(keep, "w+") : std::tmpfile();
     std::FILE* in = std::fopen("/dev/null", "r");
     SCREEN* screen = newterm("xterm-256color", out, in);
@@ -88,7 +90,8 @@ Bytes ByNcurses(const std::vector<Screen>& screens, const TerminalCharset& chars
     set_term(screen);
     start_color();
     use_default_colors();
-    for (int colour = 0; colour < 16; ++colour) init_pair(static_cast<short>(colour + 1), CursesColour(colour), -1);
+    for (int colour = 0; colour < 16; ++colour)
+        init_pair(static_cast<short>(colour + 1), CursesColour(colour), onBlack ? COLOR_BLACK : -1);
     Bytes bytes;
     bytes.setUp = FileSize(out);
     for (const Screen& s : screens) {
@@ -141,8 +144,9 @@ int main(int argc, char** argv) {
     screens.push_back({console.Cells(), console.CursorColumn(), console.CursorRow()});  // Finish
 
     const Bytes renderer = ByFrameRenderer(screens, charset);
-    const Bytes plainBlanks = ByNcurses(screens, charset, false, keep);
-    const Bytes colouredBlanks = ByNcurses(screens, charset, true, nullptr);
+    const Bytes plainBlanks = ByNcurses(screens, charset, false, false, keep);
+    const Bytes colouredBlanks = ByNcurses(screens, charset, true, false, nullptr);
+    const Bytes onBlack = ByNcurses(screens, charset, true, true, nullptr);
     const Bytes& curses = plainBlanks.Total() <= colouredBlanks.Total() ? plainBlanks : colouredBlanks;
     std::printf("screens: %zu\n", screens.size());
     std::printf("%-38s %8s %8s %8s %8s\n", "", "set-up", "screens", "way out", "total");
@@ -152,8 +156,11 @@ int main(int argc, char** argv) {
     print("frame renderer", renderer);
     print("ncurses, blanks in default colours", plainBlanks);
     print("ncurses, blanks in their cell's colour", colouredBlanks);
-    std::printf("frame renderer / ncurses (the fewer of the two): %.3f (screens alone %.3f)\n",
-                static_cast<double>(renderer.Total()) / static_cast<double>(curses.Total()),
-                static_cast<double>(renderer.screens) / static_cast<double>(curses.screens));
+    print("ncurses, every cell on black", onBlack);
+    std::printf("frame renderer / ncurses on black (the same picture): %.3f (screens alone %.3f)\n",
+                static_cast<double>(renderer.Total()) / static_cast<double>(onBlack.Total()),
+                static_cast<double>(renderer.screens) / static_cast<double>(onBlack.screens));
+    std::printf("frame renderer / ncurses on the terminal's background (the fewer of the two): %.3f\n",
+                static_cast<double>(renderer.Total()) / static_cast<double>(curses.Total()));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "control/count_dialogue.h"
 
 #include "console/cp866.h"
+#include "table/geometry.h"
 
 namespace transport {
 
@@ -18,7 +19,7 @@ void StartRun(ProblemState& state, Console& console) {
     ClearVector(state.betta);
     state.TableNo = 1;
     console.ClearScreen();
-    console.SetTextColour(10);
+    console.SetTextColour(CountDialogueColour);
 }
 
 void AskCounts(ProblemState& state, Console& console) {

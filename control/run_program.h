@@ -4,13 +4,15 @@
 #include <string>
 
 #include "control/count_dialogue.h"
+#include "control/run_options.h"
 #include "model/problem_state.h"
 #include "console/console.h"
 
 namespace transport {
 
-// The whole run. Ends by throwing ProgramExit (see Console::EndProgram).
-void RunProgram(ProblemState& state, Console& console);
+// The whole run, its first plan by options.start. Ends by throwing ProgramExit (see
+// Console::EndProgram).
+void RunProgram(ProblemState& state, Console& console, const RunOptions& options = {});
 
 // Stocks, needs and costs typed into the table.
 void EnterProblem(ProblemState& state, Console& console);
@@ -25,11 +27,8 @@ void ShowTable(ProblemState& state, Console& console);
 // returns after the last key.
 void IterateToOptimum(ProblemState& state, Console& console);
 
-// alfa in the potential column, betta in the potential row.
-void ShowPotentials(ProblemState& state, Console& console);
-
 // Runs the whole program on the console and returns its exit code; report receives the text
 // for standard output.
-int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr);
+int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr, const RunOptions& options = {});
 
 }  // namespace transport

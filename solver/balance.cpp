@@ -1,7 +1,8 @@
 #include "solver/balance.h"
 
 #include "console/cp866.h"
-#include "table/number_entry.h"
+#include "table/cells.h"
+#include "table/geometry.h"
 #include "table/output.h"
 #include "table/table_layout.h"
 
@@ -12,12 +13,9 @@ namespace {
 // The redrawn table shows every typed value where and how the entry left it.
 void ShowProblemValues(ProblemState& state, Console& console) {
     for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
-            WriteNumberAt(console, 8 * j + 3, 3 * i + 3, 1, state.Cost[i][j], 11);
-    for (int i = 1; i <= state.Na; ++i)
-        WriteNumberAt(console, 7 - DigitOffset(state.A[i]), 3 * i + 4, 1, state.A[i], 14);
-    for (int j = 1; j <= state.Nb; ++j)
-        WriteNumberAt(console, 8 * j + 7 - DigitOffset(state.B[j]), 4, 1, state.B[j], 14);
+        for (int j = 1; j <= state.Nb; ++j) ShowCost(console, i, j, state.Cost[i][j]);
+    for (int i = 1; i <= state.Na; ++i) ShowStock(console, i, state.A[i]);
+    for (int j = 1; j <= state.Nb; ++j) ShowNeed(console, j, state.B[j]);
 }
 
 }  // namespace
@@ -27,11 +25,11 @@ void BalanceProblem(ProblemState& state, Console& console) {
     static const std::string open = Cp866("Открытая задача");
     static const std::string openAndKey = Cp866("Открытая задача (Нажмите любую клавишу)");
     if (state.SumA == state.SumB) {
-        WriteAt(console, 20, 1, closed, 7);
+        WriteAt(console, ProblemKindColumn, StatusRow, closed, ProblemKindColour);
         return;
     }
 
-    WriteAt(console, 20, 1, openAndKey, 7);
+    WriteAt(console, ProblemKindColumn, StatusRow, openAndKey, ProblemKindColour);
     console.ReadKeyCode();
 
     if (state.SumA > state.SumB) {
@@ -48,7 +46,7 @@ void BalanceProblem(ProblemState& state, Console& console) {
 
     DrawTable(state, console);
     ShowProblemValues(state, console);
-    WriteAt(console, 20, 1, open, 7);
+    WriteAt(console, ProblemKindColumn, StatusRow, open, ProblemKindColour);
 }
 
 }  // namespace transport

@@ -1,6 +1,7 @@
 #include "solver/cycle.h"
 
-#include "table/output.h"
+#include "solver/basis.h"
+#include "table/cells.h"
 
 namespace transport {
 
@@ -8,8 +9,6 @@ namespace {
 
 constexpr uint8_t SearchColumn = 1;  // the next corner is sought in the current cell's column
 constexpr uint8_t SearchRow = 2;     // the next corner is sought in the current cell's row
-
-bool IsBasic(const ProblemState& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
 
 // Looks at cell (i, j) as the next corner after (row, column). Returns true when the search
 // is to stop: the cycle has closed here or further on.
@@ -29,6 +28,60 @@ bool TryCorner(ProblemState& state, uint8_t row, uint8_t column, uint8_t i, uint
         return true;
     }
     return false;
+}
+
+// The cycle of (EnterRow, EnterCol) traced afresh into CycleNext; false when none closes.
+bool TraceEnteringCycle(ProblemState& state) {
+    for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
+    bool found = false;
+    uint8_t direction = SearchColumn;
+    TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
+    return found;
+}
+
+// The cells of the traced cycle in ring order from the entering cell: the even positions are
+// the plus cells, the odd ones the minus cells.
+struct Ring {
+    int length = 0;
+    uint8_t row[MaxDim * MaxDim];
+    uint8_t column[MaxDim * MaxDim];
+};
+
+Ring RingOfCycle(const ProblemState& state) {
+    Ring ring;
+    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
+    uint8_t number = entering;
+    do {
+        CellOfNumber(state, number, ring.row[ring.length], ring.column[ring.length]);
+        ++ring.length;
+        number = state.CycleNext[number];
+    } while (number != entering);
+    return ring;
+}
+
+// The leaving cell: the minus cell with the least value, the first in ring order among equal
+// values.
+int ChooseLeavingCell(const ProblemState& state, const Ring& ring) {
+    int leaving = 1;
+    for (int k = 3; k < ring.length; k += 2)
+        if (state.Plan[ring.row[k]][ring.column[k]] < state.Plan[ring.row[leaving]][ring.column[leaving]]) leaving = k;
+    return leaving;
+}
+
+// "(+)" on the plus cells and "(-)" on the minus cells, in ring order.
+void MarkCycle(Console& console, const Ring& ring) {
+    for (int k = 0; k < ring.length; ++k) ShowSign(console, ring.row[k], ring.column[k], k % 2 == 0);
+}
+
+// Plus cells gain theta, the leaving cell's value, minus cells lose it; the entering cell, which
+// held FreeCell, becomes basic with exactly theta, and the leaving cell free.
+void ShiftPlan(ProblemState& state, const Ring& ring, int leaving) {
+    const uint8_t leaveRow = ring.row[leaving];
+    const uint8_t leaveColumn = ring.column[leaving];
+    const int32_t theta = state.Plan[leaveRow][leaveColumn];
+    for (int k = 0; k < ring.length; ++k) state.Plan[ring.row[k]][ring.column[k]] += k % 2 == 0 ? theta : -theta;
+    state.Plan[state.EnterRow][state.EnterCol] += 1;
+    state.Plan[leaveRow][leaveColumn] = FreeCell;
 }
 
 }  // namespace
@@ -61,54 +114,11 @@ void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, u
 }
 
 bool ShiftAlongCycle(ProblemState& state, Console& console) {
-    for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
-    bool found = false;
-    uint8_t direction = SearchColumn;
-    TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
-    if (!found) return false;
-
-    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
-
-    // First walk: the minus cell (odd position) with the least value leaves; the first one in
-    // ring order among equal values.
-    uint8_t number = state.CycleNext[entering];
-    uint8_t r = 0;
-    uint8_t c = 0;
-    CellOfNumber(state, number, r, c);
-    uint8_t leaveRow = r;
-    uint8_t leaveCol = c;
-    uint8_t position = 1;
-    for (;;) {
-        ++position;
-        number = state.CycleNext[number];
-        CellOfNumber(state, number, r, c);
-        if (number == entering) break;
-        if (position % 2 == 1 && state.Plan[r][c] < state.Plan[leaveRow][leaveCol]) {
-            leaveRow = r;
-            leaveCol = c;
-        }
-    }
-    const int32_t theta = state.Plan[leaveRow][leaveCol];
-
-    // Second walk: plus cells gain theta, minus cells lose it; the entering cell's FreeCell
-    // value becomes exactly theta.
-    number = entering;
-    position = 0;
-    do {
-        CellOfNumber(state, number, r, c);
-        if (position % 2 == 0) {
-            state.Plan[r][c] += theta;
-            WriteAt(console, 8 * c + 6, 3 * r + 3, "(+)", 12);
-            if (position == 0) state.Plan[r][c] += 1;
-        } else {
-            state.Plan[r][c] -= theta;
-            WriteAt(console, 8 * c + 6, 3 * r + 3, "(-)", 12);
-        }
-        number = state.CycleNext[number];
-        ++position;
-    } while (number != entering);
-
-    state.Plan[leaveRow][leaveCol] = FreeCell;
+    if (!TraceEnteringCycle(state)) return false;
+    const Ring ring = RingOfCycle(state);
+    const int leaving = ChooseLeavingCell(state, ring);
+    MarkCycle(console, ring);
+    ShiftPlan(state, ring, leaving);
     return true;
 }
 

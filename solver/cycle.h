@@ -13,7 +13,8 @@ void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8
 // Depth-first search of the cycle from cell (row, column); records it in CycleNext.
 void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, uint8_t& direction);
 
-// Traces the cycle of (EnterRow, EnterCol), marks it "(+)"/"(-)" and shifts the plan.
+// The shift of one table, in the method's steps: trace the cycle of (EnterRow, EnterCol),
+// choose the leaving cell (the least minus cell), mark the cycle "(+)"/"(-)", shift the plan.
 // Returns false, with Plan and the screen untouched, when no cycle closes.
 bool ShiftAlongCycle(ProblemState& state, Console& console);
 

@@ -3,21 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "table/geometry.h"
+
 namespace transport {
 
 namespace {
 
-constexpr int LineColumn = 65;  // the objective lines stand from this column, one per table
-constexpr int LineColour = 10;
-
-// Once the lines reach the last row, the column of lines scrolls: columns 65..80 of rows
-// 4..25 move up one row (the line on row 3 goes), and row 25 is left blank for the new line.
+// Once the lines reach the last row, the column of lines scrolls: columns 65..80 of the rows
+// below the first objective row move up one row (the line on that row goes), and row 25 is
+// left blank for the new line.
 void ScrollLines(Console& console) {
-    for (int row = 4; row <= ScreenRows; ++row)
-        for (int column = LineColumn; column <= ScreenColumns; ++column)
+    for (int row = FirstObjectiveRow + 1; row <= ScreenRows; ++row)
+        for (int column = ObjectiveColumn; column <= ScreenColumns; ++column)
             console.RestoreCell(column, row - 1, console.At(column, row));
     const Cell blank{' ', console.TextAttribute()};
-    for (int column = LineColumn; column <= ScreenColumns; ++column)
+    for (int column = ObjectiveColumn; column <= ScreenColumns; ++column)
         console.RestoreCell(column, ScreenRows, blank);
 }
 
@@ -33,7 +33,7 @@ int64_t PlanCost(const ProblemState& state) {
 
 int64_t ComputeObjective(ProblemState& state, Console& console) {
     const int64_t f = PlanCost(state);
-    const int row = state.TableNo + 2;
+    const int row = ObjectiveRow(state.TableNo);
     // "F", the table number, "=", the value.
     std::string line(1, 'F');
     line += DecimalText(state.TableNo).View();
@@ -41,19 +41,19 @@ int64_t ComputeObjective(ProblemState& state, Console& console) {
     line += DecimalText(f).View();
 
     if (row <= ScreenRows) {
-        console.MoveCursor(LineColumn, row);
-        console.SetTextColour(LineColour);
+        console.MoveCursor(ObjectiveColumn, row);
+        console.SetTextColour(ObjectiveColour);
         console.WriteText(line);
         console.IoCheck();
         return f;
     }
 
-    console.SetTextColour(LineColour);
+    console.SetTextColour(ObjectiveColour);
     ScrollLines(console);
-    console.MoveCursor(LineColumn, ScreenRows);
+    console.MoveCursor(ObjectiveColumn, ScreenRows);
     // A line that fills column 80 of the last row would push the cursor past the screen's
     // end and scroll the whole screen; its last character is put in place directly.
-    const size_t room = ScreenColumns - LineColumn;  // characters that leave the cursor on the row
+    const size_t room = ScreenColumns - ObjectiveColumn;  // characters that leave the cursor on the row
     if (line.size() <= room) {
         console.WriteText(line);
     } else {

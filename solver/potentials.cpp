@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "table/number_entry.h"
+#include "solver/basis.h"
+#include "table/cells.h"
+#include "table/geometry.h"
 #include "table/output.h"
 
 namespace transport {
 
 namespace {
-
-bool IsBasic(const ProblemState& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
 
 int FirstWithFlag(const Vector6& flags, int count, int32_t flag) {
     for (int k = 1; k <= count; ++k)
@@ -17,14 +17,12 @@ int FirstWithFlag(const Vector6& flags, int count, int32_t flag) {
     return 0;
 }
 
-}  // namespace
-
-bool ComputePotentials(ProblemState& state, Console& console) {
-    Vector6 rowKnown;
-    Vector6 columnKnown;
+// From alfa[1] = 0, each basic cell gives the potential of its row or column from the other:
+// alfa[i] + betta[j] = Cost[i][j]. Marks the known rows and columns (1, others 0); true when
+// the basic cells reach every row and column.
+bool PropagatePotentials(ProblemState& state, Vector6& rowKnown, Vector6& columnKnown) {
     ClearVector(rowKnown);
     ClearVector(columnKnown);
-
     state.alfa[1] = 0;
     rowKnown[1] = 1;
     uint8_t knownCount = 1;
@@ -55,22 +53,34 @@ bool ComputePotentials(ProblemState& state, Console& console) {
             }
         }
     } while (knownCount != all && !noProgress);
+    return !noProgress;
+}
 
-    if (!noProgress) return false;
-
-    // The basic cells leave some rows and columns unconnected to row 1: one free cell joins
-    // a pending group to the known one. The first pending row with the first known column is
-    // free, or its row would have become known; without such a pair (a row 1 without a basic
-    // cell, or only columns pending) the first known row with the first pending column is
-    // free, or its column would have become known.
-    int i = FirstWithFlag(rowKnown, state.Na, 0);
-    int j = FirstWithFlag(columnKnown, state.Nb, 1);
+// The free cell that joins a pending group to the known one, to become a zero basic cell. The
+// first pending row with the first known column is free, or its row would have become known;
+// without such a pair (a row 1 without a basic cell, or only columns pending) the first known
+// row with the first pending column is free, or its column would have become known.
+void CompletionCell(const ProblemState& state, const Vector6& rowKnown, const Vector6& columnKnown, int& i,
+                    int& j) {
+    i = FirstWithFlag(rowKnown, state.Na, 0);
+    j = FirstWithFlag(columnKnown, state.Nb, 1);
     if (i == 0 || j == 0) {
         i = FirstWithFlag(rowKnown, state.Na, 1);
         j = FirstWithFlag(columnKnown, state.Nb, 0);
     }
+}
+
+}  // namespace
+
+bool ComputePotentials(ProblemState& state, Console& console) {
+    Vector6 rowKnown;
+    Vector6 columnKnown;
+    if (PropagatePotentials(state, rowKnown, columnKnown)) return false;
+    int i = 0;
+    int j = 0;
+    CompletionCell(state, rowKnown, columnKnown, i, j);
     state.Plan[i][j] = 0;
-    WriteNumberAt(console, 8 * j + 7, 3 * i + 4, 1, 0, 7);
+    ShowPlanValue(console, i, j, 0, CompletionColour);
     return true;
 }
 
@@ -78,21 +88,16 @@ void ShowPlan(ProblemState& state, Console& console) {
     uint8_t k = 0;
     for (int i = 1; i <= state.Na; ++i) {
         for (int j = 1; j <= state.Nb; ++j) {
-            console.MoveCursor(8 * j + 2, 3 * i + 4);
-            console.WriteChar(' ', 7);
-            console.IoCheck();
+            BlankPlanLine(console, i, j);
             const int32_t value = state.Plan[i][j];
-            if (value > 0) {
+            if (IsBasic(state, i, j)) {
                 ++k;
-                WriteNumberAt(console, 8 * j + 7 - DigitOffset(value), 3 * i + 4, 1, value, 14);
-            } else if (value == 0) {
-                WriteNumberAt(console, 8 * j + 7, 3 * i + 4, 1, 0, 14);
-                ++k;
+                ShowPlanValue(console, i, j, value, ValueColour);
             }
         }
     }
     while (ComputePotentials(state, console)) ++k;
-    if (k > state.Na + state.Nb - 1) WriteAt(console, 40, 1, "k > n+m-1", 12);
+    if (k > state.Na + state.Nb - 1) WriteAt(console, MessageColumn, StatusRow, "k > n+m-1", MarkColour);
 }
 
 }  // namespace transport

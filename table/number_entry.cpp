@@ -4,19 +4,16 @@
 #include <string>
 
 #include "console/cp866.h"
+#include "table/cells.h"
+#include "table/geometry.h"
 
 namespace transport {
 
 namespace {
 
 constexpr size_t TextCapacity = 255;  // digits kept; further ones are echoed and counted only
-constexpr int EchoColour = 11;
-constexpr int WarningColour = 4;
-constexpr int PromptColour = 3;
-constexpr int ValueColour = 14;
-constexpr int WarningColumn = 60;
-constexpr int PromptColumn = 32;
 constexpr uint8_t QuantityLimit = 7;  // at most six digits for a stock or a need
+constexpr uint8_t CostLimit = 5;      // at most four digits for a cost
 
 constexpr uint8_t KeyBackspace = 8;
 constexpr uint8_t KeyEnter = 13;
@@ -35,7 +32,7 @@ int32_t DecimalValue(const std::string& text) {
 void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
     static const std::string Warning = Cp866("Не более ");
     const uint8_t column = console.CursorColumn();
-    console.MoveCursor(WarningColumn, 1);
+    console.MoveCursor(WarningColumn, StatusRow);
     console.ClearLineEnd();
     if (count >= limit) {
         console.SetTextColour(WarningColour);
@@ -47,7 +44,7 @@ void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
         }
         console.SetTextColour(EchoColour);
     }
-    console.MoveCursor(column, 1);
+    console.MoveCursor(column, StatusRow);
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ void ReadNumberField(Console& console, int32_t& value, uint8_t limit) {
 void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
     for (int k = 1; k <= count; ++k) {
         console.SetTextColour(PromptColour);
-        console.MoveCursor(PromptColumn, 1);
+        console.MoveCursor(EntryPromptColumn, StatusRow);
         console.ClearLineEnd();
         console.WriteChar(static_cast<uint8_t>(letter));
         console.WriteInteger(k);
@@ -94,22 +91,33 @@ void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
 
         ReadNumberField(console, v[k], QuantityLimit);
 
-        // Right-aligned: a stock ends at column 7 of its supplier's second line, a need at
-        // column 8k+7 of row 4.
+        // Right-aligned: a stock on its supplier's plan line, a need on the need row.
         console.SetTextColour(ValueColour);
         if (letter == 'A')
-            console.MoveCursor(7 - DigitOffset(v[k]), 3 * k + 4);
+            console.MoveCursor(RightAligned(StockEndColumn, v[k]), PlanRow(k));
         else
-            console.MoveCursor(8 * k + 7 - DigitOffset(v[k]), 4);
+            console.MoveCursor(RightAligned(ValueEndColumn(k), v[k]), NeedRow);
         console.WriteInteger(v[k]);
         console.IoCheck();
     }
 }
 
-uint8_t DigitOffset(int64_t v) {
-    uint8_t offset = 0;
-    for (; v >= 10; v /= 10) ++offset;
-    return offset;
+void EnterCosts(ProblemState& state, Console& console) {
+    for (int i = 1; i <= state.Na; ++i) {
+        for (int j = 1; j <= state.Nb; ++j) {
+            console.SetTextColour(PromptColour);
+            console.MoveCursor(RoutePromptColumn, StatusRow);
+            console.ClearLineEnd();
+            console.WriteChar('A');
+            console.WriteInteger(i);
+            console.WriteText(" - B");
+            console.WriteInteger(j);
+            console.WriteText("  ");
+            console.IoCheck();
+            ReadNumberField(console, state.Cost[i][j], CostLimit);
+            ShowCost(console, i, j, state.Cost[i][j]);
+        }
+    }
 }
 
 }  // namespace transport

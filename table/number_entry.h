@@ -1,10 +1,11 @@
-// The digit field on row 1 and the entry of the stocks and needs.
+// The digit field on row 1 and the entry of the stocks, the needs and the costs.
 #pragma once
 
 #include <cstdint>
 
 #include "model/problem_state.h"
 #include "console/console.h"
+#include "table/geometry.h"  // DigitOffset, for the callers that align numbers
 
 namespace transport {
 
@@ -17,7 +18,8 @@ void ReadNumberField(Console& console, int32_t& value, uint8_t limit);
 // right-aligned in the table right after its entry.
 void EnterVector(Console& console, Vector6& v, uint8_t count, char letter);
 
-// The number of decimal digits of v (v >= 0) minus one.
-uint8_t DigitOffset(int64_t v);
+// Enters the cost of every cell, row by row, behind the prompt "Ai - Bj" from (29, 1); each
+// cost is shown in its cell right after its entry.
+void EnterCosts(ProblemState& state, Console& console);
 
 }  // namespace transport

@@ -1,6 +1,7 @@
 #include "table/output.h"
 
 #include "console/cp866.h"
+#include "table/geometry.h"
 
 namespace transport {
 
@@ -23,13 +24,23 @@ void WriteNumberAt(Console& console, int column, int row, int width, int64_t val
 
 void WaitForKey(Console& console) {
     static const std::string prompt = Cp866("Нажмите любую клавишу");
-    console.SetTextColour(6);
-    console.MoveCursor(40, 1);
+    console.SetTextColour(KeyPromptColour);
+    console.MoveCursor(MessageColumn, StatusRow);
     console.WriteText(prompt);
     console.IoCheck();
     console.ReadKeyCode();
-    console.MoveCursor(40, 1);
+    console.MoveCursor(MessageColumn, StatusRow);
     console.ClearLineEnd();
+}
+
+void ShowEndingMessage(Console& console, std::string_view message) {
+    WriteAt(console, MessageColumn, StatusRow, message, MarkColour);
+    WriteAt(console, WarningColumn, StatusRow, "(any key)", KeyPromptColour);
+}
+
+void ReadEndingKey(Console& console) {
+    console.MoveCursor(MessageColumn, StatusRow);
+    console.ReadKeyCode();
 }
 
 }  // namespace transport

@@ -1,4 +1,4 @@
-// The program's own positioned output on top of the console operations.
+// The program's own positioned output on top of the console operations, and its pauses.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,10 @@ void WriteNumberAt(Console& console, int column, int row, int width, int64_t val
 
 // "Нажмите любую клавишу" at (40, 1) in brown, one key, then row 1 blanked from column 40.
 void WaitForKey(Console& console);
+
+// The last pause of a run: message at (40, 1) in light red and "(any key)" at (60, 1) in
+// brown. ReadEndingKey puts the cursor on the message and reads the key; the screen stays.
+void ShowEndingMessage(Console& console, std::string_view message);
+void ReadEndingKey(Console& console);
 
 }  // namespace transport

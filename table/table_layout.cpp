@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/cp866.h"
+#include "table/geometry.h"
 #include "table/output.h"
 
 namespace transport {
@@ -14,13 +15,6 @@ constexpr uint8_t VerticalSingle = 179;  // │
 constexpr uint8_t VerticalDouble = 186;  // ║
 constexpr uint8_t HorizontalSingle = 196;  // ─
 constexpr uint8_t HorizontalDouble = 205;  // ═
-
-constexpr int RulingColour = 1;
-constexpr int LabelColour = 9;
-constexpr int TitleColour = 14;
-
-constexpr int CellWidth = 7;
-constexpr int PotentialWidth = 4;
 
 // A rule line or a cell line is put together first and written in one statement: the same
 // bytes at the same places as written one by one. (A line longer than the buffer, which no
@@ -47,11 +41,11 @@ private:
     size_t length_ = 0;
 };
 
-// Rows 5, 8, ..., 3*Na+5: a double rule under the header and under the last supplier, single
-// rules between the suppliers.
+// The rules above every supplier and under the last: a double rule under the header and under
+// the last supplier, single rules between the suppliers.
 void DrawBandRules(const ProblemState& state, Console& console) {
     for (int i = 1; i <= state.Na + 1; ++i) {
-        console.MoveCursor(1, 3 * i + 2);
+        console.MoveCursor(LeftBorderColumn, RuleRowAbove(i));
         if (i == 1 || i == state.Na + 1)
             DrawRuleLine(state, console, 198, HorizontalDouble, 206, 216, 181);  // ╞ ═ ╬ ╪ ╡
         else
@@ -62,18 +56,24 @@ void DrawBandRules(const ProblemState& state, Console& console) {
 void DrawLabels(const ProblemState& state, Console& console) {
     console.SetTextColour(LabelColour);
     for (int i = 1; i <= state.Na; ++i) {
-        console.MoveCursor(5, 3 * i + 3);
+        console.MoveCursor(RowLabelColumn, CostRow(i));
         console.WriteChar('A');
         console.WriteInteger(i);
         console.IoCheck();
     }
     for (int j = 1; j <= state.Nb; ++j) {
-        console.MoveCursor(8 * j + 5, 3);
+        console.MoveCursor(ColumnLabelColumn(j), HeaderRow);
         console.WriteChar('B');
         console.WriteInteger(j);
         console.IoCheck();
     }
 }
+
+// The lines are written character by character from the left border; these are the columns
+// that the rest of the program finds the cells and bars at (table/geometry.h).
+static_assert(LeftBorderColumn + 1 == CellLeft(0) && CellLeft(0) + CellWidth == CellBar(0));
+static_assert(CellBar(0) + 1 == CellLeft(1) && CellBar(1) - CellBar(0) == CellPitch);
+static_assert(TableWidth(MaxDim) <= ScreenColumns && BottomRuleRow(MaxDim) <= ScreenRows);
 
 }  // namespace
 
@@ -116,27 +116,27 @@ void DrawTable(ProblemState& state, Console& console) {
     console.ClearScreen();
     console.SetTextColour(RulingColour);
 
-    // Cell lines on rows 3..3*Na+6; the last line end leaves the cursor on row 3*Na+7, which
-    // is row 25 at most, so the screen never scrolls.
-    console.MoveCursor(1, 3);
-    for (int line = 1; line <= 3 * state.Na + 4; ++line) DrawCellLine(state, console);
+    // Cell lines from the header row on; the last line end leaves the cursor on the bottom
+    // rule's row, which is row 25 at most, so the screen never scrolls.
+    console.MoveCursor(LeftBorderColumn, HeaderRow);
+    for (int line = 1; line <= CellLineCount(state.Na); ++line) DrawCellLine(state, console);
 
-    console.MoveCursor(1, 2);
+    console.MoveCursor(LeftBorderColumn, TopRuleRow);
     DrawRuleLine(state, console, 218, HorizontalSingle, 210, 194, 191);  // ┌ ─ ╥ ┬ ┐
     DrawBandRules(state, console);
-    console.MoveCursor(1, 3 * state.Na + 7);
+    console.MoveCursor(LeftBorderColumn, BottomRuleRow(state.Na));
     DrawRuleLine(state, console, 192, HorizontalSingle, 208, 193, 217);  // └ ─ ╨ ┴ ┘
 
     DrawLabels(state, console);
 
-    state.AlfaColumn = static_cast<uint8_t>(8 * state.Nb + 10);
-    state.BettaRow = static_cast<uint8_t>(3 * state.Na + 6);
+    state.AlfaColumn = static_cast<uint8_t>(PotentialColumnOf(state.Nb));
+    state.BettaRow = static_cast<uint8_t>(PotentialRowOf(state.Na));
 
-    WriteAt(console, 4, 3, "\\Bj", LabelColour);
-    WriteAt(console, 4, 4, "Ai\\", LabelColour);
-    WriteAt(console, 1, 1, Title, TitleColour);
-    WriteAt(console, state.AlfaColumn, 4, "alfa", LabelColour);
-    WriteAt(console, 3, state.BettaRow, "betta", LabelColour);
+    WriteAt(console, CornerColumn, HeaderRow, "\\Bj", LabelColour);
+    WriteAt(console, CornerColumn, NeedRow, "Ai\\", LabelColour);
+    WriteAt(console, TitleColumn, StatusRow, Title, TitleColour);
+    WriteAt(console, state.AlfaColumn, NeedRow, "alfa", LabelColour);
+    WriteAt(console, BettaLabelColumn, state.BettaRow, "betta", LabelColour);
 }
 
 }  // namespace transport

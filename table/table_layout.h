@@ -1,6 +1,5 @@
 // The ruled transport table: frame, labels and the two screen values for the potentials.
-// Cell (i, j) has its cost line on row 3i+3 and its plan line on row 3i+4, interior columns
-// 8j+2 to 8j+8.
+// Where its parts stand is named in table/geometry.h.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +13,12 @@ namespace transport {
 // "Таблица N1"; sets AlfaColumn and BettaRow.
 void DrawTable(ProblemState& state, Console& console);
 
-// One rule line from the cursor, 8*Nb+14 characters, no line end.
+// One rule line from the cursor, TableWidth(Nb) characters, no line end.
 void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uint8_t fill,
                   uint8_t doubleBar, uint8_t singleBar, uint8_t right);
 
-// One cell line from the cursor, 8*Nb+14 characters, ended by a line end.
+// One cell line from the cursor, TableWidth(Nb) characters, ended by a line end: the bars
+// on the columns CellBar(0..Nb) and the right border's.
 void DrawCellLine(const ProblemState& state, Console& console);
 
 }  // namespace transport

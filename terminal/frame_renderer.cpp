@@ -40,6 +40,7 @@ FrameRenderer::FrameRenderer(const TerminalCharset& charset, bool colour)
 void FrameRenderer::Forget() {
     known_ = false;
     pen_ = -1;
+    black_ = false;
     column_ = 0;
     row_ = 0;
 }
@@ -50,12 +51,15 @@ std::string FrameRenderer::Clear() {
     column_ = 1;
     row_ = 1;
     if (!colour_) return "\x1b[H\x1b[2J";
+    // The blanks of the clear are in the terminal's own background, not the console's black.
+    known_ = false;
     pen_ = -1;
+    black_ = false;
     return "\x1b[0m\x1b[H\x1b[2J";
 }
 
-// A blank shows only the background, which is always the terminal's own: its colour is not
-// seen.
+// A blank shows only the background, the same under every cell (black, or the terminal's own
+// without colour): its foreground colour is not seen.
 bool FrameRenderer::LooksSame(const Cell& shown, const Cell& cell) const {
     if (blank_[shown.ch] && blank_[cell.ch]) return true;
     if (shown.ch != cell.ch) return false;
@@ -96,11 +100,19 @@ std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int
                 drawing = true;
             }
             MoveTo(out, column, row);
-            if (colour_ && !blank_[cell.ch] && pen_ != Foreground(cell)) {
-                pen_ = Foreground(cell);
-                out += "\x1b[";
-                AppendNumber(out, AnsiForeground(pen_));
-                out += 'm';
+            if (colour_) {
+                // The black background once, with the first cell; a foreground where it is seen.
+                const bool foreground = !blank_[cell.ch] && pen_ != Foreground(cell);
+                if (!black_ || foreground) {
+                    out += "\x1b[";
+                    if (!black_) out += foreground ? "40;" : "40";
+                    if (foreground) {
+                        pen_ = Foreground(cell);
+                        AppendNumber(out, AnsiForeground(pen_));
+                    }
+                    out += 'm';
+                    black_ = true;
+                }
             }
             out += glyphs_[cell.ch];
             shown_[at] = cell;

@@ -1,6 +1,12 @@
 // The bytes that bring the terminal from what it shows to what the console holds: only the
 // changed cells, in the terminal's 16 ANSI colours, with absolute cursor moves, the 80x25 at
 // the terminal's top-left. It does no I/O; the caller writes each frame in one write.
+//
+// In colour the 80x25 stands on the console's black background (SGR 40), whatever the
+// terminal's own colours: the background is set once with the first cell drawn and stays in
+// force, since only foreground codes follow; every cell of the 80x25, blanks included, is
+// written on it after a clear. Without colour (NO_COLOR) no SGR code is sent at all and the
+// blanks are the terminal's own.
 #pragma once
 
 #include <array>
@@ -21,8 +27,9 @@ public:
 
     // What the terminal shows is unknown: the next frame draws every cell.
     void Forget();
-    // The bytes that clear the terminal (cursor home, whole screen erased in the terminal's
-    // own colours); afterwards the renderer knows that the terminal shows only blanks.
+    // The bytes that clear the terminal (attributes reset, cursor home, whole screen erased in
+    // the terminal's own colours). Without colour the renderer then knows that the terminal
+    // shows only blanks; in colour the next frame draws every cell on the black background.
     std::string Clear();
 
     // One frame: the cells that look different from what the terminal shows, a bell when asked,
@@ -40,6 +47,7 @@ private:
     ScreenCells shown_{};
     bool known_ = false;
     int pen_ = -1;     // the console colour the terminal now writes in, -1 unknown
+    bool black_ = false;  // the terminal now writes on the black background
     int column_ = 0;   // where the terminal's cursor is, 0 unknown
     int row_ = 0;
 };

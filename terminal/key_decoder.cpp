@@ -7,8 +7,20 @@ namespace transport {
 namespace {
 
 constexpr uint8_t Esc = 0x1B;
+constexpr uint8_t Bel = 0x07;
+constexpr uint8_t Can = 0x18;
+constexpr uint8_t CtrlC = 0x03;
+constexpr uint8_t CtrlZ = 0x1A;
+// An X10 mouse report: ESC [ M, then the button and the column and row, a byte each.
+constexpr uint8_t MouseReportBytes = 3;
+
 // Longer sequences than this are not keys: they are read to their end and dropped.
 constexpr size_t LongestSequence = 32;
+
+// The byte after ESC that begins a control string: OSC, DCS, APC, PM, SOS.
+bool StringIntroducer(uint8_t byte) {
+    return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+}
 
 // The keys of the VT220 form ESC [ n ~ (also rxvt's ^ $ @ finals and the Linux console's).
 uint8_t TildeKey(int number) {
@@ -102,6 +114,9 @@ void KeyDecoder::Feed(uint8_t byte) {
     case State::Csi:
     case State::Ss3: Sequence(byte); break;
     case State::LinuxFunction: LinuxFunction(byte); break;
+    case State::Mouse: Mouse(byte); break;
+    case State::String: String(byte); break;
+    case State::StringEscape: StringEscape(byte); break;
     case State::Character: Character(byte); break;
     }
 }
@@ -113,6 +128,9 @@ void KeyDecoder::Timeout() {
         Emit(KeyEvent::Char(Esc));  // the Esc key itself
     } else if (state == State::Ss3 && length_ == 0) {
         EmitScan(LetterScanCode('O'));  // ESC O and nothing after it: Alt+O
+    } else if (state == State::String && length_ == 0) {
+        // ESC P or ESC X and nothing after it: Alt+P, Alt+X (0 for the punctuation ones).
+        if (const uint8_t letter = LetterScanCode(introducer_); letter != 0) EmitScan(letter);
     }
     // Any other partial sequence or character is dropped.
     character_.clear();
@@ -161,6 +179,10 @@ void KeyDecoder::Escape(uint8_t byte) {
         StartSequence(State::Csi);
     } else if (byte == 'O') {
         StartSequence(State::Ss3);
+    } else if (StringIntroducer(byte)) {
+        state_ = State::String;
+        introducer_ = byte;
+        length_ = 0;
     } else if (byte == Esc) {
         Emit(KeyEvent::Char(Esc));  // Esc pressed twice: the first one stands alone
         state_ = State::Escape;
@@ -181,6 +203,11 @@ void KeyDecoder::Escape(uint8_t byte) {
 void KeyDecoder::Sequence(uint8_t byte) {
     if (++length_ == 1 && state_ == State::Csi && byte == '[') {
         state_ = State::LinuxFunction;  // ESC [ [ A .. ESC [ [ E
+        return;
+    }
+    if (length_ == 1 && state_ == State::Csi && byte == 'M') {
+        state_ = State::Mouse;  // X10 mouse report: its three bytes follow
+        mouseLeft_ = MouseReportBytes;
         return;
     }
     if (byte >= 0x30 && byte <= 0x3F) {
@@ -240,6 +267,45 @@ void KeyDecoder::LinuxFunction(uint8_t byte) {
     } else if (byte < 0x40 || byte > 0x7E) {
         Ground(byte);  // not part of the sequence
     }
+}
+
+void KeyDecoder::Mouse(uint8_t byte) {
+    // The report's bytes are 32 and above; a control byte means that it was cut short.
+    if (byte < 0x20) {
+        state_ = State::Ground;
+        Ground(byte);
+        return;
+    }
+    if (--mouseLeft_ == 0) state_ = State::Ground;
+}
+
+void KeyDecoder::String(uint8_t byte) {
+    switch (byte) {
+    case Bel:
+    case Can:
+        state_ = State::Ground;  // the end of the string, or the string cancelled
+        return;
+    case Esc:
+        state_ = State::StringEscape;
+        return;
+    case CtrlC:
+    case CtrlZ:
+        state_ = State::Ground;  // the break and suspend keys are never lost
+        Ground(byte);
+        return;
+    default:
+        length_ = 1;
+        return;
+    }
+}
+
+void KeyDecoder::StringEscape(uint8_t byte) {
+    if (byte == '\\') {
+        state_ = State::Ground;  // ST
+        return;
+    }
+    // An Esc that does not end the string begins a new sequence.
+    Escape(byte);
 }
 
 bool KeyDecoder::MatchCharacter() {

@@ -30,6 +30,59 @@ bool Convert(iconv_t cd, const std::string& utf8, std::string& out) {
 
 bool IsControl(uint8_t byte) { return byte < 32 || byte == 127; }
 
+// The Latin letters of the Russian ones in code page 866 order: А..Я at 0x80..0x9F, а..п at
+// 0xA0..0xAF, р..я at 0xE0..0xEF.
+constexpr char CapitalLetters[] = "ABVGDEZZIJKLMNOPRSTUFHCCSS\"Y'EUA";
+constexpr char SmallLetters[] = "abvgdezzijklmnoprstufhccss\"y'eua";
+static_assert(sizeof CapitalLetters == 33 && sizeof SmallLetters == 33);
+
+// The Latin letter of a letter of code page 866, or 0 for any other byte.
+char Transliteration(uint8_t byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return CapitalLetters[byte - 0x80];
+    if (byte >= 0xA0 && byte <= 0xAF) return SmallLetters[byte - 0xA0];
+    if (byte >= 0xE0 && byte <= 0xEF) return SmallLetters[byte - 0xE0 + 16];
+    switch (byte) {
+    case 0xF0: case 0xF2: return 'E';  // Ё Є
+    case 0xF1: case 0xF3: return 'e';  // ё є
+    case 0xF4: return 'I';             // Ї
+    case 0xF5: return 'i';             // ї
+    case 0xF6: return 'U';             // Ў
+    case 0xF7: return 'u';             // ў
+    default: return 0;
+    }
+}
+
+// One well-formed UTF-8 character at the start of text: its code point and length, or length
+// 0 when the bytes there are not UTF-8.
+std::pair<char32_t, size_t> DecodeCharacter(std::string_view text) {
+    const auto lead = static_cast<uint8_t>(text[0]);
+    if (lead < 0x80) return {lead, 1};
+    // The length of the character, the bits of its lead byte, and its least code point (a
+    // longer form of a smaller one is not UTF-8).
+    size_t length = 4;
+    char32_t code = lead & 0x07;
+    char32_t least = 0x10000;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if (lead < 0xF0 || lead > 0xF4) {
+        return {0, 0};
+    }
+    if (text.size() < length) return {0, 0};
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<uint8_t>(text[k]);
+        if ((next & 0xC0) != 0x80) return {0, 0};
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
+    return {code, length};
+}
+
 }  // namespace
 
 char AsciiStandIn(uint8_t byte) {
@@ -50,6 +103,7 @@ char AsciiStandIn(uint8_t byte) {
     }
     if (code >= 0x2500 && code <= 0x257F) return '+';  // corners, tees and crossings
     if (code >= 0x2580 && code <= 0x259F) return '#';  // blocks and shades
+    if (const char letter = Transliteration(byte); letter != 0) return letter;
     return '?';
 }
 
@@ -57,6 +111,38 @@ std::string TerminalCharset::Show(std::string_view cp866) const {
     std::string out;
     out.reserve(cp866.size() * 2);
     for (char c : cp866) out += glyphs[static_cast<uint8_t>(c)];
+    return out;
+}
+
+std::string TerminalCharset::Message(std::string_view utf8) const {
+    std::string out;
+    out.reserve(utf8.size());
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    bool opened = false;
+    while (!utf8.empty()) {
+        const auto [code, length] = DecodeCharacter(utf8);
+        if (length == 0) {  // not UTF-8: the locale's own byte
+            out.push_back(utf8[0]);
+            utf8.remove_prefix(1);
+            continue;
+        }
+        const std::string_view character = utf8.substr(0, length);
+        utf8.remove_prefix(length);
+        if (code < 0x80) {
+            out += character;
+        } else if (const uint8_t byte = UnicodeToCp866(code); byte != 0) {
+            out += glyphs[byte];
+        } else {
+            if (!opened) {
+                cd = iconv_open(codeset.c_str(), "UTF-8");
+                opened = true;
+            }
+            std::string shown;
+            if (cd != reinterpret_cast<iconv_t>(-1) && Convert(cd, std::string(character), shown)) out += shown;
+            else out += '?';
+        }
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     return out;
 }
 
@@ -90,5 +176,7 @@ TerminalCharset LocaleCharset() {
         std::setlocale(LC_ALL, "");
     return BuildCharset(nl_langinfo(CODESET));
 }
+
+std::string MessageForLocale(std::string_view utf8) { return LocaleCharset().Message(utf8); }
 
 }  // namespace transport

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <regex>
 #include <string>
 
@@ -12,17 +15,20 @@ namespace transport {
 namespace {
 
 // A small terminal of 80x25 that understands what the renderer sends, to replay frames on:
-// absolute moves, erase screen, foreground colours, cursor show and hide, BEL and UTF-8 text.
-// Anything else it meets is recorded as a fault.
+// absolute moves, erase screen (in the terminal's own background, as a terminal without
+// background colour erase does), SGR 0, the foreground colours and the black background, cursor
+// show and hide, BEL and UTF-8 text. Anything else it meets is recorded as a fault.
 struct ReplayTerminal {
     struct Glyph {
         std::string text = "X";  // not a blank: a cell never drawn shows up
         int colour = -1;         // console colour number, -1 the terminal's own
+        int background = 7;      // 0 black, -1 the terminal's own; 7: never drawn
     };
     Glyph cells[ScreenRows][ScreenColumns];
     int row = 1;
     int column = 1;
     int pen = -1;
+    int background = -1;
     bool cursorShown = true;
     int bells = 0;
     std::string faults;
@@ -52,7 +58,7 @@ struct ReplayTerminal {
             faults += "text beyond the 80x25 without a move; ";
             return;
         }
-        cells[row - 1][column - 1] = {glyph, pen};
+        cells[row - 1][column - 1] = {glyph, pen, background};
         ++column;  // past column 80 the next text needs a move first
     }
 
@@ -79,15 +85,23 @@ struct ReplayTerminal {
             column = c;
         } else if (final == 'J' && parameters == "2") {
             for (auto& line : cells)
-                for (auto& cell : line) cell = {" ", -1};
+                for (auto& cell : line) cell = {" ", -1, -1};
         } else if (final == 'm') {
-            const int code = parameters.empty() ? 0 : std::stoi(parameters);
             static const int Ansi[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
-            pen = -2;
-            if (code == 0) pen = -1;
-            for (int colour = 0; colour < 16; ++colour)
-                if (Ansi[colour] == code) pen = colour;
-            if (pen == -2) faults += "odd colour " + parameters + "; ";
+            std::stringstream codes(parameters.empty() ? "0" : parameters);
+            for (std::string part; std::getline(codes, part, ';');) {
+                const int code = part.empty() ? 0 : std::stoi(part);
+                if (code == 0) {
+                    pen = -1;
+                    background = -1;
+                } else if (code == 40) {
+                    background = 0;
+                } else {
+                    const int* found = std::find(std::begin(Ansi), std::end(Ansi), code);
+                    if (found == std::end(Ansi)) faults += "odd colour " + parameters + "; ";
+                    else pen = static_cast<int>(found - Ansi);
+                }
+            }
         } else if (final == 'l' && parameters == "?25") {
             cursorShown = false;
         } else if (final == 'h' && parameters == "?25") {
@@ -115,7 +129,8 @@ void Put(ScreenCells& cells, int column, int row, std::string_view text, uint8_t
 }
 
 // The replayed terminal shows exactly the console's cells, in their colours (blanks in any
-// colour look alike), with the cursor at the console's cursor.
+// colour look alike), every cell on the black background in colour and on the terminal's own
+// without, with the cursor at the console's cursor.
 void ExpectShows(const ReplayTerminal& terminal, const ScreenCells& cells, int column, int row,
                  bool colour) {
     EXPECT_EQ(terminal.faults, "");
@@ -126,10 +141,12 @@ void ExpectShows(const ReplayTerminal& terminal, const ScreenCells& cells, int c
             const auto& shown = terminal.cells[r - 1][c - 1];
             const std::string& glyph = Utf8().glyphs[cell.ch];
             const bool same = shown.text == glyph &&
-                              (glyph == " " || shown.colour == (colour ? (cell.attr & 15) : -1));
+                              (glyph == " " || shown.colour == (colour ? (cell.attr & 15) : -1)) &&
+                              shown.background == (colour ? 0 : -1);
             if (!same && ++wrong <= 5)
                 ADD_FAILURE() << "cell (" << c << ", " << r << ") shows " << shown.text << " in "
-                              << shown.colour << ", expected " << glyph << " in " << (cell.attr & 15);
+                              << shown.colour << " on " << shown.background << ", expected " << glyph
+                              << " in " << (cell.attr & 15);
         }
     EXPECT_EQ(terminal.column, column);
     EXPECT_EQ(terminal.row, row);
@@ -185,8 +202,8 @@ TEST(FrameRendererTest, ColourCodesOnlyWhenTheColourChanges) {
     Put(cells, 1, 2, "E", 12);
     FrameRenderer renderer(Utf8(), true);
     const std::string frame = renderer.Frame(cells, 1, 1);
-    EXPECT_NE(frame.find("\x1b[92mAB C\x1b[91mD"), std::string::npos) << frame;
-    EXPECT_EQ(Count(frame, "m"), 2) << frame;  // 92 and 91 once each; row 2 goes on in 91
+    EXPECT_EQ(frame.find("\x1b[?25l\x1b[1;1H\x1b[40;92mAB C\x1b[91mD"), 0u) << frame;
+    EXPECT_EQ(Count(frame, "m"), 2) << frame;  // 40 and 92 together, 91 once; row 2 goes on in 91
     // The colour carries over into the next frame.
     Put(cells, 9, 9, "F", 12);
     EXPECT_EQ(renderer.Frame(cells, 1, 1), "\x1b[?25l\x1b[9;9HF\x1b[1;1H\x1b[?25h");
@@ -239,13 +256,44 @@ TEST(FrameRendererTest, BellGoesOutWhenAsked) {
     EXPECT_EQ(renderer.Frame(cells, 1, 1, true), "\a");
 }
 
-TEST(FrameRendererTest, AfterClearOnlyTheNonBlankCellsAreDrawn) {
+// After a clear the terminal shows its own background: the next frame writes every cell of the
+// 80x25, blanks included, on black, and sets the background once.
+TEST(FrameRendererTest, AfterClearEveryCellIsDrawnOnBlack) {
     ScreenCells cells = Blank();
     Put(cells, 2, 2, "ok", 11);
     FrameRenderer renderer(Utf8(), true);
     renderer.Frame(cells, 1, 1);
     EXPECT_EQ(renderer.Clear(), "\x1b[0m\x1b[H\x1b[2J");
-    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[2;2H\x1b[96mok\x1b[?25h");
+    std::string expected = "\x1b[?25l\x1b[40m" + std::string(80, ' ') + "\x1b[2;1H \x1b[96mok" + std::string(77, ' ');
+    for (int row = 3; row <= ScreenRows; ++row) expected += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, ' ');
+    expected += "\x1b[2;4H\x1b[?25h";
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), expected);
+    // From then on the background stays in force: a change sends only its cells.
+    Put(cells, 2, 2, "  ", 11);
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[2;2H  \x1b[?25h");
+    Put(cells, 80, 25, "x", 12);
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[25;80H\x1b[91mx\x1b[2;4H\x1b[?25h");
+}
+
+// Without colour the clear leaves the blanks as they are to be: only the other cells are drawn.
+TEST(FrameRendererTest, WithoutColourAfterClearOnlyTheNonBlankCellsAreDrawn) {
+    ScreenCells cells = Blank();
+    Put(cells, 2, 2, "ok", 11);
+    FrameRenderer renderer(Utf8(), false);
+    renderer.Frame(cells, 1, 1);
+    EXPECT_EQ(renderer.Clear(), "\x1b[H\x1b[2J");
+    EXPECT_EQ(renderer.Frame(cells, 4, 2), "\x1b[?25l\x1b[2;2Hok\x1b[?25h");
+}
+
+// The first frame of a terminal in an unknown state, a blank first: the background alone.
+TEST(FrameRendererTest, FirstBlankSetsTheBackgroundAlone) {
+    ScreenCells cells = Blank();
+    Put(cells, 2, 1, "a", 14);
+    FrameRenderer renderer(Utf8(), true);
+    const std::string start = "\x1b[?25l\x1b[1;1H\x1b[40m \x1b[93ma  ";
+    EXPECT_EQ(renderer.Frame(cells, 1, 1).substr(0, start.size()), start);
+    renderer.Forget();  // what the terminal writes in is unknown too: the background again
+    EXPECT_EQ(renderer.Frame(cells, 1, 1).substr(0, start.size()), start);
 }
 
 TEST(FrameRendererTest, ForgetDrawsEverythingAgain) {

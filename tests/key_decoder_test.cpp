@@ -80,7 +80,32 @@ const Case Cases[] = {
     {"Esc then a Russian letter", {"\x1bЖ"}, "c27 c134"},
     {"Alt with punctuation has no key code", {"\x1b,x"}, "c120"},
     {"NUL is no key", {std::string(1, '\0') + "x"}, "c120"},
+    // X10 mouse reports: ESC [ M and three bytes of 32 and above (127 for column or row 95).
+    {"X10 mouse reports pasted into a field", {"\x1b[M 12\x1b[M#45"}, ""},
+    {"X10 mouse reports dropped whole", {"\x1b[M !!x\x1b[M\x7f\x7f\x7fy"}, "c120 c121"},
+    {"X10 mouse report cut by Ctrl-C", {"\x1b[M \x03" "1"}, "break c49"},
+    {"X10 mouse report cut by an Esc", {"\x1b[M!\x1b[A"}, "s72"},
+    {"X10 mouse report cut by the timeout", {"\x1b[M !", "x"}, "c120"},
+    // Control strings, as terminals send them in reply or as they come in a paste.
+    {"OSC ended by BEL", {"\x1b]11;rgb:0000/0000/0000\x07" "1"}, "c49"},
+    {"OSC ended by ST", {"\x1b]10;rgb:ffff/ffff/ffff\x1b\\2"}, "c50"},
+    {"DCS reply", {"\x1bP1$r0m\x1b\\3"}, "c51"},
+    {"APC PM and SOS", {"\x1b_Gi=1;OK\x1b\\\x1b^pm 12\x07\x1bXsos 34\x1b\\4"}, "c52"},
+    {"empty strings", {"\x1b]\x07\x1bP\x1b\\5"}, "c53"},
+    {"Russian letters inside a string", {"\x1b]2;Жук 12\x07Ж"}, "c134"},
+    {"very long string", {"\x1b]52;c;" + std::string(100000, '5') + "\x07" "6"}, "c54"},
+    {"CR LF Tab inside a string", {"\x1b]0;a\rb\n\tc\x08\x07x"}, "c120"},
+    {"CAN cancels a string", {"\x1bP12\x18" "7"}, "c55"},
+    {"Ctrl-C inside a string breaks", {"\x1b]12\x03" "5"}, "break c53"},
+    {"Ctrl-Z inside a string suspends", {"\x1b_12\x1a"}, "suspend"},
+    {"Esc inside a string begins a new sequence", {"\x1b]12\x1b[A\x1bP3\x1b" "b"}, "s72 s48"},
+    {"string cut by the timeout", {"\x1b]11;rgb:00", "7"}, "c55"},
+    {"ST cut by the timeout", {"\x1bP1$r\x1b", "8"}, "c56"},
+    {"Alt+P and Alt+X: ESC P and ESC X cut by the timeout", {"\x1bP", "\x1bX", ""}, "s25 s45"},
+    {"ESC ] cut by the timeout is no key", {"\x1b]", "x"}, "c120"},
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyDecoderCases : public testing::TestWithParam<Case> {};
 

@@ -140,7 +140,7 @@ TEST_F(TerminalTest, RawWhileRunningAndRestoredByFinish) {
     console.WriteChar(7);
     Type("\x1b[Ax");
     EXPECT_EQ(Next(terminal, console), "s72");
-    EXPECT_TRUE(Contains("\x1b[92mHi"));  // presented before the wait
+    EXPECT_TRUE(Contains("\x1b[40;92mHi"));  // presented before the wait, on black
     EXPECT_TRUE(Contains("\a"));
     EXPECT_EQ(Next(terminal, console), "c120");
 

@@ -17,6 +17,7 @@
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
+#include "solver/first_plan_methods.h"
 #include "solver/initial_plan.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
@@ -85,8 +86,9 @@ inline void CheckTable(const ProblemState& s, const std::string& where) {
             }
 }
 
-// Runs the program's procedures on one problem, table by table, to the optimum.
-inline Outcome Solve(const Problem& p) {
+// Runs the program's procedures on one problem, from the first plan of the method, table by
+// table, to the optimum.
+inline Outcome Solve(const Problem& p, FirstPlanMethod method = FirstPlanMethod::Rows) {
     Outcome out;
     ScriptedKeys keys;
     if (p.SumA() != p.SumB()) keys.Add(KeyEvent::Char(' '));  // the key of an open problem
@@ -104,7 +106,7 @@ inline Outcome Solve(const Problem& p) {
 
     BalanceProblem(s, console);
     EXPECT_EQ(keys.Remaining(), 0u);
-    BuildInitialPlan(s);
+    BuildFirstPlan(s, method);
     const int initialCells = BasicCells(s);
     EXPECT_LE(initialCells, s.Na + s.Nb - 1);
 

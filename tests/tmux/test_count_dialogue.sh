@@ -8,7 +8,7 @@ question="Введите количество поставщиков (2<=Na<=5)"
 tm_start
 tm_wait_text "$question"
 expect_eq "$(tm_row 1)" "$question" "first row"
-tm_screen_colours | head -1 | grep -qF $'\e[92mВведите' || fail "the prompt is not light green"
+tm_screen_colours | head -1 | grep -qF $'\e[92m\e[40mВведите' || fail "the prompt is not light green on black"
 tm_type "2x"
 tm_key Enter
 expect_eq "$(tm_wait_exit)" 106 "exit code after a bad count"

@@ -3,8 +3,10 @@
 // Compares what a tmux pane shows (CAPTURE: `capture-pane -p -e` and the cursor line, see
 // pane_capture.h) with a screen of the console model (screen_file.h), cell by cell: the glyph
 // of every one of the 80x25 cells, the colour of every cell that is not blank (a blank shows
-// no colour), nothing but blanks outside the 80x25, and the cursor. Exits 0 when they agree;
-// otherwise prints the first difference, as (column, row), and exits 1.
+// no colour), the console's black background (SGR 40) under every captured cell of the 80x25
+// (tmux leaves out the blanks at a row's end unless captured with -N), nothing but blanks
+// outside the 80x25, and the cursor. Exits 0 when they agree; otherwise prints the first
+// difference, as (column, row), and exits 1.
 //
 // --no-colour: the pane must hold no escape sequence at all; the glyphs are compared as usual.
 // --after-exit: the program has ended and put the cursor on the line below the 25 rows. The
@@ -106,9 +108,13 @@ int main(int argc, char** argv) {
             const char32_t want = inside ? model->Glyph(column, row) : U' ';
             if (cell.glyph != want)
                 return Differ(Where(column, row) + ": want " + Show(want) + ", the pane shows " + Show(cell.glyph));
-            if (!colour || want == U' ') continue;
+            if (!colour || !inside || column > width) continue;  // a trimmed blank: not captured
+            if (cell.background != 40)
+                return Differ(Where(column, row) + ": " + Show(want) + " wants the black background (SGR 40), the pane has " +
+                              std::to_string(cell.background));
+            if (want == U' ') continue;
             const int code = AnsiCodes[model->Colour(column, row)];
-            if (cell.foreground != code || cell.background != 49 || cell.attributes != 0)
+            if (cell.foreground != code || cell.attributes != 0)
                 return Differ(Where(column, row) + ": " + Show(want) + " wants colour " +
                               std::to_string(model->Colour(column, row)) + " (SGR " + std::to_string(code) +
                               "), the pane has SGR " + std::to_string(cell.foreground) + " on " +

@@ -1,0 +1,147 @@
+#include "control/file_options.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace transport {
+
+namespace {
+
+constexpr int MaxExercises = 999;
+
+bool Fail(const std::string& message) {
+    std::fprintf(stderr, "transport: %s (см. transport --help)\n", message.c_str());
+    return false;
+}
+
+bool StartsOption(const char* text) { return text[0] == '-' && text[1] != '\0'; }
+
+// A whole number from low to high written in decimal digits only.
+std::optional<uint64_t> WholeNumber(const std::string& text, uint64_t low, uint64_t high) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// "3x4" (also with X, × or the Cyrillic х) as the two counts.
+bool ParseSize(const std::string& text, int& na, int& nb) {
+    for (const char* cross : {"x", "X", "×", "х", "Х"}) {
+        const size_t at = text.find(cross);
+        if (at == std::string::npos) continue;
+        const auto a = WholeNumber(text.substr(0, at), 2, MaxCount);
+        const auto b = WholeNumber(text.substr(at + std::strlen(cross)), 2, MaxCount);
+        if (!a || !b) return false;
+        na = static_cast<int>(*a);
+        nb = static_cast<int>(*b);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int TakeFileOption(int argc, char** argv, int k, FileOptions& options) {
+    const std::string option = argv[k];
+    auto value = [&](const char* what) -> const char* {
+        if (k + 1 >= argc) {
+            Fail("после " + option + " нужно " + what);
+            return nullptr;
+        }
+        return argv[k + 1];
+    };
+    if (option == "--save") {
+        const char* path = value("имя файла");
+        if (path == nullptr) return -1;
+        options.savePath = path;
+        return 2;
+    }
+    if (option == "--solve") {
+        options.solve = true;
+        int taken = 1;
+        while (k + taken < argc && !(StartsOption(argv[k + taken]) && argv[k + taken][1] == '-'))
+            options.solveFiles.emplace_back(argv[k + taken++]);
+        return taken;
+    }
+    if (option == "--format") {
+        const char* format = value("text или html");
+        if (format == nullptr) return -1;
+        if (std::strcmp(format, "text") != 0 && std::strcmp(format, "html") != 0)
+            return Fail("неизвестный формат " + std::string(format) + ": нужно text или html"), -1;
+        options.format = format;
+        return 2;
+    }
+    if (option == "--generate") {
+        const char* count = value("число задач");
+        if (count == nullptr) return -1;
+        const auto n = WholeNumber(count, 1, MaxExercises);
+        if (!n) return Fail("число задач " + std::string(count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
+        options.generate = true;
+        options.request.count = static_cast<int>(*n);
+        return 2;
+    }
+    if (option == "--size") {
+        const char* size = value("размер NAxNB");
+        if (size == nullptr) return -1;
+        if (!ParseSize(size, options.request.na, options.request.nb))
+            return Fail("размер " + std::string(size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
+                        ", например 3x4"),
+                   -1;
+        options.sizeGiven = true;
+        return 2;
+    }
+    if (option == "--kind") {
+        const char* kind = value("closed, surplus, shortage или degenerate");
+        if (kind == nullptr) return -1;
+        const auto parsed = ExerciseKindOfName(kind);
+        if (!parsed)
+            return Fail("вид задач " + std::string(kind) + ": нужно closed, surplus, shortage или degenerate"), -1;
+        options.request.kind = *parsed;
+        return 2;
+    }
+    if (option == "--seed") {
+        const char* seed = value("число");
+        if (seed == nullptr) return -1;
+        const auto parsed = WholeNumber(seed, 0, UINT64_MAX);
+        if (!parsed) return Fail("--seed " + std::string(seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
+        options.request.seed = *parsed;
+        return 2;
+    }
+    if (option == "--out") {
+        const char* out = value("каталог");
+        if (out == nullptr) return -1;
+        options.request.out = out;
+        return 2;
+    }
+    if (!StartsOption(argv[k])) {
+        if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + options.problemFile + " и " + option), -1;
+        options.problemFile = option;
+        return 1;
+    }
+    return 0;
+}
+
+bool CheckFileOptions(const FileOptions& o, bool transcript) {
+    const bool generateOnly = o.sizeGiven || o.request.seed || o.request.out.size() > 0 ||
+                              o.request.kind != ExerciseKind::Closed;
+    if (o.solve && o.generate) return Fail("--solve и --generate не сочетаются");
+    if (o.solve || o.generate) {
+        if (!o.savePath.empty()) return Fail("--save сохраняет набранную задачу и не сочетается с --solve и --generate");
+        if (transcript) return Fail("--transcript записывает работу в терминале и не сочетается с --solve и --generate");
+        if (!o.problemFile.empty()) return Fail("лишний параметр " + o.problemFile);
+    }
+    if (o.solve && o.solveFiles.empty()) return Fail("после --solve нужны файлы задач");
+    if (!o.format.empty() && !o.solve) return Fail("--format действует только с --solve");
+    if (o.generate && !o.sizeGiven) return Fail("для --generate нужен --size NAxNB");
+    if (o.generate && o.request.out.empty()) return Fail("для --generate нужен --out КАТАЛОГ");
+    if (!o.generate && generateOnly) return Fail("--size, --kind, --seed и --out действуют только с --generate");
+    return true;
+}
+
+}  // namespace transport

@@ -1,0 +1,44 @@
+// The options of problem files: a problem file's name (transport FILE), --save FILE,
+// --solve FILE... [--format text|html] and --generate COUNT --size NAxNB [--kind K]
+// [--seed N] --out DIR.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/exercise_generator.h"
+
+namespace transport {
+
+struct GenerateRequest {
+    int count = 0;
+    int na = 0;
+    int nb = 0;
+    ExerciseKind kind = ExerciseKind::Closed;
+    std::optional<uint64_t> seed;
+    std::string out;
+};
+
+struct FileOptions {
+    std::string problemFile;  // transport FILE
+    std::string savePath;     // --save FILE
+    bool solve = false;
+    std::vector<std::string> solveFiles;
+    std::string format;  // --format: "text" or "html"
+    bool generate = false;
+    GenerateRequest request;
+    bool sizeGiven = false;
+};
+
+// When argv[k] is one of these options (or a problem file's name), takes it with its values
+// and returns how many arguments it took; 0 when it is none of them; -1 after a message on
+// standard error for a wrong value.
+int TakeFileOption(int argc, char** argv, int k, FileOptions& options);
+
+// Checks how the options go together (transcript: --transcript was given); false after a
+// message on standard error.
+bool CheckFileOptions(const FileOptions& options, bool transcript);
+
+}  // namespace transport

@@ -1,0 +1,49 @@
+#include "control/interactive_files.h"
+
+#include "control/problem_file.h"
+#include "model/program_exit.h"
+
+namespace transport {
+
+int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
+    if (!options.problemFile.empty()) {
+        std::string error;
+        problem_ = ReadProblemFile(options.problemFile, error);
+        if (!problem_) {
+            std::fprintf(err, "transport: %s\n", error.c_str());
+            return ExitDataError;
+        }
+    }
+    if (!options.savePath.empty()) {
+        saver_ = std::make_unique<ProblemSaver>();
+        savePath_ = options.savePath;
+        std::string error;
+        if (!saver_->Prepare(options.savePath, error)) {
+            std::fprintf(err, "transport: %s\n", error.c_str());
+            return ExitUsage;
+        }
+    }
+    return 0;
+}
+
+KeySource& InteractiveFiles::Keys(KeySource& base) {
+    if (!problem_) return base;
+    preset_ = std::make_unique<PresetKeys>(*problem_, base);
+    return *preset_;
+}
+
+std::function<void(const ProblemState&)> InteractiveFiles::Entered() {
+    if (!saver_) return {};
+    return [this](const ProblemState& state) {
+        if (!saver_->Commit(TypedProblemOf(state), saveError_) && saveError_.empty())
+            saveError_ = "не удаётся записать файл " + savePath_;
+    };
+}
+
+int InteractiveFiles::Finish(int code, std::FILE* err) {
+    if (saveError_.empty()) return code;
+    std::fprintf(err, "transport: %s\n", saveError_.c_str());
+    return code == ExitNormal ? ExitUsage : code;
+}
+
+}  // namespace transport

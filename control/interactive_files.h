@@ -1,0 +1,39 @@
+// The files of an interactive run: its problem read from a file (transport FILE) and the
+// typed problem saved (--save FILE).
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/key_source.h"
+#include "control/file_options.h"
+#include "control/preset_keys.h"
+#include "control/problem_writer.h"
+#include "control/run_program.h"
+
+namespace transport {
+
+// The interactive run's part: the problem read from its file and the save file prepared,
+// both before the terminal is touched.
+class InteractiveFiles {
+public:
+    // 0, or the exit code after a message on err (ExitDataError, ExitUsage).
+    int Prepare(const FileOptions& options, std::FILE* err);
+    // The keys of the run: base, behind the typed problem when it comes from a file.
+    KeySource& Keys(KeySource& base);
+    // What the run does once the last cost is entered: the problem saved.
+    std::function<void(const ProblemState&)> Entered();
+    // After the terminal is given back: a save that failed is reported; the exit code.
+    int Finish(int code, std::FILE* err);
+
+private:
+    std::optional<TypedProblem> problem_;
+    std::unique_ptr<PresetKeys> preset_;
+    std::unique_ptr<ProblemSaver> saver_;
+    std::string savePath_;
+    std::string saveError_;
+};
+
+}  // namespace transport

@@ -1,0 +1,303 @@
+#include "control/problem_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace transport {
+
+namespace {
+
+constexpr size_t ShownDigits = 20;           // digits of a too long number shown in a message
+constexpr int64_t ValueCap = 1000000000000;  // a value beyond every limit; larger ones stay here
+
+bool IsBlank(uint8_t b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\v' || b == '\f'; }
+bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
+bool IsLetter(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+// A byte no text file holds: NUL and the control characters other than the blanks.
+bool IsBinary(uint8_t b) { return (b < 0x20 && !IsBlank(b)) || b == 0x7F; }
+
+// The length of the UTF-8 sequence a lead byte begins, 0 when it begins none.
+size_t SequenceLength(uint8_t b) {
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF4) return 4;
+    return 0;
+}
+
+uint32_t CodePoint(const std::string& bytes) {
+    const auto lead = static_cast<uint8_t>(bytes[0]);
+    uint32_t code = bytes.size() == 2 ? lead & 0x1F : bytes.size() == 3 ? lead & 0x0F : lead & 0x07;
+    for (size_t k = 1; k < bytes.size(); ++k) code = (code << 6) | (static_cast<uint8_t>(bytes[k]) & 0x3F);
+    return code;
+}
+
+std::string Hex(uint32_t value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
+
+// A character takes one column: its first byte moves on, the bytes that follow it in its
+// UTF-8 sequence do not; a stray byte counts as a character of its own.
+void StepColumn(uint8_t b, long& column, size_t& following) {
+    if (following > 0 && IsContinuation(b)) {
+        --following;
+        return;
+    }
+    ++column;
+    const size_t length = SequenceLength(b);
+    following = length > 0 ? length - 1 : 0;
+}
+
+}  // namespace
+
+size_t ProblemParser::Needed() const {
+    if (numbers_ < 2) return std::numeric_limits<size_t>::max();
+    return static_cast<size_t>(2 + problem_.Na + problem_.Nb + problem_.Na * problem_.Nb);
+}
+
+std::string ProblemParser::Role(size_t index) const {
+    if (index == 0) return "число поставщиков Na";
+    if (index == 1) return "число потребителей Nb";
+    const int k = static_cast<int>(index) - 2;
+    if (k < problem_.Na) return "запас A" + std::to_string(k + 1);
+    if (k < problem_.Na + problem_.Nb) return "потребность B" + std::to_string(k - problem_.Na + 1);
+    const int cell = k - problem_.Na - problem_.Nb;
+    return "стоимость A" + std::to_string(cell / problem_.Nb + 1) + " - B" + std::to_string(cell % problem_.Nb + 1);
+}
+
+// What the file must hold at the place of the number being read (or the next one).
+std::string ProblemParser::Expected() const {
+    if (numbers_ >= Needed())
+        return "после последнего числа (" + Role(numbers_ - 1) + ") допустимы только пробелы и комментарии";
+    std::string range = numbers_ < 2 ? "от 2 до " + std::to_string(MaxCount)
+                        : numbers_ < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)
+                            ? "от 0 до " + std::to_string(MaxQuantity)
+                            : "от 0 до " + std::to_string(MaxCost);
+    return "ожидается " + Role(numbers_) + ", целое число " + range;
+}
+
+bool ProblemParser::Fail(long line, long column, const std::string& what) {
+    if (error_.empty()) error_ = name_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
+    return false;
+}
+
+// A character beyond ASCII outside a comment, now whole in wide_.
+bool ProblemParser::FailCharacter() {
+    const uint32_t code = CodePoint(wide_);
+    if (code == 0x2212)  // the minus sign of typesetting
+        return Fail(line_, wideColumn_, "знак «" + wide_ + "»: " + Expected() + " без знака");
+    const bool cyrillic = code >= 0x400 && code <= 0x4FF;
+    return Fail(line_, wideColumn_,
+                std::string(cyrillic ? "буква «" : "символ «") + wide_ + "» (U+" + Hex(code, 4) + "): " + Expected());
+}
+
+bool ProblemParser::EndNumber() {
+    afterDigits_ = false;
+    const size_t index = numbers_;
+    int64_t low = 0;
+    int64_t high = MaxCost;
+    if (index < 2) {
+        low = 2;
+        high = MaxCount;
+    } else if (index < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)) {
+        high = MaxQuantity;
+    }
+    if (value_ < low || value_ > high) {
+        const std::string shown = digits_.size() > ShownDigits ? digits_.substr(0, ShownDigits) + "…" : digits_;
+        return Fail(numberLine_, numberColumn_, "число " + shown + " вне пределов: " + Expected());
+    }
+    const auto value = static_cast<int32_t>(value_);
+    const int k = static_cast<int>(index) - 2;
+    if (index == 0) {
+        problem_.Na = value;
+    } else if (index == 1) {
+        problem_.Nb = value;
+    } else if (k < problem_.Na) {
+        problem_.A[k + 1] = value;
+    } else if (k < problem_.Na + problem_.Nb) {
+        problem_.B[k - problem_.Na + 1] = value;
+    } else {
+        const int cell = k - problem_.Na - problem_.Nb;
+        problem_.Cost[cell / problem_.Nb + 1][cell % problem_.Nb + 1] = value;
+    }
+    ++numbers_;
+    return true;
+}
+
+bool ProblemParser::Take(uint8_t b) {
+    ++bytes_;
+    StepColumn(b, column_, following_);
+    if (bytes_ > MaxProblemFileBytes)
+        return FailHere("файл длиннее " + std::to_string(MaxProblemFileBytes >> 20) +
+                        " МиБ, это не файл задачи (в нём несколько сотен байт)");
+    if (!wide_.empty()) {
+        if (IsContinuation(b)) {
+            wide_.push_back(static_cast<char>(b));
+            if (wide_.size() == wideLength_) return FailCharacter();
+            return true;
+        }
+        return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+    }
+    if (IsBinary(b)) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+    if (comment_) {
+        if (b == '\n') {
+            comment_ = false;
+            ++line_;
+            column_ = 0;
+        }
+        return true;
+    }
+    if (IsDigit(b)) {
+        if (!afterDigits_) {
+            if (numbers_ >= Needed())
+                return FailHere("лишнее число: в задаче " + std::to_string(problem_.Na) + "x" + std::to_string(problem_.Nb) +
+                                " чисел должно быть " + std::to_string(Needed()) + " (2 + " +
+                                std::to_string(problem_.Na) + " + " + std::to_string(problem_.Nb) + " + " +
+                                std::to_string(problem_.Na) + "·" + std::to_string(problem_.Nb) + ")");
+            afterDigits_ = true;
+            digits_.clear();
+            value_ = 0;
+            numberLine_ = line_;
+            numberColumn_ = column_;
+        }
+        if (digits_.size() <= ShownDigits) digits_.push_back(static_cast<char>(b));
+        value_ = std::min(value_ * 10 + (b - '0'), ValueCap);
+        return true;
+    }
+    if (IsBlank(b) || b == '#') {
+        if (afterDigits_ && !EndNumber()) return false;
+        if (b == '#') comment_ = true;
+        if (b == '\n') {
+            ++line_;
+            column_ = 0;
+        }
+        return true;
+    }
+    if (b >= 0x80) {
+        wideLength_ = SequenceLength(b);
+        if (wideLength_ == 0) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        wide_.assign(1, static_cast<char>(b));
+        wideColumn_ = column_;
+        return true;
+    }
+    const std::string shown(1, static_cast<char>(b));
+    if (b == '-' || b == '+') return FailHere("знак «" + shown + "»: " + Expected() + " без знака");
+    if (afterDigits_ && (b == '.' || b == '/')) return FailHere("дробное число: " + Expected());
+    if (b == ',')
+        return FailHere("запятая: числа разделяются пробелами или переводами строк, дробные числа недопустимы; " +
+                        Expected());
+    return FailHere(std::string(IsLetter(b) ? "буква «" : "символ «") + shown + "»: " + Expected());
+}
+
+bool ProblemParser::Feed(std::string_view piece) {
+    if (!error_.empty()) return false;
+    if (bytes_ == 0 && piece.substr(0, 3) == "\xEF\xBB\xBF") {  // a byte order mark is no character
+        piece.remove_prefix(3);
+        bytes_ = 3;
+    }
+    for (char c : piece)
+        if (!Take(static_cast<uint8_t>(c))) return false;
+    return true;
+}
+
+bool ProblemParser::CheckHead(std::string_view head) {
+    if (!error_.empty()) return false;
+    head = head.substr(0, HeadBytes);
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);  // as Feed passes it over
+    long line = 1;
+    long column = 0;
+    size_t following = 0;
+    for (size_t k = 0; k < head.size(); ++k) {
+        const auto b = static_cast<uint8_t>(head[k]);
+        StepColumn(b, column, following);
+        if (IsBinary(b)) return Fail(line, column, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        if (b == '\n') {
+            ++line;
+            column = 0;
+        }
+    }
+    return true;
+}
+
+bool ProblemParser::Finish() {
+    if (!error_.empty()) return false;
+    if (!wide_.empty())
+        return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+    if (afterDigits_ && !EndNumber()) return false;
+    if (numbers_ == 0) return Fail(line_, column_ + 1, "в файле нет чисел: " + Expected());
+    if (numbers_ < Needed())
+        return Fail(line_, column_ + 1,
+                    "файл кончился: " + Expected() + " (чисел прочитано " + std::to_string(numbers_) +
+                        (numbers_ >= 2 ? " из " + std::to_string(Needed()) : "") + ")");
+    return true;
+}
+
+std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error) {
+    ProblemParser parser(name);
+    if (parser.CheckHead(text) && parser.Feed(text) && parser.Finish()) return parser.Problem();
+    error = parser.Error();
+    return std::nullopt;
+}
+
+std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = path + ": не удаётся открыть: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        error = path + ": это каталог, а не файл задачи";
+        return std::nullopt;
+    }
+    ProblemParser parser(path);
+    std::vector<char> buffer(HeadBytes);
+    bool good = true;
+    bool head = true;
+    for (;;) {
+        // The first piece is the whole head of the file (or all of it), as CheckHead wants it.
+        size_t got = 0;
+        int fault = 0;
+        while (got < buffer.size()) {
+            const ssize_t part = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (part < 0 && errno == EINTR) continue;
+            if (part < 0) fault = errno;
+            if (part <= 0) break;
+            got += static_cast<size_t>(part);
+            if (!head) break;
+        }
+        if (fault != 0) {
+            error = path + ": ошибка чтения: " + std::strerror(fault);
+            ::close(fd);
+            return std::nullopt;
+        }
+        const std::string_view piece(buffer.data(), got);
+        if (head && !parser.CheckHead(piece)) {
+            good = false;
+            break;
+        }
+        head = false;
+        if (got == 0) break;
+        if (!parser.Feed(piece)) {
+            good = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (good && parser.Finish()) return parser.Problem();
+    error = parser.Error();
+    return std::nullopt;
+}
+
+}  // namespace transport

@@ -1,0 +1,18 @@
+// What a run is told by its command line besides the problem: the method of the first plan,
+// and whom to tell once the problem is entered.
+#pragma once
+
+#include <functional>
+
+#include "model/problem_state.h"
+#include "solver/first_plan_method.h"
+
+namespace transport {
+
+struct RunOptions {
+    FirstPlanMethod start = FirstPlanMethod::Rows;  // --start METHOD
+    // Told once the last cost is entered, before balancing: the problem as typed is in the state.
+    std::function<void(const ProblemState&)> entered;
+};
+
+}  // namespace transport

@@ -1,0 +1,27 @@
+#include "control/solve_report.h"
+
+#include "console/console.h"
+
+namespace transport {
+
+SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options) {
+    SolvedFile file{name, problem, SolveProblem(problem, options), {}};
+    if (file.run.code == ExitNormal) file.summary = SummaryOf(problem, file.run.state);
+    file.summary.start = options.start;
+    return file;
+}
+
+std::string FileHeadingText(const std::string& name) { return "=== " + name + " ===\n"; }
+
+std::string SolvedText(const SolvedFile& file) {
+    const std::string dashes = std::string(ScreenColumns, '-') + "\n";
+    std::string text = FileHeadingText(file.name);
+    for (size_t k = 0; k < file.run.screens.size(); ++k) {
+        if (k > 0) text += dashes;
+        text += file.run.screens[k].text;
+    }
+    if (file.run.code == ExitNormal) text += dashes + SummaryText(file.summary, file.problem);
+    return text;
+}
+
+}  // namespace transport

@@ -1,0 +1,25 @@
+// A problem as the user types it: the two counts, the stocks, the needs and the costs, with
+// the limits of the typed entry.
+#pragma once
+
+#include <cstdint>
+
+#include "model/problem_state.h"
+
+namespace transport {
+
+inline constexpr int32_t MaxQuantity = 999999;  // six digits for a stock or a need
+inline constexpr int32_t MaxCost = 9999;        // four digits for a cost
+
+struct TypedProblem {
+    int Na = 0;
+    int Nb = 0;
+    Vector6 A;
+    Vector6 B;
+    Matrix6 Cost;
+};
+
+// The typed values of a state whose entry has just ended (before balancing).
+TypedProblem TypedProblemOf(const ProblemState& state);
+
+}  // namespace transport

@@ -1,0 +1,27 @@
+// The plan lines under wide estimates: an estimate wider than its cell runs on over the bar to
+// its right and beyond; once the estimates have served, the ruling is put back.
+#pragma once
+
+#include <optional>
+
+#include "console/console.h"
+#include "model/problem_state.h"
+
+namespace transport {
+
+// One flag a cell of the table, indexed like Plan.
+using CellMask = OneBased<OneBased<bool, MaxDim>, MaxDim>;
+
+// The plan lines as they stand before the estimates are written, and which cells were free
+// (their interiors hold the estimates), kept only when some estimate will run over its cell.
+struct PlanLinesBefore {
+    ScreenCells cells;
+    CellMask freeCells;
+};
+
+// Every cell of the plan lines outside the free cells' interiors is put back as it stood
+// before the estimates: the other cells' interiors, every bar, the potential column and the
+// rest of the row. Nothing when nothing was kept.
+void MendPlanLines(const ProblemState& state, Console& console, const std::optional<PlanLinesBefore>& kept);
+
+}  // namespace transport

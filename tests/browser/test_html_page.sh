@@ -1,0 +1,106 @@
+# transport --solve --format html in a real browser (headless Chromium): the text of every
+# screen on the page is the screen of the text output, each screen has its heading, the summary
+# is there as tables, and printing gives one screen per page. A screenshot is left in the
+# build folder (html_page.png) for a look by eye.
+set -euo pipefail
+PROGRAM=$(readlink -f "$1")
+SHOT_DIR=${2:-$(dirname "$PROGRAM")}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v chromium >/dev/null || fail "chromium is not installed (make test-deps)"
+
+printf '# closed\n3 4\n120 80 100\n70 90 60 80\n4 6 9 5\n7 3 8 6\n5 9 2 7\n' >"$WORK/closed.txt"
+printf '2 3  30 25  15 10 20  4 2 4  3 5 1\n' >"$WORK/open & <odd>.txt"
+printf '2 2 1 x\n' >"$WORK/bad.txt"
+files=("$WORK/closed.txt" "$WORK/open & <odd>.txt")
+
+status=0
+"$PROGRAM" --solve "${files[0]}" "$WORK/bad.txt" "${files[1]}" --format html >"$WORK/page.html" 2>"$WORK/err" || status=$?
+[ "$status" = 65 ] || fail "exit code $status with a wrong file among the files, not 65"
+grep -qF "bad.txt:1:7: буква «x»" "$WORK/err" || fail "the wrong file was not reported: $(cat "$WORK/err")"
+"$PROGRAM" --solve "${files[@]}" >"$WORK/page.txt" || fail "the text output failed"
+grep -qiE '<(script|link|img)|src=|url\(' "$WORK/page.html" && fail "the page refers to something beyond itself"
+
+browser() {
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --user-data-dir="$WORK/profile" \
+    --no-first-run "$@" 2>>"$WORK/chromium.log"
+}
+browser --dump-dom "file://$WORK/page.html" >"$WORK/dom.html" || fail "chromium could not load the page"
+browser --no-pdf-header-footer --print-to-pdf="$WORK/page.pdf" "file://$WORK/page.html" || fail "no PDF"
+browser --window-size=1100,1500 --screenshot="$SHOT_DIR/html_page.png" "file://$WORK/page.html" || fail "no screenshot"
+[ -s "$SHOT_DIR/html_page.png" ] || fail "the screenshot is empty"
+
+/usr/bin/python3 - "$WORK/dom.html" "$WORK/page.txt" "$WORK/page.pdf" "${files[@]}" <<'PY'
+import re, sys
+from html.parser import HTMLParser
+
+dom_path, text_path, pdf_path, *names = sys.argv[1:]
+
+class Page(HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.stack, self.screens, self.headings, self.cells, self.texts = [], [], [], [], {}
+    def handle_starttag(self, tag, attrs):
+        self.stack.append((tag, dict(attrs).get("class", "")))
+        if tag == "pre": self.screens.append("")
+        if tag in ("h2", "h3", "td", "th", "p"): self.texts[tag] = ""
+    def handle_endtag(self, tag):
+        while self.stack and self.stack.pop()[0] != tag: pass
+        if tag in ("h2", "h3"): self.headings.append((tag, self.texts[tag]))
+        if tag in ("td", "p"): self.cells.append(self.texts[tag])
+    def handle_data(self, data):
+        if any(t == "pre" for t, _ in self.stack): self.screens[-1] += data
+        for tag in self.texts: self.texts[tag] += data
+
+page = Page()
+page.feed(open(dom_path, encoding="utf-8").read())
+text = open(text_path, encoding="utf-8").read()
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+# The text output: per file a line "=== NAME ===", screens between lines of dashes, the summary last.
+dashes = "-" * 80 + "\n"
+expected_screens, expected_summaries = [], []
+for part in re.split(r"^=== .* ===\n", text, flags=re.M)[1:]:
+    chunks = part.split(dashes)
+    expected_screens += chunks[:-1]
+    expected_summaries.append(chunks[-1])
+shown = ["\n".join(line.rstrip(" ") for line in s.split("\n")) + "\n" for s in page.screens]
+if len(shown) != len(expected_screens):
+    fail(f"{len(shown)} screens on the page, {len(expected_screens)} in the text")
+for k, (got, want) in enumerate(zip(shown, expected_screens)):
+    if got != want:
+        fail(f"screen {k} differs:\n{got}\n---- text output ----\n{want}")
+for s in page.screens:
+    rows = s.split("\n")
+    if len(rows) != 25 or any(len(r) != 80 for r in rows):
+        fail("a screen is not 25 rows of 80 characters")
+
+# A heading over every screen and one per file with its name.
+files = [h for t, h in page.headings if t == "h2"]
+if files != names: fail(f"file headings {files} instead of {names}")
+steps = [h for t, h in page.headings if t == "h3" and h != "Итог"]
+if len(steps) != len(expected_screens) or not steps[0].startswith("Таблица N1"):
+    fail(f"screen headings {steps}")
+if sum(1 for t, h in page.headings if h == "Итог") != len(names): fail("a summary heading is missing")
+
+# The summary's lines as the text has them: F, the balance, every route with its amount.
+for summary in expected_summaries:
+    objective = [l for l in summary.split("\n") if l.startswith("F = ")][0]
+    balance = [l for l in summary.split("\n") if l.startswith("Баланс")][0]
+    if objective not in page.cells: fail(f"no line {objective!r} on the page")
+    if balance not in page.cells: fail(f"no line {balance!r} on the page")
+    for route in re.findall(r"^  (A\d -> B\d) +(\d+)", summary, flags=re.M):
+        if route[0] not in page.cells: fail(f"no route {route[0]} in the plan table")
+
+# Printed: one page per screen and one per summary.
+pdf = open(pdf_path, "rb").read()
+pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+if pages != len(expected_screens) + len(names):
+    fail(f"{pages} printed pages for {len(expected_screens)} screens and {len(names)} summaries")
+print(f"{len(shown)} screens, {pages} printed pages")
+PY
+echo ok

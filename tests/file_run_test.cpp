@@ -1,0 +1,254 @@
+// A run from a problem file against a typed run of the same values: from the first pause
+// after the entry on, every screen (text, colours, cursor) is the same. The same for a file
+// written by the save of a typed run, and for the screens of transport --solve.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/cp866.h"
+#include "console/screen_text.h"
+#include "console/scripted_keys.h"
+#include "control/modes.h"
+#include "control/preset_keys.h"
+#include "control/problem_file.h"
+#include "control/problem_writer.h"
+#include "control/run_program.h"
+#include "control/solve_report.h"
+#include "control/summary.h"
+
+namespace transport {
+namespace {
+
+struct Recorded {
+    int code = -1;
+    std::vector<std::string> records;  // ScreenRecord at every pause after the entry, then the end
+    std::vector<std::string> texts;    // ScreenText of the same
+};
+
+void Keep(Recorded& run, const Console& console) {
+    run.records.push_back(ScreenRecord(console));
+    run.texts.push_back(ScreenText(console));
+}
+
+// The keys as a user types them (Enter is "\r"), then a space at every pause.
+Recorded TypedRun(const std::string& typed, const RunOptions& options = {}) {
+    Recorded run;
+    ScriptedKeys keys;
+    keys.Type(typed).Type(std::string(80, ' '));
+    keys.OnWait([&](const Console& console, size_t wait) {
+        if (wait >= typed.size()) Keep(run, console);
+    });
+    ProblemState state;
+    Console console(keys);
+    run.code = RunToExit(state, console, nullptr, options);
+    Keep(run, console);
+    return run;
+}
+
+Recorded FileRun(const TypedProblem& problem) {
+    Recorded run;
+    ScriptedKeys spaces;
+    spaces.Type(std::string(80, ' '));
+    spaces.OnWait([&](const Console& console, size_t) { Keep(run, console); });
+    PresetKeys keys(problem, spaces);
+    ProblemState state;
+    Console console(keys);
+    run.code = RunToExit(state, console);
+    Keep(run, console);
+    return run;
+}
+
+TypedProblem Parsed(const std::string& text) {
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", text, error);
+    EXPECT_TRUE(problem) << error;
+    return problem.value_or(TypedProblem{});
+}
+
+struct Case {
+    const char* name;
+    const char* file;
+    const char* typed;
+};
+
+// Closed, open both ways, degenerate, zeros, the largest values and a 5x5.
+const Case Cases[] = {
+    {"closed 3x4", "3 4  120 80 100  70 90 60 80  4 6 9 5 7 3 8 6 5 9 2 7",
+     "3\r4\r120\r80\r100\r70\r90\r60\r80\r4\r6\r9\r5\r7\r3\r8\r6\r5\r9\r2\r7\r"},
+    {"fictitious consumer", "2 3 30 25 15 10 20 4 2 4 3 5 1", "2\r3\r30\r25\r15\r10\r20\r4\r2\r4\r3\r5\r1\r"},
+    {"fictitious supplier", "3 2 10 10 10 15 25 1 2 3 1 2 2", "3\r2\r10\r10\r10\r15\r25\r1\r2\r3\r1\r2\r2\r"},
+    {"degenerate", "2 2 100 50 50 100 1 1 8 3", "2\r2\r100\r50\r50\r100\r1\r1\r8\r3\r"},
+    {"zeros", "2 2 0 0 0 0 0 0 0 0", "2\r2\r0\r0\r0\r0\r0\r0\r0\r0\r"},
+    {"largest", "2 2 999999 1 0 999999 9999 0 1 9999", "2\r2\r999999\r1\r0\r999999\r9999\r0\r1\r9999\r"},
+    {"5x5", "5 5 10 20 30 40 50 50 40 30 20 10 1 2 3 4 5 5 4 3 2 1 2 3 4 5 1 9 8 7 6 5 3 3 3 3 3",
+     "5\r5\r10\r20\r30\r40\r50\r50\r40\r30\r20\r10\r1\r2\r3\r4\r5\r5\r4\r3\r2\r1\r2\r3\r4\r5\r1\r9\r8\r7\r6\r5\r"
+     "3\r3\r3\r3\r3\r"},
+};
+
+TEST(RunFromFile, EveryScreenFromTheFirstPauseOnIsTheTypedRuns) {
+    for (const Case& c : Cases) {
+        const Recorded typed = TypedRun(c.typed);
+        const Recorded fromFile = FileRun(Parsed(c.file));
+        ASSERT_EQ(typed.code, ExitNormal) << c.name;
+        EXPECT_EQ(fromFile.code, typed.code) << c.name;
+        ASSERT_EQ(fromFile.records.size(), typed.records.size()) << c.name;
+        for (size_t k = 0; k < typed.records.size(); ++k)
+            EXPECT_EQ(fromFile.records[k], typed.records[k]) << c.name << ", screen " << k;
+    }
+}
+
+// The first pause of a closed problem: table 1 with its plan and the key prompt; of an open
+// one: the message that waits before the fictitious row or column is added.
+TEST(RunFromFile, TheFirstPauseIsTheOneAfterTheEntry) {
+    const Recorded closed = FileRun(Parsed(Cases[0].file));
+    EXPECT_EQ(closed.texts[0].substr(0, closed.texts[0].find('\n')),
+              "Таблица N1         Закрытая задача     Нажмите любую клавишу");
+    const Recorded open = FileRun(Parsed(Cases[1].file));
+    EXPECT_EQ(open.texts[0].substr(0, open.texts[0].find('\n')), "Таблица N1         Открытая задача (Нажмите любую клавишу)");
+}
+
+class SavedRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("file_run_test." + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+// The save of a typed run, then a run of the saved file: the same screens, and the file holds
+// the values as typed, not the balanced problem.
+TEST_F(SavedRun, ASavedFileRunsAsTheTypedRun) {
+    for (const Case& c : Cases) {
+        const std::string path = (dir_ / "saved.txt").string();
+        std::string error;
+        ProblemSaver saver;
+        ASSERT_TRUE(saver.Prepare(path, error)) << error;
+        bool savedAtOnce = false;
+        RunOptions options;
+        options.entered = [&](const ProblemState& state) {
+            EXPECT_TRUE(saver.Commit(TypedProblemOf(state), error)) << error;
+            savedAtOnce = std::filesystem::exists(path);
+        };
+        const Recorded typed = TypedRun(c.typed, options);
+        EXPECT_TRUE(savedAtOnce) << c.name;
+        std::ifstream in(path);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(text, ProblemFileText(Parsed(c.file))) << c.name;
+        const auto read = ReadProblemFile(path, error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(FileRun(*read).records, typed.records) << c.name;
+    }
+}
+
+// --solve: the screens of the in-memory run are the typed run's, in the transcript's text
+// form; then the summary.
+TEST(SolveReport, TheScreensAreTheTypedRunsThenTheSummary) {
+    for (const Case& c : Cases) {
+        const Recorded typed = TypedRun(c.typed);
+        const SolvedFile file = SolveFile("p.txt", Parsed(c.file));
+        ASSERT_EQ(file.run.code, ExitNormal) << c.name;
+        std::vector<std::string> texts;
+        for (const ShownScreen& screen : file.run.screens) texts.push_back(screen.text);
+        // The final screen is the screen of the last pause: it is kept once.
+        std::vector<std::string> expected(typed.texts.begin(), typed.texts.end() - 1);
+        EXPECT_EQ(typed.texts.back(), expected.back());
+        EXPECT_EQ(texts, expected) << c.name;
+
+        std::string joined = "=== p.txt ===\n";
+        for (size_t k = 0; k < expected.size(); ++k) joined += (k > 0 ? std::string(80, '-') + "\n" : "") + expected[k];
+        joined += std::string(80, '-') + "\n" + SummaryText(file.summary, file.problem);
+        EXPECT_EQ(SolvedText(file), joined) << c.name;
+    }
+}
+
+TEST(SolveReport, HeadingsNameEachTableAndItsStep) {
+    const SolvedFile closed = SolveFile("p.txt", Parsed(Cases[0].file));
+    std::vector<std::string> headings;
+    for (const ShownScreen& screen : closed.run.screens) headings.push_back(screen.heading);
+    EXPECT_EQ(headings, (std::vector<std::string>{
+                            "Таблица N1: план, F и потенциалы", "Таблица N1: оценки и цикл пересчёта",
+                            "Таблица N2: план, F и потенциалы", "Таблица N2: оценки и цикл пересчёта",
+                            "Таблица N3: план, F и потенциалы", "Таблица N3: решение оптимально"}));
+    const SolvedFile open = SolveFile("p.txt", Parsed(Cases[1].file));
+    EXPECT_EQ(open.run.screens.front().heading, "Открытая задача");
+}
+
+// Checked by hand: table 3 of the closed problem, and the open ones with their fictitious
+// consumer (stock left with A1) and fictitious supplier (needs left short).
+TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
+    const SolvedFile closed = SolveFile("p.txt", Parsed(Cases[0].file));
+    EXPECT_EQ(SummaryText(closed.summary, closed.problem),
+              "Итог\n\n"
+              "Баланс: запасы 120 + 80 + 100 = 300, потребности 70 + 90 + 60 + 80 = 300; задача закрытая.\n"
+              "Первый план: по строкам (--start rows).\n\n"
+              "Оптимальный план перевозок:\n"
+              "  A1 -> B1      30\n  A1 -> B2      10\n  A1 -> B4      80\n"
+              "  A2 -> B2      80\n  A3 -> B1      40\n  A3 -> B3      60\n\n"
+              "F = 4×30 + 6×10 + 5×80 + 3×80 + 5×40 + 2×60 = 1140\n");
+    const SolvedFile surplus = SolveFile("p.txt", Parsed(Cases[1].file));
+    EXPECT_EQ(SummaryText(surplus.summary, surplus.problem),
+              "Итог\n\n"
+              "Баланс: запасы 30 + 25 = 55, потребности 15 + 10 + 20 = 45; задача открытая: запасы больше "
+              "потребностей на 10, добавлен фиктивный потребитель B4 с потребностью 10 и нулевыми стоимостями.\n"
+              "Первый план: по строкам (--start rows).\n\n"
+              "Оптимальный план перевозок:\n"
+              "  A1 -> B1      10\n  A1 -> B2      10\n"
+              "  A1 -> B4      10  фиктивный потребитель: столько остаётся у поставщика A1\n"
+              "  A2 -> B1       5\n  A2 -> B3      20\n\n"
+              "F = 4×10 + 2×10 + 3×5 + 1×20 = 95\n");
+    RunOptions vogel;
+    vogel.start = FirstPlanMethod::Vogel;
+    const SolvedFile surplusByVogel = SolveFile("p.txt", Parsed(Cases[1].file), vogel);
+    EXPECT_EQ(FirstPlanText(surplusByVogel.summary), "Первый план: аппроксимация Фогеля (--start vogel).");
+    EXPECT_EQ(surplusByVogel.summary.F, surplus.summary.F);
+    const SolvedFile shortage = SolveFile("p.txt", Parsed(Cases[2].file));
+    EXPECT_EQ(BalanceText(shortage.summary, shortage.problem),
+              "Баланс: запасы 10 + 10 + 10 = 30, потребности 15 + 25 = 40; задача открытая: потребности больше "
+              "запасов на 10, добавлен фиктивный поставщик A4 с запасом 10 и нулевыми стоимостями.");
+    ASSERT_EQ(shortage.summary.routes.size(), 5u);
+    const Route& last = shortage.summary.routes.back();
+    EXPECT_EQ(RouteName(last) + " " + std::to_string(last.amount) + " " + FictitiousNote(last),
+              "A4 -> B2 5 фиктивный поставщик: потребитель B2 недополучает столько");
+    EXPECT_EQ(ObjectiveText(shortage.summary), "F = 1×10 + 1×10 + 2×10 = 40");
+    const SolvedFile zeros = SolveFile("p.txt", Parsed(Cases[4].file));
+    EXPECT_EQ(ObjectiveText(zeros.summary), "F = 0 = 0");
+}
+
+class SolveFilesTest : public SavedRun {};
+
+// Several files: each under its name; a wrong one on the error stream, the rest still solved,
+// and the exit code says a file was wrong.
+TEST_F(SolveFilesTest, AWrongFileIsReportedAndTheOthersSolved) {
+    const std::string good = (dir_ / "good.txt").string();
+    const std::string bad = (dir_ / "bad.txt").string();
+    std::ofstream(good) << Cases[0].file;
+    std::ofstream(bad) << "2 2 1 2 3 -4";
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(SolveFiles({good, bad, good}, false, {}, out, err), ExitDataError);
+    auto contents = [](std::FILE* f) {
+        std::string text;
+        std::rewind(f);
+        for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
+        std::fclose(f);
+        return text;
+    };
+    const std::string solved = SolvedText(SolveFile(good, Parsed(Cases[0].file)));
+    EXPECT_EQ(contents(out), solved + "\n" + solved);
+    EXPECT_EQ(contents(err), "transport: " + bad +
+                                 ":1:11: знак «-»: ожидается потребность B2, целое число от 0 до 999999 без знака\n");
+    std::FILE* none = std::tmpfile();
+    EXPECT_EQ(SolveFiles({good}, false, {}, none, stderr), ExitNormal);
+    std::fclose(none);
+}
+
+}  // namespace
+}  // namespace transport

@@ -1,0 +1,84 @@
+// The HTML form of a screen holds every cell: its character, its colour and its background,
+// and nothing of the page can break out of the text.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "console/cp866.h"
+#include "control/html_report.h"
+#include "control/problem_file.h"
+#include "control/solve_report.h"
+
+namespace transport {
+namespace {
+
+std::string Unescape(std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The cells of a screen read back from its HTML: each span's class gives the colour and the
+// background of its characters.
+ScreenCells CellsOfHtml(const std::string& html) {
+    ScreenCells cells{};
+    const std::string body = html.substr(html.find('>') + 1, html.rfind("</pre>") - html.find('>') - 1);
+    const std::regex span("<span class=\"f(\\d+) b(\\d)\">([^<]*)</span>|(\\n)");
+    int row = 1, column = 1;
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), span); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m[4].matched) {
+            ++row;
+            column = 1;
+            continue;
+        }
+        const auto attr = static_cast<uint8_t>(std::stoi(m[1]) | (std::stoi(m[2]) << 4));
+        for (uint8_t ch : Cp866(Unescape(m[3])))
+            if (row <= ScreenRows && column <= ScreenColumns)
+                cells[static_cast<size_t>(Console::Index(column++, row))] = Cell{ch, attr};
+    }
+    EXPECT_EQ(row, ScreenRows);
+    return cells;
+}
+
+TEST(HtmlReport, EveryCellKeepsItsCharacterAndColours) {
+    std::string error;
+    const auto problem = ParseProblemText("p", "3 4 120 80 100 70 90 60 80 4 6 9 5 7 3 8 6 5 9 2 7", error);
+    ASSERT_TRUE(problem);
+    const SolvedFile file = SolveFile("p", *problem);
+    ASSERT_GE(file.run.screens.size(), 4u);
+    for (const ShownScreen& screen : file.run.screens) {
+        const ScreenCells back = CellsOfHtml(HtmlScreen(screen.cells));
+        for (int row = 1; row <= ScreenRows; ++row)
+            for (int column = 1; column <= ScreenColumns; ++column) {
+                const Cell& want = screen.cells[static_cast<size_t>(Console::Index(column, row))];
+                const Cell& got = back[static_cast<size_t>(Console::Index(column, row))];
+                ASSERT_EQ(got.ch, want.ch) << screen.heading << " at " << column << "," << row;
+                ASSERT_EQ(got.attr & 0x70, want.attr & 0x70) << screen.heading << " at " << column << "," << row;
+                // A blank's colour is not seen; every other character keeps its own.
+                if (want.ch != ' ') {
+                    ASSERT_EQ(got.attr & 0x0F, want.attr & 0x0F) << screen.heading << " at " << column << "," << row;
+                }
+            }
+    }
+    // "Нажмите любую клавишу" in brown (6), the title in yellow (14).
+    const std::string html = HtmlScreen(file.run.screens[0].cells);
+    EXPECT_NE(html.find("<span class=\"f14 b0\">Таблица N1"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"f6 b0\">Нажмите любую клавишу"), std::string::npos);
+}
+
+TEST(HtmlReport, TextIsEscaped) {
+    EXPECT_EQ(HtmlEscape("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
+    std::string error;
+    const auto problem = ParseProblemText("p", "2 2 1 1 1 1 1 2 2 1", error);
+    ASSERT_TRUE(problem);
+    const std::string page = HtmlSolvedFile(SolveFile("<script>&", *problem));
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_NE(page.find("<h2>&lt;script&gt;&amp;</h2>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace transport

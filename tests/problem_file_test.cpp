@@ -1,0 +1,290 @@
+// The problem file: what a good file gives, the exact message of every kind of wrong file,
+// the written form read back, and the save that writes a file whole or not at all.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "control/problem_file.h"
+#include "control/problem_writer.h"
+
+namespace transport {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char Example[] =
+    "# three suppliers, four consumers\n"
+    "3 4\n"
+    "120 80 100\n"
+    "70 90 60 80\n"
+    "4 6 9 5\n"
+    "7 3 8 6\n"
+    "5 9 2 7\n";
+
+std::string Values(const TypedProblem& p) {
+    std::string text = std::to_string(p.Na) + "x" + std::to_string(p.Nb) + " A";
+    auto add = [&text](int32_t value) {
+        text.push_back(' ');
+        text += std::to_string(value);
+    };
+    for (int i = 1; i <= p.Na; ++i) add(p.A[i]);
+    text += " B";
+    for (int j = 1; j <= p.Nb; ++j) add(p.B[j]);
+    text += " C";
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j) add(p.Cost[i][j]);
+    return text;
+}
+
+struct Good {
+    const char* text;
+    const char* values;
+};
+
+TEST(ProblemFile, GoodFilesInAnyLayout) {
+    const Good cases[] = {
+        {Example, "3x4 A 120 80 100 B 70 90 60 80 C 4 6 9 5 7 3 8 6 5 9 2 7"},
+        // one line, tabs, CR LF, a comment after numbers and one without a line end
+        {"2\t2 1 2 3 4 5 6 7 8", "2x2 A 1 2 B 3 4 C 5 6 7 8"},
+        {"2 2\r\n0 0\r\n0 0\r\n0 0 0 0\r\n", "2x2 A 0 0 B 0 0 C 0 0 0 0"},
+        {"2 2 # counts\n1 2#stocks\n3 4\n5 6 7 8 # костов нет, ошибок нет", "2x2 A 1 2 B 3 4 C 5 6 7 8"},
+        // the largest values, leading zeros, a byte order mark
+        {"\xEF\xBB\xBF" "5 5 999999 0 1 2 3 999999 0 1 2 3 9999 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0009",
+         "5x5 A 999999 0 1 2 3 B 999999 0 1 2 3 C 9999 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 9"},
+    };
+    for (const Good& c : cases) {
+        std::string error;
+        const auto problem = ParseProblemText("p.txt", c.text, error);
+        ASSERT_TRUE(problem) << c.text << ": " << error;
+        EXPECT_EQ(Values(*problem), c.values) << c.text;
+    }
+}
+
+struct Bad {
+    std::string text;
+    const char* message;
+};
+
+TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
+    const Bad cases[] = {
+        {"", "p.txt:1:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"# nothing\n\n", "p.txt:3:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"3 -4", "p.txt:1:3: знак «-»: ожидается число потребителей Nb, целое число от 2 до 5 без знака"},
+        {"2 2\n+5", "p.txt:2:1: знак «+»: ожидается запас A1, целое число от 0 до 999999 без знака"},
+        {"2 2 1 2\n3 −4", "p.txt:2:3: знак «−»: ожидается потребность B2, целое число от 0 до 999999 без знака"},
+        {"2 2 1.5", "p.txt:1:6: дробное число: ожидается запас A1, целое число от 0 до 999999"},
+        {"2 2 1 2 3 4 1/2", "p.txt:1:14: дробное число: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
+        {"2 2 1,5", "p.txt:1:6: запятая: числа разделяются пробелами или переводами строк, дробные числа "
+                    "недопустимы; ожидается запас A1, целое число от 0 до 999999"},
+        {"2 2\n1 2 3 x", "p.txt:2:7: буква «x»: ожидается потребность B2, целое число от 0 до 999999"},
+        {"2 2 1e5", "p.txt:1:6: буква «e»: ожидается запас A1, целое число от 0 до 999999"},
+        {"# счёт\n2 2 пять", "p.txt:2:5: буква «п» (U+043F): ожидается запас A1, целое число от 0 до 999999"},
+        {"2 2 1 2 3 4 5 6 7 %", "p.txt:1:19: символ «%»: ожидается стоимость A2 - B2, целое число от 0 до 9999"},
+        {"2 2 1\xC2\xA0" "2", "p.txt:1:6: символ «\xC2\xA0» (U+00A0): ожидается запас A1, целое число от 0 до 999999"},
+        {"1 3", "p.txt:1:1: число 1 вне пределов: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"2 6", "p.txt:1:3: число 6 вне пределов: ожидается число потребителей Nb, целое число от 2 до 5"},
+        {"2 2 1000000 1", "p.txt:1:5: число 1000000 вне пределов: ожидается запас A1, целое число от 0 до 999999"},
+        {"2 2 1 2 3 4\n5 6\n7 10000",
+         "p.txt:3:3: число 10000 вне пределов: ожидается стоимость A2 - B2, целое число от 0 до 9999"},
+        {"2 2 123456789012345678901234567890",
+         "p.txt:1:5: число 12345678901234567890… вне пределов: ожидается запас A1, целое число от 0 до 999999"},
+        {"2 2\n1 2\n3 4\n5 6 7\n",
+         "p.txt:5:1: файл кончился: ожидается стоимость A2 - B2, целое число от 0 до 9999 (чисел прочитано 9 из 10)"},
+        {"3", "p.txt:1:2: файл кончился: ожидается число потребителей Nb, целое число от 2 до 5 (чисел прочитано 1)"},
+        {"2 2 1 2 3 4 5 6 7 8\n9", "p.txt:2:1: лишнее число: в задаче 2x2 чисел должно быть 10 (2 + 2 + 2 + 2·2)"},
+        {"2 2 1 2 3 4 5 6 7 8 x",
+         "p.txt:1:21: буква «x»: после последнего числа (стоимость A2 - B2) допустимы только пробелы и комментарии"},
+        // not text: a NUL byte, wherever it stands in the piece, or a byte that begins no character
+        {std::string("2 2 x\0", 6), "p.txt:1:6: файл не текстовый (байт 0x00)"},
+        {"\x7F" "ELF", "p.txt:1:1: файл не текстовый (байт 0x7F)"},
+        {"\xEF\xBB\xBF" "2\x01", "p.txt:1:2: файл не текстовый (байт 0x01)"},
+        {"2 2 1 2 3 4 x\n\x1B", "p.txt:2:1: файл не текстовый (байт 0x1B)"},
+        {"2 2 \x89PNG", "p.txt:1:5: файл не текстовый (байт 0x89)"},
+        {"2 2 \xD0", "p.txt:1:5: файл не текстовый (байт 0xD0)"},
+    };
+    for (const Bad& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseProblemText("p.txt", c.text, error)) << c.text;
+        EXPECT_EQ(error, c.message) << c.text;
+    }
+}
+
+// The parser takes a file in pieces as they are read: a character or a number split between
+// two pieces is read as in one piece.
+TEST(ProblemFile, PiecesGiveTheSameAsTheWhole) {
+    for (const std::string& text : {std::string(Example), std::string("2 2\n1 2 3 x пять")}) {
+        ProblemParser parser("p.txt");
+        bool good = parser.CheckHead(text);
+        for (char c : text) good = good && parser.Feed(std::string_view(&c, 1));
+        good = good && parser.Finish();
+        std::string error;
+        const auto whole = ParseProblemText("p.txt", text, error);
+        EXPECT_EQ(good, whole.has_value());
+        if (whole) EXPECT_EQ(Values(parser.Problem()), Values(*whole));
+        else EXPECT_EQ(parser.Error(), error);
+    }
+}
+
+// Mutated files: whatever the bytes, the parser gives the same in random pieces as whole; a
+// refused file's message has its place within the file, an accepted one reads back the same
+// from its written form.
+TEST(ProblemFile, MutatedFilesAreReadTheSameInPiecesAndAlwaysPlaced) {
+    const std::string base = std::string(Example) + "# комментарий\n";
+    const char alphabet[] = "0123456789  \n\t#-+.,/xя\0\xD0\x80\xFF\r";
+    uint64_t seed = 12345;
+    auto next = [&seed](uint64_t bound) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % bound;
+    };
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = base;
+        for (uint64_t edits = 1 + next(3); edits > 0; --edits) {
+            const size_t at = next(text.size() + 1);
+            const char c = alphabet[next(sizeof alphabet - 1)];
+            switch (next(3)) {
+            case 0: text.insert(at, 1, c); break;
+            case 1: if (at < text.size()) text.erase(at, 1); break;
+            default: if (at < text.size()) text[at] = c; break;
+            }
+        }
+        std::string error;
+        const auto whole = ParseProblemText("p.txt", text, error);
+        ProblemParser parser("p.txt");
+        bool good = parser.CheckHead(text);
+        for (size_t at = 0; good && at < text.size();) {
+            const size_t length = 1 + next(7);
+            good = parser.Feed(std::string_view(text).substr(at, length));
+            at += length;
+        }
+        good = good && parser.Finish();
+        ASSERT_EQ(good, whole.has_value()) << text;
+        if (!whole) {
+            ASSERT_EQ(parser.Error(), error) << text;
+            long line = 0, column = 0;
+            ASSERT_EQ(std::sscanf(error.c_str(), "p.txt:%ld:%ld: ", &line, &column), 2) << error;
+            const long lines = 1 + static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+            EXPECT_TRUE(line >= 1 && line <= lines && column >= 1 && column <= static_cast<long>(text.size()) + 1)
+                << error << "\n" << text;
+            continue;
+        }
+        ++accepted;
+        ASSERT_EQ(Values(parser.Problem()), Values(*whole));
+        const auto again = ParseProblemText("again", ProblemFileText(*whole), error);
+        ASSERT_TRUE(again) << error;
+        EXPECT_EQ(Values(*again), Values(*whole));
+    }
+    EXPECT_GT(accepted, 1000);
+}
+
+class ProblemFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("problem_file_test." + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    size_t Entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
+
+    fs::path dir_;
+};
+
+TEST_F(ProblemFiles, FilesThatCannotBeProblems) {
+    std::string error;
+    const std::string missing = (dir_ / "missing.txt").string();
+    EXPECT_FALSE(ReadProblemFile(missing, error));
+    EXPECT_EQ(error, missing + ": не удаётся открыть: No such file or directory");
+    EXPECT_FALSE(ReadProblemFile(dir_.string(), error));
+    EXPECT_EQ(error, dir_.string() + ": это каталог, а не файл задачи");
+    const std::string empty = Write("empty.txt", "");
+    EXPECT_FALSE(ReadProblemFile(empty, error));
+    EXPECT_EQ(error, empty + ":1:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 2 до 5");
+    const std::string good = Write("good.txt", Example);
+    ASSERT_TRUE(ReadProblemFile(good, error)) << error;
+}
+
+// A file of blanks longer than a problem file can be is refused where the reading reaches the
+// limit; a binary file at its first bad byte, in the first piece read.
+TEST_F(ProblemFiles, LongFilesAreRefusedWithoutReadingThemWhole) {
+    std::string error;
+    const std::string blanks = Write("blanks.txt", "2 2\n" + std::string(3 * MaxProblemFileBytes, ' '));
+    EXPECT_FALSE(ReadProblemFile(blanks, error));
+    EXPECT_EQ(error, blanks + ":2:" + std::to_string(MaxProblemFileBytes - 3) +
+                         ": файл длиннее 1 МиБ, это не файл задачи (в нём несколько сотен байт)");
+    std::string image(4 * MaxProblemFileBytes, '\0');
+    image.replace(0, 5, "2 2 1");
+    const std::string binary = Write("image.bin", image);
+    EXPECT_FALSE(ReadProblemFile(binary, error));
+    EXPECT_EQ(error, binary + ":1:6: файл не текстовый (байт 0x00)");
+}
+
+TEST_F(ProblemFiles, TheWrittenFormReadsBackAsTheSameProblem) {
+    std::string error;
+    const auto problem = ParseProblemText("p", Example, error);
+    ASSERT_TRUE(problem);
+    const std::string text = ProblemFileText(*problem, "Вариант 1\nвторая строка");
+    EXPECT_EQ(text,
+              "# Вариант 1\n# вторая строка\n# Na Nb: поставщиков и потребителей\n3 4\n# запасы A1..A3\n120 80 100\n"
+              "# потребности B1..B4\n70 90 60 80\n"
+              "# стоимости перевозки: строка поставщика A1..A3, столбец потребителя B1..B4\n"
+              "4 6 9 5\n7 3 8 6\n5 9 2 7\n");
+    const auto again = ParseProblemText("p", text, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(Values(*again), Values(*problem));
+}
+
+TEST_F(ProblemFiles, TheSaveWritesTheFileWholeOnlyAtCommit) {
+    std::string error;
+    const auto problem = ParseProblemText("p", Example, error);
+    ASSERT_TRUE(problem);
+    const std::string path = (dir_ / "saved.txt").string();
+    {
+        ProblemSaver saver;
+        ASSERT_TRUE(saver.Prepare(path, error)) << error;
+        EXPECT_EQ(Entries(), 0u) << "nothing is left in the folder until the commit";
+    }
+    Write("saved.txt", "old contents");
+    ProblemSaver saver;
+    ASSERT_TRUE(saver.Prepare(path, error)) << error;
+    EXPECT_EQ(Read(path), "old contents");
+    ASSERT_TRUE(saver.Commit(*problem, error)) << error;
+    EXPECT_EQ(Read(path), ProblemFileText(*problem));
+    EXPECT_EQ(Entries(), 1u);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(ProblemFiles, ASaveThatCannotBeCreatedIsKnownAtPrepare) {
+    std::string error;
+    ProblemSaver saver;
+    const std::string inMissing = (dir_ / "no" / "such.txt").string();
+    EXPECT_FALSE(saver.Prepare(inMissing, error));
+    EXPECT_EQ(error, "не удаётся создать файл " + inMissing + ": No such file or directory");
+    EXPECT_FALSE(saver.Prepare(dir_.string(), error));
+    EXPECT_EQ(error, "не удаётся создать файл " + dir_.string() + ": это каталог");
+    EXPECT_EQ(Entries(), 0u);
+}
+
+}  // namespace
+}  // namespace transport
