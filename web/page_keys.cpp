@@ -14,7 +14,7 @@ uint8_t Shown[ScreenColumns * ScreenRows * 2 + 2];
 
 // The page's side, written in JavaScript; Module is the instance the page created.
 EM_JS(void, PageShow, (const uint8_t* screen), { Module["transportShow"](screen); });
-EM_JS(int32_t, PageTakeKey, (), { return Module["transportTakeKey"](); });
+EM_JS(int32_t, PageTakeKey, (), { return Module["transportTakeKey"](); });  // -1: none yet
 EM_ASYNC_JS(int32_t, PageWaitKey, (), { return await Module["transportWaitKey"](); });
 EM_JS(void, PageDiscardKeys, (), { Module["transportDiscardKeys"](); });
 
@@ -35,6 +35,7 @@ KeyEvent PageKeys::NextKey(const Console& console) {
     PresentToPage(console);
     int32_t packed = PageTakeKey();  // a key typed ahead is read without suspending
     if (packed < 0) packed = PageWaitKey();
+    if (packed == AbandonKey) throw RunAbandoned{};
     return UnpackKey(packed);
 }
 

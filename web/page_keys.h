@@ -3,9 +3,18 @@
 // wait the screen goes to the page.
 #pragma once
 
+#include <cstdint>
+
 #include "console/console.h"
 
 namespace transport {
+
+// Thrown out of a key wait when the page gives the run up (a problem file opened mid-run); the
+// run's caller catches it.
+struct RunAbandoned {};
+
+// The page's packed key that gives the run up.
+inline constexpr int32_t AbandonKey = -2;
 
 class PageKeys : public KeySource {
 public:

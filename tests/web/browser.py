@@ -71,6 +71,17 @@ class Page:
                 raise Failure('%s; the page shows:\n%s' % (what, show(screen)))
             time.sleep(0.01)
 
+    def wait_for(self, value, what, bound=BOUND):
+        """Polls value() until it returns something other than None; fails after the bound."""
+        deadline = time.monotonic() + bound
+        while True:
+            got = value()
+            if got is not None:
+                return got
+            if time.monotonic() > deadline:
+                raise Failure('%s never came; the page shows:\n%s' % (what, show(self.screen())))
+            time.sleep(0.01)
+
     def wait_state(self, state, bound=BOUND):
         return self.wait('the page never reached the state %s' % state,
                          lambda s: s is not None and s['state'] == state, bound)

@@ -9,8 +9,12 @@
 #                  windows of several sizes
 #   transcript     the transcript saved mid-run and at the end equals the terminal's (a file
 #                  written by the real program under tmux, passed with --terminal)
+#   open_file      a problem file opened mid-run starts a new run from it: at every key wait
+#                  the model's screen of the typed run; the printed solution is the page that
+#                  transport --solve FILE --format html writes (the program given by --program)
+#   bad_file       a wrong file and one too long get the terminal's message, and the run goes on
 #
-# page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT]
+# page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT] [--program TRANSPORT]
 import functools
 import http.server
 import os
@@ -232,6 +236,83 @@ def transcript(page_path, model_screens, work, args):
             raise browser.Failure('the saved transcript differs from the terminal\'s:\n' + first_difference(whole, terminal))
 
 
+def option(args, name):
+    return args[args.index(name) + 1]
+
+
+PROBLEM_FILE = """# two suppliers, three consumers: stock 55 over need 45
+2 3
+30 25
+20	15 10
+4 2 4
+3 5 1
+"""
+
+
+def open_file(page_path, model_screens, work, args):
+    program = os.path.abspath(option(args, '--program'))
+    entry = OPEN
+    steps, end = run_case.model_run(model_screens, entry + ['Space'] * 10, work)
+    expect(end == 'exit 0', 'the model\'s run ends with exit 0')
+    typed = sum(1 if token == 'Enter' else len(token) for token in entry)  # the entry's steps
+    path = os.path.join(work, 'problem.txt')
+    with open(path, 'w', encoding='utf-8') as file:
+        file.write(PROBLEM_FILE)
+    solution = subprocess.run([program, '--solve', 'problem.txt', '--format', 'html'], cwd=work,
+                              stdin=subprocess.DEVNULL, capture_output=True, check=True).stdout.decode('utf-8')
+    with browser.Page(browser.page_url(page_path)) as page:
+        page.wait_state('waiting')
+        page.focus_console()
+        page.type('3\n')  # a run under way, given up for the file's
+        page.wait('the second question', lambda s: s['rows'][1].startswith('Введите количество потребителей'))
+        expect(not page.element('print-solution').is_enabled(), 'nothing to print before the problem is entered')
+        page.element('problem-file').send_keys(path)
+        for n in range(typed, len(steps)):
+            screen = run_case.expect_model(page, work, n, steps, 'waiting')
+            if n == typed:
+                expect(page.active_id() == 'screen', 'the console has the focus in the new run')
+                expect(page.element('print-solution').is_enabled(), 'the solution can be printed')
+                page.element('print-solution').click()
+                frame = page.wait_for(lambda: page.driver.execute_script(
+                    'const f = document.getElementById("solution");'
+                    'return f && f.contentDocument && f.contentDocument.readyState === "complete" ? f.srcdoc : null;'),
+                    'the solution in its frame')
+                if frame != solution:
+                    raise browser.Failure('the printed solution differs from --solve --format html:\n' +
+                                          first_difference(frame.encode(), solution.encode()))
+                page.focus_console()
+            page.press(*steps[n])
+        screen = run_case.expect_model(page, work, len(steps), steps, 'ended')
+        expect(screen['exitCode'] == 0, 'the run from the file ends with exit 0')
+
+
+def bad_file(page_path, model_screens, work, args):
+    program = os.path.abspath(option(args, '--program'))
+    steps, end, start = model(model_screens, [], work)
+    files = {
+        'bad.txt': '2 3\n30 25\n20 15 1O\n',
+        'long.txt': '2 2\n' + '1 ' * (1 << 20),
+    }
+    with browser.Page(browser.page_url(page_path)) as page:
+        page.wait_state('waiting')
+        for name, text in files.items():
+            path = os.path.join(work, name)
+            with open(path, 'w', encoding='utf-8') as file:
+                file.write(text)
+            terminal = subprocess.run([program, name], cwd=work, stdin=subprocess.DEVNULL, capture_output=True)
+            expect(terminal.returncode == 65, 'the terminal refuses %s with exit code 65' % name)
+            message = terminal.stderr.decode('utf-8').strip()
+            page.element('problem-file').send_keys(path)
+            shown = page.wait_for(lambda: page.element('report').text or None, 'a message for %s' % name)
+            expect(shown == message, 'the page shows %r for %s, the terminal %r' % (shown, name, message))
+            screen = page.screen()
+            expect(screen['state'] == 'waiting' and screen['rows'] == start['rows'], 'the run goes on after %s' % name)
+            page.driver.execute_script('document.getElementById("report").textContent = "";')
+        page.focus_console()
+        page.type('2\n')
+        page.wait('the run goes on', lambda s: s['rows'][1].startswith('Введите количество потребителей'))
+
+
 def save(page, directory):
     os.makedirs(directory)
     page.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': directory})
@@ -256,7 +337,8 @@ def first_difference(got, want):
     return 'no line differs'
 
 
-CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, ruling, transcript)}
+CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, ruling, transcript,
+                                  open_file, bad_file)}
 
 
 def main():

@@ -1,6 +1,6 @@
 // The page: starts the program, shows its screen, hands it the keys typed into the console,
-// offers a new run when one ends, and saves the transcript. window.transportScreen() reads the
-// screen back for tests, and changes nothing.
+// offers a new run when one ends, opens problem files, saves the transcript and prints the
+// solution. window.transportScreen() reads the screen back for tests, and changes nothing.
 (function () {
   'use strict';
 
@@ -20,6 +20,10 @@
   const reportLine = document.getElementById('report');
   const restartButton = document.getElementById('restart');
   const saveButton = document.getElementById('save-transcript');
+  const openButton = document.getElementById('open-problem');
+  const fileInput = document.getElementById('problem-file');
+  const printButton = document.getElementById('print-solution');
+  const Abandon = -2;      // the packed key that gives the run up
   const screen = new TransportScreen(canvas);
 
   let program = null;
@@ -28,6 +32,7 @@
   let firstPrompt = true;
   const keys = [];         // packed keys typed and not yet read, oldest first
   let hand = null;         // resolves the program's wait with the next key
+  let current = null;      // the run going on, a promise
 
   // --- The screen -----------------------------------------------------------------------
 
@@ -129,19 +134,29 @@
     transportDiscardKeys: function () {
       keys.length = 0;
     },
+    transportEntered: function () {
+      printButton.disabled = false;
+    },
   };
 
-  async function run() {
+  function run() {
+    current = runToEnd();
+    return current;
+  }
+
+  async function runToEnd() {
     keys.length = 0;
     exitCode = null;
     state = 'running';
     restartButton.hidden = true;
+    printButton.disabled = true;
     reportLine.textContent = '';
     showStatus();
     canvas.focus();
     const code = await program.ccall('transport_run', 'number', [], [], { async: true });
     hand = null;
     keys.length = 0;
+    if (code < 0) return;  // given up for another run
     screen.draw();
     exitCode = code;
     state = 'ended';
@@ -175,6 +190,78 @@
     const text = new TextDecoder('utf-8').decode(program.HEAPU8.slice(address, address + size));
     saveText(text, 'transport-transcript.txt');
     if (state !== 'ended') canvas.focus();
+  });
+
+  // Gives the run going on up, and waits until it has stopped.
+  async function abandon() {
+    if (state !== 'running' && state !== 'waiting') return;
+    keys.length = 0;
+    keys.push(Abandon);
+    if (hand !== null) {
+      const give = hand;
+      hand = null;
+      give(keys.shift());
+    }
+    await current;
+  }
+
+  // --- Problem files --------------------------------------------------------------------
+
+  function programText(text) {
+    const size = program.lengthBytesUTF8(text) + 1;
+    const address = program._transport_allocate(size);
+    program.stringToUTF8(text, address, size);
+    return address;
+  }
+
+  // A problem file chosen: a good one starts a new run as if its values had been typed (the
+  // run going on is given up); a wrong one gets the terminal's message and the run goes on.
+  async function openProblem(file) {
+    if (program === null || state === 'loading') return;
+    const bytes = new Uint8Array(await file.slice(0, program._transport_file_bytes()).arrayBuffer());
+    const name = programText(file.name);
+    const text = program._transport_allocate(bytes.length);
+    program.HEAPU8.set(bytes, text);
+    const good = program._transport_open(name, text, bytes.length);
+    program._transport_release(text);
+    program._transport_release(name);
+    if (!good) {
+      reportLine.textContent = program.UTF8ToString(program._transport_refusal());
+      if (state !== 'ended') canvas.focus();
+      return;
+    }
+    await abandon();
+    run();
+  }
+
+  openButton.addEventListener('click', function () { fileInput.click(); });
+  fileInput.addEventListener('change', function () {
+    const file = fileInput.files[0];
+    fileInput.value = '';  // the same file can be chosen again
+    if (file) openProblem(file);
+  });
+
+  // --- The solution ---------------------------------------------------------------------
+
+  // The solution of the run's problem, the page of --solve --format html, printed from a
+  // frame of its own.
+  printButton.addEventListener('click', function () {
+    if (program === null) return;
+    const html = program.UTF8ToString(program._transport_solution());
+    if (html === '') return;
+    const old = document.getElementById('solution');
+    if (old) old.remove();
+    const frame = document.createElement('iframe');
+    frame.id = 'solution';
+    frame.title = 'Решение';
+    frame.className = 'solution';
+    frame.addEventListener('load', function () {
+      frame.contentWindow.focus();
+      frame.contentWindow.print();
+      if (state !== 'ended') canvas.focus();
+    });
+    frame.srcdoc = html;
+    document.body.appendChild(frame);
   });
 
   // --- Start ----------------------------------------------------------------------------
