@@ -1,7 +1,8 @@
 # The page's behaviour around the runs, in headless Chromium with real keyboard events:
 #   typed_ahead    a whole entry typed at once loses no key: the first table as in the model
 #   focus          keys typed while the console is not focused are not taken
-#   restart        after the end the last screen stays, and a new run starts from the question
+#   restart        after the end the last screen stays (keys typed on are not taken), and the
+#                  offer, reached with Tab, starts a new run from the question
 #   cyrillic       Russian letters reach the program in code page 866 (echoed in the count line)
 #   static_server  the page served over HTTP works as from the disk, and loads nothing else
 #   ruling         the table's single lines run unbroken across the cells on the canvas, the
@@ -78,9 +79,16 @@ def focus(page_path, model_screens, work, args):
         expect(before['rows'][0].rstrip() == QUESTION, 'the first question')
 
 
+# Whether the console lies whole inside the window.
+INSIDE = """
+const r = document.getElementById('screen').getBoundingClientRect();
+return r.top >= 0 && r.left >= 0 && r.bottom <= window.innerHeight && r.right <= window.innerWidth;
+"""
+
+
 def restart(page_path, model_screens, work, args):
     steps, end, last = model(model_screens, ['2x', 'Enter'], work)
-    with browser.Page(browser.page_url(page_path)) as page:
+    with browser.Page(browser.page_url(page_path), 1100, 760) as page:  # the offer wraps the panel
         page.wait_state('waiting')
         first = page.screen()
         page.focus_console()
@@ -90,8 +98,19 @@ def restart(page_path, model_screens, work, args):
         expect(ended['exitCode'] == 106, 'exit code 106')
         button = page.element('restart')
         expect(button.is_displayed(), 'the page offers to start again')
-        expect(page.active_id() == 'restart', 'the offer has the focus')
-        page.press('Space')  # keyboard users start again with the button's key
+        # The panel grows with the offer; the console still fits the window whole.
+        page.wait_for(lambda: True if page.driver.execute_script(INSIDE) else None, 'the console inside the window')
+        # Keys typed on after the end are not taken: the last screen stays.
+        expect(page.active_id() == 'screen', 'the console keeps the focus at the end')
+        page.type('3 \n')
+        page.press('Escape')
+        page.focus_console()
+        screen = page.screen()
+        expect(screen['rows'] == ended['rows'] and screen['state'] == 'ended' and screen['exitCode'] == 106,
+               'the last screen stays after more keys')
+        page.press('Tab')  # keyboard users reach the offer from the console
+        expect(page.active_id() == 'restart', 'Tab leads from the console to the offer')
+        page.press('Enter')
         again = page.wait('a new run', lambda s: s['state'] == 'waiting' and s['exitCode'] is None)
         expect(again['rows'] == first['rows'] and again['colours'] == first['colours'] and
                again['cursor'] == first['cursor'], 'the new run starts on the first screen')
@@ -150,6 +169,7 @@ def ruling(page_path, model_screens, work, args):
             run_case.expect_model(page, work, len(steps), steps, 'waiting')
             cw_total, ch_total, shown_w, shown_h, pixels = page.driver.execute_script(LIT_PIXELS)
             where = 'in a window of %dx%d' % (width, height)
+            expect(page.driver.execute_script(INSIDE), 'the console inside the window %s' % where)
             expect(cw_total % 80 == 0 and ch_total % 25 == 0, 'whole pixels per cell %s' % where)
             expect(abs(shown_w - cw_total) < 0.5 and abs(shown_h - ch_total) < 0.5,
                    'the canvas shown at its own size (%sx%s for %dx%d) %s' % (shown_w, shown_h, cw_total, ch_total, where))

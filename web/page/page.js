@@ -39,7 +39,10 @@
   function fit() {
     screen.fit(box.clientWidth - 8, box.clientHeight - 8);  // room for the focus outline
   }
+  // The room left for the console changes with the window and with the panel below it (its
+  // buttons wrap onto a second line in a narrow window).
   window.addEventListener('resize', fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(box);
 
   let phase = true;
   setInterval(function () {
@@ -163,8 +166,9 @@
     reportLine.textContent = program.UTF8ToString(program._transport_report()).trim();
     statusLine.classList.remove('unfocused');
     statusLine.textContent = 'Программа завершена с кодом ' + code + (Ends[code] ? ': ' + Ends[code] : '') + '.';
+    // The offer does not take the focus: keys still typed at the end must not start a new run
+    // and lose the last screen. Tab reaches it from the console.
     restartButton.hidden = false;
-    restartButton.focus();
   }
 
   restartButton.addEventListener('click', function () {
