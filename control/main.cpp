@@ -7,65 +7,48 @@
 #include <string>
 
 #include "model/problem_state.h"
+#include "control/messages.h"
+#include "control/options.h"
 #include "control/run_program.h"
 #include "control/transcript.h"
 #include "console/console.h"
 #include "terminal/terminal.h"
 
-using transport::ExitUsage;
-
 namespace {
 
-const char HelpText[] =
-    "Использование: transport [--transcript ФАЙЛ] [--help] [--version]\n"
-    "\n"
-    "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
-    "план, значение F, потенциалы alfa и betta, оценки свободных клеток,\n"
-    "цикл пересчёта, до оптимального решения. Нужен терминал не меньше 80x25.\n"
-    "\n"
-    "--transcript ФАЙЛ  записывать в ФАЙЛ (UTF-8) каждый экран, на котором\n"
-    "                   программа ждёт клавишу, чтобы решение можно было сохранить.\n"
-    "\n"
-    "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
-    "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
-    "\n"
-    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
-    "Коды выхода: 0 решение найдено, 1 ввод закончился, 2 терминал не подходит,\n"
-    "106 число поставщиков или потребителей введено неверно, 255 Ctrl-C.\n";
+using namespace transport;
+
+void Complain(const std::string& message) { PrintMessage(stderr, "transport: " + message + "\n"); }
+
+// --help and --version: the text on standard output, or the reason it could not be written.
+int Answer(std::string_view text) {
+    if (PrintMessage(stdout, text)) return ExitNormal;
+    Complain(std::string("ошибка записи в стандартный вывод: ") + std::strerror(errno));
+    return ExitWriteError;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    const char* transcriptPath = nullptr;
-    for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--transcript") == 0 && k + 1 < argc) {
-            transcriptPath = argv[++k];
-            continue;
-        }
-        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
-            std::fputs(HelpText, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[k], "--version") == 0) {
-            std::printf("transport %s\n", TRANSPORT_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "transport: неизвестный параметр %s (см. transport --help)\n", argv[k]);
-        return ExitUsage;
+    const Options options = ParseOptions(argc, argv);
+    switch (options.action) {
+    case Options::Action::Help: return Answer(HelpText());
+    case Options::Action::Version: return Answer(VersionText());
+    case Options::Action::Refuse: Complain(options.refusal); return ExitUsage;
+    case Options::Action::Run: break;
     }
 
-    using namespace transport;
     Terminal terminal(0, 1, OptionsFromEnvironment());
     if (const auto why = terminal.Unusable()) {
-        std::fprintf(stderr, "transport: %s\n", why->c_str());
+        Complain(*why);
         return ExitUsage;
     }
     std::FILE* transcriptFile = nullptr;
-    if (transcriptPath != nullptr) {
-        transcriptFile = std::fopen(transcriptPath, "we");
+    if (options.transcript) {
+        transcriptFile = std::fopen(options.transcriptPath.c_str(), "we");
         if (transcriptFile == nullptr) {
-            std::fprintf(stderr, "transport: не удаётся создать файл %s: %s\n", transcriptPath, std::strerror(errno));
+            Complain("не удаётся создать файл " + options.transcriptPath + ": " + std::strerror(errno));
             return ExitUsage;
         }
     }
@@ -81,14 +64,17 @@ int main(int argc, char** argv) {
         code = RunToExit(state, console, &report);
     } catch (const std::exception& error) {
         terminal.Finish(console);
-        std::fprintf(stderr, "transport: %s\n", error.what());
+        transcript.Close();
+        Complain(error.what());
         return ExitSoftware;
     }
     terminal.Finish(console);
-    if (transcriptFile != nullptr) std::fclose(transcriptFile);
-    if (!report.empty()) {
-        std::fwrite(report.data(), 1, report.size(), stdout);
-        std::fflush(stdout);
+    // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
+    // the solution the user meant to keep is lost.
+    if (!transcript.Close()) {
+        Complain("ошибка записи в файл " + options.transcriptPath + ": " + std::strerror(transcript.Error()));
+        code = ExitWriteError;
     }
+    if (!report.empty()) PrintMessage(stdout, report);
     return code;
 }

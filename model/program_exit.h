@@ -12,6 +12,7 @@ inline constexpr int ExitInputEnded = 1;     // the keyboard went away (end of i
 inline constexpr int ExitUsage = 2;          // an unknown option, or a terminal the program cannot use
 inline constexpr int ExitNoCycle = 3;        // a shift found no cycle (cannot follow from a complete basis)
 inline constexpr int ExitSoftware = 70;      // an unexpected internal error (a standard library exception)
+inline constexpr int ExitWriteError = 74;    // the transcript, --help or --version could not be written
 inline constexpr int ExitRuntimeError = 106; // a count line that is not a whole number
 inline constexpr int ExitBreak = 255;        // Ctrl-C
 

@@ -1,0 +1,26 @@
+// The command line: what the user asked for, or why it is refused; and the texts of --help
+// and --version.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace transport {
+
+struct Options {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    bool transcript = false;     // --transcript FILE or --transcript=FILE
+    std::string transcriptPath;
+    std::string refusal;         // for Refuse: the message (UTF-8, without the program's name)
+};
+
+// Reads the options in order; --help and --version answer at once, the first wrong option
+// refuses the whole line.
+Options ParseOptions(int argc, const char* const* argv);
+
+// UTF-8 texts for standard output.
+std::string_view HelpText();
+std::string VersionText();
+
+}  // namespace transport
