@@ -4,11 +4,21 @@ set -euo pipefail
 
 PROGRAM=$(readlink -f "$1")
 WORK=$(mktemp -d)
-SOCKET="transport-test-$$"
-TM=(tmux -L "$SOCKET" -f "$(dirname "${BASH_SOURCE[0]}")/tmux.conf")
+TMUX_CONF="$(dirname "${BASH_SOURCE[0]}")/tmux.conf"
+SOCKETS=()
+
+# Every pane gets a tmux server of its own: a server just told to exit may still take a new
+# session (and then go), so a server is never used again.
+tm_new_server() {
+  SOCKET="transport-test-$$-${#SOCKETS[@]}"
+  SOCKETS+=("$SOCKET")
+  TM=(tmux -L "$SOCKET" -f "$TMUX_CONF")
+}
+tm_new_server
 
 cleanup() {
-  "${TM[@]}" kill-server >/dev/null 2>&1 || true
+  local socket
+  for socket in "${SOCKETS[@]}"; do tmux -L "$socket" kill-server >/dev/null 2>&1 || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -42,6 +52,7 @@ mv "$WORK/rc.tmp" "$WORK/rc"
 # The pane stays open for reading the screen, unless the terminal is gone (the pane closed).
 if [ -t 0 ]; then exec sleep 600; fi
 SCRIPT
+  tm_new_server
   "${TM[@]}" new-session -d -s t -x "$columns" -y "$rows" "bash --noprofile --norc $WORK/run.sh"
   tm_wait_size "$columns" "$rows"
 }
@@ -49,6 +60,7 @@ SCRIPT
 # tm_start_shell: an interactive shell with job control in a new 80x25 pane, its prompt
 # "shell>". Commands are typed into it with tm_command.
 tm_start_shell() {
+  tm_new_server
   "${TM[@]}" new-session -d -s t -x 80 -y 25 \
     "env PS1='shell> ' HISTFILE=/dev/null LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile -i"
   tm_wait_size 80 25
