@@ -297,17 +297,26 @@ TEST_F(TerminalTest, AStalledNonBlockingTerminalGetsTheWholeFrame) {
     terminal.Start();
     ASSERT_TRUE(Contains("\x1b[2J"));
     ASSERT_EQ(fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK), 0);
+    // Filled until it takes nothing more, also once the kernel has moved what it could on
+    // to the reading side.
     const std::string filler(4096, '.');
-    ssize_t written = 0;
-    while ((written = write(slave_, filler.data(), filler.size())) > 0) {
+    bool full = false;
+    for (int round = 0; round < 100 && !full; ++round) {
+        while (write(slave_, filler.data(), filler.size()) > 0) {
+        }
+        ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+        std::this_thread::sleep_for(20ms);
+        full = write(slave_, filler.data(), 1) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
-    ASSERT_TRUE(written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) << "the terminal never filled up";
+    ASSERT_TRUE(full) << "the terminal never filled up";
     for (int row = 1; row <= 25; ++row) {
         console.MoveCursor(1, row);
         console.WriteText("line" + std::to_string(100 + row));
     }
     Type("x");
     auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
+    // Nothing is read from the terminal yet: the frame cannot go, and the key waits behind it.
+    EXPECT_EQ(key.wait_for(300ms), std::future_status::timeout) << "the frame was given up";
     const std::string out = ReadUntil("line125", 5s);
     for (int row = 1; row <= 25; ++row)
         EXPECT_NE(out.find("line" + std::to_string(100 + row)), std::string::npos) << "row " << row << " lost";
