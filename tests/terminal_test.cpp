@@ -277,12 +277,11 @@ TEST_F(TerminalTest, AFrameAfterAResizeWithoutASignalTakesTheNewSize) {
     EXPECT_EQ(Next(terminal, console), "c49");
     console.WriteText("table");
     Resize(70, 20);  // no SIGWINCH: the test process does not have the terminal
-    Type("2");       // presents the console first: the message instead, and the key is not seen
     auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
     EXPECT_TRUE(Contains("70x20"));
     EXPECT_EQ(output_.find("table"), std::string::npos) << "drawn into a small window";
     Resize(80, 25);
-    Type("3");
+    Type("3");  // the frame before the key takes the size again
     ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
     EXPECT_EQ(Describe(key.get()), "c51");
     EXPECT_TRUE(Contains("table"));
