@@ -47,9 +47,6 @@ constexpr int FixedEndingSignals[] = {
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
-#ifdef SIGLOST
-    SIGLOST,
-#endif
 };
 constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int SignalLimit = 65;
@@ -118,11 +115,15 @@ void OnFatal(int signal, siginfo_t* info, void*) {
     std::abort();
 }
 
-void Install(int signal, const struct sigaction& action) {
+// onlyOverDefault: the handler replaces the default action only, not a handler someone else
+// put there (a profiler's SIGPROF).
+void Install(int signal, const struct sigaction& action, bool onlyOverDefault = false) {
     struct sigaction previous {};
     if (sigaction(signal, nullptr, &previous) != 0) return;
+    const bool siginfo = (previous.sa_flags & SA_SIGINFO) != 0;
     // A signal that was ignored when the program started (nohup) stays ignored.
-    if (previous.sa_handler == SIG_IGN && !(previous.sa_flags & SA_SIGINFO)) return;
+    if (previous.sa_handler == SIG_IGN && !siginfo) return;
+    if (onlyOverDefault && (siginfo || previous.sa_handler != SIG_DFL)) return;
     if (sigaction(signal, &action, &previousActions[signal]) == 0) installed[signal] = true;
 }
 
@@ -227,7 +228,7 @@ void InstallSignalHandlers(int fd) {
     ending.sa_handler = OnEnding;
     sigemptyset(&ending.sa_mask);
     CollectEndingSignals();
-    for (size_t k = 0; k < endingCount; ++k) Install(endingSignals[k], ending);
+    for (size_t k = 0; k < endingCount; ++k) Install(endingSignals[k], ending, true);
 
     struct sigaction fatal {};
     fatal.sa_sigaction = OnFatal;

@@ -46,11 +46,13 @@ SignalRequests TakeSignalRequests();
 // SIGPWR, SIGSTKFLT, the real-time signals) restores the terminal and ends the process with
 // the signal's default action; SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore it and go
 // on to the handler that was there before. std::terminate restores it too. A signal ignored
-// when the program started stays ignored.
-// The signals that end the program.
-const int* EndingSignals(size_t* count);
+// when the program started stays ignored, one with a handler of someone else's keeps it.
 void InstallSignalHandlers(int wakeFd);
 void RemoveSignalHandlers();
+
+// The signals whose default action ends the process that restore the terminal first: count
+// of them, in an array that lives as long as the program.
+const int* EndingSignals(size_t* count);
 
 // Stops the process, and the rest of its process group, as the terminal's suspend key does by
 // default (the terminal must be restored first); returns when it is continued.
