@@ -22,14 +22,16 @@ build:
 test-deps:
 	@scripts/need-packages.sh $(TEST_PACKAGES)
 
+# Both suites run even when the first fails; each ends with one summary line, and make fails
+# at the end if either did.
 test: test-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON \
-	  -DTRANSPORT_SYSTEM_TESTS=OFF >/dev/null
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@status=0; \
+	scripts/run-suite.sh release $(BUILD) $(JOBS) $(BUILD)/suite.summary \
+	  -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON || status=1; \
+	scripts/run-suite.sh sanitizer $(SANITIZE_BUILD) $(JOBS) $(SANITIZE_BUILD)/suite.summary \
+	  -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON -DTRANSPORT_SYSTEM_TESTS=OFF || status=1; \
+	echo; cat $(BUILD)/suite.summary $(SANITIZE_BUILD)/suite.summary; \
+	exit $$status
 
 # Each fuzzer runs for FUZZ_SECONDS from its seed corpus; new inputs go to build-fuzz/corpus,
 # an input that fails to build-fuzz/artifacts, and the target fails.
