@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <string>
 
+#include "terminal/terminal_charset.h"
+
 namespace transport {
 
 bool PrintMessage(std::FILE* stream, std::string_view utf8) {
+    const std::string text = MessageForLocale(utf8);
     errno = 0;
-    const bool written = std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size();
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     const int writeErrno = errno;
     const bool flushed = std::fflush(stream) == 0;
     if (!written && writeErrno != 0) errno = writeErrno;

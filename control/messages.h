@@ -7,7 +7,8 @@
 
 namespace transport {
 
-// Writes the text (UTF-8) to the stream and flushes it; false when it could not be written
+// Writes the text (UTF-8) to the stream in the locale's character set, with the screen's
+// transliteration where the locale has no Cyrillic, and flushes it; false when it could not be written
 // whole (errno then tells why).
 bool PrintMessage(std::FILE* stream, std::string_view utf8);
 

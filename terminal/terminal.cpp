@@ -49,11 +49,9 @@ struct Terminal::Impl {
         : inputFd(in), outputFd(out), options(opts), charset(LocaleCharset()),
           decoder(charset.input), renderer(charset, opts.colour) {}
 
-    // A text of the program's own in the locale's character set; English where the locale
-    // cannot show Russian letters.
-    std::string Text(std::string_view russian, std::string_view english) const {
-        return charset.ShowsCyrillic() ? charset.Show(Cp866(russian)) : std::string(english);
-    }
+    // A text of the program's own in the locale's character set, transliterated where the
+    // locale cannot show Russian letters.
+    std::string Text(std::string_view russian) const { return charset.Message(russian); }
 
     void EnterRawMode();
     void Measure();
@@ -152,10 +150,7 @@ void Terminal::Impl::Present(const Console& console) {
         if (!messageShown) {
             out = renderer.Clear();
             out += Text("Окно терминала меньше 80x25 (сейчас " + std::to_string(columns) + "x" +
-                            std::to_string(rows) + "). Увеличьте окно.",
-                        "The terminal window is smaller than 80x25 (now " +
-                            std::to_string(columns) + "x" + std::to_string(rows) +
-                            "). Please enlarge it.");
+                        std::to_string(rows) + "). Увеличьте окно.");
             renderer.Forget();
             messageShown = true;
         }
@@ -244,9 +239,11 @@ void Terminal::Start() {
     if (t.started || tcgetattr(t.inputFd, &t.saved) != 0) return;
     if (pipe2(t.wake, O_NONBLOCK | O_CLOEXEC) != 0) return;
     // The way out: the cursor to column 1 below the 25 rows, the colours reset, the cursor shown.
-    const std::string reset = std::string(t.options.colour ? "\x1b[0m" : "") + "\x1b[?25h";
-    t.restoreBelow = "\x1b[25;1H\r\n" + reset;
-    t.restoreOnLastRow = "\x1b[25;1H" + reset;
+    // The colours are reset before the line end, so that a line scrolled in takes the
+    // terminal's own background, not the console's black.
+    const std::string colourReset = t.options.colour ? "\x1b[0m" : "";
+    t.restoreBelow = "\x1b[25;1H" + colourReset + "\r\n\x1b[?25h";
+    t.restoreOnLastRow = "\x1b[25;1H" + colourReset + "\x1b[?25h";
     InstallSignalHandlers(t.wake[1]);
     t.EnterRawMode();
     t.started = true;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <utility>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,15 +89,28 @@ TEST(HelpText, NamesEveryExitCode) {
     EXPECT_NE(help.find("--transcript=ФАЙЛ"), std::string::npos);
 }
 
-TEST(PrintMessage, WritesTheTextAsItIsAndTellsWhetherItWent) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(PrintMessage(file, "transport: ошибка\n"));
-    std::rewind(file);
-    char text[64] = {};
-    EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), std::string("transport: ошибка\n").size());
-    EXPECT_STREQ(text, "transport: ошибка\n");
-    std::fclose(file);
+// The text comes out in the locale's character set: as it is in a UTF-8 locale, in the
+// screen's Latin letters where the locale has no Cyrillic.
+TEST(PrintMessage, WritesTheTextInTheLocalesCharsetAndTellsWhetherItWent) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* savedEnvironment = std::getenv("LC_ALL");
+    const std::string savedAll = savedEnvironment != nullptr ? savedEnvironment : "";
+    for (const auto& [locale, expected] : {std::pair<const char*, const char*>{"C.UTF-8", "transport: ошибка\n"},
+                                           std::pair<const char*, const char*>{"C", "transport: osibka\n"}}) {
+        setenv("LC_ALL", locale, 1);  // the program takes its locale from the environment
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(PrintMessage(file, "transport: ошибка\n"));
+        std::rewind(file);
+        char text[64] = {};
+        EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), std::string(expected).size()) << locale;
+        EXPECT_STREQ(text, expected) << locale;
+        std::fclose(file);
+    }
+    if (savedEnvironment != nullptr) setenv("LC_ALL", savedAll.c_str(), 1);
+    else unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, saved.c_str());
 
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);

@@ -167,6 +167,18 @@ TEST_F(TerminalTest, FinishGoesBelowAFullLastRow) {
     EXPECT_EQ(ReadUntil("never", 200ms).find("m"), std::string::npos) << "a colour code with colour off";
 }
 
+// In colour the colours are reset before the line end: the line scrolled in takes the
+// terminal's own background, not the console's black.
+TEST_F(TerminalTest, FinishResetsTheColoursBeforeTheLineEnd) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    console.MoveCursor(1, 25);
+    console.WriteText("last row");
+    terminal.Finish(console);
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+}
+
 TEST_F(TerminalTest, DestructorRestoresToo) {
     {
         Terminal terminal(slave_, slave_, {});
@@ -338,7 +350,7 @@ TEST_F(TerminalDeathTest, SigtermRestoresAndEndsWithTheSignal) {
         },
         testing::KilledBySignal(SIGTERM), "");
     EXPECT_TRUE(Restored());
-    EXPECT_TRUE(Contains("\x1b[0m\x1b[?25h"));
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
 }
 
 // Every signal whose default action ends the process puts the terminal back first, then ends
@@ -359,7 +371,7 @@ TEST_P(EndingSignalTest, RestoresTheTerminalAndDiesOfTheSignal) {
     };
     EXPECT_EXIT(dieOf(signal), testing::KilledBySignal(signal), "");
     EXPECT_TRUE(Restored());
-    EXPECT_TRUE(Contains("\x1b[0m\x1b[?25h"));
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
