@@ -34,16 +34,18 @@ web:
 test-deps:
 	@scripts/need-packages.sh $(TEST_PACKAGES)
 
-# The browser tests (label web) run the page that make web builds.
+# Both suites run even when the first fails; each ends with one summary line, and make fails
+# at the end if either did. The release suite runs the browser tests (label web) on the page
+# that make web builds.
 test: test-deps web
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON \
-	  -DTRANSPORT_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/transport.html >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON \
-	  -DTRANSPORT_SYSTEM_TESTS=OFF >/dev/null
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@status=0; \
+	scripts/run-suite.sh release $(BUILD) $(JOBS) $(BUILD)/suite.summary \
+	  -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON \
+	  -DTRANSPORT_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/transport.html || status=1; \
+	scripts/run-suite.sh sanitizer $(SANITIZE_BUILD) $(JOBS) $(SANITIZE_BUILD)/suite.summary \
+	  -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON -DTRANSPORT_SYSTEM_TESTS=OFF || status=1; \
+	echo; cat $(BUILD)/suite.summary $(SANITIZE_BUILD)/suite.summary; \
+	exit $$status
 
 # Each fuzzer runs for FUZZ_SECONDS from its seed corpus; new inputs go to build-fuzz/corpus,
 # an input that fails to build-fuzz/artifacts, and the target fails.

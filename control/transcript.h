@@ -13,6 +13,10 @@ namespace transport {
 // The screens are UTF-8 text, 25 rows with trailing blanks trimmed, separated by a line of
 // dashes; a screen the same as the one written last is not written again. The file is flushed
 // at every screen, so a run that is broken off loses nothing that was shown.
+//
+// A file that cannot take the text (a full disk, a pipe whose reader is gone, a file larger
+// than the process may write) is an error kept for the end of the run: nothing more is
+// written to it, and the run goes on. Such writes raise no SIGPIPE or SIGXFSZ.
 class TranscriptKeys : public KeySource {
 public:
     TranscriptKeys(KeySource& keys, std::FILE* file) : keys_(keys), file_(file) {}
@@ -22,11 +26,19 @@ public:
 
     size_t ScreensWritten() const { return screens_; }
 
+    // Closes the file (once); false when a write, the flush or the close failed.
+    bool Close();
+    // The errno of the first failure, 0 if none.
+    int Error() const { return error_; }
+
 private:
+    void Write(const std::string& text);
+
     KeySource& keys_;
     std::FILE* file_;
     std::string last_;
     size_t screens_ = 0;
+    int error_ = 0;
 };
 
 }  // namespace transport

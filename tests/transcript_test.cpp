@@ -1,7 +1,14 @@
 // The transcript of a run: the screens at the key waits, as text.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "control/run_program.h"
@@ -61,6 +68,74 @@ TEST(Transcript, ASameScreenTwiceIsWrittenOnce) {
     EXPECT_EQ(keys.Waits(), 7u);
     EXPECT_EQ(transcript.ScreensWritten(), 5u);
     std::fclose(file);
+}
+
+// A transcript that cannot take the text: the error is kept (the first one), the run goes on
+// to its end, and no signal ends the program on the way.
+struct FailingFile {
+    const char* name;
+    int error;
+    std::FILE* (*open)();
+};
+
+class TranscriptFailure : public testing::TestWithParam<FailingFile> {};
+
+// The run's exit code, 200 + the error kept; the process dies if a signal is not held back.
+[[noreturn]] void RunIntoFailingFile(const FailingFile& failing) {
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
+    std::FILE* file = failing.open();
+    if (file == nullptr) std::_Exit(99);
+    ScriptedKeys keys;
+    keys.Type("2\r2\r10\r20\r10\r20\r1\r5\r3\r2\r  ");
+    TranscriptKeys transcript(keys, file);
+    Console console(transcript);
+    static ProblemState state;
+    if (RunToExit(state, console) != ExitNormal) std::_Exit(98);
+    const bool closed = transcript.Close();
+    std::_Exit(closed ? 0 : 200 + transcript.Error());
+}
+
+TEST_P(TranscriptFailure, IsKeptAsTheErrorOfTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunIntoFailingFile(GetParam()), testing::ExitedWithCode(200 + GetParam().error), "");
+}
+
+std::FILE* FullDisk() { return std::fopen("/dev/full", "w"); }
+
+// A pipe whose reader has gone.
+std::FILE* BrokenPipe() {
+    int fds[2];
+    if (pipe(fds) != 0) return nullptr;
+    close(fds[0]);
+    return fdopen(fds[1], "w");
+}
+
+// A file past the size the process may write (ulimit -f).
+std::FILE* SizeLimit() {
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return nullptr;
+    return std::tmpfile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TranscriptFailure,
+                         testing::Values(FailingFile{"full_disk", ENOSPC, FullDisk},
+                                         FailingFile{"broken_pipe", EPIPE, BrokenPipe},
+                                         FailingFile{"size_limit", EFBIG, SizeLimit}),
+                         [](const testing::TestParamInfo<FailingFile>& info) { return std::string(info.param.name); });
+
+TEST(Transcript, AWholeRunClosesWithoutError) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ScriptedKeys keys;
+    keys.Type("2\r2\r");
+    TranscriptKeys transcript(keys, file);
+    Console console(transcript);
+    ProblemState state;
+    EXPECT_EQ(RunToExit(state, console), ExitInputEnded);
+    EXPECT_TRUE(transcript.Close());
+    EXPECT_EQ(transcript.Error(), 0);
+    EXPECT_TRUE(transcript.Close()) << "a second close does nothing";
 }
 
 }  // namespace
