@@ -256,6 +256,10 @@ def transcript(page_path, model_screens, work, args):
             raise browser.Failure('the saved transcript differs from the terminal\'s:\n' + first_difference(whole, terminal))
 
 
+# The terminal program's messages as a UTF-8 terminal shows them.
+UTF8 = dict(os.environ, LANG='C.UTF-8', LC_ALL='C.UTF-8')
+
+
 def option(args, name):
     return args[args.index(name) + 1]
 
@@ -278,7 +282,7 @@ def open_file(page_path, model_screens, work, args):
     path = os.path.join(work, 'problem.txt')
     with open(path, 'w', encoding='utf-8') as file:
         file.write(PROBLEM_FILE)
-    solution = subprocess.run([program, '--solve', 'problem.txt', '--format', 'html'], cwd=work,
+    solution = subprocess.run([program, '--solve', 'problem.txt', '--format', 'html'], cwd=work, env=UTF8,
                               stdin=subprocess.DEVNULL, capture_output=True, check=True).stdout.decode('utf-8')
     with browser.Page(browser.page_url(page_path)) as page:
         page.wait_state('waiting')
@@ -319,7 +323,8 @@ def bad_file(page_path, model_screens, work, args):
             path = os.path.join(work, name)
             with open(path, 'w', encoding='utf-8') as file:
                 file.write(text)
-            terminal = subprocess.run([program, name], cwd=work, stdin=subprocess.DEVNULL, capture_output=True)
+            terminal = subprocess.run([program, name], cwd=work, env=UTF8, stdin=subprocess.DEVNULL,
+                                  capture_output=True)
             expect(terminal.returncode == 65, 'the terminal refuses %s with exit code 65' % name)
             message = terminal.stderr.decode('utf-8').strip()
             page.element('problem-file').send_keys(path)
