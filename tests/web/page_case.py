@@ -9,13 +9,14 @@
 #                  double lines' two rails too between crossings, at whole pixels per cell, in
 #                  windows of several sizes
 #   transcript     the transcript saved mid-run and at the end equals the terminal's (a file
-#                  written by the real program under tmux, passed with --terminal)
+#                  written by the real program under tmux, passed with --terminal), for a typed
+#                  run or one from a problem file (--problem FILE)
 #   open_file      a problem file opened mid-run starts a new run from it: at every key wait
 #                  the model's screen of the typed run; the printed solution is the page that
 #                  transport --solve FILE --format html writes (the program given by --program)
 #   bad_file       a wrong file and one too long get the terminal's message, and the run goes on
 #
-# page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT] [--program TRANSPORT]
+# page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT] [--problem FILE] [--program TRANSPORT]
 import functools
 import http.server
 import os
@@ -236,11 +237,17 @@ def transcript(page_path, model_screens, work, args):
     steps, end = run_case.model_run(model_screens, tokens, work)
     expect(end == 'exit 0', 'the model\'s run ends with exit 0')
     downloads = os.path.join(work, 'downloads')
+    # With --problem FILE (the problem of OPEN) the run starts from the file opened on the page.
+    problem = option(args, '--problem') if '--problem' in args else None
+    first = sum(1 if token == 'Enter' else len(token) for token in OPEN) if problem else 0
     with browser.Page(browser.page_url(page_path)) as page:
         page.wait_state('waiting')
         page.focus_console()
+        if problem:
+            page.element('problem-file').send_keys(os.path.abspath(problem))
         middle = None
-        for n, (name, count) in enumerate(steps):
+        for n in range(first, len(steps)):
+            name, count = steps[n]
             screen = run_case.expect_model(page, work, n, steps, 'waiting')
             if middle is None and screen['rows'][0].startswith('Таблица N1'):
                 middle = save(page, os.path.join(downloads, 'middle'))
@@ -328,11 +335,13 @@ def bad_file(page_path, model_screens, work, args):
             expect(terminal.returncode == 65, 'the terminal refuses %s with exit code 65' % name)
             message = terminal.stderr.decode('utf-8').strip()
             page.element('problem-file').send_keys(path)
-            shown = page.wait_for(lambda: page.element('report').text or None, 'a message for %s' % name)
-            expect(shown == message, 'the page shows %r for %s, the terminal %r' % (shown, name, message))
+            try:
+                page.wait_for(lambda: True if page.element('report').text == message else None, 'the message')
+            except browser.Failure:
+                raise browser.Failure('the page shows %r for %s, the terminal %r' % (
+                    page.element('report').text, name, message))
             screen = page.screen()
             expect(screen['state'] == 'waiting' and screen['rows'] == start['rows'], 'the run goes on after %s' % name)
-            page.driver.execute_script('document.getElementById("report").textContent = "";')
         page.focus_console()
         page.type('2\n')
         page.wait('the run goes on', lambda s: s['rows'][1].startswith('Введите количество потребителей'))
