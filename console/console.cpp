@@ -191,6 +191,7 @@ void Console::WriteLineEnd() {
 }
 
 void Console::ReadLine(std::string& line) {
+    const TypingScope typing(*this);
     line.clear();
     for (;;) {
         pending_.reset();  // a key without a character code is ignored whole

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "model/problem_state.h"
@@ -12,6 +13,7 @@
 #include "control/modes.h"
 #include "control/options.h"
 #include "control/run_program.h"
+#include "control/summary.h"
 #include "control/transcript.h"
 #include "console/console.h"
 #include "terminal/terminal.h"
@@ -43,7 +45,12 @@ int main(int argc, char** argv) {
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    options.run.entered = interactive.Entered();
+    // The problem as typed (or read) is kept for the transcript's summary, and saved (--save).
+    std::optional<TypedProblem> entered;
+    options.run.entered = [&entered, save = interactive.Entered()](const ProblemState& typed) {
+        entered = TypedProblemOf(typed);
+        if (save) save(typed);
+    };
 
     Terminal terminal(0, 1, OptionsFromEnvironment());
     if (const auto why = terminal.Unusable()) {
@@ -75,6 +82,7 @@ int main(int argc, char** argv) {
         return ExitSoftware;
     }
     terminal.Finish(console);
+    transcript.Finish(console, code == ExitNormal && entered ? SummaryTextOf(*entered, state, options.run.start) : "");
     // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
     // the solution the user meant to keep is lost.
     if (!transcript.Close()) {

@@ -60,17 +60,26 @@ void TranscriptKeys::Write(const std::string& text) {
     }
 }
 
-KeyEvent TranscriptKeys::NextKey(const Console& console) {
+void TranscriptKeys::WriteScreen(const Console& console) {
     std::string screen = ScreenText(console);
-    if (screen != last_) {
-        std::string text;
-        if (screens_ > 0) text = std::string(ScreenColumns, '-') + "\n";
-        text += screen;
-        Write(text);
-        if (error_ == 0) ++screens_;
-        last_ = std::move(screen);
-    }
+    if (screen == last_) return;
+    std::string text;
+    if (screens_ > 0) text = std::string(ScreenColumns, '-') + "\n";
+    text += screen;
+    Write(text);
+    if (error_ == 0) ++screens_;
+    last_ = std::move(screen);
+}
+
+KeyEvent TranscriptKeys::NextKey(const Console& console) {
+    if (!console.Typing()) WriteScreen(console);
     return keys_.NextKey(console);
+}
+
+void TranscriptKeys::Finish(const Console& console, const std::string& summary) {
+    if (file_ == nullptr) return;
+    WriteScreen(console);
+    if (!summary.empty()) Write(std::string(ScreenColumns, '-') + "\n" + summary);
 }
 
 bool TranscriptKeys::Close() {
