@@ -19,6 +19,7 @@
 #include "control/problem_file.h"
 #include "control/run_program.h"
 #include "control/solve_report.h"
+#include "control/summary.h"
 #include "control/transcript.h"
 #include "control/typed_problem.h"
 #include "model/problem_state.h"
@@ -90,6 +91,10 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
         report = std::string("transport: ") + error.what() + "\n";
         code = ExitSoftware;
     }
+    // The transcript ends as the terminal's does: the final screen, and the summary of a run
+    // that reached the optimum.
+    if (code >= 0)
+        transcript.Finish(console, code == ExitNormal && entered ? SummaryTextOf(*entered, *state, options.start) : "");
     std::fflush(transcriptFile);
     if (code >= 0) PresentToPage(console);  // the last screen stays
     return code;
