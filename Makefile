@@ -1,15 +1,19 @@
 # make run    builds the program (Release) and starts it
 # make test   builds and runs every test, and the unit tests again under the sanitizers
+# make web    builds the browser edition: build-web/transport.html, one self-contained page
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
-TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales chromium
+WEB_BUILD := build-web
+WEB_PACKAGES := cmake make emscripten
+TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales $(WEB_PACKAGES) \
+  chromium chromium-driver python3-selenium
 
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench
 FUZZ_SECONDS ?= 60
 
-.PHONY: run build test test-deps fuzz bench install clean
+.PHONY: run build web test test-deps fuzz bench bench-web install clean
 
 run: build
 	./$(BUILD)/transport
@@ -19,17 +23,29 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The browser edition, compiled by Emscripten; its JavaScript optimiser needs the Node modules
+# that Debian keeps under /usr/share/nodejs.
+web:
+	@scripts/need-packages.sh $(WEB_PACKAGES)
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DTRANSPORT_TESTS=OFF >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
 test-deps:
 	@scripts/need-packages.sh $(TEST_PACKAGES)
 
-test: test-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON \
-	  -DTRANSPORT_SYSTEM_TESTS=OFF >/dev/null
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+# Both suites run even when the first fails; each ends with one summary line, and make fails
+# at the end if either did. The release suite runs the browser tests (label web) on the page
+# that make web builds.
+test: test-deps web
+	@status=0; \
+	scripts/run-suite.sh release $(BUILD) $(JOBS) $(BUILD)/suite.summary \
+	  -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON \
+	  -DTRANSPORT_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/transport.html || status=1; \
+	scripts/run-suite.sh sanitizer $(SANITIZE_BUILD) $(JOBS) $(SANITIZE_BUILD)/suite.summary \
+	  -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON -DTRANSPORT_SYSTEM_TESTS=OFF || status=1; \
+	echo; cat $(BUILD)/suite.summary $(SANITIZE_BUILD)/suite.summary; \
+	exit $$status
 
 # Each fuzzer runs for FUZZ_SECONDS from its seed corpus; new inputs go to build-fuzz/corpus,
 # an input that fails to build-fuzz/artifacts, and the target fails.
@@ -47,8 +63,13 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	scripts/run-benchmarks.sh $(BENCH_BUILD)
 
+# The page's size and its time from navigation to the first prompt in headless Chromium.
+bench-web: web
+	@scripts/need-packages.sh chromium chromium-driver python3-selenium
+	/usr/bin/python3 bench/web_page_load.py $(WEB_BUILD)/transport.html
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

@@ -176,6 +176,7 @@ void Console::WriteTextByBytes(std::string_view text, int width) {
 }
 
 void Console::ReadLine(std::string& line) {
+    const TypingScope typing(*this);
     line.clear();
     for (;;) {
         pending_.reset();  // a key without a character code is ignored whole

@@ -122,6 +122,11 @@ public:
     // Ctrl-C only raises the flag; the next key read or console write ends the program.
     void RaiseBreak() { break_ = true; }
 
+    // Whether the keys read now type a line or a number (true) or end a pause (false); a key
+    // source may treat the two kinds of wait apart (the transcript keeps the pauses).
+    bool Typing() const { return typing_; }
+    void SetTyping(bool typing) { typing_ = typing; }
+
     // Reading the model back.
     const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
     const ScreenCells& Cells() const { return cells_; }
@@ -161,6 +166,20 @@ private:
     bool break_ = false;
     uint16_t ioResult_ = 0;
     uint32_t bells_ = 0;
+    bool typing_ = false;
+};
+
+// Marks the reads of a typed line or number for as long as it lives.
+class TypingScope {
+public:
+    explicit TypingScope(Console& console) : console_(console), was_(console.Typing()) { console.SetTyping(true); }
+    ~TypingScope() { console_.SetTyping(was_); }
+    TypingScope(const TypingScope&) = delete;
+    TypingScope& operator=(const TypingScope&) = delete;
+
+private:
+    Console& console_;
+    bool was_;
 };
 
 }  // namespace transport

@@ -1,6 +1,5 @@
 #include "control/file_options.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace transport {
@@ -9,10 +8,6 @@ namespace {
 
 constexpr int MaxExercises = 999;
 
-bool Fail(const std::string& message) {
-    std::fprintf(stderr, "transport: %s (см. transport --help)\n", message.c_str());
-    return false;
-}
 
 bool StartsOption(const char* text) { return text[0] == '-' && text[1] != '\0'; }
 
@@ -47,7 +42,11 @@ bool ParseSize(const std::string& text, int& na, int& nb) {
 
 }  // namespace
 
-int TakeFileOption(int argc, char** argv, int k, FileOptions& options) {
+int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal) {
+    auto Fail = [&refusal](const std::string& message) {
+        refusal = message + " (см. transport --help)";
+        return false;
+    };
     const std::string option = argv[k];
     auto value = [&](const char* what) -> const char* {
         if (k + 1 >= argc) {
@@ -127,7 +126,11 @@ int TakeFileOption(int argc, char** argv, int k, FileOptions& options) {
     return 0;
 }
 
-bool CheckFileOptions(const FileOptions& o, bool transcript) {
+bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusal) {
+    auto Fail = [&refusal](const std::string& message) {
+        refusal = message + " (см. transport --help)";
+        return false;
+    };
     const bool generateOnly = o.sizeGiven || o.request.seed || o.request.out.size() > 0 ||
                               o.request.kind != ExerciseKind::Closed;
     if (o.solve && o.generate) return Fail("--solve и --generate не сочетаются");

@@ -33,12 +33,12 @@ struct FileOptions {
 };
 
 // When argv[k] is one of these options (or a problem file's name), takes it with its values
-// and returns how many arguments it took; 0 when it is none of them; -1 after a message on
-// standard error for a wrong value.
-int TakeFileOption(int argc, char** argv, int k, FileOptions& options);
+// and returns how many arguments it took; 0 when it is none of them; -1 for a wrong value,
+// with the message (UTF-8) in refusal.
+int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal);
 
-// Checks how the options go together (transcript: --transcript was given); false after a
-// message on standard error.
-bool CheckFileOptions(const FileOptions& options, bool transcript);
+// Checks how the options go together (transcript: --transcript was given); false with the
+// message in refusal.
+bool CheckFileOptions(const FileOptions& options, bool transcript, std::string& refusal);
 
 }  // namespace transport

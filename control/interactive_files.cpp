@@ -1,6 +1,7 @@
 #include "control/interactive_files.h"
 
 #include "control/problem_file.h"
+#include "control/messages.h"
 #include "model/program_exit.h"
 
 namespace transport {
@@ -10,7 +11,7 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
         std::string error;
         problem_ = ReadProblemFile(options.problemFile, error);
         if (!problem_) {
-            std::fprintf(err, "transport: %s\n", error.c_str());
+            Complain(err, error);
             return ExitDataError;
         }
     }
@@ -19,7 +20,7 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
         savePath_ = options.savePath;
         std::string error;
         if (!saver_->Prepare(options.savePath, error)) {
-            std::fprintf(err, "transport: %s\n", error.c_str());
+            Complain(err, error);
             return ExitUsage;
         }
     }
@@ -42,8 +43,8 @@ std::function<void(const ProblemState&)> InteractiveFiles::Entered() {
 
 int InteractiveFiles::Finish(int code, std::FILE* err) {
     if (saveError_.empty()) return code;
-    std::fprintf(err, "transport: %s\n", saveError_.c_str());
-    return code == ExitNormal ? ExitUsage : code;
+    Complain(err, saveError_);
+    return code == ExitNormal ? ExitWriteError : code;
 }
 
 }  // namespace transport

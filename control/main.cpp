@@ -4,124 +4,67 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "model/problem_state.h"
-#include "control/run_options.h"
-#include "control/file_options.h"
 #include "control/interactive_files.h"
+#include "control/messages.h"
 #include "control/modes.h"
+#include "control/options.h"
 #include "control/run_program.h"
+#include "control/summary.h"
 #include "control/transcript.h"
 #include "console/console.h"
 #include "terminal/terminal.h"
 
-using transport::ExitUsage;
-
 namespace {
 
-const char HelpText[] =
-    "Использование: transport [--transcript ФАЙЛ] [--help] [--version]\n"
-    "\n"
-    "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
-    "план, значение F, потенциалы alfa и betta, оценки свободных клеток,\n"
-    "цикл пересчёта, до оптимального решения. Нужен терминал не меньше 80x25.\n"
-    "\n"
-    "--transcript ФАЙЛ  записывать в ФАЙЛ (UTF-8) каждый экран, на котором\n"
-    "                   программа ждёт клавишу, чтобы решение можно было сохранить.\n"
-    "--start МЕТОД      способ первого плана: rows (по строкам от дешёвых клеток,\n"
-    "                   по умолчанию), northwest (северо-западный угол), least-cost\n"
-    "                   (минимальный элемент), vogel (аппроксимация Фогеля).\n"
-    "\n"
-    "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
-    "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
-    "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
-    "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
-    "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
-    "  --format html    всё одной страницей HTML.\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate]\n"
-    "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
-    "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
-    "\n"
-    "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
-    "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
-    "\n"
-    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
-    "Коды выхода: 0 решение найдено, 1 ввод закончился, 2 терминал не подходит,\n"
-    "65 файл задачи не читается или неверен, 106 число поставщиков или потребителей\n"
-    "введено неверно, 255 Ctrl-C.\n";
+using namespace transport;
 
-// --start METHOD or --start=METHOD at argv[k] (k moves past the value); false after the
-// message when the value is missing or names no method.
-bool TakeStartOption(int argc, char** argv, int& k, transport::RunOptions& options) {
-    const char* value = argv[k][7] == '=' ? argv[k] + 8 : (k + 1 < argc ? argv[++k] : nullptr);
-    const std::string names(transport::FirstPlanMethodNames());
-    if (value == nullptr || *value == '\0') {
-        std::fprintf(stderr, "transport: после --start нужен способ первого плана (возможны: %s)\n", names.c_str());
-        return false;
-    }
-    const auto method = transport::ParseFirstPlanMethod(value);
-    if (!method) {
-        std::fprintf(stderr, "transport: неизвестный способ первого плана %s (возможны: %s)\n", value, names.c_str());
-        return false;
-    }
-    options.start = *method;
-    return true;
+// --help and --version: the text on standard output, or the reason it could not be written.
+int Answer(std::string_view text) {
+    if (PrintMessage(stdout, text)) return ExitNormal;
+    Complain(stderr, std::string("ошибка записи в стандартный вывод: ") + std::strerror(errno));
+    return ExitWriteError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // Only the character set and the system's messages follow the user's locale: loading the
-    // other categories would cost the start-up a file each and change nothing on the screen.
+    // other categories would cost the start-up a file each and change nothing the program shows.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    const char* transcriptPath = nullptr;
-    transport::RunOptions options;
-    transport::FileOptions files;
-    for (int k = 1; k < argc; ++k) {
-        if (std::strncmp(argv[k], "--start", 7) == 0 && (argv[k][7] == '\0' || argv[k][7] == '=')) {
-            if (!TakeStartOption(argc, argv, k, options)) return ExitUsage;
-            continue;
-        }
-        if (std::strcmp(argv[k], "--transcript") == 0 && k + 1 < argc) {
-            transcriptPath = argv[++k];
-            continue;
-        }
-        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
-            std::fputs(HelpText, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[k], "--version") == 0) {
-            std::printf("transport %s\n", TRANSPORT_VERSION);
-            return 0;
-        }
-        if (const int taken = transport::TakeFileOption(argc, argv, k, files)) {
-            if (taken < 0) return ExitUsage;
-            k += taken - 1;
-            continue;
-        }
-        std::fprintf(stderr, "transport: неизвестный параметр %s (см. transport --help)\n", argv[k]);
-        return ExitUsage;
+    Options options = ParseOptions(argc, argv);
+    switch (options.action) {
+    case Options::Action::Help: return Answer(HelpText());
+    case Options::Action::Version: return Answer(VersionText());
+    case Options::Action::Refuse: Complain(stderr, options.refusal); return ExitUsage;
+    case Options::Action::Run: break;
     }
-    if (!transport::CheckFileOptions(files, transcriptPath != nullptr)) return ExitUsage;
-    if (files.solve) return transport::SolveFiles(files.solveFiles, files.format == "html", options, stdout, stderr);
-    if (files.generate) return transport::GenerateExercises(files.request, stdout, stderr);
-    transport::InteractiveFiles interactive;
+    const FileOptions& files = options.files;
+    if (files.solve) return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr);
+    if (files.generate) return GenerateExercises(files.request, stdout, stderr);
+    InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    options.entered = interactive.Entered();
+    // The problem as typed (or read) is kept for the transcript's summary, and saved (--save).
+    std::optional<TypedProblem> entered;
+    options.run.entered = [&entered, save = interactive.Entered()](const ProblemState& typed) {
+        entered = TypedProblemOf(typed);
+        if (save) save(typed);
+    };
 
-    using namespace transport;
     Terminal terminal(0, 1, OptionsFromEnvironment());
     if (const auto why = terminal.Unusable()) {
-        std::fprintf(stderr, "transport: %s\n", why->c_str());
+        Complain(stderr, *why);
         return ExitUsage;
     }
     std::FILE* transcriptFile = nullptr;
-    if (transcriptPath != nullptr) {
-        transcriptFile = std::fopen(transcriptPath, "we");
+    if (options.transcript) {
+        transcriptFile = std::fopen(options.transcriptPath.c_str(), "we");
         if (transcriptFile == nullptr) {
-            std::fprintf(stderr, "transport: не удаётся создать файл %s: %s\n", transcriptPath, std::strerror(errno));
+            Complain(stderr, "не удаётся создать файл " + options.transcriptPath + ": " + std::strerror(errno));
             return ExitUsage;
         }
     }
@@ -134,17 +77,21 @@ int main(int argc, char** argv) {
     std::string report;
     int code = ExitNormal;
     try {
-        code = RunToExit(state, console, &report, options);
+        code = RunToExit(state, console, &report, options.run);
     } catch (const std::exception& error) {
         terminal.Finish(console);
-        std::fprintf(stderr, "transport: %s\n", error.what());
+        transcript.Close();
+        Complain(stderr, error.what());
         return ExitSoftware;
     }
     terminal.Finish(console);
-    if (transcriptFile != nullptr) std::fclose(transcriptFile);
-    if (!report.empty()) {
-        std::fwrite(report.data(), 1, report.size(), stdout);
-        std::fflush(stdout);
+    transcript.Finish(console, code == ExitNormal && entered ? SummaryTextOf(*entered, state, options.run.start) : "");
+    // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
+    // the solution the user meant to keep is lost.
+    if (!transcript.Close()) {
+        Complain(stderr, "ошибка записи в файл " + options.transcriptPath + ": " + std::strerror(transcript.Error()));
+        code = ExitWriteError;
     }
+    if (!report.empty()) PrintMessage(stdout, report);
     return interactive.Finish(code, stderr);
 }

@@ -12,6 +12,7 @@
 #include "control/problem_file.h"
 #include "control/problem_writer.h"
 #include "control/solve_report.h"
+#include "control/messages.h"
 #include "model/program_exit.h"
 
 namespace transport {
@@ -77,7 +78,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         std::string error;
         const auto problem = ReadProblemFile(path, error);
         if (!problem) {
-            std::fprintf(err, "transport: %s\n", error.c_str());
+            Complain(err, error);
             if (code == ExitNormal) code = ExitDataError;
             continue;
         }
@@ -90,15 +91,15 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         }
         first = false;
         if (file.run.code != ExitNormal) {
-            std::fprintf(err, "transport: %s: решение не доведено до конца (код %d)\n", path.c_str(), file.run.code);
+            Complain(err, path + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
             if (code == ExitNormal) code = file.run.code;
         }
         std::fflush(out);
     }
     if (html) std::fputs(HtmlPageEnd().c_str(), out);
     if (std::fflush(out) != 0 || std::ferror(out)) {
-        std::fprintf(err, "transport: не удаётся записать результат: %s\n", std::strerror(errno));
-        if (code == ExitNormal) code = ExitUsage;
+        Complain(err, std::string("не удаётся записать результат: ") + std::strerror(errno));
+        if (code == ExitNormal) code = ExitWriteError;
     }
     return code;
 }
@@ -115,7 +116,7 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
     for (int n = 1; n <= request.count; ++n) {
         const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n);
         if (!problem) {
-            std::fprintf(err, "transport: задача %d не составлена: не найдено задачи с единственным оптимальным планом\n", n);
+            Complain(err, "задача " + std::to_string(n) + " не составлена: не найдено задачи с единственным оптимальным планом");
             return ExitSoftware;
         }
         texts.push_back(ProblemFileText(*problem, "Вариант " + std::to_string(n) + " из " +
@@ -124,26 +125,25 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
     struct stat info {};
     if (::stat(request.out.c_str(), &info) != 0) {
         if (errno != ENOENT || ::mkdir(request.out.c_str(), 0777) != 0) {
-            std::fprintf(err, "transport: не удаётся создать каталог %s: %s\n", request.out.c_str(), std::strerror(errno));
+            Complain(err, "не удаётся создать каталог " + request.out + ": " + std::strerror(errno));
             return ExitUsage;
         }
     } else if (!S_ISDIR(info.st_mode)) {
-        std::fprintf(err, "transport: %s не каталог\n", request.out.c_str());
+        Complain(err, request.out + " не каталог");
         return ExitUsage;
     }
     std::vector<std::string> paths;
     for (int n = 1; n <= request.count; ++n) {
         paths.push_back(request.out + "/" + TwoDigits(n, request.count) + ".txt");
         if (::lstat(paths.back().c_str(), &info) == 0) {
-            std::fprintf(err, "transport: файл %s уже есть: задачи не записаны, ничего не перезаписывается\n",
-                         paths.back().c_str());
+            Complain(err, "файл " + paths.back() + " уже есть: задачи не записаны, ничего не перезаписывается");
             return ExitUsage;
         }
     }
     for (size_t k = 0; k < paths.size(); ++k) {
         std::string error;
         if (!WriteNewFile(paths[k], texts[k], error)) {
-            std::fprintf(err, "transport: %s; записанные задачи удалены\n", error.c_str());
+            Complain(err, error + "; записанные задачи удалены");
             for (size_t written = 0; written < k; ++written) ::unlink(paths[written].c_str());
             return ExitUsage;
         }

@@ -7,6 +7,7 @@
 #include "console/screen_text.h"
 #include "control/preset_keys.h"
 #include "control/run_program.h"
+#include "table/geometry.h"
 
 namespace transport {
 
@@ -35,9 +36,9 @@ private:
         static const std::string open = Cp866("Открытая задача (Нажмите");
         static const std::string noCycle = Cp866("Цикл не найден");
         const std::string table = "Таблица N" + std::to_string(state_.TableNo);
-        if (ShowsAt(console, 40, 1, optimal)) return table + ": решение оптимально";
-        if (ShowsAt(console, 40, 1, noCycle)) return table + ": цикл не найден";
-        if (ShowsAt(console, 20, 1, open)) return "Открытая задача";
+        if (ShowsAt(console, MessageColumn, StatusRow, optimal)) return table + ": решение оптимально";
+        if (ShowsAt(console, MessageColumn, StatusRow, noCycle)) return table + ": цикл не найден";
+        if (ShowsAt(console, ProblemKindColumn, StatusRow, open)) return "Открытая задача";
         if (++waitsOfTable_[state_.TableNo] == 1) return table + ": план, F и потенциалы";
         return table + ": оценки и цикл пересчёта";
     }

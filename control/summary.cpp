@@ -98,6 +98,12 @@ std::string FirstPlanText(const Summary& summary) {
     return text;
 }
 
+std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start) {
+    Summary summary = SummaryOf(problem, state);
+    summary.start = start;
+    return SummaryText(summary, problem);
+}
+
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
     std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) +
                        "\n\nОптимальный план перевозок:\n";

@@ -51,4 +51,7 @@ std::string FirstPlanText(const Summary& summary);
 // The whole summary as plain text.
 std::string SummaryText(const Summary& summary, const TypedProblem& problem);
 
+// The summary of a run that ended at the optimum, its first plan built by start, as text.
+std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start);
+
 }  // namespace transport

@@ -13,6 +13,7 @@ inline constexpr int ExitUsage = 2;          // an unknown option, or a terminal
 inline constexpr int ExitNoCycle = 3;        // a shift found no cycle (cannot follow from a complete basis)
 inline constexpr int ExitDataError = 65;     // a problem file that cannot be read or breaks a rule
 inline constexpr int ExitSoftware = 70;      // an unexpected internal error (a standard library exception)
+inline constexpr int ExitWriteError = 74;    // the transcript, --help or --version could not be written
 inline constexpr int ExitRuntimeError = 106; // a count line that is not a whole number
 inline constexpr int ExitBreak = 255;        // Ctrl-C
 

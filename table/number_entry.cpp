@@ -50,6 +50,7 @@ void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
 }  // namespace
 
 void ReadNumberField(Console& console, int32_t& value, uint8_t limit) {
+    const TypingScope typing(console);
     std::string text;
     int16_t count = 0;
     console.SetTextColour(EchoColour);

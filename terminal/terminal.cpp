@@ -23,17 +23,9 @@ namespace {
 constexpr int DefaultEscapeDelayMs = 25;
 constexpr int LongestEscapeDelayMs = 10000;
 
-void WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return;  // the terminal went away: the next read tells
-        }
-        done += static_cast<size_t>(written);
-    }
-}
+// How long a frame waits for a terminal that does not take its bytes before the rest is
+// given up (and the next frame drawn whole).
+constexpr int FrameStallMs = 5000;
 
 }  // namespace
 
@@ -57,14 +49,14 @@ struct Terminal::Impl {
         : inputFd(in), outputFd(out), options(opts), charset(LocaleCharset()),
           decoder(charset.input), renderer(charset, opts.colour) {}
 
-    // A text of the program's own in the locale's character set; English where the locale
-    // cannot show Russian letters.
-    std::string Text(std::string_view russian, std::string_view english) const {
-        return charset.ShowsCyrillic() ? charset.Show(Cp866(russian)) : std::string(english);
-    }
+    // A text of the program's own in the locale's character set, transliterated where the
+    // locale cannot show Russian letters.
+    std::string Text(std::string_view russian) const { return charset.Message(russian); }
 
     void EnterRawMode();
     void Measure();
+    void FollowSize();
+    void Write(const std::string& bytes);
     void ServiceSignals();
     void Present(const Console& console);
     void Suspend();
@@ -115,6 +107,24 @@ void Terminal::Impl::Measure() {
     messageShown = false;
 }
 
+// The size as the terminal has it now: a resize whose signal has not come yet (or never
+// comes) is taken too.
+void Terminal::Impl::FollowSize() {
+    winsize size{};
+    if (ioctl(outputFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return;
+    if (size.ws_col != columns || size.ws_row != rows) Measure();
+}
+
+// Output the terminal did not take (it went away, or stalled too long) is not lost: the next
+// frame clears the terminal and draws everything.
+void Terminal::Impl::Write(const std::string& bytes) {
+    if (bytes.empty()) return;
+    if (!WriteAll(outputFd, bytes.data(), bytes.size(), FrameStallMs)) {
+        redrawAll = true;
+        messageShown = false;
+    }
+}
+
 void Terminal::Impl::Drain() {
     char bytes[64];
     while (read(wake[0], bytes, sizeof bytes) > 0) {
@@ -134,15 +144,13 @@ void Terminal::Impl::ServiceSignals() {
 }
 
 void Terminal::Impl::Present(const Console& console) {
+    FollowSize();
     std::string out;
     if (tooSmall) {
         if (!messageShown) {
             out = renderer.Clear();
             out += Text("Окно терминала меньше 80x25 (сейчас " + std::to_string(columns) + "x" +
-                            std::to_string(rows) + "). Увеличьте окно.",
-                        "The terminal window is smaller than 80x25 (now " +
-                            std::to_string(columns) + "x" + std::to_string(rows) +
-                            "). Please enlarge it.");
+                        std::to_string(rows) + "). Увеличьте окно.");
             renderer.Forget();
             messageShown = true;
         }
@@ -154,7 +162,7 @@ void Terminal::Impl::Present(const Console& console) {
     }
     redrawAll = false;
     bellsHeard = console.BellCount();
-    if (!out.empty()) WriteAll(outputFd, out);
+    Write(out);
     // In a window of just 25 rows the line below them comes only by scrolling the first row
     // away; the way out takes the last row instead when it is blank.
     bool lastRowBlank = !tooSmall && rows == ScreenRows && renderer.RowIsBlank(console.Cells(), ScreenRows);
@@ -213,18 +221,14 @@ Terminal::~Terminal() {
 
 std::optional<std::string> Terminal::Unusable() const {
     if (!isatty(impl_->inputFd))
-        return impl_->Text("стандартный ввод не терминал; программа работает только в терминале",
-                           "standard input is not a terminal; the program needs one");
+        return "стандартный ввод не терминал; программа работает только в терминале";
     if (!isatty(impl_->outputFd))
-        return impl_->Text("стандартный вывод не терминал; программа работает только в терминале",
-                           "standard output is not a terminal; the program needs one");
+        return "стандартный вывод не терминал; программа работает только в терминале";
     const char* term = std::getenv("TERM");
     if (term == nullptr || term[0] == '\0')
-        return impl_->Text("не задана переменная TERM; нужен терминал, умеющий ставить курсор",
-                           "TERM is not set; the program needs a terminal that can place the cursor");
+        return "не задана переменная TERM; нужен терминал, умеющий ставить курсор";
     if (std::strcmp(term, "dumb") == 0)
-        return impl_->Text("терминал TERM=dumb не умеет ставить курсор; нужен, например, xterm",
-                           "TERM=dumb cannot place the cursor; the program needs e.g. xterm");
+        return "терминал TERM=dumb не умеет ставить курсор; нужен, например, xterm";
     return std::nullopt;
 }
 
@@ -233,16 +237,18 @@ void Terminal::Start() {
     if (t.started || tcgetattr(t.inputFd, &t.saved) != 0) return;
     if (pipe2(t.wake, O_NONBLOCK | O_CLOEXEC) != 0) return;
     // The way out: the cursor to column 1 below the 25 rows, the colours reset, the cursor shown.
-    const std::string reset = std::string(t.options.colour ? "\x1b[0m" : "") + "\x1b[?25h";
-    t.restoreBelow = "\x1b[25;1H\r\n" + reset;
-    t.restoreOnLastRow = "\x1b[25;1H" + reset;
+    // The colours are reset before the line end, so that a line scrolled in takes the
+    // terminal's own background, not the console's black.
+    const std::string colourReset = t.options.colour ? "\x1b[0m" : "";
+    t.restoreBelow = "\x1b[25;1H" + colourReset + "\r\n\x1b[?25h";
+    t.restoreOnLastRow = "\x1b[25;1H" + colourReset + "\x1b[?25h";
     InstallSignalHandlers(t.wake[1]);
     t.EnterRawMode();
     t.started = true;
     t.Measure();
     if (!t.tooSmall) {
-        WriteAll(t.outputFd, t.renderer.Clear());
         t.redrawAll = false;
+        t.Write(t.renderer.Clear());
     }
 }
 
@@ -282,10 +288,13 @@ void Terminal::Finish(const Console& console) {
     if (!t.started) return;
     t.Drain();
     const SignalRequests requests = TakeSignalRequests();
+    // How the program ends depends on the window's height: it is read from the terminal
+    // itself, which may have been resized without a signal having come yet.
     if (requests.resized || requests.continued) t.Measure();
+    t.FollowSize();
     if (t.tooSmall) {
         // The table cannot be shown whole: the message goes, the screen is left empty.
-        WriteAll(t.outputFd, t.renderer.Clear());
+        t.Write(t.renderer.Clear());
     } else {
         t.Present(console);
     }

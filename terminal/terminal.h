@@ -26,6 +26,7 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     // Why the terminal cannot be used (input or output not a terminal, TERM=dumb), or nothing.
+    // The text is UTF-8, for the program's messages.
     std::optional<std::string> Unusable() const;
 
     // Raw mode, signal handlers, a cleared screen.

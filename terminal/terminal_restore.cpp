@@ -1,5 +1,6 @@
 #include "terminal/terminal_restore.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -32,7 +33,21 @@ volatile sig_atomic_t stopFlag = 0;
 volatile sig_atomic_t wakeFd = -1;
 
 constexpr int RequestSignals[] = {SIGWINCH, SIGCONT, SIGINT, SIGTSTP};
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the process, but the faults below; the real-time
+// signals are added at run time (SIGRTMIN is not a constant).
+constexpr int FixedEndingSignals[] = {
+    SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+    SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int SignalLimit = 65;
 
@@ -41,17 +56,21 @@ bool installed[SignalLimit];
 bool handlersInstalled = false;
 std::terminate_handler previousTerminate = nullptr;
 
-void WriteAll(int fd, const char* bytes, size_t length) {
-    while (length > 0) {
-        const ssize_t written = write(fd, bytes, length);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        bytes += written;
-        length -= static_cast<size_t>(written);
-    }
+constexpr size_t MaxEndingSignals = SignalLimit;
+int endingSignals[MaxEndingSignals];
+size_t endingCount = 0;
+
+void CollectEndingSignals() {
+    if (endingCount > 0) return;
+    for (int signal : FixedEndingSignals) endingSignals[endingCount++] = signal;
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX && signal < SignalLimit; ++signal)
+        endingSignals[endingCount++] = signal;
+#endif
 }
+
+// The restore waits at most this long for a terminal that does not take its bytes.
+constexpr int RestoreStallMs = 1000;
 
 void Wake() {
     const int fd = wakeFd;
@@ -96,15 +115,46 @@ void OnFatal(int signal, siginfo_t* info, void*) {
     std::abort();
 }
 
-void Install(int signal, const struct sigaction& action) {
+// onlyOverDefault: the handler replaces the default action only, not a handler someone else
+// put there (a profiler's SIGPROF).
+void Install(int signal, const struct sigaction& action, bool onlyOverDefault = false) {
     struct sigaction previous {};
     if (sigaction(signal, nullptr, &previous) != 0) return;
+    const bool siginfo = (previous.sa_flags & SA_SIGINFO) != 0;
     // A signal that was ignored when the program started (nohup) stays ignored.
-    if (previous.sa_handler == SIG_IGN && !(previous.sa_flags & SA_SIGINFO)) return;
+    if (previous.sa_handler == SIG_IGN && !siginfo) return;
+    if (onlyOverDefault && (siginfo || previous.sa_handler != SIG_DFL)) return;
     if (sigaction(signal, &action, &previousActions[signal]) == 0) installed[signal] = true;
 }
 
 }  // namespace
+
+bool WriteAll(int fd, const char* bytes, size_t length, int stallMs) {
+    while (length > 0) {
+        const ssize_t written = write(fd, bytes, length);
+        if (written >= 0) {
+            bytes += written;
+            length -= static_cast<size_t>(written);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        // A non-blocking terminal that is full for the moment: wait until it takes more.
+        pollfd ready{fd, POLLOUT, 0};
+        int result;
+        do {
+            result = poll(&ready, 1, stallMs);
+        } while (result < 0 && errno == EINTR);
+        if (result <= 0 || (ready.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
+    }
+    return true;
+}
+
+const int* EndingSignals(size_t* count) {
+    CollectEndingSignals();
+    *count = endingCount;
+    return endingSignals;
+}
 
 termios RawSettings(const termios& saved) {
     termios raw = saved;
@@ -142,7 +192,7 @@ void RestoreTerminalNow() {
     restoreData.armed = 0;
     const int savedErrno = errno;
     const int form = restoreData.choice;
-    WriteAll(restoreData.outputFd, restoreData.bytes[form], restoreData.length[form]);
+    WriteAll(restoreData.outputFd, restoreData.bytes[form], restoreData.length[form], RestoreStallMs);
     tcsetattr(restoreData.inputFd, TCSANOW, &restoreData.saved);
     errno = savedErrno;
 }
@@ -177,7 +227,8 @@ void InstallSignalHandlers(int fd) {
     struct sigaction ending {};
     ending.sa_handler = OnEnding;
     sigemptyset(&ending.sa_mask);
-    for (int signal : EndingSignals) Install(signal, ending);
+    CollectEndingSignals();
+    for (size_t k = 0; k < endingCount; ++k) Install(endingSignals[k], ending, true);
 
     struct sigaction fatal {};
     fatal.sa_sigaction = OnFatal;

@@ -5,6 +5,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace transport {
@@ -20,6 +21,12 @@ void ArmRestore(int inputFd, int outputFd, const termios& saved, std::string_vie
 // Chooses which of the two forms the restore writes. Async-signal-safe.
 void ChooseRestoreBytes(bool other);
 
+// Writes all the bytes to fd, also to a terminal in non-blocking mode: when it cannot take
+// more (EAGAIN) it is waited for, at most stallMs milliseconds each time (-1: no bound).
+// Returns false when not everything was written (an error, or the wait ran out).
+// Async-signal-safe.
+bool WriteAll(int fd, const char* bytes, size_t length, int stallMs);
+
 // Writes the bytes and puts the settings back, once: later calls do nothing until ArmRestore
 // is called again. Async-signal-safe.
 void RestoreTerminalNow();
@@ -34,11 +41,18 @@ struct SignalRequests {
 SignalRequests TakeSignalRequests();
 
 // SIGWINCH, SIGCONT, SIGINT and SIGTSTP only note the request and write a byte to wakeFd.
-// SIGTERM, SIGHUP and SIGQUIT restore the terminal and end the process with the signal's
-// default action; SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore it and go on to the
-// handler that was there before. std::terminate restores it too.
+// Every other signal whose default action ends the process (SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
+// SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP, SIGIO,
+// SIGPWR, SIGSTKFLT, the real-time signals) restores the terminal and ends the process with
+// the signal's default action; SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore it and go
+// on to the handler that was there before. std::terminate restores it too. A signal ignored
+// when the program started stays ignored, one with a handler of someone else's keeps it.
 void InstallSignalHandlers(int wakeFd);
 void RemoveSignalHandlers();
+
+// The signals whose default action ends the process that restore the terminal first: count
+// of them, in an array that lives as long as the program.
+const int* EndingSignals(size_t* count);
 
 // Stops the process, and the rest of its process group, as the terminal's suspend key does by
 // default (the terminal must be restored first); returns when it is continued.

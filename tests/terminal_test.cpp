@@ -1,6 +1,7 @@
 // The front end on a pseudo-terminal made inside the test: raw mode on and off, keys in,
 // frames out, the window too small, the terminal going away, signals.
 #include "terminal/terminal.h"
+#include "terminal/terminal_restore.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <csignal>
 #include <future>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -161,6 +167,18 @@ TEST_F(TerminalTest, FinishGoesBelowAFullLastRow) {
     EXPECT_EQ(ReadUntil("never", 200ms).find("m"), std::string::npos) << "a colour code with colour off";
 }
 
+// In colour the colours are reset before the line end: the line scrolled in takes the
+// terminal's own background, not the console's black.
+TEST_F(TerminalTest, FinishResetsTheColoursBeforeTheLineEnd) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    console.MoveCursor(1, 25);
+    console.WriteText("last row");
+    terminal.Finish(console);
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+}
+
 TEST_F(TerminalTest, DestructorRestoresToo) {
     {
         Terminal terminal(slave_, slave_, {});
@@ -243,6 +261,82 @@ TEST_F(TerminalTest, ResizeRedrawsTheWholeScreen) {
     terminal.Finish(console);
 }
 
+// The way out depends on the window's height, and the terminal may have been resized
+// without a signal having come (yet): the height is read from the terminal itself.
+TEST_F(TerminalTest, FinishTakesTheHeightTheTerminalHasNowWithoutASignal) {
+    Resize(80, 30);
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    console.WriteText("top");
+    Type("1");
+    EXPECT_EQ(Next(terminal, console), "c49");
+    Resize(80, 25);  // no SIGWINCH: the test process does not have the terminal
+    output_.clear();
+    terminal.Finish(console);
+    // In a window of 25 rows with the last row blank the way out stays on it: no CR LF, which
+    // would scroll the first row away.
+    const std::string out = ReadUntil("\x1b[0m\x1b[?25h");
+    EXPECT_NE(out.find("\x1b[25;1H\x1b[0m\x1b[?25h"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\r\n"), std::string::npos) << out;
+}
+
+TEST_F(TerminalTest, AFrameAfterAResizeWithoutASignalTakesTheNewSize) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    Type("1");
+    EXPECT_EQ(Next(terminal, console), "c49");
+    console.WriteText("table");
+    Resize(70, 20);  // no SIGWINCH: the test process does not have the terminal
+    auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
+    EXPECT_TRUE(Contains("70x20"));
+    EXPECT_EQ(output_.find("table"), std::string::npos) << "drawn into a small window";
+    Resize(80, 25);
+    Type("3");  // the frame before the key takes the size again
+    ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+    EXPECT_EQ(Describe(key.get()), "c51");
+    EXPECT_TRUE(Contains("table"));
+    terminal.Finish(console);
+}
+
+// A terminal in non-blocking mode that is full for a while (EAGAIN): the frame waits for it,
+// and every row reaches the terminal.
+TEST_F(TerminalTest, AStalledNonBlockingTerminalGetsTheWholeFrame) {
+    Terminal terminal(slave_, slave_, {true, 25});
+    Console console(terminal);
+    terminal.Start();
+    ASSERT_TRUE(Contains("\x1b[2J"));
+    ASSERT_EQ(fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK), 0);
+    // Filled until it takes nothing more, also once the kernel has moved what it could on
+    // to the reading side.
+    const std::string filler(4096, '.');
+    bool full = false;
+    for (int round = 0; round < 100 && !full; ++round) {
+        while (write(slave_, filler.data(), filler.size()) > 0) {
+        }
+        ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+        std::this_thread::sleep_for(20ms);
+        full = write(slave_, filler.data(), 1) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    ASSERT_TRUE(full) << "the terminal never filled up";
+    for (int row = 1; row <= 25; ++row) {
+        console.MoveCursor(1, row);
+        console.WriteText("line" + std::to_string(100 + row));
+    }
+    Type("x");
+    auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
+    // Nothing is read from the terminal yet: the frame cannot go, and the key waits behind it.
+    EXPECT_EQ(key.wait_for(300ms), std::future_status::timeout) << "the frame was given up";
+    const std::string out = ReadUntil("line125", 5s);
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_NE(out.find("line" + std::to_string(100 + row)), std::string::npos) << "row " << row << " lost";
+    ASSERT_EQ(key.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(Describe(key.get()), "c120");
+    terminal.Finish(console);
+    EXPECT_TRUE(Restored());
+}
+
 using TerminalDeathTest = TerminalTest;
 
 TEST_F(TerminalDeathTest, SigtermRestoresAndEndsWithTheSignal) {
@@ -256,7 +350,49 @@ TEST_F(TerminalDeathTest, SigtermRestoresAndEndsWithTheSignal) {
         },
         testing::KilledBySignal(SIGTERM), "");
     EXPECT_TRUE(Restored());
-    EXPECT_TRUE(Contains("\x1b[0m\x1b[?25h"));
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+}
+
+// Every signal whose default action ends the process puts the terminal back first, then ends
+// it with the same signal (a shell sees 128 + its number).
+class EndingSignalTest : public TerminalTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignalTest, RestoresTheTerminalAndDiesOfTheSignal) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const int signal = GetParam();
+    auto dieOf = [this](int sig) {
+        rlimit noCore{};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(sig, SIG_DFL);  // as a program started from a shell has it
+        Terminal terminal(slave_, slave_, TerminalOptions{});
+        terminal.Start();
+        raise(sig);
+        std::_Exit(0);  // not reached
+    };
+    EXPECT_EXIT(dieOf(signal), testing::KilledBySignal(signal), "");
+    EXPECT_TRUE(Restored());
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
+                         testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ, SIGALRM, SIGUSR1,
+                                         SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP, SIGIO,
+                                         SIGRTMIN, SIGRTMAX),
+                         [](const testing::TestParamInfo<int>& info) {
+                             const char* name = sigabbrev_np(info.param);
+                             return std::string(name != nullptr ? name : "RT") + std::to_string(info.param);
+                         });
+
+TEST(EndingSignals, AreEveryOneWhoseDefaultEndsTheProcessButTheFaultsAndTheRequests) {
+    size_t count = 0;
+    const int* signals = EndingSignals(&count);
+    const std::set<int> ending(signals, signals + count);
+    for (int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                       SIGVTALRM, SIGPROF, SIGSYS})
+        EXPECT_EQ(ending.count(signal), 1u) << sigabbrev_np(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) EXPECT_EQ(ending.count(signal), 1u) << signal;
+    for (int signal : {SIGINT, SIGTSTP, SIGWINCH, SIGCONT, SIGCHLD, SIGSEGV, SIGABRT, SIGKILL, SIGSTOP})
+        EXPECT_EQ(ending.count(signal), 0u) << sigabbrev_np(signal);
 }
 
 }  // namespace

@@ -1,10 +1,21 @@
 // The transcript of a run: the screens at the key waits, as text.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "control/problem_file.h"
 #include "control/run_program.h"
+#include "control/solve_report.h"
+#include "control/summary.h"
 #include "control/transcript.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
@@ -21,33 +32,39 @@ std::string Contents(std::FILE* file) {
     return text;
 }
 
-TEST(Transcript, KeepsEveryScreenShownAtAWaitOnce) {
+// A typed run: the transcript holds the screen of every pause (the typing once, as the entered
+// table on the first of them) and the final screen, then the summary: exactly what --solve
+// writes for the same problem under its file's heading.
+TEST(Transcript, KeepsThePausesAndTheSummaryAsTheSolutionWithoutATerminal) {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     ScriptedKeys keys;
     keys.Type("2\r2\r10\r20\r10\r20\r1\r5\r3\r2\r");
     keys.Type("  ");
-    std::vector<std::string> shown;
-    keys.OnWait([&](const Console& console, size_t) { shown.push_back(ScreenText(console)); });
+    size_t pauses = 0;
+    keys.OnWait([&](const Console& console, size_t) { pauses += console.Typing() ? 0 : 1; });
     TranscriptKeys transcript(keys, file);
     Console console(transcript);
     ProblemState state;
-    ASSERT_EQ(RunToExit(state, console), ExitNormal);
+    std::optional<TypedProblem> typed;
+    RunOptions options;
+    options.entered = [&](const ProblemState& entered) { typed = TypedProblemOf(entered); };
+    ASSERT_EQ(RunToExit(state, console, nullptr, options), ExitNormal);
+    ASSERT_TRUE(typed);
+    transcript.Finish(console, SummaryTextOf(*typed, state, FirstPlanMethod::Rows));
 
-    std::string expected;
-    for (size_t k = 0; k < shown.size(); ++k) {
-        if (k > 0 && shown[k] == shown[k - 1]) continue;
-        if (!expected.empty()) expected += std::string(80, '-') + "\n";
-        expected += shown[k];
-    }
-    EXPECT_EQ(Contents(file), expected);
-    EXPECT_EQ(transcript.ScreensWritten(), shown.size());  // every screen differed from the last
-    // The last screen written is the optimal table.
-    EXPECT_NE(expected.rfind("Решение оптимально"), std::string::npos);
-    std::fclose(file);
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", "2 2  10 20  10 20  1 5  3 2", error);
+    ASSERT_TRUE(problem) << error;
+    const std::string solved = SolvedText(SolveFile("p.txt", *problem));
+    EXPECT_EQ(Contents(file), solved.substr(FileHeadingText("p.txt").size()));
+    EXPECT_EQ(transcript.ScreensWritten(), pauses) << "each pause showed a new screen; the final one is the last pause's";
+    EXPECT_TRUE(transcript.Close());
 }
 
-TEST(Transcript, ASameScreenTwiceIsWrittenOnce) {
+// The waits of the typing are not kept: a run that ends while a count is typed leaves its
+// final screen alone.
+TEST(Transcript, TheTypingIsNotKeptOnlyTheFinalScreen) {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     ScriptedKeys keys;
@@ -56,11 +73,80 @@ TEST(Transcript, ASameScreenTwiceIsWrittenOnce) {
     Console console(transcript);
     ProblemState state;
     EXPECT_EQ(RunToExit(state, console), ExitInputEnded);
-    // Seven waits: each count question before and after its digit, the empty field, and the
-    // field after each ignored key, which changes nothing on the screen.
     EXPECT_EQ(keys.Waits(), 7u);
-    EXPECT_EQ(transcript.ScreensWritten(), 5u);
+    EXPECT_EQ(transcript.ScreensWritten(), 0u);
+    transcript.Finish(console, "");
+    EXPECT_EQ(transcript.ScreensWritten(), 1u);
+    EXPECT_EQ(Contents(file), ScreenText(console));
     std::fclose(file);
+}
+
+// A transcript that cannot take the text: the error is kept (the first one), the run goes on
+// to its end, and no signal ends the program on the way.
+struct FailingFile {
+    const char* name;
+    int error;
+    std::FILE* (*open)();
+};
+
+class TranscriptFailure : public testing::TestWithParam<FailingFile> {};
+
+// The run's exit code, 200 + the error kept; the process dies if a signal is not held back.
+[[noreturn]] void RunIntoFailingFile(const FailingFile& failing) {
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
+    std::FILE* file = failing.open();
+    if (file == nullptr) std::_Exit(99);
+    ScriptedKeys keys;
+    keys.Type("2\r2\r10\r20\r10\r20\r1\r5\r3\r2\r  ");
+    TranscriptKeys transcript(keys, file);
+    Console console(transcript);
+    static ProblemState state;
+    if (RunToExit(state, console) != ExitNormal) std::_Exit(98);
+    const bool closed = transcript.Close();
+    std::_Exit(closed ? 0 : 200 + transcript.Error());
+}
+
+TEST_P(TranscriptFailure, IsKeptAsTheErrorOfTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunIntoFailingFile(GetParam()), testing::ExitedWithCode(200 + GetParam().error), "");
+}
+
+std::FILE* FullDisk() { return std::fopen("/dev/full", "w"); }
+
+// A pipe whose reader has gone.
+std::FILE* BrokenPipe() {
+    int fds[2];
+    if (pipe(fds) != 0) return nullptr;
+    close(fds[0]);
+    return fdopen(fds[1], "w");
+}
+
+// A file past the size the process may write (ulimit -f).
+std::FILE* SizeLimit() {
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return nullptr;
+    return std::tmpfile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TranscriptFailure,
+                         testing::Values(FailingFile{"full_disk", ENOSPC, FullDisk},
+                                         FailingFile{"broken_pipe", EPIPE, BrokenPipe},
+                                         FailingFile{"size_limit", EFBIG, SizeLimit}),
+                         [](const testing::TestParamInfo<FailingFile>& info) { return std::string(info.param.name); });
+
+TEST(Transcript, AWholeRunClosesWithoutError) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ScriptedKeys keys;
+    keys.Type("2\r2\r");
+    TranscriptKeys transcript(keys, file);
+    Console console(transcript);
+    ProblemState state;
+    EXPECT_EQ(RunToExit(state, console), ExitInputEnded);
+    EXPECT_TRUE(transcript.Close());
+    EXPECT_EQ(transcript.Error(), 0);
+    EXPECT_TRUE(transcript.Close()) << "a second close does nothing";
 }
 
 }  // namespace

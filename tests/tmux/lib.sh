@@ -4,11 +4,21 @@ set -euo pipefail
 
 PROGRAM=$(readlink -f "$1")
 WORK=$(mktemp -d)
-SOCKET="transport-test-$$"
-TM=(tmux -L "$SOCKET" -f /dev/null)
+TMUX_CONF="$(dirname "${BASH_SOURCE[0]}")/tmux.conf"
+SOCKETS=()
+
+# Every pane gets a tmux server of its own: a server just told to exit may still take a new
+# session (and then go), so a server is never used again.
+tm_new_server() {
+  SOCKET="transport-test-$$-${#SOCKETS[@]}"
+  SOCKETS+=("$SOCKET")
+  TM=(tmux -L "$SOCKET" -f "$TMUX_CONF")
+}
+tm_new_server
 
 cleanup() {
-  "${TM[@]}" kill-server >/dev/null 2>&1 || true
+  local socket
+  for socket in "${SOCKETS[@]}"; do tmux -L "$socket" kill-server >/dev/null 2>&1 || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -42,17 +52,63 @@ mv "$WORK/rc.tmp" "$WORK/rc"
 # The pane stays open for reading the screen, unless the terminal is gone (the pane closed).
 if [ -t 0 ]; then exec sleep 600; fi
 SCRIPT
+  tm_new_server
   "${TM[@]}" new-session -d -s t -x "$columns" -y "$rows" "bash --noprofile --norc $WORK/run.sh"
-  "${TM[@]}" set-option -t t status off >/dev/null
+  tm_wait_size "$columns" "$rows"
 }
 
 # tm_start_shell: an interactive shell with job control in a new 80x25 pane, its prompt
 # "shell>". Commands are typed into it with tm_command.
 tm_start_shell() {
+  tm_new_server
   "${TM[@]}" new-session -d -s t -x 80 -y 25 \
     "env PS1='shell> ' HISTFILE=/dev/null LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile -i"
-  "${TM[@]}" set-option -t t status off >/dev/null
+  tm_wait_size 80 25
   tm_wait_text "shell>"
+}
+
+# The pane's size as tmux shows it, and as its terminal tells the program (TIOCGWINSZ), as
+# "COLUMNSxROWS COLUMNSxROWS"; the terminal's part is empty once the pane is gone.
+tm_sizes() {
+  local tty shown told=""
+  read -r tty shown < <("${TM[@]}" display-message -p -t t '#{pane_tty} #{pane_width}x#{pane_height}' 2>/dev/null) || true
+  if [ -n "$tty" ] && told=$(stty -F "$tty" size 2>/dev/null); then
+    told="${told#* }x${told% *}"
+  fi
+  echo "$shown $told"
+}
+
+# tm_wait_size COLUMNS ROWS : waits until the pane has the size and its terminal has been told
+# (tmux tells the terminal of a resize later than it shows it, and may let a new size wait
+# behind an earlier one), or fails.
+tm_wait_size() {
+  local want="${1}x${2} ${1}x${2}" now="" k
+  for ((k = 0; k < 400; k++)); do
+    now=$(tm_sizes)
+    [ "$now" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "the pane never took the size ${1}x${2}: pane and terminal are $now"
+}
+
+# tm_resize COLUMNS ROWS : resizes the window and waits until the pane and its terminal have
+# the size.
+tm_resize() {
+  "${TM[@]}" resize-window -t t -x "$1" -y "$2"
+  tm_wait_size "$1" "$2"
+}
+
+# The bytes the program has read so far (from its terminal and from its own signal pipe).
+tm_bytes_read() { sed -n 's/^rchar: //p' "/proc/$1/io"; }
+
+# tm_wait_read PID COUNT : waits until the program has read more than COUNT bytes, or fails.
+tm_wait_read() {
+  local k
+  for ((k = 0; k < 400; k++)); do
+    [ "$(tm_bytes_read "$1")" -gt "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "the program never read what was typed"
 }
 
 # tm_command LINE : types the line into the pane's shell and presses Enter.
@@ -64,7 +120,7 @@ tm_command() {
 # Waits until the file exists (written by a command in the pane), or fails.
 tm_wait_file() {
   local k
-  for ((k = 0; k < 200; k++)); do
+  for ((k = 0; k < 400; k++)); do
     [ -s "$1" ] && return 0
     sleep 0.05
   done
@@ -80,7 +136,7 @@ tm_screen_colours() { "${TM[@]}" capture-pane -p -e -t t; }
 
 # Waits until the screen shows the text (a fixed string), or fails.
 tm_wait_text() {
-  local text=$1 tries=${2:-100}
+  local text=$1 tries=${2:-400}
   for ((k = 0; k < tries; k++)); do
     if tm_screen | grep -qF -- "$text"; then return 0; fi
     sleep 0.05
@@ -90,7 +146,7 @@ tm_wait_text() {
 
 # Waits until the program has ended and prints its exit code.
 tm_wait_exit() {
-  local tries=${1:-100}
+  local tries=${1:-400}
   for ((k = 0; k < tries; k++)); do
     if [ -f "$WORK/rc" ]; then cat "$WORK/rc"; return 0; fi
     sleep 0.05
@@ -107,6 +163,31 @@ tm_check_stty() {
 # Row N (1-based) of the screen.
 tm_row() { tm_screen | sed -n "${1}p"; }
 
+# Rows FIRST to LAST of the screen, trailing blanks trimmed.
+tm_rows() { tm_screen | sed -n "${1},${2}p" | sed 's/ *$//'; }
+
+# tm_wait_rows FIRST LAST TEXT WHAT : waits until rows FIRST to LAST are the text (a frame
+# reaches tmux in pieces: one row already shown says nothing of the rows after it), or fails.
+tm_wait_rows() {
+  local k
+  for ((k = 0; k < 400; k++)); do
+    [ "$(tm_rows "$1" "$2")" = "$3" ] && return 0
+    sleep 0.05
+  done
+  fail "$4: rows $1 to $2 never became [$3], they are [$(tm_rows "$1" "$2")]"
+}
+
+# tm_until WHAT COMMAND... : waits until the command succeeds, or fails.
+tm_until() {
+  local what=$1 k
+  shift
+  for ((k = 0; k < 400; k++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  fail "never: $what"
+}
+
 expect_eq() {
   [ "$1" = "$2" ] || fail "$3: expected [$2], got [$1]"
 }
@@ -115,7 +196,7 @@ expect_eq() {
 tm_program_pid() {
   local shell pid k
   shell=$("${TM[@]}" display-message -p -t t '#{pane_pid}')
-  for ((k = 0; k < 100; k++)); do
+  for ((k = 0; k < 400; k++)); do
     pid=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -1)
     if [ -n "$pid" ] && [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$PROGRAM" ]; then
       echo "$pid"
@@ -161,7 +242,7 @@ tm_expect_model() {
   shift
   local capture=()
   [[ " $* " == *" --after-exit "* ]] && capture=(-S -1)
-  for ((k = 0; k < 500; k++)); do
+  for ((k = 0; k < 1000; k++)); do
     status=0
     difference=$(tm_capture "${capture[@]}" | "$PANE_COMPARE" "$@" "$MODEL/screen.$n") || status=$?
     [ "$status" = 0 ] && return 0
@@ -208,7 +289,7 @@ tm_play_to_end() {
     tm_expect_model "$last" "$@"
     return 0
   fi
-  expect_eq "exit $(tm_wait_exit 200)" "$MODEL_END" "the end of the program"
+  expect_eq "exit $(tm_wait_exit)" "$MODEL_END" "the end of the program"
   tm_expect_model "$last" --after-exit "$@"
   tm_check_stty
 }

@@ -21,8 +21,7 @@ tm_wait_text "A2 - B3  1"
 expect_eq "$(tm_row 1 | sed 's/ *$//')" "Введите стоимость перевозки A2 - B3  1" "row 1 during the last cost"
 tm_key Enter
 # The stocks exceed the needs: the open problem waits for a key before it is drawn again.
-tm_wait_text "Открытая задача (Нажмите любую клавишу)"
-expect_eq "$(tm_row 1 | sed 's/ *$//')" "Таблица N1         Открытая задача (Нажмите любую клавишу)" "row 1 after the entry"
+tm_wait_rows 1 1 "Таблица N1         Открытая задача (Нажмите любую клавишу)" "row 1 after the entry"
 
 expected=$(cat <<'TABLE'
 ┌───────╥───────┬───────┬───────╥────┐
@@ -39,7 +38,7 @@ expected=$(cat <<'TABLE'
 └───────╨───────┴───────┴───────╨────┘
 TABLE
 )
-expect_eq "$(tm_screen | sed -n 2,13p | sed 's/ *$//')" "$expected" "the table after the entry"
+tm_wait_rows 2 13 "$expected" "the table after the entry"
 # The costs stand in light cyan, the stocks in yellow.
 tm_screen_colours | sed -n 6p | grep -qF $'\e[96m4' || fail "cost 4 of A1-B1 is not light cyan"
 tm_screen_colours | sed -n 7p | grep -qF $'\e[93m30' || fail "stock 30 is not yellow"

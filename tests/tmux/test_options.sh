@@ -1,16 +1,17 @@
-# The options users expect: --help and --version on standard output with exit code 0, an
-# unknown option refused with exit code 2; none of them touches the terminal.
+# The options users expect: --help and --version on standard output with exit code 0 (74 and
+# the reason when it cannot be written), an unknown option or --transcript without a file name
+# refused with exit code 2; none of them touches the terminal.
 source "$(dirname "$0")/lib.sh"
 
 run() {
   status=0
-  "$PROGRAM" "$@" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+  "$PROGRAM" "$@" </dev/null >"${OUT:-$WORK/out}" 2>"$WORK/err" || status=$?
 }
 
 for option in --help -h; do
   run "$option"
   expect_eq "$status" 0 "exit code of $option"
-  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--help] [--version]" "usage line of $option"
+  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--save ФАЙЛ] [ФАЙЛ]" "usage line of $option"
   for word in --transcript NO_COLOR ESCDELAY Ctrl-Z 80x25; do
     grep -qF -- "$word" "$WORK/out" || fail "$option does not mention $word"
   done
@@ -26,4 +27,19 @@ run --colour
 expect_eq "$status" 2 "exit code of an unknown option"
 expect_eq "$(cat "$WORK/err")" "transport: неизвестный параметр --colour (см. transport --help)" "message for an unknown option"
 expect_eq "$(cat "$WORK/out")" "" "standard output for an unknown option"
+
+for option in --transcript --transcript=; do
+  run $option
+  expect_eq "$status" 2 "exit code of $option"
+  expect_eq "$(cat "$WORK/err")" "transport: не указано имя файла для --transcript (см. transport --help)" \
+    "message for $option"
+done
+
+# Standard output that takes nothing: the reason on standard error, exit code 74.
+for option in --help --version; do
+  OUT=/dev/full run "$option"
+  expect_eq "$status" 74 "exit code of $option to a full device"
+  expect_eq "$(cat "$WORK/err")" "transport: ошибка записи в стандартный вывод: No space left on device" \
+    "message for $option to a full device"
+done
 echo ok

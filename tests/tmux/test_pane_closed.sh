@@ -3,10 +3,11 @@
 # under nohup) it still ends, on the end of its input, with exit code 1.
 source "$(dirname "$0")/lib.sh"
 
-# Fails unless the process is gone (or a zombie, which uses no CPU) within three seconds.
+# Fails unless the process is gone (or a zombie, which uses no CPU) within ten seconds (it
+# goes at once; the bound is for a loaded machine).
 expect_gone() {
   local pid=$1 state=""
-  for ((k = 0; k < 60; k++)); do
+  for ((k = 0; k < 200; k++)); do
     state=$(ps -o stat=,time= -p "$pid" 2>/dev/null || true)
     [ -z "$state" ] || [[ "$state" == Z* ]] && return 0
     sleep 0.05

@@ -10,19 +10,23 @@ tm_start
 tm_play 0 "$stop"
 tm_expect_model "$stop"
 
-"${TM[@]}" resize-window -t t -x 60 -y 20
+tm_resize 60 20
 message="Окно терминала меньше 80x25 (сейчас 60x20). Увеличьте окно."
 tm_wait_text "$message"
 expect_eq "$("${TM[@]}" capture-pane -p -J -t t | sed '/^$/d')" "$message" "the small window"
-# A key typed now is not taken (the model has no 7 in the field); the pause lets the program
-# read it while the window is still too small.
+# A key typed now is not taken (the model has no 7 in the field): the window stays too small
+# until the program has read it.
+pid=$(tm_program_pid)
+before=$(tm_bytes_read "$pid")
 tm_type "7"
-sleep 0.3
-"${TM[@]}" resize-window -t t -x 61 -y 20
+tm_wait_read "$pid" "$before"
+tm_resize 61 20
 tm_wait_text "(сейчас 61x20)"
 
-"${TM[@]}" resize-window -t t -x 100 -y 30
+# Larger, then at once 80x25 again: the run goes on only once the terminal has the size, and
+# ends as a window of 25 rows must (the last row blank: the screen does not scroll).
+tm_resize 100 30
 tm_expect_model "$stop"
-"${TM[@]}" resize-window -t t -x 80 -y 25
+tm_resize 80 25
 tm_play_to_end "$stop"
 echo ok

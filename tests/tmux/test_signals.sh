@@ -1,5 +1,7 @@
-# SIGTERM and SIGHUP in the middle of a run: the program puts the terminal back as it found it,
-# leaves the screen it showed, and dies of the signal (exit status 128 + the signal).
+# Signals that end the program in the middle of a run (SIGTERM, SIGHUP, and those nobody
+# expects: SIGPIPE, SIGXFSZ, SIGUSR1, SIGALRM, SIGSYS): the program puts the terminal back as
+# it found it, leaves the screen it showed, and dies of the signal (exit status 128 + the
+# signal).
 source "$(dirname "$0")/lib.sh"
 
 entry=$(entry_keys 2 3 30 25 20 15 10 4 2 4 3 5 1)
@@ -7,7 +9,14 @@ entry=$(entry_keys 2 3 30 25 20 15 10 4 2 4 3 5 1)
 cases=(
   "TERM 143 $entry Space"              # at the pause of table 1
   "HUP 129 $(entry_keys 2 3 30 25) 2"  # with a digit typed into the field of B1
+  "PIPE 141 $(entry_keys 2 3 30) 2"
+  "XFSZ 153 $entry Space"
+  "USR1 138 $(entry_keys 2 3 30 25) 2"
+  "ALRM 142 $(entry_keys 2 3)"
+  "SYS 159 $entry Space"
 )
+# No core files from the signals that dump one.
+RUN_PRELUDE="ulimit -c 0"
 for case in "${cases[@]}"; do
   read -r signal status script <<<"$case"
   WORK=$(mktemp -d)

@@ -7,7 +7,6 @@ tm_wait_text "(2<=Na<=5)"
 for value in 3 3 13 40 38 12 32 47 7 8 3 8 8 6 9 8 4; do
   tm_type "$value"
   tm_key Enter
-  sleep 0.02
 done
 # Table 1, then two keys per shift of the plan, until the optimum.
 for table in 1 2 3 4; do
@@ -39,10 +38,12 @@ expected=$(cat <<'SCREEN'
 └───────╨───────┴───────┴───────╨────┘
 SCREEN
 )
-expect_eq "$(tm_screen | sed -n 1,16p | sed 's/ *$//')" "$expected" "the final screen"
+# Row 1 comes first in the frame: the rest of it is waited for.
+tm_wait_rows 1 16 "$expected" "the final screen"
 expect_eq "$(tm_screen | sed -n 17,25p | tr -d ' \n')" "" "rows 17 to 25"
 # The cursor rests on the first letter of "Решение оптимально".
-expect_eq "$("${TM[@]}" display-message -p -t t '#{cursor_x},#{cursor_y}')" "39,0" "the cursor"
+cursor_at() { [ "$("${TM[@]}" display-message -p -t t '#{cursor_x},#{cursor_y}')" = "$1" ]; }
+tm_until "the cursor at 39,0" cursor_at 39,0
 tm_type " "
 expect_eq "$(tm_wait_exit)" 0 "exit code"
 tm_check_stty

@@ -1,0 +1,282 @@
+// The page: starts the program, shows its screen, hands it the keys typed into the console,
+// offers a new run when one ends, opens problem files, saves the transcript and prints the
+// solution. window.transportScreen() reads the screen back for tests, and changes nothing.
+(function () {
+  'use strict';
+
+  const Columns = 80;
+  const Rows = 25;
+  const Hex = '0123456789abcdef';
+  const Ends = {
+    0: 'решение найдено',
+    70: 'внутренняя ошибка программы',
+    106: 'число введено неверно',
+    255: 'прервано (Ctrl-C)',
+  };
+
+  const canvas = document.getElementById('screen');
+  const box = document.getElementById('screen-box');
+  const statusLine = document.getElementById('status');
+  const reportLine = document.getElementById('report');
+  const restartButton = document.getElementById('restart');
+  const saveButton = document.getElementById('save-transcript');
+  const openButton = document.getElementById('open-problem');
+  const fileInput = document.getElementById('problem-file');
+  const printButton = document.getElementById('print-solution');
+  const Abandon = -2;      // the packed key that gives the run up
+  const screen = new TransportScreen(canvas);
+
+  let program = null;
+  let state = 'loading';   // loading, running, waiting, ended
+  let exitCode = null;
+  let firstPrompt = true;
+  const keys = [];         // packed keys typed and not yet read, oldest first
+  let hand = null;         // resolves the program's wait with the next key
+  let current = null;      // the run going on, a promise
+
+  // --- The screen -----------------------------------------------------------------------
+
+  function fit() {
+    screen.fit(box.clientWidth - 8, box.clientHeight - 8);  // room for the focus outline
+  }
+  // The room left for the console changes with the window and with the panel below it (its
+  // buttons wrap onto a second line in a narrow window).
+  window.addEventListener('resize', fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(box);
+
+  let phase = true;
+  setInterval(function () {
+    phase = !phase;
+    screen.blink(phase);
+  }, 267);
+
+  function readScreen() {
+    const rows = [], colours = [];
+    for (let row = 0; row < Rows; ++row) {
+      let text = '', colour = '';
+      for (let column = 0; column < Columns; ++column) {
+        const k = 2 * (row * Columns + column);
+        text += screen.glyphs[screen.cells[k]];
+        colour += Hex[screen.cells[k + 1] & 15];
+      }
+      rows.push(text);
+      colours.push(colour);
+    }
+    return {
+      rows: rows,
+      colours: colours,
+      cursor: { column: screen.cursor.column, row: screen.cursor.row },
+      state: state,
+      exitCode: exitCode,
+    };
+  }
+  Object.defineProperty(window, 'transportScreen', { value: readScreen, writable: false, configurable: false });
+
+  // --- Keys -----------------------------------------------------------------------------
+
+  // The program's key for a keydown, or -1 when the browser keeps it.
+  function programKey(event) {
+    const buffer = program._transport_key_buffer();
+    program.stringToUTF8(event.key || '', buffer, 60);
+    program.stringToUTF8(event.code || '', buffer + 64, 60);
+    return program._transport_key((event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0));
+  }
+
+  // Keys are taken only from the focused console, each one queued so that none is lost
+  // however fast they come.
+  canvas.addEventListener('keydown', function (event) {
+    if (state !== 'running' && state !== 'waiting') return;
+    if (event.isComposing) return;
+    const key = programKey(event);
+    if (key < 0) return;
+    event.preventDefault();
+    keys.push(key);
+    if (hand !== null) {
+      const give = hand;
+      hand = null;
+      state = 'running';
+      give(keys.shift());
+    }
+  });
+
+  canvas.addEventListener('focus', showStatus);
+  canvas.addEventListener('blur', showStatus);
+  canvas.addEventListener('mousedown', function () { canvas.focus(); });
+
+  function showStatus() {
+    if (state === 'loading' || state === 'ended') return;
+    const focused = document.activeElement === canvas;
+    statusLine.textContent = focused ? 'Вводите с клавиатуры' : 'Щёлкните по экрану, чтобы вводить';
+    statusLine.classList.toggle('unfocused', !focused);
+  }
+
+  // --- The program's side ---------------------------------------------------------------
+
+  const hooks = {
+    // The screen at a key wait; drawn when the program is about to wait, not for every key
+    // typed ahead.
+    transportShow: function (address) {
+      const bytes = program.HEAPU8;
+      screen.show(bytes.subarray(address, address + Columns * Rows * 2),
+                  { column: bytes[address + Columns * Rows * 2], row: bytes[address + Columns * Rows * 2 + 1] },
+                  keys.length === 0);
+    },
+    transportTakeKey: function () {
+      return keys.length > 0 ? keys.shift() : -1;
+    },
+    transportWaitKey: function () {
+      return new Promise(function (resolve) {
+        hand = resolve;
+        state = 'waiting';
+        if (firstPrompt) {
+          firstPrompt = false;
+          performance.mark('transport-first-prompt');
+        }
+      });
+    },
+    transportDiscardKeys: function () {
+      keys.length = 0;
+    },
+    transportEntered: function () {
+      printButton.disabled = false;
+    },
+  };
+
+  function run() {
+    current = runToEnd();
+    return current;
+  }
+
+  async function runToEnd() {
+    keys.length = 0;
+    exitCode = null;
+    state = 'running';
+    restartButton.hidden = true;
+    printButton.disabled = true;
+    reportLine.textContent = '';
+    showStatus();
+    canvas.focus();
+    const code = await program.ccall('transport_run', 'number', [], [], { async: true });
+    hand = null;
+    keys.length = 0;
+    if (code < 0) return;  // given up for another run
+    screen.draw();
+    exitCode = code;
+    state = 'ended';
+    reportLine.textContent = program.UTF8ToString(program._transport_report()).trim();
+    statusLine.classList.remove('unfocused');
+    statusLine.textContent = 'Программа завершена с кодом ' + code + (Ends[code] ? ': ' + Ends[code] : '') + '.';
+    // The offer does not take the focus: keys still typed at the end must not start a new run
+    // and lose the last screen. Tab reaches it from the console.
+    restartButton.hidden = false;
+  }
+
+  restartButton.addEventListener('click', function () {
+    if (state === 'ended') run();
+  });
+
+  // --- The transcript -------------------------------------------------------------------
+
+  function saveText(text, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  saveButton.addEventListener('click', function () {
+    if (program === null) return;
+    const address = program._transport_transcript();
+    const size = program._transport_transcript_size();
+    const text = new TextDecoder('utf-8').decode(program.HEAPU8.slice(address, address + size));
+    saveText(text, 'transport-transcript.txt');
+    if (state !== 'ended') canvas.focus();
+  });
+
+  // Gives the run going on up, and waits until it has stopped.
+  async function abandon() {
+    if (state !== 'running' && state !== 'waiting') return;
+    keys.length = 0;
+    keys.push(Abandon);
+    if (hand !== null) {
+      const give = hand;
+      hand = null;
+      give(keys.shift());
+    }
+    await current;
+  }
+
+  // --- Problem files --------------------------------------------------------------------
+
+  function programText(text) {
+    const size = program.lengthBytesUTF8(text) + 1;
+    const address = program._transport_allocate(size);
+    program.stringToUTF8(text, address, size);
+    return address;
+  }
+
+  // A problem file chosen: a good one starts a new run as if its values had been typed (the
+  // run going on is given up); a wrong one gets the terminal's message and the run goes on.
+  async function openProblem(file) {
+    if (program === null || state === 'loading') return;
+    const bytes = new Uint8Array(await file.slice(0, program._transport_file_bytes()).arrayBuffer());
+    const name = programText(file.name);
+    const text = program._transport_allocate(bytes.length);
+    program.HEAPU8.set(bytes, text);
+    const good = program._transport_open(name, text, bytes.length);
+    program._transport_release(text);
+    program._transport_release(name);
+    if (!good) {
+      reportLine.textContent = program.UTF8ToString(program._transport_refusal());
+      if (state !== 'ended') canvas.focus();
+      return;
+    }
+    await abandon();
+    run();
+  }
+
+  openButton.addEventListener('click', function () { fileInput.click(); });
+  fileInput.addEventListener('change', function () {
+    const file = fileInput.files[0];
+    fileInput.value = '';  // the same file can be chosen again
+    if (file) openProblem(file);
+  });
+
+  // --- The solution ---------------------------------------------------------------------
+
+  // The solution of the run's problem, the page of --solve --format html, printed from a
+  // frame of its own.
+  printButton.addEventListener('click', function () {
+    if (program === null) return;
+    const html = program.UTF8ToString(program._transport_solution());
+    if (html === '') return;
+    const old = document.getElementById('solution');
+    if (old) old.remove();
+    const frame = document.createElement('iframe');
+    frame.id = 'solution';
+    frame.title = 'Решение';
+    frame.className = 'solution';
+    frame.addEventListener('load', function () {
+      frame.contentWindow.focus();
+      frame.contentWindow.print();
+      if (state !== 'ended') canvas.focus();
+    });
+    frame.srcdoc = html;
+    document.body.appendChild(frame);
+  });
+
+  // --- Start ----------------------------------------------------------------------------
+
+  fit();
+  createTransport(hooks).then(function (instance) {
+    program = instance;
+    for (let b = 0; b < 256; ++b) screen.glyphs[b] = String.fromCodePoint(program._transport_glyph(b));
+    fit();
+    run();
+  }, function (error) {
+    statusLine.textContent = 'Программа не запустилась: ' + error;
+  });
+})();
