@@ -283,6 +283,17 @@ char* FrameRenderer::Draw(char* out, const ScreenCells& cells, int column, int r
     const size_t at = static_cast<size_t>(Console::Index(column, row));
     const Cell& cell = cells[at];
     if (column != column_ || row != row_) out = MoveTo(out, cells, column, row);
+    out = DrawNext(out, cell);
+    shown_[at] = cell;
+    // After column 80 the terminal's cursor waits at the margin (or goes on into a wider
+    // window): its column is not known.
+    column_ = column < ScreenColumns ? column + 1 : 0;
+    return out;
+}
+
+// The cell where the terminal's cursor is, in its colour; the cursor's place is left to the
+// caller.
+char* FrameRenderer::DrawNext(char* out, const Cell& cell) {
     if (colour_) {
         // The black background once, with the first cell; a foreground where it is seen.
         const bool foreground = !blank_[cell.ch] && pen_ != Foreground(cell);
@@ -298,12 +309,7 @@ char* FrameRenderer::Draw(char* out, const ScreenCells& cells, int column, int r
             black_ = true;
         }
     }
-    out = PutGlyph(out, cell.ch);
-    shown_[at] = cell;
-    // After column 80 the terminal's cursor waits at the margin (or goes on into a wider
-    // window): its column is not known.
-    column_ = column < ScreenColumns ? column + 1 : 0;
-    return out;
+    return PutGlyph(out, cell.ch);
 }
 
 std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int cursorRow,
@@ -313,8 +319,13 @@ std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int
     const bool whole = !known_;
     if (whole) {
         out = PutText(out, HideCursor);
-        for (int row = 1; row <= ScreenRows; ++row)
-            for (int column = 1; column <= ScreenColumns; ++column) out = Draw(out, cells, column, row);
+        for (int row = 1; row <= ScreenRows; ++row) {
+            const size_t rowStart = static_cast<size_t>(Console::Index(1, row));
+            out = Draw(out, cells, 1, row);  // with the move to the row
+            for (size_t at = rowStart + 1; at < rowStart + ScreenColumns; ++at) out = DrawNext(out, cells[at]);
+            std::memcpy(&shown_[rowStart], &cells[rowStart], ScreenColumns * sizeof(Cell));
+            column_ = 0;  // after column 80
+        }
     } else {
         for (int row = 1; row <= ScreenRows; ++row) {
             // Most rows, and most pieces of a row, are as the terminal was last told.
@@ -322,10 +333,10 @@ std::string FrameRenderer::Frame(const ScreenCells& cells, int cursorColumn, int
             if (SameRow(&shown_[rowStart], &cells[rowStart])) continue;
             for (int piece = 0; piece < PiecesPerRow; ++piece) {
                 const size_t pieceStart = rowStart + static_cast<size_t>(8 * piece);
-                for (unsigned bits = PieceDifferences(&shown_[pieceStart], &cells[pieceStart]); bits != 0;) {
-                    const int bit = std::countr_zero(bits);
-                    bits &= ~(3u << (bit & ~1));  // both bytes of the cell
-                    const int column = 8 * piece + bit / 2 + 1;
+                const unsigned bytes = PieceDifferences(&shown_[pieceStart], &cells[pieceStart]);
+                // One bit for each cell whose character or attribute differs, at its even place.
+                for (unsigned differ = (bytes | bytes >> 1) & 0x5555u; differ != 0; differ &= differ - 1) {
+                    const int column = 8 * piece + std::countr_zero(differ) / 2 + 1;
                     const size_t at = rowStart + static_cast<size_t>(column - 1);
                     if (LooksSame(shown_[at], cells[at])) {
                         // What the terminal shows looks the same: from now on it is taken as

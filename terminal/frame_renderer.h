@@ -50,6 +50,7 @@ public:
 private:
     bool LooksSame(const Cell& shown, const Cell& cell) const;
     char* Draw(char* out, const ScreenCells& cells, int column, int row);
+    char* DrawNext(char* out, const Cell& cell);
     char* MoveTo(char* out, const ScreenCells& cells, int column, int row);
     long GapBytes(const ScreenCells& cells, int row, int from, int to, long limit) const;
     char* PutGlyph(char* out, uint8_t ch) const;
