@@ -1,6 +1,5 @@
 #include "solver/objective.h"
 
-#include <string>
 #include <string_view>
 
 #include "table/geometry.h"
@@ -35,10 +34,17 @@ int64_t ComputeObjective(ProblemState& state, Console& console) {
     const int64_t f = PlanCost(state);
     const int row = ObjectiveRow(state.TableNo);
     // "F", the table number, "=", the value.
-    std::string line(1, 'F');
-    line += DecimalText(state.TableNo).View();
-    line += '=';
-    line += DecimalText(f).View();
+    char text[48];
+    size_t length = 0;
+    auto append = [&](std::string_view part) {
+        part.copy(text + length, part.size());
+        length += part.size();
+    };
+    append("F");
+    append(DecimalText(state.TableNo).View());
+    append("=");
+    append(DecimalText(f).View());
+    const std::string_view line(text, length);
 
     if (row <= ScreenRows) {
         console.MoveCursor(ObjectiveColumn, row);
@@ -57,7 +63,7 @@ int64_t ComputeObjective(ProblemState& state, Console& console) {
     if (line.size() <= room) {
         console.WriteText(line);
     } else {
-        console.WriteText(std::string_view(line).substr(0, room));
+        console.WriteText(line.substr(0, room));
         console.RestoreCell(ScreenColumns, ScreenRows,
                             Cell{static_cast<uint8_t>(line[room]), console.TextAttribute()});
     }
