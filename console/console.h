@@ -41,8 +41,11 @@ public:
     // Console operations.
     void ClearScreen();
     void ClearLineEnd();
+    static constexpr bool OnScreen(int column, int row) {
+        return column >= 1 && column <= ScreenColumns && row >= 1 && row <= ScreenRows;
+    }
     void MoveCursor(int column, int row) {
-        if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
+        if (!OnScreen(column, row)) return;
         column_ = static_cast<uint8_t>(column);
         row_ = static_cast<uint8_t>(row);
     }
@@ -103,6 +106,29 @@ public:
             return;
         }
         WriteTextByBytes(DecimalText(value).View(), width);
+    }
+    // A number over a field: width blanks (one when width is 0) from the cursor, then the
+    // number from the field's first column, the cursor left behind it; the same as
+    // WriteChar(' ', width), the cursor put back where the field begins and WriteInteger(value).
+    void WriteIntegerOverField(int64_t value, int width) {
+        CheckBreak();
+        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const size_t length = static_cast<size_t>(cells::DigitCount(magnitude)) + (value < 0 ? 1 : 0);
+        const size_t field = width > 1 ? static_cast<size_t>(width) : 1;
+        if (column_ - 1 + (field > length ? field : length) < ScreenColumns) {
+            Cell* cell = CursorCell();
+            if (field > length) cells::Fill(cell + length, field - length, ' ', attribute_);
+            if (value < 0) *cell = Cell{'-', attribute_};
+            cells::PutDigits(cell + length, magnitude, attribute_);
+            column_ = static_cast<uint8_t>(column_ + length);
+            return;
+        }
+        const uint8_t column = column_;
+        const uint8_t row = row_;
+        WriteChar(' ', width);
+        column_ = column;
+        row_ = row;
+        WriteInteger(value);
     }
     void WriteLineEnd() {
         CheckBreak();

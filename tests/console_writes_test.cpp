@@ -72,7 +72,7 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
     Console console(keys);
     Reference reference;
     for (int step = 0; step < 20000; ++step) {
-        switch (uniform(0, 9)) {
+        switch (uniform(0, 10)) {
         case 0: {
             const int column = uniform(0, 81), row = uniform(0, 26);
             console.MoveCursor(column, row);
@@ -122,6 +122,17 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
             reference.Put(13);
             reference.Put(10);
             break;
+        case 10: {
+            const int64_t value = uniform(0, 3) == 0 ? int64_t{uniform(-100000000, 100000000)} * 1000 : uniform(-999, 9999);
+            const int width = uniform(-2, 10);
+            console.WriteIntegerOverField(value, width);
+            const int column = reference.column, row = reference.row;
+            reference.Text(" ", width);
+            reference.column = column;
+            reference.row = row;
+            reference.Text(std::to_string(value), 0);
+            break;
+        }
         case 9:
             console.ClearLineEnd();
             for (int c = reference.column; c <= ScreenColumns; ++c)
