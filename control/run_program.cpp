@@ -31,8 +31,10 @@ namespace {
 void EndAtOptimum(ProblemState& state, Console& console, const std::optional<PlanLinesBefore>& before) {
     static const std::string optimal = Cp866("Решение оптимально");
     ShowEndingMessage(console, optimal);
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
     MendPlanLines(state, console, before);
     ReadEndingKey(console);

@@ -7,24 +7,30 @@
 namespace transport {
 
 bool AnyWideEstimate(const ProblemState& state) {
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (IsFree(state, i, j) && EstimateRunsOver(EstimateOf(state, i, j))) return true;
     return false;
 }
 
 CellMask FreeCells(const ProblemState& state) {
     CellMask mask;
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j) mask[i][j] = IsFree(state, i, j);
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) mask[i][j] = IsFree(state, i, j);
     return mask;
 }
 
 int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column) {
     bool seen = false;
     int32_t least = 0;  // stays 0 (optimal) when the table has no free cell
-    for (int i = 1; i <= state.Na; ++i) {
-        for (int j = 1; j <= state.Nb; ++j) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i) {
+        for (int j = 1; j <= nb; ++j) {
             if (!IsFree(state, i, j)) continue;
             const int32_t d = EstimateOf(state, i, j);
             if (!seen || d < least) {

@@ -27,8 +27,10 @@ Known PropagatePotentials(ProblemState& state) {
     // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
     unsigned inRow[MaxDim + 1] = {};
     unsigned inColumn[MaxDim + 1] = {};
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (IsBasic(state, i, j)) {
                 inRow[i] |= 1u << j;
                 inColumn[j] |= 1u << i;
@@ -107,8 +109,10 @@ bool ComputePotentials(ProblemState& state, Console& console) {
 
 void ShowPlan(ProblemState& state, Console& console) {
     uint8_t k = 0;
-    for (int i = 1; i <= state.Na; ++i) {
-        for (int j = 1; j <= state.Nb; ++j) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i) {
+        for (int j = 1; j <= nb; ++j) {
             BlankPlanLine(console, i, j);
             const int32_t value = state.Plan[i][j];
             if (IsBasic(state, i, j)) {

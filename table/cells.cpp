@@ -3,17 +3,28 @@
 namespace transport {
 
 void ShowPotentials(const ProblemState& state, Console& console) {
-    for (int i = 1; i <= state.Na; ++i)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
         WriteNumberAt(console, AlfaValueColumn(state.AlfaColumn), CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
-    for (int j = 1; j <= state.Nb; ++j)
+    for (int j = 1; j <= nb; ++j)
         WriteNumberAt(console, CostColumn(j), state.BettaRow, BettaWidth, state.betta[j], PotentialColour);
 }
 
+// Three blanks in yellow over every sign: the colour is set once, as setting it again for
+// every cell changes nothing.
 void EraseSigns(const ProblemState& state, Console& console) {
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j) WriteAt(console, SignColumn(j), CostRow(i), "   ", ValueColour);
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    console.SetTextColour(ValueColour);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) {
+            console.MoveCursor(SignColumn(j), CostRow(i));
+            console.WriteChar(' ', SignWidth);
+            console.IoCheck();
+        }
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (state.Cost[i][j] >= LeastCostUnderSign) ShowCost(console, i, j, state.Cost[i][j]);
     console.SetTextColour(TitleColour);
 }

@@ -52,7 +52,8 @@ inline void MarkEntering(Console& console, int i, int j) {
     WriteAt(console, ValueEndColumn(j), PlanRow(i), "X", MarkColour);
 }
 
-// The cycle sign "(+)" or "(-)" of cell (i, j) on its cost line.
+// The cycle sign "(+)" or "(-)" of cell (i, j) on its cost line, SignWidth characters.
+inline constexpr int SignWidth = 3;
 inline void ShowSign(Console& console, int i, int j, bool plus) {
     WriteAt(console, SignColumn(j), CostRow(i), plus ? "(+)" : "(-)", MarkColour);
 }
