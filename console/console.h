@@ -130,6 +130,26 @@ public:
         row_ = row;
         WriteInteger(value);
     }
+    // A number between two bytes, as "(12)": the same as WriteChar(open), WriteInteger(value)
+    // and WriteChar(close).
+    void WriteIntegerBetween(uint8_t open, int64_t value, uint8_t close) {
+        CheckBreak();
+        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const size_t length = static_cast<size_t>(cells::DigitCount(magnitude)) + (value < 0 ? 1 : 0);
+        if (open >= 14 && close >= 14 && column_ + length + 1 < ScreenColumns) {
+            Cell* cell = CursorCell();
+            const uint8_t attribute = attribute_;
+            cell[0] = Cell{open, attribute};
+            if (value < 0) cell[1] = Cell{'-', attribute};
+            cells::PutDigits(cell + 1 + length, magnitude, attribute);
+            cell[1 + length] = Cell{close, attribute};
+            column_ = static_cast<uint8_t>(column_ + length + 2);
+            return;
+        }
+        WriteChar(open);
+        WriteInteger(value);
+        WriteChar(close);
+    }
     void WriteLineEnd() {
         CheckBreak();
         column_ = 1;

@@ -1,14 +1,29 @@
 #include "table/cells.h"
 
+#include <algorithm>
+
 namespace transport {
+
+namespace {
+
+// The potential column and row where the table's drawing put them (DrawTable), which is never
+// beyond those of the largest table; shown to the compiler, so that the places fold.
+int PotentialColumn(const ProblemState& state) {
+    return std::min<int>(state.AlfaColumn, PotentialColumnOf(MaxDim));
+}
+int PotentialRow(const ProblemState& state) { return std::min<int>(state.BettaRow, PotentialRowOf(MaxDim)); }
+
+}  // namespace
 
 void ShowPotentials(const ProblemState& state, Console& console) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
+    const int alfaColumn = AlfaValueColumn(PotentialColumn(state));
+    const int bettaRow = PotentialRow(state);
     for (int i = 1; i <= na; ++i)
-        WriteNumberAt(console, AlfaValueColumn(state.AlfaColumn), CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
+        WriteNumberAt(console, alfaColumn, CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
     for (int j = 1; j <= nb; ++j)
-        WriteNumberAt(console, CostColumn(j), state.BettaRow, BettaWidth, state.betta[j], PotentialColour);
+        WriteNumberAt(console, CostColumn(j), bettaRow, BettaWidth, state.betta[j], PotentialColour);
 }
 
 // Three blanks in yellow over every sign: the colour is set once, as setting it again for

@@ -33,9 +33,7 @@ inline void BlankPlanLine(Console& console, int i, int j) {
 inline void ShowEstimate(Console& console, int i, int j, int32_t d) {
     console.SetTextColour(EstimateColour);
     console.MoveCursor(EstimateColumn(j), PlanRow(i));
-    console.WriteChar('(');
-    console.WriteInteger(d);
-    console.WriteChar(')');
+    console.WriteIntegerBetween('(', d, ')');
     console.IoCheck();
 }
 

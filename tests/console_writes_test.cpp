@@ -72,7 +72,7 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
     Console console(keys);
     Reference reference;
     for (int step = 0; step < 20000; ++step) {
-        switch (uniform(0, 10)) {
+        switch (uniform(0, 11)) {
         case 0: {
             const int column = uniform(0, 81), row = uniform(0, 26);
             console.MoveCursor(column, row);
@@ -131,6 +131,16 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
             reference.column = column;
             reference.row = row;
             reference.Text(std::to_string(value), 0);
+            break;
+        }
+        case 11: {
+            const uint8_t open = byte(), close = byte();
+            const int64_t value = uniform(0, 3) == 0 ? int64_t{uniform(-100000000, 100000000)} * 1000 : uniform(-999, 9999);
+            console.WriteIntegerBetween(open, value, close);
+            std::string text(1, static_cast<char>(open));
+            text += std::to_string(value);
+            text += static_cast<char>(close);
+            reference.Text(text, 0);
             break;
         }
         case 9:
