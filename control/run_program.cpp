@@ -76,7 +76,7 @@ void IterateToOptimum(ProblemState& state, Console& console) {
     std::optional<PlanLinesBefore> before;
     for (;;) {
         before.reset();
-        if (AnyWideEstimate(state)) before.emplace(PlanLinesBefore{console.Cells(), FreeCells(state)});
+        if (AnyWideEstimate(state)) before.emplace(console.Cells(), FreeCells(state));
         const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
         if (least >= 0) {
             EndAtOptimum(state, console, before);

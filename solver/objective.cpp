@@ -39,8 +39,7 @@ int64_t ComputeObjective(ProblemState& state, Console& console) {
     char text[48];
     size_t length = 0;
     auto append = [&](std::string_view part) {
-        part.copy(text + length, part.size());
-        length += part.size();
+        for (const char c : part) text[length++] = c;  // a few bytes: cheaper than a call of memcpy
     };
     append("F");
     append(DecimalText(state.TableNo).View());

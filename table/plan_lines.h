@@ -15,6 +15,8 @@ using CellMask = OneBased<OneBased<bool, MaxDim>, MaxDim>;
 // The plan lines as they stand before the estimates are written, and which cells were free
 // (their interiors hold the estimates), kept only when some estimate will run over its cell.
 struct PlanLinesBefore {
+    // Made in place, from the screen as it is: no 4 KB cleared or copied twice on the way.
+    PlanLinesBefore(const ScreenCells& screen, const CellMask& free) : cells(screen), freeCells(free) {}
     ScreenCells cells;
     CellMask freeCells;
 };
