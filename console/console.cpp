@@ -140,6 +140,16 @@ uint8_t Console::ReadKeyCode() {
 
 // The writes that do not stay on the cursor's row, or hold a byte that moves the cursor: as
 // far as they stay on the row, straight into the cells, then byte by byte.
+void Console::FillFieldsByWrites(int count, int width, int pitch) {
+    const int first = column_;
+    const int row = row_;
+    WriteChar(' ', width);
+    for (int k = 1; k < count; ++k) {
+        MoveCursor(first + k * pitch, row);
+        WriteChar(' ', width);
+    }
+}
+
 void Console::WriteCharByBytes(uint8_t c, int width) {
     const int blanks = width > 1 ? width - 1 : 0;
     if (!cells::MovesCursor(c) && int64_t{column_} + blanks < ScreenColumns) {

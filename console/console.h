@@ -55,6 +55,10 @@ public:
     void SetTextColour(int colour) {
         attribute_ = static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
     }
+    // Whether SetTextColour(colour) would leave the attribute as it is.
+    bool InColour(int colour) const {
+        return attribute_ == static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
+    }
     uint8_t ReadKeyCode();
 
     // The writes: width-1 blanks before c, width-length blanks before a text or a number.
@@ -150,6 +154,21 @@ public:
         WriteInteger(value);
         WriteChar(close);
     }
+    // Blanks in count fields on the cursor's row, each of width cells (one when width is 0) and
+    // pitch columns on from the one before: the same as WriteChar(' ', width) at the cursor,
+    // then MoveCursor to each next field's first column and WriteChar(' ', width) again.
+    void FillFields(int count, int width, int pitch) {
+        if (count < 1) return;
+        CheckBreak();
+        const int field = width > 1 ? width : 1;
+        if (pitch >= 0 && column_ - 1 + (count - 1) * pitch + field < ScreenColumns) {
+            Cell* cell = CursorCell();
+            for (int k = 0; k < count; ++k) cells::Fill(cell + k * pitch, static_cast<size_t>(field), ' ', attribute_);
+            column_ = static_cast<uint8_t>(column_ + (count - 1) * pitch + field);
+            return;
+        }
+        FillFieldsByWrites(count, width, pitch);
+    }
     void WriteLineEnd() {
         CheckBreak();
         column_ = 1;
@@ -194,6 +213,7 @@ private:
     Cell* CursorCell() { return &cells_[static_cast<size_t>(Index(column_, row_))]; }
     void WriteCharByBytes(uint8_t c, int width);
     void WriteTextByBytes(std::string_view text, int width);
+    void FillFieldsByWrites(int count, int width, int pitch);
     void PutByte(uint8_t b);
     void LineDown();
     void CheckBreak() {

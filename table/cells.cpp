@@ -26,18 +26,17 @@ void ShowPotentials(const ProblemState& state, Console& console) {
         WriteNumberAt(console, CostColumn(j), bettaRow, BettaWidth, state.betta[j], PotentialColour);
 }
 
-// Three blanks in yellow over every sign: the colour is set once, as setting it again for
-// every cell changes nothing.
+// Three blanks in yellow over every sign, a row's signs in one write: the colour is set once,
+// as setting it again for every cell changes nothing.
 void EraseSigns(const ProblemState& state, Console& console) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     console.SetTextColour(ValueColour);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) {
-            console.MoveCursor(SignColumn(j), CostRow(i));
-            console.WriteChar(' ', SignWidth);
-            console.IoCheck();
-        }
+    for (int i = 1; i <= na; ++i) {
+        console.MoveCursor(SignColumn(1), CostRow(i));
+        console.FillFields(nb, SignWidth, CellPitch);
+        console.IoCheck();
+    }
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
             if (state.Cost[i][j] >= LeastCostUnderSign) ShowCost(console, i, j, state.Cost[i][j]);

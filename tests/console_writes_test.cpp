@@ -72,7 +72,7 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
     Console console(keys);
     Reference reference;
     for (int step = 0; step < 20000; ++step) {
-        switch (uniform(0, 11)) {
+        switch (uniform(0, 12)) {
         case 0: {
             const int column = uniform(0, 81), row = uniform(0, 26);
             console.MoveCursor(column, row);
@@ -141,6 +141,20 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
             text += std::to_string(value);
             text += static_cast<char>(close);
             reference.Text(text, 0);
+            break;
+        }
+        case 12: {
+            const int count = uniform(-1, 8), width = uniform(-1, 9), pitch = uniform(0, 3) == 0 ? uniform(-3, 30) : 8;
+            console.FillFields(count, width, pitch);
+            const int first = reference.column, row = reference.row;
+            for (int k = 0; k < count; ++k) {
+                const int column = first + k * pitch;
+                if (k > 0 && column >= 1 && column <= ScreenColumns) {
+                    reference.column = column;
+                    reference.row = row;
+                }
+                reference.Text(" ", width);
+            }
             break;
         }
         case 9:
