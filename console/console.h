@@ -169,6 +169,8 @@ public:
         }
         FillFieldsByWrites(count, width, pitch);
     }
+    // count times WriteText(text) and WriteLineEnd(), as the lines of a table that are all alike.
+    void WriteTextLines(std::string_view text, int count);
     void WriteLineEnd() {
         CheckBreak();
         column_ = 1;

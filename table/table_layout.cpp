@@ -104,8 +104,8 @@ void DrawTable(ProblemState& state, Console& console) {
     // Cell lines from the header row on; the last line end leaves the cursor on the bottom
     // rule's row, which is row 25 at most, so the screen never scrolls.
     console.MoveCursor(LeftBorderColumn, HeaderRow);
-    const LineText cellLine = CellLineOf(state.Nb);
-    for (int line = 1; line <= CellLineCount(state.Na); ++line) WriteCellLine(console, cellLine);
+    console.WriteTextLines(CellLineOf(state.Nb).View(), CellLineCount(state.Na));
+    console.IoCheck();
 
     console.MoveCursor(LeftBorderColumn, TopRuleRow);
     DrawRuleLine(state, console, 218, HorizontalSingle, 210, 194, 191);  // ┌ ─ ╥ ┬ ┐

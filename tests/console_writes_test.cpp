@@ -72,7 +72,7 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
     Console console(keys);
     Reference reference;
     for (int step = 0; step < 20000; ++step) {
-        switch (uniform(0, 12)) {
+        switch (uniform(0, 14)) {
         case 0: {
             const int column = uniform(0, 81), row = uniform(0, 26);
             console.MoveCursor(column, row);
@@ -157,6 +157,28 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
             }
             break;
         }
+        case 13: {
+            std::string text(static_cast<size_t>(uniform(0, 3) == 0 ? uniform(0, 90) : uniform(0, 70)), ' ');
+            for (char& c : text) c = static_cast<char>(byte());
+            const int count = uniform(-1, 6);
+            if (uniform(0, 1) == 0) {  // often from column 1, as the table's lines are written
+                console.MoveCursor(1, console.CursorRow());
+                reference.column = 1;
+            }
+            console.WriteTextLines(text, count);
+            for (int k = 0; k < count; ++k) {
+                reference.Text(text, 0);
+                reference.Put(13);
+                reference.Put(10);
+            }
+            break;
+        }
+        case 14:
+            if (uniform(0, 9) != 0) break;  // now and then: it leaves nothing of what went before
+            console.ClearScreen();
+            reference.cells.fill(Cell{' ', reference.attr});
+            reference.column = reference.row = 1;
+            break;
         case 9:
             console.ClearLineEnd();
             for (int c = reference.column; c <= ScreenColumns; ++c)
