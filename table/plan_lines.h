@@ -2,8 +2,6 @@
 // its right and beyond; once the estimates have served, the ruling is put back.
 #pragma once
 
-#include <optional>
-
 #include "console/console.h"
 #include "model/problem_state.h"
 
@@ -23,7 +21,7 @@ struct PlanLinesBefore {
 
 // Every cell of the plan lines outside the free cells' interiors is put back as it stood
 // before the estimates: the other cells' interiors, every bar, the potential column and the
-// rest of the row. Nothing when nothing was kept.
-void MendPlanLines(const ProblemState& state, Console& console, const std::optional<PlanLinesBefore>& kept);
+// rest of the row. Nothing when nothing was kept (kept is null).
+void MendPlanLines(const ProblemState& state, Console& console, const PlanLinesBefore* kept);
 
 }  // namespace transport
