@@ -52,6 +52,7 @@ inline void MarkEntering(Console& console, int i, int j) {
 
 // The cycle sign "(+)" or "(-)" of cell (i, j) on its cost line, SignWidth characters.
 inline constexpr int SignWidth = 3;
+
 inline void ShowSign(Console& console, int i, int j, bool plus) {
     WriteAt(console, SignColumn(j), CostRow(i), plus ? "(+)" : "(-)", MarkColour);
 }

@@ -28,8 +28,10 @@ struct LineText {
 };
 
 // The whole width of a table of nb consumers in fill, with left and right at its ends, the
-// double bar right of the labels and of the last consumer, and single bars between.
+// double bar right of the labels and of the last consumer, and single bars between. (A table
+// has at most MaxDim consumers, and its lines fit in a row.)
 LineText LineOf(int nb, uint8_t left, uint8_t fill, uint8_t doubleBar, uint8_t singleBar, uint8_t right) {
+    nb = nb < MaxDim ? nb : MaxDim;
     LineText line;
     line.length = static_cast<size_t>(TableWidth(nb) - LeftBorderColumn + 1);
     std::memset(line.bytes, fill, line.length);
