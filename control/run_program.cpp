@@ -75,8 +75,7 @@ void IterateToOptimum(ProblemState& state, Console& console) {
     std::unique_ptr<PlanLinesBefore> before;
     for (;;) {
         before.reset();
-        if (AnyWideEstimate(state)) before = std::make_unique<PlanLinesBefore>(console.Cells(), FreeCells(state));
-        const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
+        const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol, &before);
         if (least >= 0) {
             EndAtOptimum(state, console, before.get());
             return;

@@ -6,15 +6,6 @@
 
 namespace transport {
 
-bool AnyWideEstimate(const ProblemState& state) {
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j)
-            if (IsFree(state, i, j) && EstimateRunsOver(EstimateOf(state, i, j))) return true;
-    return false;
-}
-
 CellMask FreeCells(const ProblemState& state) {
     CellMask mask;
     const int na = RowCount(state);
@@ -24,7 +15,8 @@ CellMask FreeCells(const ProblemState& state) {
     return mask;
 }
 
-int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column) {
+int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column,
+                         std::unique_ptr<PlanLinesBefore>* kept) {
     bool seen = false;
     int32_t least = 0;  // stays 0 (optimal) when the table has no free cell
     const int na = RowCount(state);
@@ -39,6 +31,8 @@ int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, ui
                 row = static_cast<uint8_t>(i);
                 column = static_cast<uint8_t>(j);
             }
+            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
+                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), FreeCells(state));
             ShowEstimate(console, i, j, d);
         }
     }
