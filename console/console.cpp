@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace transport {
 
@@ -105,7 +106,10 @@ void Console::PutByte(uint8_t b) {
 
 void Console::ClearScreen() {
     CheckBreak();
-    cells_.fill(Cell{' ', attribute_});
+    // The first row filled, then copied on over the rest in doubling pieces.
+    cells::Fill(cells_.data(), ScreenColumns, ' ', attribute_);
+    for (size_t done = ScreenColumns; done < cells_.size(); done *= 2)
+        std::memcpy(cells_.data() + done, cells_.data(), std::min(done, cells_.size() - done) * sizeof(Cell));
     column_ = 1;
     row_ = 1;
 }
@@ -140,6 +144,35 @@ uint8_t Console::ReadKeyCode() {
 
 // The writes that do not stay on the cursor's row, or hold a byte that moves the cursor: as
 // far as they stay on the row, straight into the cells, then byte by byte.
+void Console::WriteTextLines(std::string_view text, int count) {
+    if (count < 1) return;
+    // From column 1 of a row low enough that the last line end does not scroll, a text that
+    // stays on its row leaves the same cells on every row: written once, then copied.
+    if (column_ == 1 && row_ + count <= ScreenRows && text.size() < ScreenColumns) {
+        CheckBreak();
+        Cell* first = CursorCell();
+        if (cells::CopyText(first, text.data(), text.size(), attribute_) == text.size()) {
+            for (int k = 1; k < count; ++k) std::memcpy(first + k * ScreenColumns, first, text.size() * sizeof(Cell));
+            row_ = static_cast<uint8_t>(row_ + count);
+            return;
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        WriteText(text);
+        WriteLineEnd();
+    }
+}
+
+void Console::FillFieldsByWrites(int count, int width, int pitch) {
+    const int first = column_;
+    const int row = row_;
+    WriteChar(' ', width);
+    for (int k = 1; k < count; ++k) {
+        MoveCursor(first + k * pitch, row);
+        WriteChar(' ', width);
+    }
+}
+
 void Console::WriteCharByBytes(uint8_t c, int width) {
     const int blanks = width > 1 ? width - 1 : 0;
     if (!cells::MovesCursor(c) && int64_t{column_} + blanks < ScreenColumns) {

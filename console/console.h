@@ -41,8 +41,11 @@ public:
     // Console operations.
     void ClearScreen();
     void ClearLineEnd();
+    static constexpr bool OnScreen(int column, int row) {
+        return column >= 1 && column <= ScreenColumns && row >= 1 && row <= ScreenRows;
+    }
     void MoveCursor(int column, int row) {
-        if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
+        if (!OnScreen(column, row)) return;
         column_ = static_cast<uint8_t>(column);
         row_ = static_cast<uint8_t>(row);
     }
@@ -51,6 +54,10 @@ public:
     // 15 gives colour mod 16 with blinking.
     void SetTextColour(int colour) {
         attribute_ = static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
+    }
+    // Whether SetTextColour(colour) would leave the attribute as it is.
+    bool InColour(int colour) const {
+        return attribute_ == static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
     }
     uint8_t ReadKeyCode();
 
@@ -104,6 +111,66 @@ public:
         }
         WriteTextByBytes(DecimalText(value).View(), width);
     }
+    // A number over a field: width blanks (one when width is 0) from the cursor, then the
+    // number from the field's first column, the cursor left behind it; the same as
+    // WriteChar(' ', width), the cursor put back where the field begins and WriteInteger(value).
+    void WriteIntegerOverField(int64_t value, int width) {
+        CheckBreak();
+        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const size_t length = static_cast<size_t>(cells::DigitCount(magnitude)) + (value < 0 ? 1 : 0);
+        const size_t field = width > 1 ? static_cast<size_t>(width) : 1;
+        if (column_ - 1 + (field > length ? field : length) < ScreenColumns) {
+            Cell* cell = CursorCell();
+            if (field > length) cells::Fill(cell + length, field - length, ' ', attribute_);
+            if (value < 0) *cell = Cell{'-', attribute_};
+            cells::PutDigits(cell + length, magnitude, attribute_);
+            column_ = static_cast<uint8_t>(column_ + length);
+            return;
+        }
+        const uint8_t column = column_;
+        const uint8_t row = row_;
+        WriteChar(' ', width);
+        column_ = column;
+        row_ = row;
+        WriteInteger(value);
+    }
+    // A number between two bytes, as "(12)": the same as WriteChar(open), WriteInteger(value)
+    // and WriteChar(close).
+    void WriteIntegerBetween(uint8_t open, int64_t value, uint8_t close) {
+        CheckBreak();
+        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const size_t length = static_cast<size_t>(cells::DigitCount(magnitude)) + (value < 0 ? 1 : 0);
+        if (open >= 14 && close >= 14 && column_ + length + 1 < ScreenColumns) {
+            Cell* cell = CursorCell();
+            const uint8_t attribute = attribute_;
+            cell[0] = Cell{open, attribute};
+            if (value < 0) cell[1] = Cell{'-', attribute};
+            cells::PutDigits(cell + 1 + length, magnitude, attribute);
+            cell[1 + length] = Cell{close, attribute};
+            column_ = static_cast<uint8_t>(column_ + length + 2);
+            return;
+        }
+        WriteChar(open);
+        WriteInteger(value);
+        WriteChar(close);
+    }
+    // Blanks in count fields on the cursor's row, each of width cells (one when width is 0) and
+    // pitch columns on from the one before: the same as WriteChar(' ', width) at the cursor,
+    // then MoveCursor to each next field's first column and WriteChar(' ', width) again.
+    void FillFields(int count, int width, int pitch) {
+        if (count < 1) return;
+        CheckBreak();
+        const int field = width > 1 ? width : 1;
+        if (pitch >= 0 && column_ - 1 + (count - 1) * pitch + field < ScreenColumns) {
+            Cell* cell = CursorCell();
+            for (int k = 0; k < count; ++k) cells::Fill(cell + k * pitch, static_cast<size_t>(field), ' ', attribute_);
+            column_ = static_cast<uint8_t>(column_ + (count - 1) * pitch + field);
+            return;
+        }
+        FillFieldsByWrites(count, width, pitch);
+    }
+    // count times WriteText(text) and WriteLineEnd(), as the lines of a table that are all alike.
+    void WriteTextLines(std::string_view text, int count);
     void WriteLineEnd() {
         CheckBreak();
         column_ = 1;
@@ -148,6 +215,7 @@ private:
     Cell* CursorCell() { return &cells_[static_cast<size_t>(Index(column_, row_))]; }
     void WriteCharByBytes(uint8_t c, int width);
     void WriteTextByBytes(std::string_view text, int width);
+    void FillFieldsByWrites(int count, int width, int pitch);
     void PutByte(uint8_t b);
     void LineDown();
     void CheckBreak() {

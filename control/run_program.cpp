@@ -1,6 +1,6 @@
 #include "control/run_program.h"
 
-#include <optional>
+#include <memory>
 
 #include "console/cp866.h"
 #include "table/cells.h"
@@ -28,11 +28,13 @@ namespace {
 }
 
 // The optimal end: the message, the free cells' estimates blanked, the ruling mended, a key.
-void EndAtOptimum(ProblemState& state, Console& console, const std::optional<PlanLinesBefore>& before) {
+void EndAtOptimum(ProblemState& state, Console& console, const PlanLinesBefore* before) {
     static const std::string optimal = Cp866("Решение оптимально");
     ShowEndingMessage(console, optimal);
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
     MendPlanLines(state, console, before);
     ReadEndingKey(console);
@@ -69,22 +71,20 @@ void ShowTable(ProblemState& state, Console& console) {
 }
 
 void IterateToOptimum(ProblemState& state, Console& console) {
-    // Declared once: an optional of this size declared in the loop is cleared whole, 4 KB,
-    // on every table.
-    std::optional<PlanLinesBefore> before;
+    // Made only when kept: an optional of this size is cleared whole, 4 KB, where it is declared.
+    std::unique_ptr<PlanLinesBefore> before;
     for (;;) {
         before.reset();
-        if (AnyWideEstimate(state)) before.emplace(PlanLinesBefore{console.Cells(), FreeCells(state)});
-        const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol);
+        const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol, &before);
         if (least >= 0) {
-            EndAtOptimum(state, console, before);
+            EndAtOptimum(state, console, before.get());
             return;
         }
         if (!ShiftAlongCycle(state, console))
             EndWithMessage(console, Cp866("Цикл не найден"), ExitNoCycle);
         WaitForKey(console);
         EraseSigns(state, console);
-        MendPlanLines(state, console, before);
+        MendPlanLines(state, console, before.get());
 
         ++state.TableNo;
         console.MoveCursor(TitleColumn, StatusRow);

@@ -61,6 +61,11 @@ struct ProblemState {
     OneBased<uint8_t, MaxDim * MaxDim> CycleNext;
 };
 
+// Na and Nb as loop bounds: never above MaxDim, which the compiler is shown, so that the
+// places of the table's cells are known to lie on the screen.
+inline int RowCount(const ProblemState& state) { return state.Na < MaxDim ? state.Na : MaxDim; }
+inline int ColumnCount(const ProblemState& state) { return state.Nb < MaxDim ? state.Nb : MaxDim; }
+
 // Cell (i, j) has the number (i - 1) * Nb + j.
 inline uint8_t CellNumber(const ProblemState& state, int i, int j) {
     return static_cast<uint8_t>((i - 1) * state.Nb + j);

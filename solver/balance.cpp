@@ -12,10 +12,12 @@ namespace {
 
 // The redrawn table shows every typed value where and how the entry left it.
 void ShowProblemValues(ProblemState& state, Console& console) {
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j) ShowCost(console, i, j, state.Cost[i][j]);
-    for (int i = 1; i <= state.Na; ++i) ShowStock(console, i, state.A[i]);
-    for (int j = 1; j <= state.Nb; ++j) ShowNeed(console, j, state.B[j]);
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) ShowCost(console, i, j, state.Cost[i][j]);
+    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A[i]);
+    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
 }
 
 }  // namespace

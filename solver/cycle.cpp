@@ -98,12 +98,14 @@ void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8
 void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, uint8_t& direction) {
     found = false;
     if (direction == SearchColumn) {
-        for (uint8_t i = 1; i <= state.Na; ++i) {
+        const int na = RowCount(state);
+        for (uint8_t i = 1; i <= na; ++i) {
             if (i == row) continue;
             if (TryCorner(state, row, column, i, column, found, direction, SearchRow)) return;
         }
     } else {
-        for (uint8_t j = 1; j <= state.Nb; ++j) {
+        const int nb = ColumnCount(state);
+        for (uint8_t j = 1; j <= nb; ++j) {
             if (j == column) continue;
             if (TryCorner(state, row, column, row, j, found, direction, SearchColumn)) return;
         }

@@ -6,25 +6,23 @@
 
 namespace transport {
 
-bool AnyWideEstimate(const ProblemState& state) {
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
-            if (IsFree(state, i, j) && EstimateRunsOver(EstimateOf(state, i, j))) return true;
-    return false;
-}
-
 CellMask FreeCells(const ProblemState& state) {
     CellMask mask;
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j) mask[i][j] = IsFree(state, i, j);
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) mask[i][j] = IsFree(state, i, j);
     return mask;
 }
 
-int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column) {
+int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column,
+                         std::unique_ptr<PlanLinesBefore>* kept) {
     bool seen = false;
     int32_t least = 0;  // stays 0 (optimal) when the table has no free cell
-    for (int i = 1; i <= state.Na; ++i) {
-        for (int j = 1; j <= state.Nb; ++j) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i) {
+        for (int j = 1; j <= nb; ++j) {
             if (!IsFree(state, i, j)) continue;
             const int32_t d = EstimateOf(state, i, j);
             if (!seen || d < least) {
@@ -33,6 +31,8 @@ int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, ui
                 row = static_cast<uint8_t>(i);
                 column = static_cast<uint8_t>(j);
             }
+            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
+                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), FreeCells(state));
             ShowEstimate(console, i, j, d);
         }
     }

@@ -1,58 +1,72 @@
 #include "solver/initial_plan.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace transport {
 
 namespace {
 
+// The consumers in the order a row serves them (entries 1..Nb), and the needs not yet met,
+// held apart from the state while the plan is built and stored in it at the end.
+struct Allocation {
+    int order[MaxDim + 1];
+    int32_t remaining[MaxDim + 1];
+};
+
 // Orders the consumers of row i by ascending cost, the larger full need first among equal
 // costs. A selection sort with exchange: among equal cost and equal need the exchanges
 // decide, so the order need not follow the column numbers.
-void OrderConsumers(ProblemState& state, int i) {
-    for (int p = 1; p <= state.Nb; ++p) state.ColumnOrder[p] = p;
-    for (int p = 1; p <= state.Nb - 1; ++p) {
-        int32_t minCost = state.Cost[i][state.ColumnOrder[p]];
-        uint8_t minPos = static_cast<uint8_t>(p);
-        for (int q = p + 1; q <= state.Nb; ++q) {
-            const int c = state.ColumnOrder[q];
-            const int d = state.ColumnOrder[minPos];
-            const int32_t cost = state.Cost[i][c];
-            if (cost < minCost || (cost == minCost && state.B[c] > state.B[d])) {
-                minCost = cost;
-                minPos = static_cast<uint8_t>(q);
+void OrderConsumers(const ProblemState& state, int i, int nb, int order[]) {
+    const Vector6& cost = state.Cost[i];
+    for (int p = 1; p <= nb; ++p) order[p] = p;
+    for (int p = 1; p <= nb - 1; ++p) {
+        int32_t minCost = cost[order[p]];
+        int minPos = p;
+        for (int q = p + 1; q <= nb; ++q) {
+            const int c = order[q];
+            const int d = order[minPos];
+            if (cost[c] < minCost || (cost[c] == minCost && state.B[c] > state.B[d])) {
+                minCost = cost[c];
+                minPos = q;
             }
         }
-        const uint8_t exchange = static_cast<uint8_t>(state.ColumnOrder[p]);
-        state.ColumnOrder[p] = state.ColumnOrder[minPos];
-        state.ColumnOrder[minPos] = exchange;
+        std::swap(order[p], order[minPos]);
     }
 }
 
 // Row i serves its consumers in order, each with the smaller of its remaining need and the
-// stock the supplier still holds; the consumers after the stock is used up get 0.
-void AllocateRow(ProblemState& state, int i) {
+// stock the supplier still holds; the consumers after the stock is used up get 0, which
+// leaves the cell free.
+void AllocateRow(ProblemState& state, int i, int nb, Allocation& allocation) {
+    const int32_t stock = state.A[i];
     int32_t shipped = 0;
-    for (int p = 1; p <= state.Nb; ++p) {
-        const int c = state.ColumnOrder[p];
-        state.Plan[i][c] = state.RemainingB[c];
-        if (state.Plan[i][c] > state.A[i] - shipped) state.Plan[i][c] = state.A[i] - shipped;
-        shipped += state.Plan[i][c];
-        state.RemainingB[c] -= state.Plan[i][c];
+    int32_t row[MaxDim + 1];
+    for (int p = 1; p <= nb; ++p) {
+        const int c = allocation.order[p];
+        int32_t value = allocation.remaining[c];
+        if (value > stock - shipped) value = stock - shipped;
+        row[c] = value;
+        shipped += value;
+        allocation.remaining[c] -= value;
     }
+    for (int j = 1; j <= nb; ++j) state.Plan[i][j] = row[j] == 0 ? FreeCell : row[j];
 }
 
 }  // namespace
 
 void BuildInitialPlan(ProblemState& state) {
-    for (int j = 1; j <= state.Nb; ++j) state.RemainingB[j] = state.B[j];
-    for (int i = 1; i <= state.Na; ++i) {
-        OrderConsumers(state, i);
-        AllocateRow(state, i);
+    const int na = state.Na;
+    const int nb = state.Nb;
+    Allocation allocation;
+    for (int j = 1; j <= nb; ++j) allocation.remaining[j] = state.B[j];
+    for (int i = 1; i <= na; ++i) {
+        OrderConsumers(state, i, nb, allocation.order);
+        AllocateRow(state, i, nb, allocation);
     }
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
-            if (state.Plan[i][j] == 0) state.Plan[i][j] = FreeCell;
+    // The state keeps the last row's order and the needs left (none, the problem balanced).
+    for (int p = 1; p <= nb && na >= 1; ++p) state.ColumnOrder[p] = allocation.order[p];
+    for (int j = 1; j <= nb; ++j) state.RemainingB[j] = allocation.remaining[j];
 }
 
 }  // namespace transport

@@ -24,8 +24,10 @@ void ScrollLines(Console& console) {
 
 int64_t PlanCost(const ProblemState& state) {
     int64_t f = 0;
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (state.Plan[i][j] > 0) f += static_cast<int64_t>(state.Plan[i][j]) * state.Cost[i][j];
     return f;
 }
@@ -37,8 +39,7 @@ int64_t ComputeObjective(ProblemState& state, Console& console) {
     char text[48];
     size_t length = 0;
     auto append = [&](std::string_view part) {
-        part.copy(text + length, part.size());
-        length += part.size();
+        for (const char c : part) text[length++] = c;  // a few bytes: cheaper than a call of memcpy
     };
     append("F");
     append(DecimalText(state.TableNo).View());

@@ -27,8 +27,10 @@ Known PropagatePotentials(ProblemState& state) {
     // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
     unsigned inRow[MaxDim + 1] = {};
     unsigned inColumn[MaxDim + 1] = {};
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (IsBasic(state, i, j)) {
                 inRow[i] |= 1u << j;
                 inColumn[j] |= 1u << i;
@@ -105,18 +107,46 @@ bool ComputePotentials(ProblemState& state, Console& console) {
     return true;
 }
 
-void ShowPlan(ProblemState& state, Console& console) {
+namespace {
+
+// Every plan line blanked and every basic cell's value shown on it, cell after cell; returns
+// the number of basic cells. When the blanks are in the values' colour already (every table but
+// the first), each row's plan lines are blanked first in one write and its values follow: the
+// same cells, as a value never reaches into a later cell, and the cursor is put where the last
+// cell leaves it.
+uint8_t ShowPlanLines(const ProblemState& state, Console& console) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
     uint8_t k = 0;
-    for (int i = 1; i <= state.Na; ++i) {
-        for (int j = 1; j <= state.Nb; ++j) {
-            BlankPlanLine(console, i, j);
-            const int32_t value = state.Plan[i][j];
+    if (!console.InColour(ValueColour)) {
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j) {
+                BlankPlanLine(console, i, j);
+                if (IsBasic(state, i, j)) {
+                    ++k;
+                    ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+                }
+            }
+        return k;
+    }
+    for (int i = 1; i <= na; ++i) {
+        console.MoveCursor(CellLeft(1), PlanRow(i));
+        console.FillFields(nb, CellWidth, CellPitch);
+        console.IoCheck();
+        for (int j = 1; j <= nb; ++j)
             if (IsBasic(state, i, j)) {
                 ++k;
-                ShowPlanValue(console, i, j, value, ValueColour);
+                ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
             }
-        }
     }
+    if (na >= 1 && nb >= 1) console.MoveCursor(IsBasic(state, na, nb) ? ValueEndColumn(nb) + 1 : CellBar(nb), PlanRow(na));
+    return k;
+}
+
+}  // namespace
+
+void ShowPlan(ProblemState& state, Console& console) {
+    uint8_t k = ShowPlanLines(state, console);
     while (ComputePotentials(state, console)) ++k;
     if (k > state.Na + state.Nb - 1) WriteAt(console, MessageColumn, StatusRow, "k > n+m-1", MarkColour);
 }

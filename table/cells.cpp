@@ -1,19 +1,44 @@
 #include "table/cells.h"
 
+#include <algorithm>
+
 namespace transport {
 
+namespace {
+
+// The potential column and row where the table's drawing put them (DrawTable), which is never
+// beyond those of the largest table; shown to the compiler, so that the places fold.
+int PotentialColumn(const ProblemState& state) {
+    return std::min<int>(state.AlfaColumn, PotentialColumnOf(MaxDim));
+}
+int PotentialRow(const ProblemState& state) { return std::min<int>(state.BettaRow, PotentialRowOf(MaxDim)); }
+
+}  // namespace
+
 void ShowPotentials(const ProblemState& state, Console& console) {
-    for (int i = 1; i <= state.Na; ++i)
-        WriteNumberAt(console, AlfaValueColumn(state.AlfaColumn), CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
-    for (int j = 1; j <= state.Nb; ++j)
-        WriteNumberAt(console, CostColumn(j), state.BettaRow, BettaWidth, state.betta[j], PotentialColour);
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    const int alfaColumn = AlfaValueColumn(PotentialColumn(state));
+    const int bettaRow = PotentialRow(state);
+    for (int i = 1; i <= na; ++i)
+        WriteNumberAt(console, alfaColumn, CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
+    for (int j = 1; j <= nb; ++j)
+        WriteNumberAt(console, CostColumn(j), bettaRow, BettaWidth, state.betta[j], PotentialColour);
 }
 
+// Three blanks in yellow over every sign, a row's signs in one write: the colour is set once,
+// as setting it again for every cell changes nothing.
 void EraseSigns(const ProblemState& state, Console& console) {
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j) WriteAt(console, SignColumn(j), CostRow(i), "   ", ValueColour);
-    for (int i = 1; i <= state.Na; ++i)
-        for (int j = 1; j <= state.Nb; ++j)
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    console.SetTextColour(ValueColour);
+    for (int i = 1; i <= na; ++i) {
+        console.MoveCursor(SignColumn(1), CostRow(i));
+        console.FillFields(nb, SignWidth, CellPitch);
+        console.IoCheck();
+    }
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
             if (state.Cost[i][j] >= LeastCostUnderSign) ShowCost(console, i, j, state.Cost[i][j]);
     console.SetTextColour(TitleColour);
 }

@@ -33,9 +33,7 @@ inline void BlankPlanLine(Console& console, int i, int j) {
 inline void ShowEstimate(Console& console, int i, int j, int32_t d) {
     console.SetTextColour(EstimateColour);
     console.MoveCursor(EstimateColumn(j), PlanRow(i));
-    console.WriteChar('(');
-    console.WriteInteger(d);
-    console.WriteChar(')');
+    console.WriteIntegerBetween('(', d, ')');
     console.IoCheck();
 }
 
@@ -52,7 +50,9 @@ inline void MarkEntering(Console& console, int i, int j) {
     WriteAt(console, ValueEndColumn(j), PlanRow(i), "X", MarkColour);
 }
 
-// The cycle sign "(+)" or "(-)" of cell (i, j) on its cost line.
+// The cycle sign "(+)" or "(-)" of cell (i, j) on its cost line, SignWidth characters.
+inline constexpr int SignWidth = 3;
+
 inline void ShowSign(Console& console, int i, int j, bool plus) {
     WriteAt(console, SignColumn(j), CostRow(i), plus ? "(+)" : "(-)", MarkColour);
 }

@@ -21,6 +21,12 @@ inline void WriteAt(Console& console, int column, int row, std::string_view text
 inline void WriteNumberAt(Console& console, int column, int row, int width, int64_t value, int colour) {
     console.SetTextColour(colour);
     console.MoveCursor(column, row);
+    if (Console::OnScreen(column, row)) {
+        console.WriteIntegerOverField(value, width);
+        console.IoCheck();
+        return;
+    }
+    // Off the screen the cursor stays where it was, and the number follows the blanks.
     console.WriteChar(' ', width);
     console.IoCheck();
     console.MoveCursor(column, row);

@@ -4,8 +4,8 @@
 
 namespace transport {
 
-void MendPlanLines(const ProblemState& state, Console& console, const std::optional<PlanLinesBefore>& kept) {
-    if (!kept) return;
+void MendPlanLines(const ProblemState& state, Console& console, const PlanLinesBefore* kept) {
+    if (kept == nullptr) return;
     const ScreenCells& before = kept->cells;
     const CellMask& freeCells = kept->freeCells;
     auto restore = [&](int first, int last, int row) {

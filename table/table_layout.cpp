@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "console/cp866.h"
 #include "table/geometry.h"
@@ -17,49 +18,51 @@ constexpr uint8_t VerticalDouble = 186;  // ║
 constexpr uint8_t HorizontalSingle = 196;  // ─
 constexpr uint8_t HorizontalDouble = 205;  // ═
 
-// A rule line or a cell line is put together first and written in one statement: the same
-// bytes at the same places as written one by one. (A line longer than the buffer, which no
-// table has, goes out in pieces.)
-class LineWriter {
-public:
-    explicit LineWriter(Console& console) : console_(console) {}
-
-    void Put(uint8_t c, int count = 1) {
-        if (count >= 0 && length_ + static_cast<size_t>(count) <= sizeof bytes_) {
-            std::memset(bytes_ + length_, c, static_cast<size_t>(count));
-            length_ += static_cast<size_t>(count);
-            return;
-        }
-        while (count > 0) {
-            if (length_ == sizeof bytes_) Flush();
-            const size_t room = sizeof bytes_ - length_;
-            const size_t n = static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room;
-            std::memset(bytes_ + length_, c, n);
-            length_ += n;
-            count -= static_cast<int>(n);
-        }
-    }
-    void Flush() {
-        console_.WriteText(std::string_view(bytes_, length_));
-        console_.IoCheck();
-        length_ = 0;
-    }
-
-private:
-    Console& console_;
-    char bytes_[ScreenColumns];
-    size_t length_ = 0;
+// A rule line or a cell line, put together before it is written in one statement: the same
+// bytes at the same places as written one by one. A table draws its cell lines and most of its
+// rule lines alike, so each kind is put together once and written as often as the table has it.
+struct LineText {
+    char bytes[ScreenColumns];
+    size_t length;
+    std::string_view View() const { return {bytes, length}; }
 };
+
+// The whole width of a table of nb consumers in fill, with left and right at its ends, the
+// double bar right of the labels and of the last consumer, and single bars between. (A table
+// has at most MaxDim consumers, and its lines fit in a row.)
+LineText LineOf(int nb, uint8_t left, uint8_t fill, uint8_t doubleBar, uint8_t singleBar, uint8_t right) {
+    nb = nb < MaxDim ? nb : MaxDim;
+    LineText line;
+    line.length = static_cast<size_t>(TableWidth(nb) - LeftBorderColumn + 1);
+    std::memset(line.bytes, fill, line.length);
+    line.bytes[0] = static_cast<char>(left);
+    for (int j = 0; j <= nb; ++j)
+        line.bytes[CellBar(j) - LeftBorderColumn] = static_cast<char>(j == 0 || j == nb ? doubleBar : singleBar);
+    line.bytes[line.length - 1] = static_cast<char>(right);
+    return line;
+}
+
+LineText CellLineOf(int nb) { return LineOf(nb, VerticalSingle, ' ', VerticalDouble, VerticalSingle, VerticalSingle); }
+
+void WriteLine(Console& console, const LineText& line) {
+    console.WriteText(line.View());
+    console.IoCheck();
+}
+
+void WriteCellLine(Console& console, const LineText& line) {
+    WriteLine(console, line);
+    console.WriteLineEnd();
+    console.IoCheck();
+}
 
 // The rules above every supplier and under the last: a double rule under the header and under
 // the last supplier, single rules between the suppliers.
 void DrawBandRules(const ProblemState& state, Console& console) {
+    const LineText doubleRule = LineOf(state.Nb, 198, HorizontalDouble, 206, 216, 181);  // ╞ ═ ╬ ╪ ╡
+    const LineText singleRule = LineOf(state.Nb, 195, HorizontalSingle, 215, 197, 180);  // ├ ─ ╫ ┼ ┤
     for (int i = 1; i <= state.Na + 1; ++i) {
         console.MoveCursor(LeftBorderColumn, RuleRowAbove(i));
-        if (i == 1 || i == state.Na + 1)
-            DrawRuleLine(state, console, 198, HorizontalDouble, 206, 216, 181);  // ╞ ═ ╬ ╪ ╡
-        else
-            DrawRuleLine(state, console, 195, HorizontalSingle, 215, 197, 180);  // ├ ─ ╫ ┼ ┤
+        WriteLine(console, i == 1 || i == state.Na + 1 ? doubleRule : singleRule);
     }
 }
 
@@ -89,36 +92,10 @@ static_assert(TableWidth(MaxDim) <= ScreenColumns && BottomRuleRow(MaxDim) <= Sc
 
 void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uint8_t fill,
                   uint8_t doubleBar, uint8_t singleBar, uint8_t right) {
-    LineWriter line(console);
-    line.Put(left);
-    line.Put(fill, CellWidth);
-    line.Put(doubleBar);
-    for (int j = 1; j <= state.Nb; ++j) {
-        line.Put(fill, CellWidth);
-        line.Put(j == state.Nb ? doubleBar : singleBar);
-    }
-    line.Put(fill, PotentialWidth);
-    line.Put(right);
-    line.Flush();
+    WriteLine(console, LineOf(state.Nb, left, fill, doubleBar, singleBar, right));
 }
 
-void DrawCellLine(const ProblemState& state, Console& console) {
-    LineWriter line(console);
-    line.Put(VerticalSingle);
-    line.Put(' ', CellWidth);
-    line.Put(VerticalDouble);
-    for (int j = 1; j < state.Nb; ++j) {
-        line.Put(' ', CellWidth);
-        line.Put(VerticalSingle);
-    }
-    line.Put(' ', CellWidth);
-    line.Put(VerticalDouble);
-    line.Put(' ', PotentialWidth);
-    line.Put(VerticalSingle);
-    line.Flush();
-    console.WriteLineEnd();
-    console.IoCheck();
-}
+void DrawCellLine(const ProblemState& state, Console& console) { WriteCellLine(console, CellLineOf(state.Nb)); }
 
 void DrawTable(ProblemState& state, Console& console) {
     static const std::string Title = Cp866("Таблица N1");
@@ -129,7 +106,8 @@ void DrawTable(ProblemState& state, Console& console) {
     // Cell lines from the header row on; the last line end leaves the cursor on the bottom
     // rule's row, which is row 25 at most, so the screen never scrolls.
     console.MoveCursor(LeftBorderColumn, HeaderRow);
-    for (int line = 1; line <= CellLineCount(state.Na); ++line) DrawCellLine(state, console);
+    console.WriteTextLines(CellLineOf(state.Nb).View(), CellLineCount(state.Na));
+    console.IoCheck();
 
     console.MoveCursor(LeftBorderColumn, TopRuleRow);
     DrawRuleLine(state, console, 218, HorizontalSingle, 210, 194, 191);  // ┌ ─ ╥ ┬ ┐

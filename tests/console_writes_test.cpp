@@ -72,7 +72,7 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
     Console console(keys);
     Reference reference;
     for (int step = 0; step < 20000; ++step) {
-        switch (uniform(0, 9)) {
+        switch (uniform(0, 14)) {
         case 0: {
             const int column = uniform(0, 81), row = uniform(0, 26);
             console.MoveCursor(column, row);
@@ -121,6 +121,63 @@ TEST(ConsoleWrites, LeaveTheScreenAsByteAfterByte) {
             console.WriteLineEnd();
             reference.Put(13);
             reference.Put(10);
+            break;
+        case 10: {
+            const int64_t value = uniform(0, 3) == 0 ? int64_t{uniform(-100000000, 100000000)} * 1000 : uniform(-999, 9999);
+            const int width = uniform(-2, 10);
+            console.WriteIntegerOverField(value, width);
+            const int column = reference.column, row = reference.row;
+            reference.Text(" ", width);
+            reference.column = column;
+            reference.row = row;
+            reference.Text(std::to_string(value), 0);
+            break;
+        }
+        case 11: {
+            const uint8_t open = byte(), close = byte();
+            const int64_t value = uniform(0, 3) == 0 ? int64_t{uniform(-100000000, 100000000)} * 1000 : uniform(-999, 9999);
+            console.WriteIntegerBetween(open, value, close);
+            std::string text(1, static_cast<char>(open));
+            text += std::to_string(value);
+            text += static_cast<char>(close);
+            reference.Text(text, 0);
+            break;
+        }
+        case 12: {
+            const int count = uniform(-1, 8), width = uniform(-1, 9), pitch = uniform(0, 3) == 0 ? uniform(-3, 30) : 8;
+            console.FillFields(count, width, pitch);
+            const int first = reference.column, row = reference.row;
+            for (int k = 0; k < count; ++k) {
+                const int column = first + k * pitch;
+                if (k > 0 && column >= 1 && column <= ScreenColumns) {
+                    reference.column = column;
+                    reference.row = row;
+                }
+                reference.Text(" ", width);
+            }
+            break;
+        }
+        case 13: {
+            std::string text(static_cast<size_t>(uniform(0, 3) == 0 ? uniform(0, 90) : uniform(0, 70)), ' ');
+            for (char& c : text) c = static_cast<char>(byte());
+            const int count = uniform(-1, 6);
+            if (uniform(0, 1) == 0) {  // often from column 1, as the table's lines are written
+                console.MoveCursor(1, console.CursorRow());
+                reference.column = 1;
+            }
+            console.WriteTextLines(text, count);
+            for (int k = 0; k < count; ++k) {
+                reference.Text(text, 0);
+                reference.Put(13);
+                reference.Put(10);
+            }
+            break;
+        }
+        case 14:
+            if (uniform(0, 9) != 0) break;  // now and then: it leaves nothing of what went before
+            console.ClearScreen();
+            reference.cells.fill(Cell{' ', reference.attr});
+            reference.column = reference.row = 1;
             break;
         case 9:
             console.ClearLineEnd();

@@ -1,7 +1,10 @@
 // The estimates of the free cells in brown, the entering cell and its light red "X".
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "solver/estimates.h"
+#include "table/geometry.h"
 #include "tests/solver_bench.h"
 
 namespace transport {
@@ -116,6 +119,37 @@ TEST(FindEnteringCell, AFiveDigitEstimateIsShownWholeOverTheCellsBar) {
     EXPECT_TRUE(ShowsAt(bench.console, 10, 10, "(-199", 6));
     EXPECT_TRUE(ShowsAt(bench.console, 15, 10, "X", 12));
     EXPECT_TRUE(ShowsAt(bench.console, 16, 10, "8)", 6));  // ")" on the bar in column 17
+}
+
+// The plan lines are kept just before the first estimate wider than its cell: the narrower
+// ones written before it lie inside their free cells, which are not put back, so every other
+// cell is kept as it stood before the estimates. Without a wide estimate nothing is kept.
+TEST(FindEnteringCell, KeepsThePlanLinesJustBeforeTheFirstWideEstimate) {
+    SolverBench bench;
+    bench.SetPlan({{F, 5}, {F, 4}});
+    bench.SetCost({{3, 0}, {0, 9999}});
+    SetPotentials(bench, {0, 9999}, {1, 0});  // estimates 2, then -10000
+    const ScreenCells before = bench.console.Cells();
+    std::unique_ptr<PlanLinesBefore> kept;
+    uint8_t row = 0, column = 0;
+
+    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column, &kept), -10000);
+
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->freeCells[1][1] && kept->freeCells[2][1] && !kept->freeCells[1][2]);
+    for (int k = 0; k < ScreenColumns * ScreenRows; ++k) {
+        const int column = k % ScreenColumns + 1, row = k / ScreenColumns + 1;
+        const bool insideFirst = row == PlanRow(1) && column >= CellLeft(1) && column <= CellRight(1);
+        if (!insideFirst) {
+            EXPECT_EQ(kept->cells[k], before[k]) << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(kept->cells[Console::Index(CellLeft(1) + 1, PlanRow(1))], (Cell{'2', 6}));
+
+    bench.state.alfa[2] = 0;  // estimates 2 and -1: none wide
+    kept.reset();
+    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column, &kept), -1);
+    EXPECT_EQ(kept, nullptr);
 }
 
 }  // namespace
