@@ -42,7 +42,7 @@ bool HasUniqueOptimum(const TypedProblem& problem);
 
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind);
 
-// Exercise number (1, 2, ...) of a set: drawn from the seed and the number alone, so that a
+// Exercise number (1, 2, ...) of a set: drawn from its seed and its number alone, so that a
 // smaller set is the beginning of a larger one; drawn again until the kind holds and the
 // optimum is unique. nullopt only when no such problem is found in many draws.
 std::optional<TypedProblem> MakeExercise(int na, int nb, ExerciseKind kind, uint64_t seed, int number);

@@ -28,7 +28,7 @@ int64_t Sum(const Vector6& v, int count) {
 }
 
 // The generator's numbers do not depend on the library: these are splitmix64's first outputs
-// for the seed 0.
+// for seed 0.
 TEST(SmallRandom, GivesSplitmix64sNumbers) {
     SmallRandom random(0);
     EXPECT_EQ(random.Next(), 0xE220A8397B1DCDAFull);
