@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,28 @@
 namespace transport::testing {
 
 using Rows = std::vector<std::vector<int32_t>>;
+
+// Whether the basic cells form a tree over all rows and columns: Na + Nb - 1 of them, none
+// closing a cycle.
+inline ::testing::AssertionResult IsSpanningTree(const ProblemState& s) {
+    std::vector<int> group(static_cast<size_t>(s.Na + s.Nb + 1));
+    std::iota(group.begin(), group.end(), 0);
+    auto root = [&](int x) {
+        while (group[static_cast<size_t>(x)] != x) x = group[static_cast<size_t>(x)];
+        return x;
+    };
+    int cells = 0;
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j) {
+            if (s.Plan[i][j] == FreeCell) continue;
+            ++cells;
+            const int x = root(i), y = root(s.Na + j);
+            if (x == y) return ::testing::AssertionFailure() << "cycle through " << i << "," << j;
+            group[static_cast<size_t>(x)] = y;
+        }
+    if (cells != s.Na + s.Nb - 1) return ::testing::AssertionFailure() << cells << " basic cells";
+    return ::testing::AssertionSuccess();
+}
 
 struct SolverBench {
     ScriptedKeys keys;

@@ -2,7 +2,6 @@
 // degenerate plans completed by ShowPlan, and whole runs with the method chosen.
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +19,7 @@ namespace transport {
 namespace {
 
 using testing::BlankAt;
+using testing::IsSpanningTree;
 using testing::Rows;
 using testing::ShowsAt;
 using testing::SolverBench;
@@ -302,28 +302,6 @@ const DegenerateCase DegenerateCases[] = {
      {{10, F}, {F, 20}},
      {{10, F}, {0, 20}}},
 };
-
-// Whether the basic cells form a tree over all rows and columns: Na + Nb - 1 of them, none
-// closing a cycle.
-::testing::AssertionResult IsSpanningTree(const ProblemState& s) {
-    std::vector<int> group(static_cast<size_t>(s.Na + s.Nb + 1));
-    std::iota(group.begin(), group.end(), 0);
-    auto root = [&](int x) {
-        while (group[static_cast<size_t>(x)] != x) x = group[static_cast<size_t>(x)];
-        return x;
-    };
-    int cells = 0;
-    for (int i = 1; i <= s.Na; ++i)
-        for (int j = 1; j <= s.Nb; ++j) {
-            if (s.Plan[i][j] == FreeCell) continue;
-            ++cells;
-            const int x = root(i), y = root(s.Na + j);
-            if (x == y) return ::testing::AssertionFailure() << "cycle through " << i << "," << j;
-            group[static_cast<size_t>(x)] = y;
-        }
-    if (cells != s.Na + s.Nb - 1) return ::testing::AssertionFailure() << cells << " basic cells";
-    return ::testing::AssertionSuccess();
-}
 
 class DegeneratePlans : public ::testing::TestWithParam<DegenerateCase> {};
 

@@ -2,7 +2,6 @@
 // with grey zero cells.
 #include <gtest/gtest.h>
 
-#include <numeric>
 
 #include "table/output.h"
 #include "solver/potentials.h"
@@ -107,26 +106,6 @@ struct ZeroCase {
 
 class ZeroQuantity : public ::testing::TestWithParam<ZeroCase> {};
 
-// True when the basic cells form a spanning tree of the rows and columns.
-bool BasisIsATree(const ProblemState& s) {
-    std::vector<int> parent(s.Na + s.Nb + 1);
-    std::iota(parent.begin(), parent.end(), 0);
-    auto root = [&](int x) {
-        while (parent[x] != x) x = parent[x];
-        return x;
-    };
-    int cells = 0;
-    for (int i = 1; i <= s.Na; ++i)
-        for (int j = 1; j <= s.Nb; ++j) {
-            if (s.Plan[i][j] == FreeCell) continue;
-            ++cells;
-            const int a = root(i), b = root(s.Na + j);
-            if (a == b) return false;  // a cycle
-            parent[a] = b;
-        }
-    return cells == s.Na + s.Nb - 1;
-}
-
 TEST_P(ZeroQuantity, CompletesToATreeOfFreeCells) {
     const ZeroCase& t = GetParam();
     SolverBench bench;
@@ -137,7 +116,7 @@ TEST_P(ZeroQuantity, CompletesToATreeOfFreeCells) {
 
     const ProblemState& s = bench.state;
     EXPECT_EQ(bench.PlanRows(), t.completed);
-    EXPECT_TRUE(BasisIsATree(s));
+    EXPECT_TRUE(testing::IsSpanningTree(s));
     EXPECT_EQ(s.alfa[1], 0);
     for (int i = 1; i <= s.Na; ++i)
         for (int j = 1; j <= s.Nb; ++j) {
