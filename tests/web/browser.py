@@ -3,6 +3,7 @@
 # with a bound.
 import os
 import shutil
+import sys
 import tempfile
 import time
 
@@ -107,6 +108,15 @@ class Page:
 
     def type(self, text):
         ActionChains(self.driver).send_keys(text).perform()
+
+
+def run(main):
+    """Runs a case's main: a failure is one line on standard error and exit code 1."""
+    try:
+        main()
+    except Failure as failure:
+        print('FAIL:', failure, file=sys.stderr)
+        sys.exit(1)
 
 
 def show(screen):

@@ -383,8 +383,4 @@ def main():
 
 
 if __name__ == '__main__':
-    try:
-        main()
-    except browser.Failure as failure:
-        print('FAIL:', failure, file=sys.stderr)
-        sys.exit(1)
+    browser.run(main)
