@@ -156,27 +156,25 @@ TEST_F(TerminalTest, RawWhileRunningAndRestoredByFinish) {
     EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\x1b[?25h"));
 }
 
+// Below a full last row, by a line end. In colour the colours are reset before it, so that the
+// line scrolled in takes the terminal's own background, not the console's black; without colour
+// no colour code is sent at all.
 TEST_F(TerminalTest, FinishGoesBelowAFullLastRow) {
-    Terminal terminal(slave_, slave_, {false, 25});
-    Console console(terminal);
-    terminal.Start();
-    console.MoveCursor(1, 25);
-    console.WriteText("last row");
-    terminal.Finish(console);
-    EXPECT_TRUE(Contains("\x1b[25;1H\r\n\x1b[?25h"));
-    EXPECT_EQ(ReadUntil("never", 200ms).find("m"), std::string::npos) << "a colour code with colour off";
-}
-
-// In colour the colours are reset before the line end: the line scrolled in takes the
-// terminal's own background, not the console's black.
-TEST_F(TerminalTest, FinishResetsTheColoursBeforeTheLineEnd) {
-    Terminal terminal(slave_, slave_, {true, 25});
-    Console console(terminal);
-    terminal.Start();
-    console.MoveCursor(1, 25);
-    console.WriteText("last row");
-    terminal.Finish(console);
-    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+    for (const bool colour : {false, true}) {
+        Terminal terminal(slave_, slave_, {colour, 25});
+        Console console(terminal);
+        terminal.Start();
+        console.MoveCursor(1, 25);
+        console.WriteText("last row");
+        terminal.Finish(console);
+        if (colour) {
+            EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+        } else {
+            EXPECT_TRUE(Contains("\x1b[25;1H\r\n\x1b[?25h"));
+            EXPECT_EQ(ReadUntil("never", 200ms).find("m"), std::string::npos) << "a colour code with colour off";
+        }
+        output_.clear();
+    }
 }
 
 TEST_F(TerminalTest, DestructorRestoresToo) {
