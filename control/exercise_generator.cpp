@@ -1,6 +1,7 @@
 #include "control/exercise_generator.h"
 
 #include "control/solve_run.h"
+#include "solver/balance.h"
 #include "solver/initial_plan.h"
 
 namespace transport {
@@ -97,13 +98,7 @@ int FirstPlanBasicCells(const TypedProblem& problem) {
     state.SumA = static_cast<int32_t>(Sum(state.A, state.Na));
     state.SumB = static_cast<int32_t>(Sum(state.B, state.Nb));
     // An open problem's first plan is built with its fictitious row or column.
-    if (state.SumA > state.SumB) {
-        ++state.Nb;
-        state.B[state.Nb] = state.SumA - state.SumB;
-    } else if (state.SumB > state.SumA) {
-        ++state.Na;
-        state.A[state.Na] = state.SumB - state.SumA;
-    }
+    ApplyBalance(state, BalanceOf(state));
     BuildInitialPlan(state);
     int basic = 0;
     for (int i = 1; i <= state.Na; ++i)
@@ -111,14 +106,20 @@ int FirstPlanBasicCells(const TypedProblem& problem) {
     return basic;
 }
 
+// The optimum is unique when every free cell's estimate at the optimum is positive: moving any
+// amount onto a free cell would then cost more.
 bool HasUniqueOptimum(const TypedProblem& problem) {
-    const SolvedRun run = SolveProblem(problem, {}, false);
-    if (run.code != 0) return false;
-    const ProblemState& s = run.state;
-    for (int i = 1; i <= s.Na; ++i)
-        for (int j = 1; j <= s.Nb; ++j)
-            if (s.Plan[i][j] == FreeCell && s.Cost[i][j] - s.alfa[i] - s.betta[j] <= 0) return false;
-    return true;
+    bool unique = false;
+    RunOptions options;
+    options.step = [&unique](const StepReport& report) {
+        if (report.step != RunStep::Optimal) return;
+        unique = true;
+        const Estimates& e = *report.estimates;
+        for (int k = 1; k <= e.count; ++k)
+            if (e[k].value <= 0) unique = false;
+    };
+    const SolvedRun run = SolveProblem(problem, options, false);
+    return run.code == 0 && unique;
 }
 
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind) {

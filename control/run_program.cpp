@@ -4,7 +4,6 @@
 
 #include "control/method_steps.h"
 #include "solver/first_plan_methods.h"
-#include "solver/objective.h"
 #include "table/cells.h"
 #include "table/geometry.h"
 #include "table/method_drawing.h"
@@ -47,28 +46,27 @@ int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& obs
 }
 
 void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer) {
-    int64_t f = PlanCost(state);  // of the table on screen, for the observer
     // Made only when kept: an optional of this size is cleared whole, 4 KB, where it is declared.
     std::unique_ptr<PlanLinesBefore> before;
     for (;;) {
         // Compute, draw, tell, wait: the estimates and the entering cell, then its cycle.
         before.reset();
         const Estimates estimates = FindEnteringCell(state, console, &before);
-        Tell(observer, {.step = RunStep::EstimatesShown, .state = state, .objective = f, .estimates = &estimates});
+        Tell(observer, {.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
         if (estimates.Optimal()) {
             ShowOptimum(state, console, before.get());
-            Tell(observer, {.step = RunStep::Optimal, .state = state, .objective = f, .estimates = &estimates});
+            Tell(observer, {.step = RunStep::Optimal, .state = state, .estimates = &estimates});
             ReadEndingKey(console);
             return;
         }
         const Cycle cycle = ShiftAlongCycle(state, console);
         if (!cycle.found) {
             ShowEndingMessage(console, texts::NoCycle());
-            Tell(observer, {.step = RunStep::NoCycle, .state = state, .objective = f, .estimates = &estimates});
+            Tell(observer, {.step = RunStep::NoCycle, .state = state, .estimates = &estimates});
             ReadEndingKey(console);
             console.EndProgram(ExitNoCycle);
         }
-        Tell(observer, {.step = RunStep::CycleShown, .state = state, .objective = f, .estimates = &estimates, .cycle = &cycle});
+        Tell(observer, {.step = RunStep::CycleShown, .state = state, .estimates = &estimates, .cycle = &cycle});
         WaitForKey(console);
         EraseSigns(state, console);
         MendPlanLines(state, console, before.get());
@@ -76,7 +74,7 @@ void IterateToOptimum(ProblemState& state, Console& console, const StepObserver&
         // The next table: its title, then its plan, F and potentials.
         ++state.TableNo;
         ShowTableTitle(console, state.TableNo);
-        f = ShowTable(state, console, observer);
+        ShowTable(state, console, observer);
     }
 }
 

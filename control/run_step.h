@@ -30,7 +30,7 @@ struct StepReport {
     const ProblemState& state;
     const Balance* balance = nullptr;             // Balanced (the state already balanced)
     const BasisCompletion* completion = nullptr;  // TableShown
-    int64_t objective = 0;                        // TableShown, and every later step of the table
+    int64_t objective = 0;                        // TableShown: F of the table
     const Estimates* estimates = nullptr;         // EstimatesShown, CycleShown, Optimal, NoCycle
     const Cycle* cycle = nullptr;                 // CycleShown
 };

@@ -8,9 +8,10 @@
 
 namespace transport {
 
+// Trivial, so that the lists of cells the steps return are not cleared before they are filled.
 struct TableCell {
-    uint8_t row = 0;
-    uint8_t column = 0;
+    uint8_t row;
+    uint8_t column;
     friend bool operator==(const TableCell&, const TableCell&) = default;
 };
 
