@@ -36,8 +36,11 @@ test-deps:
 
 # Both suites run even when the first fails; each ends with one summary line, and make fails
 # at the end if either did. The release suite runs the browser tests (label web) on the page
-# that make web builds.
-test: test-deps web
+# that make web builds. The builds' own lines go to their logs, shown only when a build fails.
+test: test-deps
+	@mkdir -p $(WEB_BUILD); echo "web: building $(WEB_BUILD) (log: $(WEB_BUILD)/make.log)"; \
+	$(MAKE) --no-print-directory web >$(WEB_BUILD)/make.log 2>&1 || \
+	  { cat $(WEB_BUILD)/make.log; echo "web: FAILED, the build failed"; exit 1; }
 	@status=0; \
 	scripts/run-suite.sh release $(BUILD) $(JOBS) $(BUILD)/suite.summary \
 	  -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=ON \

@@ -27,12 +27,6 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
     return 0;
 }
 
-KeySource& InteractiveFiles::Keys(KeySource& base) {
-    if (!problem_) return base;
-    preset_ = std::make_unique<PresetKeys>(*problem_, base);
-    return *preset_;
-}
-
 std::function<void(const ProblemState&)> InteractiveFiles::Entered() {
     if (!saver_) return {};
     return [this](const ProblemState& state) {

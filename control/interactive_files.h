@@ -9,7 +9,7 @@
 
 #include "console/key_source.h"
 #include "control/file_options.h"
-#include "control/preset_keys.h"
+#include "control/typed_problem.h"
 #include "control/problem_writer.h"
 #include "control/run_program.h"
 
@@ -21,8 +21,8 @@ class InteractiveFiles {
 public:
     // 0, or the exit code after a message on err (ExitDataError, ExitUsage).
     int Prepare(const FileOptions& options, std::FILE* err);
-    // The keys of the run: base, behind the typed problem when it comes from a file.
-    KeySource& Keys(KeySource& base);
+    // The problem read from its file, to be typed in for the user; null when it is typed.
+    const TypedProblem* Problem() const { return problem_ ? &*problem_ : nullptr; }
     // What the run does once the last cost is entered: the problem saved.
     std::function<void(const ProblemState&)> Entered();
     // After the terminal is given back: a save that failed is reported; the exit code.
@@ -30,7 +30,6 @@ public:
 
 private:
     std::optional<TypedProblem> problem_;
-    std::unique_ptr<PresetKeys> preset_;
     std::unique_ptr<ProblemSaver> saver_;
     std::string savePath_;
     std::string saveError_;

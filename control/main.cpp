@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "model/problem_state.h"
@@ -12,9 +11,7 @@
 #include "control/messages.h"
 #include "control/modes.h"
 #include "control/options.h"
-#include "control/run_program.h"
-#include "control/summary.h"
-#include "control/transcript.h"
+#include "control/run_assembly.h"
 #include "console/console.h"
 #include "terminal/terminal.h"
 
@@ -48,12 +45,7 @@ int main(int argc, char** argv) {
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    // The problem as typed (or read) is kept for the transcript's summary, and saved (--save).
-    std::optional<TypedProblem> entered;
-    options.run.entered = [&entered, save = interactive.Entered()](const ProblemState& typed) {
-        entered = TypedProblemOf(typed);
-        if (save) save(typed);
-    };
+    options.run.entered = interactive.Entered();  // the typed problem saved (--save)
 
     Terminal terminal(0, 1, OptionsFromEnvironment());
     if (const auto why = terminal.Unusable()) {
@@ -68,30 +60,26 @@ int main(int argc, char** argv) {
             return ExitUsage;
         }
     }
-    TranscriptKeys transcript(terminal, transcriptFile);
-    KeySource& keys = interactive.Keys(transcriptFile != nullptr ? static_cast<KeySource&>(transcript) : terminal);
+    AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run});
     terminal.Start();
 
-    static ProblemState state;  // one record for the whole run
-    Console console(keys);
-    std::string report;
     int code = ExitNormal;
     try {
-        code = RunToExit(state, console, &report, options.run);
+        code = run.Run();
     } catch (const std::exception& error) {
-        terminal.Finish(console);
-        transcript.Close();
+        terminal.Finish(run.console());
+        run.CloseTranscript();
         Complain(stderr, error.what());
         return ExitSoftware;
     }
-    terminal.Finish(console);
-    transcript.Finish(console, code == ExitNormal && entered ? SummaryTextOf(*entered, state, options.run.start) : "");
+    terminal.Finish(run.console());
+    run.FinishTranscript(code);
     // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
     // the solution the user meant to keep is lost.
-    if (!transcript.Close()) {
-        Complain(stderr, "ошибка записи в файл " + options.transcriptPath + ": " + std::strerror(transcript.Error()));
+    if (!run.CloseTranscript()) {
+        Complain(stderr, "ошибка записи в файл " + options.transcriptPath + ": " + std::strerror(run.TranscriptError()));
         code = ExitWriteError;
     }
-    if (!report.empty()) PrintMessage(stdout, report);
+    if (!run.Report().empty()) PrintMessage(stdout, run.Report());
     return interactive.Finish(code, stderr);
 }

@@ -1,10 +1,7 @@
 #include "control/solve_run.h"
 
-#include <memory>
-
 #include "console/screen_text.h"
-#include "control/preset_keys.h"
-#include "control/run_program.h"
+#include "control/run_assembly.h"
 
 namespace transport {
 
@@ -46,18 +43,18 @@ private:
 SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, bool keepScreens) {
     SolvedRun run;
     PauseKeys pauses(keepScreens ? &run.screens : nullptr);
-    PresetKeys keys(problem, pauses);
-    auto console = std::make_unique<Console>(keys);
     RunOptions told = options;
     told.step = [&pauses, &options](const StepReport& report) {
         pauses.Heard(report);
         if (options.step) options.step(report);
     };
-    run.code = RunToExit(run.state, *console, nullptr, told);
+    AssembledRun assembled({pauses, nullptr, &problem, told});
+    run.code = assembled.Run();
+    run.state = assembled.state();
     if (keepScreens) {
-        std::string last = ScreenText(*console);
+        std::string last = ScreenText(assembled.console());
         if (run.screens.empty() || run.screens.back().text != last)
-            run.screens.push_back({"Конец", console->Cells(), std::move(last)});
+            run.screens.push_back({"Конец", assembled.console().Cells(), std::move(last)});
     }
     return run;
 }

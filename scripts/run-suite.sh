@@ -4,7 +4,8 @@
 # project) with the CMake arguments, runs its tests, and prints each result on one line that
 # fits 80 columns (status, time, name; a name too long for the line is shortened in the
 # middle, the full names of failed tests follow at the end). The suite's one-line summary goes
-# to SUMMARY_FILE. Exits non-zero when the build or a test failed.
+# to SUMMARY_FILE. The build's lines go to BUILD_DIR/build.log, shown only when the build fails.
+# Exits non-zero when the build or a test failed.
 set -uo pipefail
 name=$1 build=$2 jobs=$3 summary=$4
 shift 4
@@ -20,7 +21,10 @@ if ! cmake -S "$source_dir" -B "$build" "$@" >"$build/configure.log" 2>&1; then
   say "FAILED, cmake could not configure $build (see above)"
   exit 1
 fi
-if ! cmake --build "$build" -j "$jobs"; then
+# The build's own lines go to its log; they are shown only when it fails.
+echo "$name: building $build (log: $build/build.log)"
+if ! cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1; then
+  cat "$build/build.log"
   say "FAILED, the build failed (see above)"
   exit 1
 fi

@@ -140,10 +140,13 @@ void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
 void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
                    std::unique_ptr<PlanLinesBefore>* kept) {
     const int count = estimates.count < MaxDim * MaxDim ? estimates.count : MaxDim * MaxDim;
+    bool keep = kept != nullptr && *kept == nullptr;
     for (int k = 1; k <= count; ++k) {
-        const CellEstimate& e = estimates[k];
-        if (kept != nullptr && *kept == nullptr && EstimateRunsOver(e.value))
+        const CellEstimate e = estimates[k];
+        if (keep && EstimateRunsOver(e.value)) {
             *kept = std::make_unique<PlanLinesBefore>(console.Cells(), FreeCells(state));
+            keep = false;
+        }
         ShowEstimate(console, e.cell.row, e.cell.column, e.value);
     }
     if (estimates.least < 0) MarkEntering(console, estimates.entering.row, estimates.entering.column);

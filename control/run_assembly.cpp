@@ -1,0 +1,35 @@
+#include "control/run_assembly.h"
+
+#include "control/run_program.h"
+#include "control/summary.h"
+
+namespace transport {
+
+namespace {
+
+// The keys as the console reads them: the front end's, through the transcript when there is one.
+KeySource& Transcribed(KeySource& keys, TranscriptKeys& transcript, std::FILE* file) {
+    return file != nullptr ? static_cast<KeySource&>(transcript) : keys;
+}
+
+}  // namespace
+
+AssembledRun::AssembledRun(const RunParts& parts)
+    : transcript_(parts.keys, parts.transcript), state_(std::make_unique<ProblemState>()), options_(parts.options) {
+    KeySource& keys = Transcribed(parts.keys, transcript_, parts.transcript);
+    if (parts.preset != nullptr) preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
+    console_ = std::make_unique<Console>(preset_ ? static_cast<KeySource&>(*preset_) : keys);
+    // The problem is kept as entered, then the front end is told.
+    options_.entered = [this, told = parts.options.entered](const ProblemState& typed) {
+        entered_ = TypedProblemOf(typed);
+        if (told) told(typed);
+    };
+}
+
+int AssembledRun::Run() { return RunToExit(*state_, *console_, &report_, options_); }
+
+void AssembledRun::FinishTranscript(int code) {
+    transcript_.Finish(*console_, code == ExitNormal && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "");
+}
+
+}  // namespace transport
