@@ -115,8 +115,9 @@ bool HasUniqueOptimum(const TypedProblem& problem) {
         if (report.step != RunStep::Optimal) return;
         unique = true;
         const Estimates& e = *report.estimates;
-        for (int k = 1; k <= e.count; ++k)
-            if (e[k].value <= 0) unique = false;
+        for (int i = 1; i <= report.state.Na; ++i)
+            for (int j = 1; j <= report.state.Nb; ++j)
+                if (e.free[i][j] && e.value[i][j] <= 0) unique = false;
     };
     const SolvedRun run = SolveProblem(problem, options, false);
     return run.code == 0 && unique;

@@ -95,6 +95,10 @@ void CompletionCell(const ProblemState& state, const Known& known, int& i, int& 
 
 BasisCompletion CompleteBasis(ProblemState& state) {
     BasisCompletion completion;
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) completion.basicCells += IsBasic(state, i, j);
     for (;;) {
         const Known known = PropagatePotentials(state);
         if (AllKnown(state, known)) return completion;
@@ -103,6 +107,7 @@ BasisCompletion CompleteBasis(ProblemState& state) {
         CompletionCell(state, known, i, j);
         state.Plan[i][j] = 0;
         ++completion.count;
+        ++completion.basicCells;
         completion.cell[completion.count] = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
     }
 }

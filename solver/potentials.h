@@ -9,10 +9,12 @@
 
 namespace transport {
 
-// The zero cells added to complete the basis, in the order they are added.
+// The zero cells added to complete the basis, in the order they are added, and the basic cells
+// of the plan once complete.
 struct BasisCompletion {
     OneBased<TableCell, 2 * MaxDim> cell;
     int count = 0;
+    int basicCells = 0;
 };
 
 // Propagates the potentials from alfa[1] = 0 over the basic cells (alfa[i] + betta[j] =

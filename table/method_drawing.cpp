@@ -31,38 +31,30 @@ bool AddedByCompletion(const BasisCompletion& completion, int i, int j) {
 }
 
 // Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
-// after cell; returns the number of values shown. When the blanks are in the values' colour already (every table but the first),
+// after cell. When the blanks are in the values' colour already (every table but the first),
 // each row's plan lines are blanked first in one write and its values follow: the same cells, as
 // a value never reaches into a later cell, and the cursor is put where the last cell leaves it.
-int ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
+void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    int k = 0;
     const bool anyAdded = completion.count != 0;
     auto shown = [&](int i, int j) { return IsBasic(state, i, j) && (!anyAdded || !AddedByCompletion(completion, i, j)); };
     if (!console.InColour(ValueColour)) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
                 BlankPlanLine(console, i, j);
-                if (shown(i, j)) {
-                    ++k;
-                    ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
-                }
+                if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
             }
-        return k;
+        return;
     }
     for (int i = 1; i <= na; ++i) {
         console.MoveCursor(CellLeft(1), PlanRow(i));
         console.FillFields(nb, CellWidth, CellPitch);
         console.IoCheck();
         for (int j = 1; j <= nb; ++j)
-            if (shown(i, j)) {
-                ++k;
-                ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
-            }
+            if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
     }
     if (na >= 1 && nb >= 1) console.MoveCursor(shown(na, nb) ? ValueEndColumn(nb) + 1 : CellBar(nb), PlanRow(na));
-    return k;
 }
 
 
@@ -92,10 +84,10 @@ void ShowBalancedTable(ProblemState& state, Console& console) {
 }
 
 void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCompletion& completion) {
-    const int shown = ShowPlanLines(state, console, completion);
+    ShowPlanLines(state, console, completion);
     for (int k = 1; k <= completion.count; ++k)
         ShowPlanValue(console, completion.cell[k].row, completion.cell[k].column, 0, CompletionColour);
-    if (shown + completion.count > state.Na + state.Nb - 1)
+    if (completion.basicCells > state.Na + state.Nb - 1)
         WriteAt(console, MessageColumn, StatusRow, texts::TooManyBasicCells, MarkColour);
 }
 
@@ -139,15 +131,16 @@ void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
 
 void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
                    std::unique_ptr<PlanLinesBefore>* kept) {
-    const int count = estimates.count < MaxDim * MaxDim ? estimates.count : MaxDim * MaxDim;
-    bool keep = kept != nullptr && *kept == nullptr;
-    for (int k = 1; k <= count; ++k) {
-        const CellEstimate e = estimates[k];
-        if (keep && EstimateRunsOver(e.value)) {
-            *kept = std::make_unique<PlanLinesBefore>(console.Cells(), FreeCells(state));
-            keep = false;
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i) {
+        for (int j = 1; j <= nb; ++j) {
+            if (!estimates.free[i][j]) continue;
+            const int32_t d = estimates.value[i][j];
+            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
+                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+            ShowEstimate(console, i, j, d);
         }
-        ShowEstimate(console, e.cell.row, e.cell.column, e.value);
     }
     if (estimates.least < 0) MarkEntering(console, estimates.entering.row, estimates.entering.column);
 }

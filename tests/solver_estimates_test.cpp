@@ -47,19 +47,18 @@ TEST(EstimatesOf, GivesEveryFreeCellsEstimateAndTheFirstLeastWithoutAConsole) {
     EXPECT_EQ(e.least, -4);
     EXPECT_EQ(e.entering, (TableCell{3, 3}));
     EXPECT_FALSE(e.Optimal());
-    // The free cells row by row, each with its estimate.
     const struct {
-        uint8_t i, j;
+        int i, j;
         int32_t d;
     } expected[] = {{1, 1, 5}, {2, 2, 1}, {3, 2, 1}, {3, 3, -4}};
-    ASSERT_EQ(e.count, 4);
-    for (int k = 1; k <= e.count; ++k) {
-        EXPECT_EQ(e[k].cell, (TableCell{expected[k - 1].i, expected[k - 1].j})) << k;
-        EXPECT_EQ(e[k].value, expected[k - 1].d) << k;
+    int free = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) free += e.free[i][j];
+    EXPECT_EQ(free, 4);
+    for (const auto& x : expected) {
+        EXPECT_TRUE(e.free[x.i][x.j]) << x.i << "," << x.j;
+        EXPECT_EQ(e.value[x.i][x.j], x.d) << x.i << "," << x.j;
     }
-    ASSERT_NE(e.Of(3, 2), nullptr);
-    EXPECT_EQ(e.Of(3, 2)->value, 1);
-    EXPECT_EQ(e.Of(1, 2), nullptr);  // a basic cell has none
     EXPECT_EQ(state.EnterRow, 0);  // the pure function leaves the state alone
 }
 

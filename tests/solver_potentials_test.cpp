@@ -85,6 +85,7 @@ TEST(CompleteBasis, AddsZeroCellsInTurnUntilTheBasisConnectsWithoutAConsole) {
     ASSERT_EQ(completion.count, 2);
     EXPECT_EQ(completion.cell[1], (TableCell{2, 1}));
     EXPECT_EQ(completion.cell[2], (TableCell{3, 1}));
+    EXPECT_EQ(completion.basicCells, 5);
     EXPECT_EQ(bench.PlanRows(), (Rows{{4, F, F}, {0, 5, F}, {0, F, 6}}));
     EXPECT_EQ(Entries(bench.state.alfa, 3), (std::vector<int32_t>{0, 3, 6}));
     EXPECT_EQ(Entries(bench.state.betta, 3), (std::vector<int32_t>{1, 2, 3}));
