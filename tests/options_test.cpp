@@ -89,6 +89,15 @@ TEST(HelpText, NamesEveryExitCode) {
     EXPECT_NE(help.find("--transcript=ФАЙЛ"), std::string::npos);
 }
 
+// Each exit code's phrase stands on one line: the text is broken between phrases only.
+TEST(HelpText, BreaksLinesBetweenPhrases) {
+    const std::string help(HelpText());
+    for (const char* phrase : {"65 файл задачи не читается или неверен", "74 ошибка записи (файл --transcript",
+                               "106 число поставщиков или потребителей введено неверно",
+                               "(терминал при этом восстанавливается)"})
+        EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
+}
+
 // The text comes out in the locale's character set: as it is in a UTF-8 locale, in the
 // screen's Latin letters where the locale has no Cyrillic.
 TEST(PrintMessage, WritesTheTextInTheLocalesCharsetAndTellsWhetherItWent) {
