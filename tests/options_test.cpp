@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"problem_file", {"p.txt", "--transcript=t"}, A::Run, "t", nullptr},
         OptionCase{"solve_without_files", {"--solve"}, A::Refuse, nullptr,
                    "после --solve нужны файлы задач (см. transport --help)"},
+        OptionCase{"answers_without_solve", {"--answers"}, A::Refuse, nullptr,
+                   "--answers и --handout действуют только с --solve (см. transport --help)"},
+        OptionCase{"answers_and_handout", {"--solve", "p.txt", "--answers", "--handout"}, A::Refuse, nullptr,
+                   "--answers и --handout не сочетаются: ответы и условия пишутся отдельно (см. transport --help)"},
         OptionCase{"solve_with_transcript", {"--solve", "p.txt", "--transcript=t"}, A::Refuse, nullptr,
                    "--transcript записывает работу в терминале и не сочетается с --solve и --generate (см. transport --help)"}),
     [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
