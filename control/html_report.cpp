@@ -31,7 +31,7 @@ std::string Style() {
         "table.summary{border-collapse:collapse;margin:.4em 0}"
         "table.summary th,table.summary td{border:1px solid #888;padding:.15em .6em}"
         "table.summary td.n{text-align:right}"
-        "p.objective{font-family:monospace;font-size:1.05em}"
+        "p.objective{font-family:monospace;font-size:1.05em}section.screen p.step{margin:.3em 0 0}"
         // Paper: three screens to an A4 page, each under a heading that names its file, the
         // pause texts left out, white paper and dark inks.
         "@page{size:A4;margin:10mm}"
@@ -41,7 +41,7 @@ std::string Style() {
         "section.screen,section.summary{break-inside:avoid}"
         "pre.console{font-size:7.8pt;line-height:1.13;padding:1mm 1.5mm;background:#fff;color:#000;"
         "border:.3mm solid #999}"
-        "pre.console .pause{visibility:hidden}";
+        "pre.console .pause{visibility:hidden}section.screen p.step{font-size:8.5pt;margin:.6mm 0 0}";
     for (int c = 0; c < 16; ++c) {
         css += "pre.console .f" + std::to_string(c) + "{color:" + PrintInk[c] + (c == 14 ? ";font-weight:bold" : "") + "}";
         if (c < 8) css += "pre.console .b" + std::to_string(c) + "{background:" + PrintPaper[c] + "}";
@@ -138,6 +138,8 @@ std::string HtmlPageStart() {
 
 std::string HtmlSolvedFile(const SolvedFile& file) {
     std::string out = "<article>\n<h2>" + HtmlEscape(file.name) + "</h2>\n";
+    // Each screen is a section of its own, kept whole on paper: a line in words about the
+    // screen's step goes inside it as <p class="step">, after the screen.
     for (const ShownScreen& screen : file.run.screens)
         out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(file.name + " — ") + "\">" +
                HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n</section>\n";
