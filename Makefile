@@ -7,7 +7,7 @@ SANITIZE_BUILD := build-sanitize
 WEB_BUILD := build-web
 WEB_PACKAGES := cmake make emscripten
 TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales $(WEB_PACKAGES) \
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium poppler-utils
 
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench

@@ -118,6 +118,12 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         options.request.out = out;
         return 2;
     }
+    // ---- --answers and --handout ----
+    if (option == "--answers" || option == "--handout") {
+        (option == "--answers" ? options.answers : options.handout) = true;
+        return 1;
+    }
+    // ---- (end of --answers and --handout) ----
     if (!StartsOption(argv[k])) {
         if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + options.problemFile + " и " + option), -1;
         options.problemFile = option;
@@ -144,6 +150,10 @@ bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusa
     if (o.generate && !o.sizeGiven) return Fail("для --generate нужен --size NAxNB");
     if (o.generate && o.request.out.empty()) return Fail("для --generate нужен --out КАТАЛОГ");
     if (!o.generate && generateOnly) return Fail("--size, --kind, --seed и --out действуют только с --generate");
+    // ---- --answers and --handout ----
+    if ((o.answers || o.handout) && !o.solve) return Fail("--answers и --handout действуют только с --solve");
+    if (o.answers && o.handout) return Fail("--answers и --handout не сочетаются: ответы и условия пишутся отдельно");
+    // ---- (end of --answers and --handout) ----
     return true;
 }
 

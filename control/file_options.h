@@ -1,5 +1,5 @@
 // The options of problem files: a problem file's name (transport FILE), --save FILE,
-// --solve FILE... [--format text|html] and --generate COUNT --size NAxNB [--kind K]
+// --solve FILE... [--format text|html] [--answers | --handout] and --generate COUNT --size NAxNB [--kind K]
 // [--seed N] --out DIR.
 #pragma once
 
@@ -30,6 +30,10 @@ struct FileOptions {
     bool generate = false;
     GenerateRequest request;
     bool sizeGiven = false;
+    // ---- What --solve writes besides the whole solutions ----
+    bool answers = false;  // --answers: F and the optimal plan of each file only
+    bool handout = false;  // --handout: the problems only
+    // ---- (end of --answers and --handout) ----
 };
 
 // When argv[k] is one of these options (or a problem file's name), takes it with its values

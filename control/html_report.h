@@ -1,6 +1,6 @@
 // The solutions of problem files as one self-contained HTML page: every screen drawn as the
 // console shows it (its 16 colours on black, the box drawing, a monospace font) under a
-// heading, the summary as tables, one screen per printed page.
+// heading, the summary as tables; printed in dark inks on white, several screens to a page.
 #pragma once
 
 #include <string>

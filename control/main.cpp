@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
     case Options::Action::Run: break;
     }
     const FileOptions& files = options.files;
-    if (files.solve) return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr);
+    if (files.solve)
+        return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr,
+                          files.answers   ? SolveSheet::Answers
+                          : files.handout ? SolveSheet::Handout
+                                          : SolveSheet::Solutions);
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;

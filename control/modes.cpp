@@ -70,10 +70,11 @@ std::string TwoDigits(int number, int count) {
 }  // namespace
 
 int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOptions& options, std::FILE* out,
-               std::FILE* err) {
+               std::FILE* err, SolveSheet sheet) {
     int code = ExitNormal;
     bool first = true;
-    if (html) std::fputs(HtmlPageStart().c_str(), out);
+    const bool whole = sheet == SolveSheet::Solutions;
+    if (html) std::fputs((whole ? HtmlPageStart() : HtmlSheetStart(sheet)).c_str(), out);
     for (const std::string& path : paths) {
         std::string error;
         const auto problem = ReadProblemFile(path, error);
@@ -82,21 +83,24 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             if (code == ExitNormal) code = ExitDataError;
             continue;
         }
-        const SolvedFile file = SolveFile(path, *problem, options);
-        if (html) {
-            std::fputs(HtmlSolvedFile(file).c_str(), out);
-        } else {
-            if (!first) std::fputs("\n", out);
-            std::fputs(SolvedText(file).c_str(), out);
-        }
+        if (!html && !first) std::fputs("\n", out);
         first = false;
+        if (sheet == SolveSheet::Handout) {
+            std::fputs((html ? HtmlHandout(path, *problem) : HandoutText(path, *problem)).c_str(), out);
+            continue;
+        }
+        const SolvedFile file = SolveFile(path, *problem, options, whole);
+        if (whole)
+            std::fputs((html ? HtmlSolvedFile(file) : SolvedText(file)).c_str(), out);
+        else
+            std::fputs((html ? HtmlAnswer(file) : AnswerText(file)).c_str(), out);
         if (file.run.code != ExitNormal) {
             Complain(err, path + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
             if (code == ExitNormal) code = file.run.code;
         }
         std::fflush(out);
     }
-    if (html) std::fputs(HtmlPageEnd().c_str(), out);
+    if (html) std::fputs((whole ? HtmlPageEnd() : HtmlSheetEnd()).c_str(), out);
     if (std::fflush(out) != 0 || std::ferror(out)) {
         Complain(err, std::string("не удаётся записать результат: ") + std::strerror(errno));
         if (code == ExitNormal) code = ExitWriteError;

@@ -8,14 +8,16 @@
 
 #include "control/file_options.h"
 #include "control/run_options.h"
+#include "control/sheets.h"
 
 namespace transport {
 
 // transport --solve: every file run to its end, its screens and summary on out; a wrong file
 // reported on err, the others still solved. 0 when all were solved, otherwise the code of the
-// first failure (ExitDataError for a wrong file).
+// first failure (ExitDataError for a wrong file). sheet: the whole solutions, the answers
+// only, or the problems only (nothing is solved).
 int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOptions& options, std::FILE* out,
-               std::FILE* err);
+               std::FILE* err, SolveSheet sheet = SolveSheet::Solutions);
 
 // transport --generate: the files DIR/01.txt ..., none written when one of them exists.
 int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE* err);

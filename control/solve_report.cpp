@@ -4,8 +4,9 @@
 
 namespace transport {
 
-SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options) {
-    SolvedFile file{name, problem, SolveProblem(problem, options), {}};
+SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
+                     bool keepScreens) {
+    SolvedFile file{name, problem, SolveProblem(problem, options, keepScreens), {}};
     if (file.run.code == ExitNormal) file.summary = SummaryOf(problem, file.run.state);
     file.summary.start = options.start;
     return file;

@@ -17,8 +17,10 @@ struct SolvedFile {
     Summary summary;  // when the run ended at the optimum (code 0)
 };
 
-// The problem run to its end, and its summary when it ended at the optimum.
-SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options = {});
+// The problem run to its end, and its summary when it ended at the optimum; the screens are
+// kept only when asked for.
+SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options = {},
+                     bool keepScreens = true);
 
 // The line over a file's part of the text.
 std::string FileHeadingText(const std::string& name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 
 #include "console/cp866.h"
@@ -26,7 +27,7 @@ std::string Unescape(std::string text) {
 ScreenCells CellsOfHtml(const std::string& html) {
     ScreenCells cells{};
     const std::string body = html.substr(html.find('>') + 1, html.rfind("</pre>") - html.find('>') - 1);
-    const std::regex span("<span class=\"f(\\d+) b(\\d)\">([^<]*)</span>|(\\n)");
+    const std::regex span("<span class=\"f(\\d+) b(\\d)(?: pause)?\">([^<]*)</span>|(\\n)");
     int row = 1, column = 1;
     for (auto it = std::sregex_iterator(body.begin(), body.end(), span); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
@@ -67,7 +68,27 @@ TEST(HtmlReport, EveryCellKeepsItsCharacterAndColours) {
     // "Нажмите любую клавишу" in brown (6), the title in yellow (14).
     const std::string html = HtmlScreen(file.run.screens[0].cells);
     EXPECT_NE(html.find("<span class=\"f14 b0\">Таблица N1"), std::string::npos);
-    EXPECT_NE(html.find("<span class=\"f6 b0\">Нажмите любую клавишу"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"f6 b0 pause\">Нажмите любую клавишу</span>"), std::string::npos);
+}
+
+// The texts that ask for a key are marked, so that paper leaves them out, and nothing else is:
+// the pause of a table, the open problem's "(Нажмите любую клавишу)" and the end's "(any key)".
+TEST(HtmlReport, OnlyThePauseTextsAreMarked) {
+    std::string error;
+    const auto problem = ParseProblemText("p", "2 3 30 25 15 10 20 4 2 4 3 5 1", error);
+    ASSERT_TRUE(problem);
+    const SolvedFile file = SolveFile("p", *problem);
+    std::multiset<std::string> marked;
+    for (const ShownScreen& screen : file.run.screens) {
+        const std::string html = HtmlScreen(screen.cells);
+        const std::regex pause("<span class=\"f\\d+ b\\d pause\">([^<]*)</span>");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), pause); it != std::sregex_iterator(); ++it)
+            marked.insert(Unescape((*it)[1]));
+    }
+    EXPECT_EQ(marked.count("(Нажмите любую клавишу)"), 1u);
+    EXPECT_EQ(marked.count("(any key)"), 1u);
+    EXPECT_EQ(marked.count("Нажмите любую клавишу"), file.run.screens.size() - 2);
+    EXPECT_EQ(marked.size(), file.run.screens.size());
 }
 
 TEST(HtmlReport, TextIsEscaped) {

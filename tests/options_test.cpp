@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"problem_file", {"p.txt", "--transcript=t"}, A::Run, "t", nullptr},
         OptionCase{"solve_without_files", {"--solve"}, A::Refuse, nullptr,
                    "после --solve нужны файлы задач (см. transport --help)"},
+        OptionCase{"answers_without_solve", {"--answers"}, A::Refuse, nullptr,
+                   "--answers и --handout действуют только с --solve (см. transport --help)"},
+        OptionCase{"answers_and_handout", {"--solve", "p.txt", "--answers", "--handout"}, A::Refuse, nullptr,
+                   "--answers и --handout не сочетаются: ответы и условия пишутся отдельно (см. transport --help)"},
         OptionCase{"solve_with_transcript", {"--solve", "p.txt", "--transcript=t"}, A::Refuse, nullptr,
                    "--transcript записывает работу в терминале и не сочетается с --solve и --generate (см. transport --help)"}),
     [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
@@ -87,6 +91,15 @@ TEST(HelpText, NamesEveryExitCode) {
     for (const char* code : {" 0 ", " 1 ", " 2 ", " 3 ", " 70 ", " 74 ", " 106 ", " 255 ", "128 + "})
         EXPECT_NE(help.find(code), std::string::npos) << code;
     EXPECT_NE(help.find("--transcript=ФАЙЛ"), std::string::npos);
+}
+
+// Each exit code's phrase stands on one line: the text is broken between phrases only.
+TEST(HelpText, BreaksLinesBetweenPhrases) {
+    const std::string help(HelpText());
+    for (const char* phrase : {"65 файл задачи не читается или неверен", "74 ошибка записи (файл --transcript",
+                               "106 число поставщиков или потребителей введено неверно",
+                               "(терминал при этом восстанавливается)"})
+        EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
 }
 
 // The text comes out in the locale's character set: as it is in a UTF-8 locale, in the

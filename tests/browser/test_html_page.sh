@@ -1,7 +1,8 @@
 # transport --solve --format html in a real browser (headless Chromium): the text of every
 # screen on the page is the screen of the text output, each screen has its heading, the summary
-# is there as tables, and printing gives one screen per page. A screenshot is left in the
-# build folder (html_page.png) for a look by eye.
+# is there as tables; printed, at least two screens share a page, every page names its file,
+# the pause texts are left out and the paper stays white. A screenshot is left in the build
+# folder (html_page.png) for a look by eye.
 set -euo pipefail
 PROGRAM=$(readlink -f "$1")
 SHOT_DIR=${2:-$(dirname "$PROGRAM")}
@@ -9,6 +10,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v chromium >/dev/null || fail "chromium is not installed (make test-deps)"
+command -v pdfinfo >/dev/null || fail "poppler-utils is not installed (make test-deps)"
 
 printf '# closed\n3 4\n120 80 100\n70 90 60 80\n4 6 9 5\n7 3 8 6\n5 9 2 7\n' >"$WORK/closed.txt"
 printf '2 3  30 25  15 10 20  4 2 4  3 5 1\n' >"$WORK/open & <odd>.txt"
@@ -31,11 +33,17 @@ browser --no-pdf-header-footer --print-to-pdf="$WORK/page.pdf" "file://$WORK/pag
 browser --window-size=1100,1500 --screenshot="$SHOT_DIR/html_page.png" "file://$WORK/page.html" || fail "no screenshot"
 [ -s "$SHOT_DIR/html_page.png" ] || fail "the screenshot is empty"
 
-/usr/bin/python3 - "$WORK/dom.html" "$WORK/page.txt" "$WORK/page.pdf" "${files[@]}" <<'PY'
+pages=$(pdfinfo "$WORK/page.pdf" | sed -n 's/^Pages: *//p')
+for ((n = 1; n <= pages; ++n)); do pdftotext -layout -f $n -l $n "$WORK/page.pdf" "$WORK/page-$n.txt"; done
+pdftoppm -r 30 -gray "$WORK/page.pdf" "$WORK/paper"
+
+/usr/bin/python3 - "$WORK/dom.html" "$WORK/page.txt" "$WORK" "$pages" "${files[@]}" <<'PY'
 import re, sys
 from html.parser import HTMLParser
 
-dom_path, text_path, pdf_path, *names = sys.argv[1:]
+import glob, os
+dom_path, text_path, work, pages, *names = sys.argv[1:]
+pages = int(pages)
 
 class Page(HTMLParser):
     def __init__(self):
@@ -96,11 +104,22 @@ for summary in expected_summaries:
     for route in re.findall(r"^  (A\d -> B\d) +(\d+)", summary, flags=re.M):
         if route[0] not in page.cells: fail(f"no route {route[0]} in the plan table")
 
-# Printed: one page per screen and one per summary.
-pdf = open(pdf_path, "rb").read()
-pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
-if pages != len(expected_screens) + len(names):
+# Printed: at least two screens to a page; every page names its file and shows a table or the
+# summary; no pause text on paper; white paper (the console's black is not printed).
+if pages * 2 > len(expected_screens) + len(names) + 1:
     fail(f"{pages} printed pages for {len(expected_screens)} screens and {len(names)} summaries")
+for n in range(1, pages + 1):
+    printed = open(os.path.join(work, f"page-{n}.txt"), encoding="utf-8").read()
+    if not any(os.path.basename(name) in printed for name in names): fail(f"page {n} names no file:\n{printed}")
+    if "Таблица N" not in printed and "Итог" not in printed: fail(f"page {n} shows no table:\n{printed}")
+    for pause in ("Нажмите любую клавишу", "(any key)"):
+        if pause in printed: fail(f"page {n} shows {pause!r}")
+for picture in glob.glob(os.path.join(work, "paper-*.pgm")):
+    data = open(picture, "rb").read()
+    header = data.split(b"\n", 3)
+    pixels = header[3]
+    dark = sum(1 for b in pixels if b < 100) / len(pixels)
+    if dark > 0.05: fail(f"{os.path.basename(picture)}: {dark:.0%} of the paper dark")
 print(f"{len(shown)} screens, {pages} printed pages")
 PY
 echo ok

@@ -47,7 +47,7 @@ status=0
 "$PROGRAM" --solve "$WORK"/set/*.txt --format html <"$WORK/set/01.txt" >"$WORK/key.html" 2>"$WORK/err" | cat || status=$?
 expect_eq "$status" 0 "exit code of --solve --format html"
 expect_eq "$(grep -c '<article>' "$WORK/key.html")" 4 "problems in the answer key"
-expect_eq "$(grep -c '<h3>Итог</h3>' "$WORK/key.html")" 4 "summaries in the answer key"
+expect_eq "$(grep -c '<h3 data-file="[^"]*">Итог</h3>' "$WORK/key.html")" 4 "summaries in the answer key"
 expect_eq "$(cat "$WORK/err")" "" "standard error of --solve"
 
 # Through a pipe, and a wrong file among good ones: reported, the others solved, exit code 65.

@@ -30,8 +30,12 @@ class Failure(Exception):
 
 
 class Page:
-    def __init__(self, url, width=1280, height=900, downloads=None):
+    def __init__(self, url, width=1280, height=900, downloads=None, mobile=None):
+        """mobile: the device metrics of a phone to emulate (width, height, pixelRatio, touch)."""
         options = webdriver.ChromeOptions()
+        if mobile is not None:
+            options.add_experimental_option('mobileEmulation', {
+                'deviceMetrics': mobile, 'userAgent': 'Mozilla/5.0 (Linux; Android 14) Mobile'})
         options.binary_location = shutil.which('chromium') or '/usr/bin/chromium'
         for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
                          '--window-size=%d,%d' % (width, height), '--no-first-run',
@@ -105,6 +109,10 @@ class Page:
         else:
             actions.send_keys((NAMED_KEYS.get(name) or name) * count)
         actions.perform()
+
+    def press_chord(self, letter):
+        """Ctrl with a letter, as keyboard events to the focused element."""
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(Keys.CONTROL).perform()
 
     def type(self, text):
         ActionChains(self.driver).send_keys(text).perform()

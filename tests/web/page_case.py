@@ -15,8 +15,10 @@
 #                  the model's screen of the typed run; the printed solution is the page that
 #                  transport --solve FILE --format html writes (the program given by --program)
 #   bad_file       a wrong file and one too long get the terminal's message, and the run goes on
+#   print_console  the page's own print (Ctrl-P) holds the whole console, uncut, within the paper
 #
 # page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT] [--problem FILE] [--program TRANSPORT]
+import base64
 import functools
 import http.server
 import os
@@ -64,6 +66,7 @@ def focus(page_path, model_screens, work, args):
     steps, end, after = model(model_screens, ['3', 'Enter'], work)
     with browser.Page(browser.page_url(page_path)) as page:
         page.wait_state('waiting')
+        expect(page.active_id() == 'screen', 'the console has the focus when the page is loaded')
         page.focus_console()
         expect(page.active_id() == 'screen', 'the console has the focus after a click')
         before = page.screen()
@@ -347,6 +350,36 @@ def bad_file(page_path, model_screens, work, args):
         page.wait('the run goes on', lambda s: s['rows'][1].startswith('Введите количество потребителей'))
 
 
+def print_console(page_path, model_screens, work, args):
+    steps, end, table = model(model_screens, CLOSED, work)
+    with browser.Page(browser.page_url(page_path), 1600, 1000) as page:  # a console wider than A4
+        page.wait_state('waiting')
+        page.focus_console()
+        page.type(text_of(CLOSED))
+        run_case.expect_model(page, work, len(steps), steps, 'waiting')
+        pdf = page.driver.execute_cdp_cmd('Page.printToPDF', {'paperWidth': 8.27, 'paperHeight': 11.69,
+                                                             'printBackground': False})['data']
+    path = os.path.join(work, 'console.pdf')
+    with open(path, 'wb') as file:
+        file.write(base64.b64decode(pdf))
+    pages = subprocess.run(['pdfinfo', path], capture_output=True, check=True, text=True).stdout
+    expect('Pages:           1\n' in pages, 'the console printed on one page:\n' + pages)
+    subprocess.run(['pdftoppm', '-r', '40', '-gray', '-singlefile', path, os.path.join(work, 'console')], check=True)
+    with open(os.path.join(work, 'console.pgm'), 'rb') as file:
+        magic, size, depth, pixels = file.read().split(b'\n', 3)
+    width, height = (int(v) for v in size.split())
+    dark = [(k % width, k // width) for k, v in enumerate(pixels[:width * height]) if v < 60]
+    expect(dark, 'no console on the paper')
+    left, right = min(x for x, y in dark), max(x for x, y in dark)
+    top, bottom = min(y for x, y in dark), max(y for x, y in dark)
+    # The canvas, black, is drawn whole: inside the paper's margins, 80 by 25 cells of 1 by 2.
+    expect(left > 0 and top > 0 and right < width - 1 and bottom < height - 1,
+           'the console touches the edge of the paper: %s' % ((left, top, right, bottom),))
+    ratio = (right - left + 1) / (bottom - top + 1)
+    expect(abs(ratio - 1.6) < 0.05, 'the console printed %dx%d, not 80 by 25 cells' % (right - left + 1, bottom - top + 1))
+    expect(right - left + 1 > width * 0.8, 'the console printed narrower than the paper: %d of %d' % (right - left + 1, width))
+
+
 def save(page, directory):
     os.makedirs(directory)
     page.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': directory})
@@ -372,7 +405,7 @@ def first_difference(got, want):
 
 
 CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, ruling, transcript,
-                                  open_file, bad_file)}
+                                  open_file, bad_file, print_console)}
 
 
 def main():

@@ -1,6 +1,7 @@
-// The page: starts the program, shows its screen, hands it the keys typed into the console,
-// offers a new run when one ends, opens problem files, saves the transcript and prints the
-// solution. window.transportScreen() reads the screen back for tests, and changes nothing.
+// The page: starts the program, shows its screen, hands it the keys typed into the console or
+// tapped on the keypad, offers a new run when one ends, opens problem files (chosen, pasted or
+// written in the page's address after #), saves the transcript and prints the solution.
+// window.transportScreen() reads the screen back for tests, and changes nothing.
 (function () {
   'use strict';
 
@@ -23,6 +24,11 @@
   const openButton = document.getElementById('open-problem');
   const fileInput = document.getElementById('problem-file');
   const printButton = document.getElementById('print-solution');
+  const pasteButton = document.getElementById('paste-problem');
+  const keypad = document.getElementById('keypad');
+  const coarse = window.matchMedia('(pointer: coarse)');
+  const NarrowWidth = 660;  // below this the console's glyphs would be small: the keypad comes
+  const LegibleGlyph = 9;   // CSS pixels: the least glyph height with the keypad shown
   const Abandon = -2;      // the packed key that gives the run up
   const screen = new TransportScreen(canvas);
 
@@ -36,13 +42,25 @@
 
   // --- The screen -----------------------------------------------------------------------
 
+  // With the keypad (a touch device or a narrow window) the glyphs keep a legible height and
+  // the console pans sideways in its box when it is wider than the window.
   function fit() {
-    screen.fit(box.clientWidth - 8, box.clientHeight - 8);  // room for the focus outline
+    const touch = coarse.matches || window.innerWidth < NarrowWidth;
+    keypad.hidden = !touch;
+    document.body.classList.toggle('keypad', touch);
+    screen.fit(box.clientWidth - 8, box.clientHeight - 8, touch ? LegibleGlyph : 0);  // room for the focus outline
+    showStatus();
   }
-  // The room left for the console changes with the window and with the panel below it (its
-  // buttons wrap onto a second line in a narrow window).
-  window.addEventListener('resize', fit);
-  if (window.ResizeObserver) new ResizeObserver(fit).observe(box);
+  if (coarse.addEventListener) coarse.addEventListener('change', fit);
+
+  // When the console pans: at every key wait it shows as much of its left part (the table) as
+  // it can with the cursor's column in sight.
+  function keepCursorInView() {
+    if (box.scrollWidth <= box.clientWidth) return;
+    const cell = canvas.getBoundingClientRect().width / Columns;
+    const x = canvas.offsetLeft - box.offsetLeft + (screen.cursor.column - 1) * cell;
+    box.scrollLeft = Math.max(0, x + 3 * cell - box.clientWidth);
+  }
 
   let phase = true;
   setInterval(function () {
@@ -82,6 +100,17 @@
     return program._transport_key((event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0));
   }
 
+  // A key for the program, queued behind the keys not yet read.
+  function giveKey(key) {
+    keys.push(key);
+    if (hand !== null) {
+      const give = hand;
+      hand = null;
+      state = 'running';
+      give(keys.shift());
+    }
+  }
+
   // Keys are taken only from the focused console, each one queued so that none is lost
   // however fast they come.
   canvas.addEventListener('keydown', function (event) {
@@ -90,13 +119,22 @@
     const key = programKey(event);
     if (key < 0) return;
     event.preventDefault();
-    keys.push(key);
-    if (hand !== null) {
-      const give = hand;
-      hand = null;
-      state = 'running';
-      give(keys.shift());
-    }
+    giveKey(key);
+  });
+
+  // The keypad's keys as the keydowns of the same keys; "any" is a space, which ends a pause.
+  function keypadKey(name) {
+    if (name === 'any') return programKey({ key: ' ', code: 'Space' });
+    if (/^[0-9]$/.test(name)) return programKey({ key: name, code: 'Digit' + name });
+    if (name === '-') return programKey({ key: '-', code: 'Minus' });
+    return programKey({ key: name, code: name });
+  }
+  keypad.addEventListener('mousedown', function (event) { event.preventDefault(); });  // the focus stays
+  keypad.addEventListener('click', function (event) {
+    const button = event.target.closest('button[data-key]');
+    if (!button || program === null || (state !== 'running' && state !== 'waiting')) return;
+    const key = keypadKey(button.dataset.key);
+    if (key >= 0) giveKey(key);
   });
 
   canvas.addEventListener('focus', showStatus);
@@ -105,6 +143,11 @@
 
   function showStatus() {
     if (state === 'loading' || state === 'ended') return;
+    if (coarse.matches) {  // no keyboard: the keypad is the way in
+      statusLine.textContent = 'Нажимайте кнопки';
+      statusLine.classList.remove('unfocused');
+      return;
+    }
     const focused = document.activeElement === canvas;
     statusLine.textContent = focused ? 'Вводите с клавиатуры' : 'Щёлкните по экрану, чтобы вводить';
     statusLine.classList.toggle('unfocused', !focused);
@@ -120,6 +163,7 @@
       screen.show(bytes.subarray(address, address + Columns * Rows * 2),
                   { column: bytes[address + Columns * Rows * 2], row: bytes[address + Columns * Rows * 2 + 1] },
                   keys.length === 0);
+      keepCursorInView();
     },
     transportTakeKey: function () {
       return keys.length > 0 ? keys.shift() : -1;
@@ -218,25 +262,71 @@
     return address;
   }
 
-  // A problem file chosen: a good one starts a new run as if its values had been typed (the
-  // run going on is given up); a wrong one gets the terminal's message and the run goes on.
-  async function openProblem(file) {
-    if (program === null || state === 'loading') return;
-    const bytes = new Uint8Array(await file.slice(0, program._transport_file_bytes()).arrayBuffer());
-    const name = programText(file.name);
+  // A problem's text read: true when it is good and the next run starts from it; false with
+  // the terminal's message for a file of that name below the console.
+  function takeProblem(fileName, bytes) {
+    const name = programText(fileName);
     const text = program._transport_allocate(bytes.length);
     program.HEAPU8.set(bytes, text);
     const good = program._transport_open(name, text, bytes.length);
     program._transport_release(text);
     program._transport_release(name);
-    if (!good) {
-      reportLine.textContent = program.UTF8ToString(program._transport_refusal());
+    reportLine.textContent = good ? '' : program.UTF8ToString(program._transport_refusal());
+    return good;
+  }
+
+  // A problem file chosen, pasted or linked: a good one starts a new run as if its values had
+  // been typed (the run going on is given up); a wrong one gets the terminal's message and the
+  // run goes on.
+  async function openBytes(fileName, bytes) {
+    if (program === null || state === 'loading') return;
+    if (!takeProblem(fileName, bytes)) {
       if (state !== 'ended') canvas.focus();
       return;
     }
     await abandon();
     run();
   }
+
+  async function openProblem(file) {
+    if (program === null || state === 'loading') return;
+    openBytes(file.name, new Uint8Array(await file.slice(0, program._transport_file_bytes()).arrayBuffer()));
+  }
+
+  function textBytes(text) {
+    return new TextEncoder().encode(text).subarray(0, program._transport_file_bytes());
+  }
+
+  // --- Pasted and linked problems -------------------------------------------------------
+
+  const PastedName = 'вставленная задача';
+  const LinkedName = 'адрес страницы';
+
+  document.addEventListener('paste', function (event) {
+    if (program === null || !event.clipboardData) return;
+    event.preventDefault();
+    openBytes(PastedName, textBytes(event.clipboardData.getData('text/plain')));
+  });
+  pasteButton.addEventListener('click', async function () {
+    if (program === null) return;
+    let text = null;
+    try {
+      text = await navigator.clipboard.readText();
+    } catch (error) {
+      text = window.prompt('Вставьте текст задачи (числа через пробелы):', '');
+    }
+    if (text !== null) openBytes(PastedName, textBytes(text));
+  });
+
+  // The address after #: the file format with its white space written as , or _.
+  function linkedText(hash) {
+    let text = hash.replace(/^#/, '');
+    try { text = decodeURIComponent(text); } catch (error) { /* kept as it is */ }
+    return text.replace(/[,_]/g, ' ');
+  }
+  window.addEventListener('hashchange', function () {
+    if (location.hash.length > 1) openBytes(LinkedName, textBytes(linkedText(location.hash)));
+  });
 
   openButton.addEventListener('click', function () { fileInput.click(); });
   fileInput.addEventListener('change', function () {
@@ -275,7 +365,12 @@
     program = instance;
     for (let b = 0; b < 256; ++b) screen.glyphs[b] = String.fromCodePoint(program._transport_glyph(b));
     fit();
+    // A problem in the address opens as a file would; a wrong one leaves its message and the
+    // run starts from the first question.
+    const refused = location.hash.length > 1 && !takeProblem(LinkedName, textBytes(linkedText(location.hash)));
+    const message = reportLine.textContent;
     run();
+    if (refused) reportLine.textContent = message;
   }, function (error) {
     statusLine.textContent = 'Программа не запустилась: ' + error;
   });

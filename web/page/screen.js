@@ -11,6 +11,7 @@ const TransportScreen = (function () {
     '#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
     '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
   ];
+  const GlyphShare = 0.78;  // the glyphs' font size as a share of the cell's height
   const Face = '"DejaVu Sans Mono", "Liberation Mono", Consolas, "Courier New", monospace';
 
   // The lines of each box-drawing character: up, down, left, right; 1 single, 2 double.
@@ -47,10 +48,12 @@ const TransportScreen = (function () {
     }
 
     // The largest whole-pixel cells (height twice the width, as the PC's 8x16) that fit
-    // width x height CSS pixels.
-    fit(width, height) {
+    // width x height CSS pixels, but none so small that a glyph is under legible CSS pixels
+    // tall (0: no such bound).
+    fit(width, height, legible) {
       const ratio = window.devicePixelRatio || 1;
-      const cell = Math.max(4, Math.floor(Math.min(width * ratio / Columns, height * ratio / (2 * Rows))));
+      const least = Math.max(4, Math.ceil((legible * ratio - 0.5) / (2 * GlyphShare)));
+      const cell = Math.max(least, Math.floor(Math.min(width * ratio / Columns, height * ratio / (2 * Rows))));
       if (cell === this.cellWidth && ratio === this.ratio) return;
       this.ratio = ratio;
       this.cellWidth = cell;
@@ -118,7 +121,7 @@ const TransportScreen = (function () {
         c.globalAlpha = 1;
         return;
       }
-      c.font = Math.round(h * 0.78) + 'px ' + Face;
+      c.font = Math.round(h * GlyphShare) + 'px ' + Face;
       c.textAlign = 'center';
       c.textBaseline = 'middle';
       let width = this.widths.get(glyph);
