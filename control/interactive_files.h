@@ -21,6 +21,8 @@ class InteractiveFiles {
 public:
     // 0, or the exit code after a message on err (ExitDataError, ExitUsage).
     int Prepare(const FileOptions& options, std::FILE* err);
+    // The problem read from its file, or null.
+    const TypedProblem* Problem() const { return problem_ ? &*problem_ : nullptr; }
     // The keys of the run: base, behind the typed problem when it comes from a file.
     KeySource& Keys(KeySource& base);
     // What the run does once the last cost is entered: the problem saved.

@@ -110,11 +110,12 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
                                              (static_cast<uint64_t>(::getpid()) << 32);
     const std::string command = "transport --generate " + std::to_string(request.count) + " --size " +
                                 std::to_string(request.na) + "x" + std::to_string(request.nb) + " --kind " +
-                                ExerciseKindName(request.kind) + " --seed " + std::to_string(seed);
+                                ExerciseKindName(request.kind) + (request.maximum ? " --max" : "") + " --seed " +
+                                std::to_string(seed);
     // The whole set is made first, so that nothing is written when one problem cannot be.
     std::vector<std::string> texts;
     for (int n = 1; n <= request.count; ++n) {
-        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n);
+        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n, request.maximum);
         if (!problem) {
             Complain(err, "задача " + std::to_string(n) + " не составлена: не найдено задачи с единственным оптимальным планом");
             return ExitSoftware;

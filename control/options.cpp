@@ -8,9 +8,10 @@ namespace transport {
 namespace {
 
 constexpr std::string_view Help =
-    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--save ФАЙЛ] [ФАЙЛ]\n"
-    "       transport --solve ФАЙЛ... [--format text|html] [--start МЕТОД]\n"
-    "       transport --generate N --size NAxNB [--kind ВИД] [--seed S] --out КАТАЛОГ\n"
+    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
+    "                         [--save ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --solve ФАЙЛ... [--format text|html] [--start МЕТОД] [--max]\n"
+    "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
     "       transport --help | --version\n"
     "\n"
     "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
@@ -25,14 +26,18 @@ constexpr std::string_view Help =
     "                   (минимальный элемент), vogel (аппроксимация Фогеля),\n"
     "                   russell (аппроксимация Рассела; при равенстве первая\n"
     "                   клетка по строкам); можно и --start=МЕТОД.\n"
+    "--max              задача на максимум: стоимости - это прибыль, F -> max.\n"
+    "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
+    "                   стоимости - запрещённый маршрут, стоимость M.\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
+    "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
     "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate]\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
     "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
     "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
     "\n"
@@ -41,7 +46,8 @@ constexpr std::string_view Help =
     "\n"
     "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
     "Коды выхода: 0 решение найдено, 1 ввод закончился, 2 терминал не подходит\n"
-    "или параметр неверен, 3 цикл не найден, 65 файл задачи не читается или\n"
+    "или параметр неверен, 3 цикл не найден, 4 нет допустимого плана (оптимальный\n"
+    "план использует запрещённый маршрут), 65 файл задачи не читается или\n"
     "неверен, 70 внутренняя ошибка, 74 ошибка\n"
     "записи (файл --transcript или вывод --help и --version), 106 число поставщиков\n"
     "или потребителей введено неверно, 255 Ctrl-C; 128 + номер сигнала, если\n"
@@ -88,6 +94,16 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.run.start = *method;
             continue;
         }
+        // --- The variants of the problem ---
+        if (argument == "--max") {
+            options.run.maximum = true;
+            continue;
+        }
+        if (argument == "--prohibited") {
+            options.run.prohibited = true;
+            continue;
+        }
+        // --- end of the variants ---
         if (argument == "--help" || argument == "-h") {
             options.action = Options::Action::Help;
             return options;
@@ -105,6 +121,11 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse("неизвестный параметр " + std::string(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
+    // --- The variants of the problem ---
+    options.files.request.maximum = options.run.maximum;
+    if (options.run.prohibited && (options.files.solve || options.files.generate))
+        return Refuse("--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)");
+    // --- end of the variants ---
     return options;
 }
 

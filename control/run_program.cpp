@@ -55,6 +55,12 @@ void IterateToOptimum(ProblemState& state, Console& console, const StepObserver&
         before.reset();
         const Estimates estimates = FindEnteringCell(state, console, &before);
         Tell(observer, {.step = RunStep::EstimatesShown, .state = state, .objective = f, .estimates = &estimates});
+        if (estimates.Optimal() && state.Prohibited && UsesProhibitedRoute(state)) {
+            ShowNoAdmissiblePlan(state, console, before.get());
+            Tell(observer, {.step = RunStep::NoAdmissiblePlan, .state = state, .objective = f, .estimates = &estimates});
+            ReadEndingKey(console);
+            console.EndProgram(ExitNoAdmissiblePlan);
+        }
         if (estimates.Optimal()) {
             ShowOptimum(state, console, before.get());
             Tell(observer, {.step = RunStep::Optimal, .state = state, .objective = f, .estimates = &estimates});
@@ -89,6 +95,8 @@ void FormSums(ProblemState& state) {
 
 void RunProgram(ProblemState& state, Console& console, const RunOptions& options) {
     StartRun(state, console);
+    state.Maximum = options.maximum;
+    state.Prohibited = options.prohibited;
     AskCounts(state, console);
     EnterProblem(state, console);
     if (options.entered) options.entered(state);

@@ -17,6 +17,18 @@ inline void WriteAt(Console& console, int column, int row, std::string_view text
     console.IoCheck();
 }
 
+// Blanks width cells from (column, row), then writes text from there: a value of a run with
+// prohibited routes ("M-3"), which runs on past the field as a long number does.
+inline void WriteTextOverField(Console& console, int column, int row, int width, std::string_view text, int colour) {
+    console.SetTextColour(colour);
+    console.MoveCursor(column, row);
+    console.WriteChar(' ', width);
+    console.IoCheck();
+    console.MoveCursor(column, row);
+    console.WriteText(text);
+    console.IoCheck();
+}
+
 // Blanks width cells (one when width is 0) from (column, row), then writes value from there.
 inline void WriteNumberAt(Console& console, int column, int row, int width, int64_t value, int colour) {
     console.SetTextColour(colour);
