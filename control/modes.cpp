@@ -90,7 +90,10 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             std::fputs(SolvedText(file).c_str(), out);
         }
         first = false;
-        if (file.run.code != ExitNormal) {
+        if (file.run.code == ExitNoAdmissiblePlan) {
+            Complain(err, path + ": нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)");
+            if (code == ExitNormal) code = file.run.code;
+        } else if (file.run.code != ExitNormal) {
             Complain(err, path + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
             if (code == ExitNormal) code = file.run.code;
         }
