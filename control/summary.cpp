@@ -138,7 +138,9 @@ std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
         text += "\n";
     }
     if (summary.routes.empty()) text += "  (ничего не перевозится)\n";
-    text += "\n" + ObjectiveText(summary) + "\n";
+    text += "\n";
+    text += ObjectiveText(summary);
+    text += "\n";
     if (const std::string prohibited = ProhibitedRoutesText(summary); !prohibited.empty()) text += prohibited + "\n";
     return text;
 }
