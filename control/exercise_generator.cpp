@@ -49,6 +49,17 @@ std::optional<TypedProblem> Draw(SmallRandom& random, int na, int nb, ExerciseKi
                             : 0;
     const int64_t target = kind == ExerciseKind::Surplus ? total - gap : kind == ExerciseKind::Shortage ? total + gap : total;
     if (!Adjust(random, p.B, nb, target - Sum(p.B, nb), Unit * step, Unit * low, Unit * 60)) return std::nullopt;
+    if (kind == ExerciseKind::Prohibited) {
+        // One or two prohibited routes, at random cells.
+        const int routes = random.Between(1, 2);
+        for (int k = 0; k < routes; ++k) {
+            const int i = random.Between(1, na);
+            const int j = random.Between(1, nb);
+            p.prohibited[i][j] = 1;
+            p.Cost[i][j] = 0;
+        }
+        if (!EveryoneHasARoute(p)) return std::nullopt;
+    }
     return p;
 }
 
@@ -59,6 +70,7 @@ std::optional<ExerciseKind> ExerciseKindOfName(const std::string& name) {
     if (name == "surplus") return ExerciseKind::Surplus;
     if (name == "shortage") return ExerciseKind::Shortage;
     if (name == "degenerate") return ExerciseKind::Degenerate;
+    if (name == "prohibited") return ExerciseKind::Prohibited;
     return std::nullopt;
 }
 
@@ -68,6 +80,7 @@ const char* ExerciseKindName(ExerciseKind kind) {
     case ExerciseKind::Surplus: return "surplus";
     case ExerciseKind::Shortage: return "shortage";
     case ExerciseKind::Degenerate: return "degenerate";
+    case ExerciseKind::Prohibited: return "prohibited";
     }
     return "closed";
 }
@@ -95,6 +108,11 @@ int FirstPlanBasicCells(const TypedProblem& problem) {
     for (int j = 1; j <= problem.Nb; ++j) state.B[j] = problem.B[j];
     for (int i = 1; i <= problem.Na; ++i)
         for (int j = 1; j <= problem.Nb; ++j) state.Cost[i][j] = problem.Cost[i][j];
+    state.Maximum = problem.maximum;
+    state.Prohibited = problem.HasProhibited();
+    for (int i = 1; i <= problem.Na; ++i)
+        for (int j = 1; j <= problem.Nb; ++j)
+            state.CostM[i][j] = problem.prohibited[i][j] != 0 ? (problem.maximum ? -1 : 1) : 0;
     state.SumA = static_cast<int32_t>(Sum(state.A, state.Na));
     state.SumB = static_cast<int32_t>(Sum(state.B, state.Nb));
     // An open problem's first plan is built with its fictitious row or column.
@@ -113,14 +131,29 @@ bool HasUniqueOptimum(const TypedProblem& problem) {
     RunOptions options;
     options.step = [&unique](const StepReport& report) {
         if (report.step != RunStep::Optimal) return;
-        unique = true;
+        const int64_t sign = report.state.Maximum ? -1 : 1;  // on the maximum every estimate is to be negative
         const Estimates& e = *report.estimates;
+        unique = true;
         for (int i = 1; i <= report.state.Na; ++i)
             for (int j = 1; j <= report.state.Nb; ++j)
-                if (e.free[i][j] && e.value[i][j] <= 0) unique = false;
+                if (e.free[i][j] && sign * e.Value(i, j) <= MNumber{}) unique = false;
     };
     const SolvedRun run = SolveProblem(problem, options, false);
     return run.code == 0 && unique;
+}
+
+bool EveryoneHasARoute(const TypedProblem& problem) {
+    for (int i = 1; i <= problem.Na; ++i) {
+        bool route = false;
+        for (int j = 1; j <= problem.Nb; ++j) route = route || problem.prohibited[i][j] == 0;
+        if (!route) return false;
+    }
+    for (int j = 1; j <= problem.Nb; ++j) {
+        bool route = false;
+        for (int i = 1; i <= problem.Na; ++i) route = route || problem.prohibited[i][j] == 0;
+        if (!route) return false;
+    }
+    return true;
 }
 
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind) {
@@ -133,14 +166,17 @@ bool KindHolds(const TypedProblem& problem, ExerciseKind kind) {
     case ExerciseKind::Surplus: return a > b && basic == full;
     case ExerciseKind::Shortage: return a < b && basic == full;
     case ExerciseKind::Degenerate: return a == b && basic < full;
+    case ExerciseKind::Prohibited: return a == b && basic == full && problem.HasProhibited();
     }
     return false;
 }
 
-std::optional<TypedProblem> MakeExercise(int na, int nb, ExerciseKind kind, uint64_t seed, int number) {
+std::optional<TypedProblem> MakeExercise(int na, int nb, ExerciseKind kind, uint64_t seed, int number,
+                                         bool maximum) {
     SmallRandom random(seed ^ (0xD1B54A32D192ED03ull * static_cast<uint64_t>(number)));
     for (int draw = 0; draw < Draws; ++draw) {
-        const auto p = Draw(random, na, nb, kind);
+        auto p = Draw(random, na, nb, kind);
+        if (p) p->maximum = maximum;
         if (p && KindHolds(*p, kind) && HasUniqueOptimum(*p)) return p;
     }
     return std::nullopt;

@@ -15,6 +15,7 @@ enum class ExerciseKind {
     Surplus,     // more stock than need (a fictitious consumer), the first plan complete
     Shortage,    // more need than stock (a fictitious supplier), the first plan complete
     Degenerate,  // closed, the first plan has fewer than Na + Nb - 1 basic cells
+    Prohibited,  // closed, one or two prohibited routes (M) that the optimal plan avoids
 };
 
 std::optional<ExerciseKind> ExerciseKindOfName(const std::string& name);
@@ -38,13 +39,20 @@ int FirstPlanBasicCells(const TypedProblem& problem);
 
 // Whether the program's own run ends at the optimum with every estimate of a free cell
 // strictly positive: then the optimal plan is the only one.
+// On the maximum: every estimate strictly negative. With prohibited routes the run must end at an
+// admissible optimum.
 bool HasUniqueOptimum(const TypedProblem& problem);
+
+// Whether every supplier and every consumer has a route that is not prohibited.
+bool EveryoneHasARoute(const TypedProblem& problem);
 
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind);
 
 // Exercise number (1, 2, ...) of a set: drawn from its seed and its number alone, so that a
 // smaller set is the beginning of a larger one; drawn again until the kind holds and the
 // optimum is unique. nullopt only when no such problem is found in many draws.
-std::optional<TypedProblem> MakeExercise(int na, int nb, ExerciseKind kind, uint64_t seed, int number);
+// maximum: the costs are profits (the word max in the file).
+std::optional<TypedProblem> MakeExercise(int na, int nb, ExerciseKind kind, uint64_t seed, int number,
+                                         bool maximum = false);
 
 }  // namespace transport

@@ -96,11 +96,11 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return 2;
     }
     if (option == "--kind") {
-        const char* kind = value("closed, surplus, shortage или degenerate");
+        const char* kind = value("closed, surplus, shortage, degenerate или prohibited");
         if (kind == nullptr) return -1;
         const auto parsed = ExerciseKindOfName(kind);
         if (!parsed)
-            return Fail("вид задач " + std::string(kind) + ": нужно closed, surplus, shortage или degenerate"), -1;
+            return Fail("вид задач " + std::string(kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
         options.request.kind = *parsed;
         return 2;
     }

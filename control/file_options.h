@@ -19,6 +19,7 @@ struct GenerateRequest {
     ExerciseKind kind = ExerciseKind::Closed;
     std::optional<uint64_t> seed;
     std::string out;
+    bool maximum = false;  // --max: problems on the maximum
 };
 
 struct FileOptions {

@@ -143,7 +143,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     for (const ShownScreen& screen : file.run.screens)
         out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(file.name + " — ") + "\">" +
                HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n</section>\n";
-    if (file.run.code != ExitNormal) return out + "</article>\n";
+    if (file.run.code != ExitNormal && file.run.code != ExitNoAdmissiblePlan) return out + "</article>\n";
 
     const Summary& s = file.summary;
     out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(file.name + " — ") + "\">Итог</h3>\n<table class=\"summary balance\">\n"
@@ -157,11 +157,15 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     sumRow("потребности", file.problem.B, file.problem.Nb, s.sumB);
     out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
            "</p>\n";
+    if (s.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>Оптимальный план перевозок</caption>\n<tr><th>маршрут</th><th>количество</th><th>стоимость</th><th></th></tr>\n";
     for (const Route& route : s.routes)
         out += "<tr>" + HtmlTableCell(RouteName(route)) + HtmlTableCell(std::to_string(route.amount), true) +
-               HtmlTableCell(std::to_string(route.cost), true) + HtmlTableCell(FictitiousNote(route)) + "</tr>\n";
-    out += "</table>\n<p class=\"objective\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n</section>\n</article>\n";
+               HtmlTableCell(RouteCostText(route), true) + HtmlTableCell(FictitiousNote(route)) + "</tr>\n";
+    out += "</table>\n<p class=\"objective\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
+    if (const std::string prohibited = ProhibitedRoutesText(s); !prohibited.empty())
+        out += "<p class=\"prohibited\">" + HtmlEscape(prohibited) + "</p>\n";
+    out += "</section>\n</article>\n";
     return out;
 }
 

@@ -8,7 +8,7 @@ namespace transport {
 Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver& observer) {
     const Balance balance = BalanceOf(state);
     ApplyBalance(state, balance);
-    ShowProblemKind(console, balance);
+    ShowProblemKind(console, balance, state.Maximum);
     Tell(observer, {RunStep::Balanced, state, &balance});
     if (balance.kind == BalanceKind::Closed) return balance;
     console.ReadKeyCode();
@@ -24,7 +24,10 @@ BasisCompletion ShowPlan(ProblemState& state, Console& console) {
 
 int64_t ComputeObjective(ProblemState& state, Console& console) {
     const int64_t f = PlanCost(state);
-    ShowObjective(console, state.TableNo, f);
+    if (state.Prohibited)
+        ShowObjective(console, state.TableNo, PlanValue(state));
+    else
+        ShowObjective(console, state.TableNo, f);
     return f;
 }
 

@@ -94,7 +94,10 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             std::fputs((html ? HtmlSolvedFile(file) : SolvedText(file)).c_str(), out);
         else
             std::fputs((html ? HtmlAnswer(file) : AnswerText(file)).c_str(), out);
-        if (file.run.code != ExitNormal) {
+        if (file.run.code == ExitNoAdmissiblePlan) {
+            Complain(err, path + ": нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)");
+            if (code == ExitNormal) code = file.run.code;
+        } else if (file.run.code != ExitNormal) {
             Complain(err, path + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
             if (code == ExitNormal) code = file.run.code;
         }
@@ -114,11 +117,12 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
                                              (static_cast<uint64_t>(::getpid()) << 32);
     const std::string command = "transport --generate " + std::to_string(request.count) + " --size " +
                                 std::to_string(request.na) + "x" + std::to_string(request.nb) + " --kind " +
-                                ExerciseKindName(request.kind) + " --seed " + std::to_string(seed);
+                                ExerciseKindName(request.kind) + (request.maximum ? " --max" : "") + " --seed " +
+                                std::to_string(seed);
     // The whole set is made first, so that nothing is written when one problem cannot be.
     std::vector<std::string> texts;
     for (int n = 1; n <= request.count; ++n) {
-        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n);
+        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n, request.maximum);
         if (!problem) {
             Complain(err, "задача " + std::to_string(n) + " не составлена: не найдено задачи с единственным оптимальным планом");
             return ExitSoftware;

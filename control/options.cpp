@@ -8,10 +8,11 @@ namespace transport {
 namespace {
 
 constexpr std::string_view Help =
-    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--save ФАЙЛ] [ФАЙЛ]\n"
+    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
+    "                         [--save ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
-    "                 [--start МЕТОД]\n"
-    "       transport --generate N --size NAxNB [--kind ВИД] [--seed S] --out КАТАЛОГ\n"
+    "                 [--start МЕТОД] [--max]\n"
+    "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
     "       transport --help | --version\n"
     "\n"
     "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
@@ -23,18 +24,23 @@ constexpr std::string_view Help =
     "                   можно и --transcript=ФАЙЛ.\n"
     "--start МЕТОД      способ первого плана: rows (по строкам от дешёвых клеток,\n"
     "                   по умолчанию), northwest (северо-западный угол), least-cost\n"
-    "                   (минимальный элемент), vogel (аппроксимация Фогеля);\n"
-    "                   можно и --start=МЕТОД.\n"
+    "                   (минимальный элемент), vogel (аппроксимация Фогеля),\n"
+    "                   russell (аппроксимация Рассела; при равенстве первая\n"
+    "                   клетка по строкам); можно и --start=МЕТОД.\n"
+    "--max              задача на максимум: стоимости - это прибыль, F -> max.\n"
+    "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
+    "                   стоимости - запрещённый маршрут, стоимость M.\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
+    "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
     "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
     "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
     "  --handout        только условия задач, для раздачи.\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate]\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
     "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
     "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
     "\n"
@@ -44,6 +50,7 @@ constexpr std::string_view Help =
     "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
     "Коды выхода: 0 решение найдено, 1 ввод закончился,\n"
     "  2 терминал не подходит или параметр неверен, 3 цикл не найден,\n"
+    "  4 нет допустимого плана (оптимальный план идёт по запрещённому маршруту),\n"
     "  65 файл задачи не читается или неверен, 70 внутренняя ошибка,\n"
     "  74 ошибка записи (файл --transcript или вывод --help и --version),\n"
     "  106 число поставщиков или потребителей введено неверно, 255 Ctrl-C;\n"
@@ -91,6 +98,16 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.run.start = *method;
             continue;
         }
+        // --- The variants of the problem ---
+        if (argument == "--max") {
+            options.run.maximum = true;
+            continue;
+        }
+        if (argument == "--prohibited") {
+            options.run.prohibited = true;
+            continue;
+        }
+        // --- end of the variants ---
         if (argument == "--help" || argument == "-h") {
             options.action = Options::Action::Help;
             return options;
@@ -108,6 +125,11 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse("неизвестный параметр " + std::string(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
+    // --- The variants of the problem ---
+    options.files.request.maximum = options.run.maximum;
+    if (options.run.prohibited && (options.files.solve || options.files.generate))
+        return Refuse("--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)");
+    // --- end of the variants ---
     return options;
 }
 

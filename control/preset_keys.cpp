@@ -15,7 +15,14 @@ std::vector<KeyEvent> EntryKeys(const TypedProblem& problem) {
     for (int i = 1; i <= problem.Na; ++i) type(problem.A[i]);
     for (int j = 1; j <= problem.Nb; ++j) type(problem.B[j]);
     for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j) type(problem.Cost[i][j]);
+        for (int j = 1; j <= problem.Nb; ++j) {
+            if (problem.prohibited[i][j] != 0) {  // M, as typed in a run with prohibited routes
+                keys.push_back(KeyEvent::Char('M'));
+                keys.push_back(KeyEvent::Char(13));
+                continue;
+            }
+            type(problem.Cost[i][j]);
+        }
     return keys;
 }
 

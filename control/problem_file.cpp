@@ -96,6 +96,11 @@ bool ProblemParser::FailCharacter() {
     const uint32_t code = CodePoint(wide_);
     if (code == 0x2212)  // the minus sign of typesetting
         return Fail(line_, wideColumn_, "знак «" + wide_ + "»: " + Expected() + " без знака");
+    if ((code == 0x41C || code == 0x43C) && word_.empty()) {  // М and м: M for a cost
+        const std::string shown = wide_;
+        wide_.clear();
+        return StartWord(shown, wideColumn_);
+    }
     const bool cyrillic = code >= 0x400 && code <= 0x4FF;
     return Fail(line_, wideColumn_,
                 std::string(cyrillic ? "буква «" : "символ «") + wide_ + "» (U+" + Hex(code, 4) + "): " + Expected());
@@ -134,6 +139,69 @@ bool ProblemParser::EndNumber() {
     return true;
 }
 
+// --- The variants of the problem ---
+
+bool ProblemParser::AtCost() const {
+    return numbers_ >= 2 + static_cast<size_t>(problem_.Na + problem_.Nb) && numbers_ < Needed();
+}
+
+// A letter outside a number: the beginning of max (before every number) or an M for a cost;
+// any other letter is wrong, as it always was.
+bool ProblemParser::StartWord(const std::string& shown, long column) {
+    const bool m = shown == "M" || shown == "m" || shown == "М" || shown == "м";
+    const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
+    if (!(m && AtCost()) && !maxWord)
+        return Fail(line_, column, "буква «" + shown + "»" + (shown.size() > 1 ? " (U+" + Hex(CodePoint(shown), 4) + ")" : "") +
+                                       ": " + Expected());
+    word_ = shown.size() == 1 ? std::string(1, static_cast<char>(shown[0] | 0x20)) : std::string("m");
+    wordShown_ = shown;
+    wordLine_ = line_;
+    wordColumn_ = column;
+    return true;
+}
+
+// The word is whole: max makes the problem one on the maximum, M the cost a prohibited route.
+bool ProblemParser::EndWord() {
+    const std::string word = word_;
+    word_.clear();
+    if (word == "max" && numbers_ == 0) {
+        problem_.maximum = true;
+        return true;
+    }
+    if (word == "m" && AtCost()) {
+        const int cell = static_cast<int>(numbers_) - 2 - problem_.Na - problem_.Nb;
+        const int i = cell / problem_.Nb + 1;
+        const int j = cell % problem_.Nb + 1;
+        problem_.Cost[i][j] = 0;
+        problem_.prohibited[i][j] = 1;
+        ++numbers_;
+        return CheckRoutes(i, j);
+    }
+    return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
+}
+
+// Once the last cost of a row or a column is read: a supplier or a consumer whose every route
+// is prohibited is refused at that cost.
+bool ProblemParser::CheckRoutes(int i, int j) {
+    if (j == problem_.Nb) {
+        bool route = false;
+        for (int k = 1; k <= problem_.Nb; ++k) route = route || problem_.prohibited[i][k] == 0;
+        if (!route)
+            return Fail(wordLine_, wordColumn_,
+                        "у поставщика A" + std::to_string(i) + " все маршруты запрещены (M): ему некуда везти");
+    }
+    if (i == problem_.Na) {
+        bool route = false;
+        for (int k = 1; k <= problem_.Na; ++k) route = route || problem_.prohibited[k][j] == 0;
+        if (!route)
+            return Fail(wordLine_, wordColumn_,
+                        "у потребителя B" + std::to_string(j) + " все маршруты запрещены (M): ему не от кого получить");
+    }
+    return true;
+}
+
+// --- end of the variants ---
+
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
     StepColumn(b, column_, following_);
@@ -156,6 +224,16 @@ bool ProblemParser::Take(uint8_t b) {
             column_ = 0;
         }
         return true;
+    }
+    if (!word_.empty()) {
+        if (IsBlank(b) || b == '#') {
+            if (!EndWord()) return false;
+        } else if (IsLetter(b) && numbers_ == 0 && std::string("max").compare(0, word_.size() + 1, word_ + char(b | 0x20)) == 0) {
+            word_.push_back(static_cast<char>(b | 0x20));
+            return true;
+        } else {
+            return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
+        }
     }
     if (IsDigit(b)) {
         if (!afterDigits_) {
@@ -191,6 +269,7 @@ bool ProblemParser::Take(uint8_t b) {
         return true;
     }
     const std::string shown(1, static_cast<char>(b));
+    if (IsLetter(b) && !afterDigits_) return StartWord(shown, column_);
     if (b == '-' || b == '+') return FailHere("знак «" + shown + "»: " + Expected() + " без знака");
     if (afterDigits_ && (b == '.' || b == '/')) return FailHere("дробное число: " + Expected());
     if (b == ',')
@@ -234,6 +313,7 @@ bool ProblemParser::Finish() {
     if (!wide_.empty())
         return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
     if (afterDigits_ && !EndNumber()) return false;
+    if (!word_.empty() && !EndWord()) return false;
     if (numbers_ == 0) return Fail(line_, column_ + 1, "в файле нет чисел: " + Expected());
     if (numbers_ < Needed())
         return Fail(line_, column_ + 1,

@@ -66,6 +66,16 @@ private:
     std::string wide_;
     size_t wideLength_ = 0;
     long wideColumn_ = 0;
+    // --- The variants of the problem: the word max before the numbers, M for a cost ---
+    bool StartWord(const std::string& shown, long column);
+    bool EndWord();
+    bool AtCost() const;
+    bool CheckRoutes(int i, int j);
+    std::string word_;       // the letters of a word being read ("m", "ma", "max", "M")
+    std::string wordShown_;  // its first character as written, for a message
+    long wordLine_ = 0;
+    long wordColumn_ = 0;
+    // --- end of the variants ---
 };
 
 // Reads the file at path as a problem file. nullopt with error set when it cannot be read or

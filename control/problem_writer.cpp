@@ -23,26 +23,30 @@ std::string ProblemFileText(const TypedProblem& problem, std::string_view commen
     }
     auto row = [&text](auto value, int count, int width) {
         for (int k = 1; k <= count; ++k) {
-            const std::string number = std::to_string(value(k));
+            const std::string number = value(k);
             if (k > 1) text += " ";
             text += std::string(static_cast<size_t>(width) - std::min(number.size(), static_cast<size_t>(width)), ' ');
             text += number;
         }
         text += "\n";
     };
+    // --- The variants of the problem ---
+    if (problem.maximum) text += "# задача на максимум: стоимости - это прибыль\nmax\n";
+    // --- end of the variants ---
     text += "# Na Nb: поставщиков и потребителей\n";
     text += std::to_string(problem.Na) + " " + std::to_string(problem.Nb) + "\n";
     text += "# запасы A1..A" + std::to_string(problem.Na) + "\n";
-    row([&](int i) { return problem.A[i]; }, problem.Na, 0);
+    row([&](int i) { return std::to_string(problem.A[i]); }, problem.Na, 0);
     text += "# потребности B1..B" + std::to_string(problem.Nb) + "\n";
-    row([&](int j) { return problem.B[j]; }, problem.Nb, 0);
+    row([&](int j) { return std::to_string(problem.B[j]); }, problem.Nb, 0);
     text += "# стоимости перевозки: строка поставщика A1..A" + std::to_string(problem.Na) + ", столбец потребителя B1..B" +
             std::to_string(problem.Nb) + "\n";
+    // A prohibited route's cost is written M.
+    auto cost = [&problem](int i, int j) { return problem.prohibited[i][j] != 0 ? std::string("M") : std::to_string(problem.Cost[i][j]); };
     int width = 1;
     for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j)
-            width = std::max(width, static_cast<int>(std::to_string(problem.Cost[i][j]).size()));
-    for (int i = 1; i <= problem.Na; ++i) row([&](int j) { return problem.Cost[i][j]; }, problem.Nb, width);
+        for (int j = 1; j <= problem.Nb; ++j) width = std::max(width, static_cast<int>(cost(i, j).size()));
+    for (int i = 1; i <= problem.Na; ++i) row([&](int j) { return cost(i, j); }, problem.Nb, width);
     return text;
 }
 

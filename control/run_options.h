@@ -12,6 +12,10 @@ namespace transport {
 
 struct RunOptions {
     FirstPlanMethod start = FirstPlanMethod::Rows;  // --start METHOD
+    // --- The variants of the problem ---
+    bool maximum = false;     // --max, or the word max in a problem file: the costs are profits
+    bool prohibited = false;  // --prohibited, or an M in a problem file: M may stand for a cost
+    // --- end of the variants ---
     // Told once the last cost is entered, before balancing: the problem as typed is in the state.
     std::function<void(const ProblemState&)> entered;
     // Told of every step of the run (see RunStep); may be empty.

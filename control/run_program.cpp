@@ -4,6 +4,7 @@
 
 #include "control/method_steps.h"
 #include "solver/first_plan_methods.h"
+#include "solver/objective.h"
 #include "table/cells.h"
 #include "table/geometry.h"
 #include "table/method_drawing.h"
@@ -53,6 +54,12 @@ void IterateToOptimum(ProblemState& state, Console& console, const StepObserver&
         before.reset();
         const Estimates estimates = FindEnteringCell(state, console, &before);
         Tell(observer, {.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
+        if (estimates.Optimal() && state.Prohibited && UsesProhibitedRoute(state)) {
+            ShowNoAdmissiblePlan(state, console, before.get());
+            Tell(observer, {.step = RunStep::NoAdmissiblePlan, .state = state, .estimates = &estimates});
+            ReadEndingKey(console);
+            console.EndProgram(ExitNoAdmissiblePlan);
+        }
         if (estimates.Optimal()) {
             ShowOptimum(state, console, before.get());
             Tell(observer, {.step = RunStep::Optimal, .state = state, .estimates = &estimates});
@@ -87,6 +94,8 @@ void FormSums(ProblemState& state) {
 
 void RunProgram(ProblemState& state, Console& console, const RunOptions& options) {
     StartRun(state, console);
+    state.Maximum = options.maximum;
+    state.Prohibited = options.prohibited;
     AskCounts(state, console);
     EnterProblem(state, console);
     if (options.entered) options.entered(state);

@@ -21,6 +21,7 @@ enum class RunStep {
     CycleShown,      // the cycle marked: the table's second pause (the plan shifted, not yet shown)
     Optimal,         // "Решение оптимально": the last pause
     NoCycle,         // "Цикл не найден": the last pause
+    NoAdmissiblePlan,  // "Нет допустимого плана": the optimum ships on a prohibited route; the last pause
 };
 
 // What the observer is told; the pointers are set for the steps named beside them and hold only
@@ -31,7 +32,7 @@ struct StepReport {
     const Balance* balance = nullptr;             // Balanced (the state already balanced)
     const BasisCompletion* completion = nullptr;  // TableShown
     int64_t objective = 0;                        // TableShown: F of the table
-    const Estimates* estimates = nullptr;         // EstimatesShown, CycleShown, Optimal, NoCycle
+    const Estimates* estimates = nullptr;         // EstimatesShown, CycleShown, Optimal, NoCycle, NoAdmissiblePlan
     const Cycle* cycle = nullptr;                 // CycleShown
 };
 

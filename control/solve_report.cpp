@@ -7,7 +7,7 @@ namespace transport {
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
     SolvedFile file{name, problem, SolveProblem(problem, options, keepScreens), {}};
-    if (file.run.code == ExitNormal) file.summary = SummaryOf(problem, file.run.state);
+    if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(problem, file.run.state);
     file.summary.start = options.start;
     return file;
 }
@@ -21,7 +21,8 @@ std::string SolvedText(const SolvedFile& file) {
         if (k > 0) text += dashes;
         text += file.run.screens[k].text;
     }
-    if (file.run.code == ExitNormal) text += dashes + SummaryText(file.summary, file.problem);
+    if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan)
+        text += dashes + SummaryText(file.summary, file.problem);
     return text;
 }
 

@@ -21,6 +21,7 @@ public:
         case RunStep::CycleShown: heading_ = table + ": оценки и цикл пересчёта"; break;
         case RunStep::Optimal: heading_ = table + ": решение оптимально"; break;
         case RunStep::NoCycle: heading_ = table + ": цикл не найден"; break;
+        case RunStep::NoAdmissiblePlan: heading_ = table + ": нет допустимого плана"; break;
         case RunStep::EntryDone:
         case RunStep::EstimatesShown: break;
         }
@@ -44,6 +45,8 @@ SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, b
     SolvedRun run;
     PauseKeys pauses(keepScreens ? &run.screens : nullptr);
     RunOptions told = options;
+    told.maximum = told.maximum || problem.maximum;
+    told.prohibited = told.prohibited || problem.HasProhibited();
     told.step = [&pauses, &options](const StepReport& report) {
         pauses.Heard(report);
         if (options.step) options.step(report);

@@ -22,6 +22,8 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
     typed.SumA = static_cast<int32_t>(summary.sumA);
     typed.SumB = static_cast<int32_t>(summary.sumB);
     summary.balance = BalanceOf(typed);
+    summary.maximum = problem.maximum;
+    summary.prohibitedRoutes = problem.HasProhibited();
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) {
             if (state.Plan[i][j] <= 0) continue;
@@ -32,7 +34,9 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
             route.fictitious = i > problem.Na || j > problem.Nb;
             route.fromFictitious = i > problem.Na;
             route.cost = route.fictitious ? 0 : problem.Cost[i][j];
+            route.costM = !route.fictitious && problem.prohibited[i][j] != 0 ? (problem.maximum ? -1 : 1) : 0;
             summary.F += int64_t{route.cost} * route.amount;
+            summary.FM += int64_t{route.costM} * route.amount;
             summary.routes.push_back(route);
         }
     return summary;
@@ -76,14 +80,36 @@ std::string ObjectiveText(const Summary& summary) {
     for (const Route& route : summary.routes) {
         if (route.fictitious) continue;
         if (!terms.empty()) terms += " + ";
-        terms += std::to_string(route.cost) + "×" + std::to_string(route.amount);
+        terms += RouteCostText(route) + "×" + std::to_string(route.amount);
     }
     if (terms.empty()) terms.push_back('0');
     std::string text = "F = ";
     text += terms;
     text += " = ";
-    text += std::to_string(summary.F);
+    text += summary.FM != 0 ? MNumberString(MNumber{summary.FM, summary.F}) : std::to_string(summary.F);
+    if (summary.maximum) text += " (максимум)";
     return text;
+}
+
+std::string RouteCostText(const Route& route) {
+    if (route.costM != 0) return route.costM > 0 ? "M" : "-M";
+    return std::to_string(route.cost);
+}
+
+std::string ProhibitedRoutesText(const Summary& summary) {
+    std::string names;
+    for (const Route& route : summary.routes)
+        if (route.costM != 0) {
+            if (!names.empty()) names += ", ";
+            names += RouteName(route);
+            names += " (" + std::to_string(route.amount) + ")";
+        }
+    if (names.empty()) return {};
+    return "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: " + names + ".";
+}
+
+std::string MaximumText(const Summary& summary) {
+    return summary.maximum ? "Задача на максимум: стоимости - это прибыль, F - наибольшая." : "";
 }
 
 std::string FirstPlanText(const Summary& summary) {
@@ -102,8 +128,9 @@ std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state
 }
 
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
-    std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) +
-                       "\n\nОптимальный план перевозок:\n";
+    std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
+    if (summary.maximum) text += MaximumText(summary) + "\n";
+    text += "\nОптимальный план перевозок:\n";
     for (const Route& route : summary.routes) {
         std::string amount = std::to_string(route.amount);
         text += "  " + RouteName(route) + "  " + std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount;
@@ -111,7 +138,11 @@ std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
         text += "\n";
     }
     if (summary.routes.empty()) text += "  (ничего не перевозится)\n";
-    return text + "\n" + ObjectiveText(summary) + "\n";
+    text += "\n";
+    text += ObjectiveText(summary);
+    text += "\n";
+    if (const std::string prohibited = ProhibitedRoutesText(summary); !prohibited.empty()) text += prohibited + "\n";
+    return text;
 }
 
 }  // namespace transport

@@ -20,6 +20,7 @@ struct Route {
     int32_t cost = 0;
     bool fictitious = false;  // from the fictitious supplier or to the fictitious consumer
     bool fromFictitious = false;  // from the fictitious supplier: a need left short
+    int32_t costM = 0;            // a prohibited route: 1 (its cost M), -1 on the maximum (-M)
 };
 
 struct Summary {
@@ -29,7 +30,19 @@ struct Summary {
     std::vector<Route> routes;    // the cells that ship something, row by row
     int64_t F = 0;                // the sum of cost x amount over the routes
     FirstPlanMethod start = FirstPlanMethod::Rows;  // how the first plan was built
+    // --- The variants of the problem ---
+    bool maximum = false;  // the costs are profits, F the largest
+    bool prohibitedRoutes = false;  // some cost is M
+    int64_t FM = 0;        // the multiple of M in F: the amounts on prohibited routes
+    // --- end of the variants ---
 };
+
+// "M", "-M" or the number: the cost of a route as the table shows it.
+std::string RouteCostText(const Route& route);
+// "Нет допустимого плана: ..." naming the prohibited routes the plan uses; empty when it uses none.
+std::string ProhibitedRoutesText(const Summary& summary);
+// "Задача на максимум: ..." on the maximum; empty otherwise.
+std::string MaximumText(const Summary& summary);
 
 // The summary of a run that ended at the optimum: problem as typed, state at the end.
 Summary SummaryOf(const TypedProblem& problem, const ProblemState& state);

@@ -10,6 +10,9 @@ TypedProblem TypedProblemOf(const ProblemState& state) {
     for (int j = 1; j <= state.Nb; ++j) problem.B[j] = state.B[j];
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) problem.Cost[i][j] = state.Cost[i][j];
+    problem.maximum = state.Maximum;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) problem.prohibited[i][j] = IsProhibited(state, i, j) ? 1 : 0;
     return problem;
 }
 

@@ -17,6 +17,16 @@ struct TypedProblem {
     Vector6 A;
     Vector6 B;
     Matrix6 Cost;
+    // --- The variants of the problem ---
+    bool maximum = false;  // the costs are profits
+    Matrix6 prohibited;    // 1 where the cost is M (Cost 0 there)
+    bool HasProhibited() const {
+        for (int i = 1; i <= Na; ++i)
+            for (int j = 1; j <= Nb; ++j)
+                if (prohibited[i][j] != 0) return true;
+        return false;
+    }
+    // --- end of the variants ---
 };
 
 // The typed values of a state whose entry has just ended (before balancing).

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "model/m_number.h"
+
 namespace transport {
 
 inline constexpr int MaxCount = 5;  // largest number of suppliers, and of consumers, typed
@@ -59,7 +61,24 @@ struct ProblemState {
     uint8_t BettaRow = 0;
     uint8_t AlfaColumn = 0;
     OneBased<uint8_t, MaxDim * MaxDim> CycleNext;
+    // The variants of the problem; in an ordinary run all of this is zero and false. Maximum:
+    // the costs are profits and F is to be as large as possible. Prohibited: the run works in
+    // the arithmetic of M (see m_number.h): the value of a cost is Cost + CostM·M, of a
+    // potential alfa + alfaM·M and betta + bettaM·M; a prohibited route has Cost 0 and CostM 1
+    // (-1 on the maximum, where it is the least profitable of all).
+    Matrix6 CostM;
+    Vector6 alfaM;
+    Vector6 bettaM;
+    bool Maximum = false;
+    bool Prohibited = false;
 };
+
+// The values of a run with prohibited routes, whole part and multiple of M together.
+inline MNumber CostValue(const ProblemState& s, int i, int j) { return MNumber{s.CostM[i][j], s.Cost[i][j]}; }
+inline MNumber AlfaValue(const ProblemState& s, int i) { return MNumber{s.alfaM[i], s.alfa[i]}; }
+inline MNumber BettaValue(const ProblemState& s, int j) { return MNumber{s.bettaM[j], s.betta[j]}; }
+// Whether route (i, j) is prohibited: its cost holds M.
+inline bool IsProhibited(const ProblemState& s, int i, int j) { return s.CostM[i][j] != 0; }
 
 // Na and Nb as loop bounds: never above MaxDim, which the compiler is shown, so that the
 // places of the table's cells are known to lie on the screen.

@@ -11,6 +11,7 @@ inline constexpr int ExitNormal = 0;
 inline constexpr int ExitInputEnded = 1;     // the keyboard went away (end of input)
 inline constexpr int ExitUsage = 2;          // an unknown option, or a terminal the program cannot use
 inline constexpr int ExitNoCycle = 3;        // a shift found no cycle (cannot follow from a complete basis)
+inline constexpr int ExitNoAdmissiblePlan = 4;  // the optimal plan still ships on a prohibited route
 inline constexpr int ExitDataError = 65;     // a problem file that cannot be read or breaks a rule
 inline constexpr int ExitSoftware = 70;      // an unexpected internal error (a standard library exception)
 inline constexpr int ExitWriteError = 74;    // the transcript, --help or --version could not be written

@@ -8,6 +8,7 @@ std::string_view FirstPlanMethodName(FirstPlanMethod method) {
     case FirstPlanMethod::Northwest: return "northwest";
     case FirstPlanMethod::LeastCost: return "least-cost";
     case FirstPlanMethod::Vogel: return "vogel";
+    case FirstPlanMethod::Russell: return "russell";
     }
     return "rows";
 }
@@ -18,6 +19,7 @@ std::string_view FirstPlanMethodTitle(FirstPlanMethod method) {
     case FirstPlanMethod::Northwest: return "северо-западный угол";
     case FirstPlanMethod::LeastCost: return "минимальный элемент";
     case FirstPlanMethod::Vogel: return "аппроксимация Фогеля";
+    case FirstPlanMethod::Russell: return "аппроксимация Рассела";
     }
     return "по строкам";
 }
@@ -28,6 +30,6 @@ std::optional<FirstPlanMethod> ParseFirstPlanMethod(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view FirstPlanMethodNames() { return "rows, northwest, least-cost, vogel"; }
+std::string_view FirstPlanMethodNames() { return "rows, northwest, least-cost, vogel, russell"; }
 
 }  // namespace transport

@@ -12,22 +12,24 @@ enum class FirstPlanMethod {
     Northwest,  // the north-west corner rule
     LeastCost,  // the least-cost (minimum element) rule
     Vogel,      // Vogel's approximation
+    Russell,    // Russell's approximation
 };
 
 inline constexpr FirstPlanMethod AllFirstPlanMethods[] = {FirstPlanMethod::Rows, FirstPlanMethod::Northwest,
-                                                          FirstPlanMethod::LeastCost, FirstPlanMethod::Vogel};
+                                                          FirstPlanMethod::LeastCost, FirstPlanMethod::Vogel,
+                                                          FirstPlanMethod::Russell};
 
-// The name of the option's value: "rows", "northwest", "least-cost", "vogel".
+// The name of the option's value: "rows", "northwest", "least-cost", "vogel", "russell".
 std::string_view FirstPlanMethodName(FirstPlanMethod method);
 
 // The method as a student knows it, in Russian (UTF-8): "по строкам", "северо-западный угол",
-// "минимальный элемент", "аппроксимация Фогеля".
+// "минимальный элемент", "аппроксимация Фогеля", "аппроксимация Рассела".
 std::string_view FirstPlanMethodTitle(FirstPlanMethod method);
 
 // The method of an option value, exactly as FirstPlanMethodName writes it; nothing otherwise.
 std::optional<FirstPlanMethod> ParseFirstPlanMethod(std::string_view name);
 
-// "rows, northwest, least-cost, vogel": the values the option takes, for a message.
+// "rows, northwest, least-cost, vogel, russell": the values the option takes, for a message.
 std::string_view FirstPlanMethodNames();
 
 }  // namespace transport

@@ -8,21 +8,34 @@ namespace transport {
 
 namespace {
 
-// The stock and the need not yet allocated, and the steps made so far.
+// The stock and the need not yet allocated, and the steps made so far. Every rule looks at the
+// cells through their keys: the cost itself (with its multiple of M), negated on the maximum,
+// so that the smallest key is always the cell a rule prefers: the cheapest cell, or the most
+// profitable one; and a prohibited route (M, or -M on the maximum) comes after every other.
 struct Allocator {
     const ProblemState& state;
     Vector6 stock;
     Vector6 need;
     FirstPlanSteps steps;
+    OneBased<OneBased<MNumber, MaxDim>, MaxDim> key;
 
     explicit Allocator(const ProblemState& s) : state(s) {
         for (int i = 1; i <= state.Na; ++i) stock[i] = state.A[i];
         for (int j = 1; j <= state.Nb; ++j) need[j] = state.B[j];
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j)
+                key[i][j] = state.Maximum ? -CostValue(state, i, j) : CostValue(state, i, j);
     }
+
+    // While ordinary routes are left, a prohibited one is not in play (every method but the
+    // north-west corner, which looks at no cost); once none is, the prohibited ones are.
+    bool ordinaryOnly = false;
 
     bool RowInPlay(int i) const { return stock[i] > 0; }
     bool ColumnInPlay(int j) const { return need[j] > 0; }
-    bool CellInPlay(int i, int j) const { return RowInPlay(i) && ColumnInPlay(j); }
+    bool CellInPlay(int i, int j) const {
+        return RowInPlay(i) && ColumnInPlay(j) && !(ordinaryOnly && IsProhibited(state, i, j));
+    }
 
     // The smaller remainder goes to cell (i, j); a zero quantity is no allocation.
     void Allocate(int i, int j) {
@@ -53,7 +66,7 @@ void LeastCost(Allocator& a) {
         int bestColumn = 0;
         for (int i = 1; i <= a.state.Na; ++i)
             for (int j = 1; j <= a.state.Nb; ++j)
-                if (a.CellInPlay(i, j) && (bestRow == 0 || a.state.Cost[i][j] < a.state.Cost[bestRow][bestColumn])) {
+                if (a.CellInPlay(i, j) && (bestRow == 0 || a.key[i][j] < a.key[bestRow][bestColumn])) {
                     bestRow = i;
                     bestColumn = j;
                 }
@@ -74,7 +87,7 @@ int LineLength(const Allocator& a, Line line) { return line.isRow ? a.state.Nb :
 int RowOf(Line line, int k) { return line.isRow ? line.index : k; }
 int ColumnOf(Line line, int k) { return line.isRow ? k : line.index; }
 
-int32_t CostAt(const Allocator& a, Line line, int k) { return a.state.Cost[RowOf(line, k)][ColumnOf(line, k)]; }
+MNumber CostAt(const Allocator& a, Line line, int k) { return a.key[RowOf(line, k)][ColumnOf(line, k)]; }
 bool InPlayAt(const Allocator& a, Line line, int k) { return a.CellInPlay(RowOf(line, k), ColumnOf(line, k)); }
 
 // The position of the cheapest cell of the line still in play, the lowest on ties; 0 if none.
@@ -86,14 +99,15 @@ int CheapestInLine(const Allocator& a, Line line) {
 }
 
 // The second cheapest cell's cost less the cheapest one's, over the cells still in play; the
-// only cell's cost when one is left.
-int32_t Penalty(const Allocator& a, Line line) {
+// only cell's cost when one is left. On the maximum: the largest profit less the second
+// largest, and the only cell's profit.
+MNumber Penalty(const Allocator& a, Line line) {
     const int cheapest = CheapestInLine(a, line);
     int second = 0;
     for (int k = 1; k <= LineLength(a, line); ++k)
         if (k != cheapest && InPlayAt(a, line, k) && (second == 0 || CostAt(a, line, k) < CostAt(a, line, second)))
             second = k;
-    if (second == 0) return CostAt(a, line, cheapest);
+    if (second == 0) return a.state.Maximum ? -CostAt(a, line, cheapest) : CostAt(a, line, cheapest);
     return CostAt(a, line, second) - CostAt(a, line, cheapest);
 }
 
@@ -104,14 +118,16 @@ void FillLine(Allocator& a, Line line) {
 
 void Vogel(Allocator& a) {
     for (;;) {
+        // A line counts while it has a cell in play: in a balanced problem, while its
+        // remainder is above 0, unless only prohibited routes are left to it.
         int rows = 0, columns = 0, lastRow = 0, lastColumn = 0;
         for (int i = 1; i <= a.state.Na; ++i)
-            if (a.RowInPlay(i)) {
+            if (CheapestInLine(a, Line{true, i}) != 0) {
                 ++rows;
                 lastRow = i;
             }
         for (int j = 1; j <= a.state.Nb; ++j)
-            if (a.ColumnInPlay(j)) {
+            if (CheapestInLine(a, Line{false, j}) != 0) {
                 ++columns;
                 lastColumn = j;
             }
@@ -125,25 +141,63 @@ void Vogel(Allocator& a) {
             continue;
         }
         Line best;
-        int32_t bestPenalty = -1;
+        MNumber bestPenalty;
+        bool chosen = false;
         for (int i = 1; i <= a.state.Na; ++i) {
-            if (!a.RowInPlay(i)) continue;
-            const int32_t penalty = Penalty(a, Line{true, i});
-            if (penalty > bestPenalty) {
+            if (CheapestInLine(a, Line{true, i}) == 0) continue;
+            const MNumber penalty = Penalty(a, Line{true, i});
+            if (!chosen || penalty > bestPenalty) {
+                chosen = true;
                 best = Line{true, i};
                 bestPenalty = penalty;
             }
         }
         for (int j = 1; j <= a.state.Nb; ++j) {
-            if (!a.ColumnInPlay(j)) continue;
-            const int32_t penalty = Penalty(a, Line{false, j});
-            if (penalty > bestPenalty) {
+            if (CheapestInLine(a, Line{false, j}) == 0) continue;
+            const MNumber penalty = Penalty(a, Line{false, j});
+            if (!chosen || penalty > bestPenalty) {
+                chosen = true;
                 best = Line{false, j};
                 bestPenalty = penalty;
             }
         }
         const int k = CheapestInLine(a, best);
         a.Allocate(RowOf(best, k), ColumnOf(best, k));
+    }
+}
+
+// Russell: u of a row is the largest key among its cells in play, v of a column the same; the
+// cell in play with the most negative key - u - v (ties: the first in row order) gets the
+// smaller remainder. With costs as keys this is the textbook rule; on the maximum the keys are
+// the negated profits, so u and v are the smallest profits and the cell with the most positive
+// profit - u - v wins.
+void Russell(Allocator& a) {
+    for (;;) {
+        OneBased<MNumber, MaxDim> u;
+        OneBased<MNumber, MaxDim> v;
+        OneBased<bool, MaxDim> uSet;
+        OneBased<bool, MaxDim> vSet;
+        for (int i = 1; i <= a.state.Na; ++i)
+            for (int j = 1; j <= a.state.Nb; ++j) {
+                if (!a.CellInPlay(i, j)) continue;
+                if (!uSet[i] || a.key[i][j] > u[i]) u[i] = a.key[i][j], uSet[i] = true;
+                if (!vSet[j] || a.key[i][j] > v[j]) v[j] = a.key[i][j], vSet[j] = true;
+            }
+        int bestRow = 0;
+        int bestColumn = 0;
+        MNumber best;
+        for (int i = 1; i <= a.state.Na; ++i)
+            for (int j = 1; j <= a.state.Nb; ++j) {
+                if (!a.CellInPlay(i, j)) continue;
+                const MNumber delta = a.key[i][j] - u[i] - v[j];
+                if (bestRow == 0 || delta < best) {
+                    bestRow = i;
+                    bestColumn = j;
+                    best = delta;
+                }
+            }
+        if (bestRow == 0) return;
+        a.Allocate(bestRow, bestColumn);
     }
 }
 
@@ -163,11 +217,18 @@ FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod m
         return steps;
     }
     Allocator allocator(state);
-    switch (method) {
-    case FirstPlanMethod::Northwest: NorthwestCorner(allocator); break;
-    case FirstPlanMethod::LeastCost: LeastCost(allocator); break;
-    case FirstPlanMethod::Vogel: Vogel(allocator); break;
-    case FirstPlanMethod::Rows: break;
+    // With prohibited routes the method first fills the ordinary routes, then, where a
+    // remainder is left, the prohibited ones by the same rule.
+    for (const bool ordinaryOnly : {true, false}) {
+        if (ordinaryOnly && !state.Prohibited) continue;
+        allocator.ordinaryOnly = ordinaryOnly;
+        switch (method) {
+        case FirstPlanMethod::Northwest: allocator.ordinaryOnly = false; NorthwestCorner(allocator); break;
+        case FirstPlanMethod::LeastCost: LeastCost(allocator); break;
+        case FirstPlanMethod::Vogel: Vogel(allocator); break;
+        case FirstPlanMethod::Russell: Russell(allocator); break;
+        case FirstPlanMethod::Rows: break;
+        }
     }
     return allocator.steps;
 }

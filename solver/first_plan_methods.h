@@ -1,5 +1,5 @@
 // The first plan of the balanced problem by the chosen method. The program's own rule is
-// BuildInitialPlan; the north-west corner, least-cost and Vogel rules are built here, each with
+// BuildInitialPlan; the north-west corner, least-cost, Vogel and Russell rules are built here, each with
 // fixed tie rules so that a student can reproduce every allocation:
 //
 // - north-west corner: from cell (1, 1), the smaller of the supplier's remaining stock and the
@@ -12,6 +12,29 @@
 //   rows before columns, then the lowest index), and its cheapest cell (ties: the lowest index)
 //   gets the smaller remainder. Once a single row or column is left, its cells are filled
 //   cheapest first (ties: the lowest index).
+// - Russell: u of a row still in play is its largest cost among its cells still in play, v of a
+//   column the same; the cell still in play with the most negative cost - u - v (ties: the
+//   first in row order) gets the smaller remainder.
+//
+// Worked by hand (Russell), stocks 7, 9, 18, needs 5, 8, 7, 14, costs
+//   19 30 50 10 / 70 30 40 60 / 40 8 70 20:
+//   1. u = 50, 70, 70; v = 70, 30, 70, 60; the least c - u - v is 20 - 70 - 60 = -110 at (3,4),
+//      which gets 14 (B4 covered, A3 keeps 4).
+//   2. u = 50, 70, 70; v = 70, 30, 70: (1,1) 19 - 50 - 70 = -101 is the least, it gets 5 (B1
+//      covered, A1 keeps 2).
+//   3. u = 50, 40, 70; v = 30, 70: (3,2) 8 - 70 - 30 = -92, it gets 4 (A3 used up, B2 needs 4).
+//   4. u = 50, 40; v = 30, 50: (1,2), (1,3) and (2,3) tie at -50, the first in row order,
+//      (1,2), gets 2 (A1 used up, B2 needs 2).
+//   5. u = 40; v = 30, 40: (2,2) and (2,3) tie at -40; (2,2) gets 2. 6. (2,3) gets the last 7.
+//   F1 = 14*20 + 5*19 + 4*8 + 2*30 + 2*30 + 7*40 = 280 + 95 + 32 + 60 + 60 + 280 = 807.
+//
+// On the maximum the costs are profits and every rule that looks at them is turned: the rows
+// and least-cost rules take the most profitable cells first, Vogel's penalty is the largest
+// profit less the second largest, Russell's u and v are the smallest profits and the most
+// positive profit - u - v wins; ties as above. The north-west corner is the same.
+// With prohibited routes every rule but the north-west corner fills the ordinary routes first
+// and turns to the prohibited ones (by the same rule) only for the remainders they leave; the
+// rows rule puts each row's prohibited routes after its ordinary ones.
 //
 // A row or column is in play while its remainder is above 0: a used-up stock and a used-up need
 // leave together when one allocation uses up both, and a stock or need of 0 is never in play.

@@ -17,22 +17,35 @@ struct Allocation {
 // Orders the consumers of row i by ascending cost, the larger full need first among equal
 // costs. A selection sort with exchange: among equal cost and equal need the exchanges
 // decide, so the order need not follow the column numbers.
-void OrderConsumers(const ProblemState& state, int i, int nb, int order[]) {
-    const Vector6& cost = state.Cost[i];
+// cost(c) is the cost of consumer c in the row, or what stands for it.
+template <typename Cost>
+void OrderConsumersBy(const ProblemState& state, int nb, int order[], Cost cost) {
     for (int p = 1; p <= nb; ++p) order[p] = p;
     for (int p = 1; p <= nb - 1; ++p) {
-        int32_t minCost = cost[order[p]];
+        auto minCost = cost(order[p]);
         int minPos = p;
         for (int q = p + 1; q <= nb; ++q) {
             const int c = order[q];
             const int d = order[minPos];
-            if (cost[c] < minCost || (cost[c] == minCost && state.B[c] > state.B[d])) {
-                minCost = cost[c];
+            if (cost(c) < minCost || (cost(c) == minCost && state.B[c] > state.B[d])) {
+                minCost = cost(c);
                 minPos = q;
             }
         }
         std::swap(order[p], order[minPos]);
     }
+}
+
+// With prohibited routes the costs hold M, which comes after every ordinary cost; on the
+// maximum the row takes its most profitable consumers first: the order of the negated profits.
+void OrderConsumers(const ProblemState& state, int i, int nb, int order[]) {
+    if (!state.Maximum && !state.Prohibited) {
+        const Vector6& cost = state.Cost[i];
+        OrderConsumersBy(state, nb, order, [&cost](int c) { return cost[c]; });
+        return;
+    }
+    const int64_t sign = state.Maximum ? -1 : 1;
+    OrderConsumersBy(state, nb, order, [&](int c) { return sign * CostValue(state, i, c); });
 }
 
 // Row i serves its consumers in order, each with the smaller of its remaining need and the

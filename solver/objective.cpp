@@ -13,4 +13,19 @@ int64_t PlanCost(const ProblemState& state) {
     return f;
 }
 
+MNumber PlanValue(const ProblemState& state) {
+    MNumber f = MNumber::Whole(PlanCost(state));
+    for (int i = 1; i <= RowCount(state); ++i)
+        for (int j = 1; j <= ColumnCount(state); ++j)
+            if (state.Plan[i][j] > 0) f.m += int64_t{state.Plan[i][j]} * state.CostM[i][j];
+    return f;
+}
+
+bool UsesProhibitedRoute(const ProblemState& state) {
+    for (int i = 1; i <= RowCount(state); ++i)
+        for (int j = 1; j <= ColumnCount(state); ++j)
+            if (state.Plan[i][j] > 0 && IsProhibited(state, i, j)) return true;
+    return false;
+}
+
 }  // namespace transport

@@ -35,6 +35,8 @@ Known PropagatePotentials(ProblemState& state) {
     const unsigned allRows = ((1u << state.Na) - 1) << 1;
     const unsigned allColumns = ((1u << state.Nb) - 1) << 1;
     state.alfa[1] = 0;
+    const bool withM = state.Prohibited;  // the multiples of M go along only where there are any
+    if (withM) state.alfaM[1] = 0;
     Known known{1u << 1, 0};
     unsigned freshRows = known.rows;
     unsigned freshColumns = 0;
@@ -47,6 +49,7 @@ Known PropagatePotentials(ProblemState& state) {
             for (unsigned columns = found; columns != 0; columns &= columns - 1) {
                 const int j = std::countr_zero(columns);
                 state.betta[j] = state.Cost[i][j] - state.alfa[i];
+                if (withM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
             }
             freshColumns |= found;
             known.columns |= found;
@@ -59,6 +62,7 @@ Known PropagatePotentials(ProblemState& state) {
             for (unsigned rows = found; rows != 0; rows &= rows - 1) {
                 const int i = std::countr_zero(rows);
                 state.alfa[i] = state.Cost[i][j] - state.betta[j];
+                if (withM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
             }
             freshRows |= found;
             known.rows |= found;

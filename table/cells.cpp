@@ -20,6 +20,15 @@ void ShowPotentials(const ProblemState& state, Console& console) {
     const int nb = ColumnCount(state);
     const int alfaColumn = AlfaValueColumn(PotentialColumn(state));
     const int bettaRow = PotentialRow(state);
+    if (state.Prohibited) {
+        for (int i = 1; i <= na; ++i)
+            WriteTextOverField(console, alfaColumn, CostRow(i), AlfaWidth, MNumberString(AlfaValue(state, i)),
+                               PotentialColour);
+        for (int j = 1; j <= nb; ++j)
+            WriteTextOverField(console, CostColumn(j), bettaRow, BettaWidth, MNumberString(BettaValue(state, j)),
+                               PotentialColour);
+        return;
+    }
     for (int i = 1; i <= na; ++i)
         WriteNumberAt(console, alfaColumn, CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
     for (int j = 1; j <= nb; ++j)
@@ -39,7 +48,7 @@ void EraseSigns(const ProblemState& state, Console& console) {
     }
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
-            if (state.Cost[i][j] >= LeastCostUnderSign) ShowCost(console, i, j, state.Cost[i][j]);
+            if (state.Cost[i][j] >= LeastCostUnderSign) ShowCellCost(console, state, i, j);
     console.SetTextColour(TitleColour);
 }
 

@@ -16,6 +16,13 @@ inline void ShowCost(Console& console, int i, int j, int32_t cost) {
     WriteNumberAt(console, CostColumn(j), CostRow(i), 1, cost, CostColour);
 }
 
+// The cost of cell (i, j) as the state holds it: "M" on a prohibited route ("-M" on the
+// maximum), the number otherwise.
+inline void ShowCellCost(Console& console, const ProblemState& state, int i, int j) {
+    if (!IsProhibited(state, i, j)) return ShowCost(console, i, j, state.Cost[i][j]);
+    WriteAt(console, CostColumn(j), CostRow(i), state.CostM[i][j] > 0 ? "M" : "-M", CostColour);
+}
+
 // A plan value (a 0 included) right-aligned on the plan line of cell (i, j).
 inline void ShowPlanValue(Console& console, int i, int j, int32_t value, int colour) {
     WriteNumberAt(console, RightAligned(ValueEndColumn(j), value), PlanRow(i), 1, value, colour);
@@ -36,6 +43,17 @@ inline void ShowEstimate(Console& console, int i, int j, int32_t d) {
     console.WriteIntegerBetween('(', d, ')');
     console.IoCheck();
 }
+
+// The estimate "(d)" of a run with prohibited routes, d written with its multiple of M.
+inline void ShowEstimateText(Console& console, int i, int j, std::string_view d) {
+    console.SetTextColour(EstimateColour);
+    console.MoveCursor(EstimateColumn(j), PlanRow(i));
+    console.WriteChar('(');
+    console.WriteText(d);
+    console.WriteChar(')');
+    console.IoCheck();
+}
+constexpr bool EstimateTextRunsOver(size_t length) { return length + 2 > CellWidth; }
 
 // Whether the text "(d)" is wider than a cell: d has more characters than the cell leaves
 // between the parentheses.

@@ -18,7 +18,7 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) ShowCost(console, i, j, state.Cost[i][j]);
+        for (int j = 1; j <= nb; ++j) ShowCellCost(console, state, i, j);
     for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A[i]);
     for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
 }
@@ -72,7 +72,8 @@ void ScrollLines(Console& console) {
 
 }  // namespace
 
-void ShowProblemKind(Console& console, const Balance& balance) {
+void ShowProblemKind(Console& console, const Balance& balance, bool maximum) {
+    if (maximum) WriteAt(console, MaximumMarkColumn, StatusRow, texts::OnTheMaximum(), ProblemKindColour);
     WriteAt(console, ProblemKindColumn, StatusRow,
             balance.kind == BalanceKind::Closed ? texts::ClosedProblem() : texts::OpenProblemAndKey(), ProblemKindColour);
 }
@@ -80,6 +81,7 @@ void ShowProblemKind(Console& console, const Balance& balance) {
 void ShowBalancedTable(ProblemState& state, Console& console) {
     DrawTable(state, console);
     ShowProblemValues(state, console);
+    if (state.Maximum) WriteAt(console, MaximumMarkColumn, StatusRow, texts::OnTheMaximum(), ProblemKindColour);
     WriteAt(console, ProblemKindColumn, StatusRow, texts::OpenProblem(), ProblemKindColour);
 }
 
@@ -91,10 +93,12 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
         WriteAt(console, MessageColumn, StatusRow, texts::TooManyBasicCells, MarkColour);
 }
 
-void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
+namespace {
+
+void ShowObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
     const int row = ObjectiveRow(tableNo);
     // "F", the table number, "=", the value.
-    char text[48];
+    char text[80];
     size_t length = 0;
     auto append = [&](std::string_view part) {
         for (const char c : part) text[length++] = c;  // a few bytes: cheaper than a call of memcpy
@@ -102,7 +106,7 @@ void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
     append("F");
     append(DecimalText(tableNo).View());
     append("=");
-    append(DecimalText(f).View());
+    append(value);
     const std::string_view line(text, length);
 
     if (row <= ScreenRows) {
@@ -129,6 +133,15 @@ void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
     console.IoCheck();
 }
 
+}  // namespace
+
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f) { ShowObjectiveLine(console, tableNo, DecimalText(f).View()); }
+
+void ShowObjective(Console& console, uint8_t tableNo, MNumber f) {
+    const MNumberText text = WriteMNumber(f);
+    ShowObjectiveLine(console, tableNo, std::string_view(text.text, static_cast<size_t>(text.length)));
+}
+
 void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
                    std::unique_ptr<PlanLinesBefore>* kept) {
     const int na = RowCount(state);
@@ -136,13 +149,20 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
     for (int i = 1; i <= na; ++i) {
         for (int j = 1; j <= nb; ++j) {
             if (!estimates.free[i][j]) continue;
+            if (state.Prohibited) {
+                const std::string d = MNumberString(estimates.Value(i, j));
+                if (kept != nullptr && *kept == nullptr && EstimateTextRunsOver(d.size()))
+                    *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+                ShowEstimateText(console, i, j, d);
+                continue;
+            }
             const int32_t d = estimates.value[i][j];
             if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
                 *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
             ShowEstimate(console, i, j, d);
         }
     }
-    if (estimates.least < 0) MarkEntering(console, estimates.entering.row, estimates.entering.column);
+    if (estimates.Improves()) MarkEntering(console, estimates.entering.row, estimates.entering.column);
 }
 
 void MarkCycle(Console& console, const Cycle& cycle) {
@@ -152,6 +172,19 @@ void MarkCycle(Console& console, const Cycle& cycle) {
 
 void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
     ShowEndingMessage(console, texts::Optimal());
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
+            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
+    MendPlanLines(state, console, before);
+}
+
+void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
+    // The message is one character longer than the others: it starts a column earlier, so that
+    // "(any key)" at column 60 leaves it whole.
+    WriteAt(console, MessageColumn - 1, StatusRow, texts::NoAdmissiblePlan(), MarkColour);
+    WriteAt(console, WarningColumn, StatusRow, texts::AnyKey, KeyPromptColour);
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)

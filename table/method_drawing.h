@@ -17,7 +17,8 @@ namespace transport {
 
 // "Закрытая задача", or "Открытая задача (Нажмите любую клавишу)" before the key of an open
 // problem.
-void ShowProblemKind(Console& console, const Balance& balance);
+// On the maximum "(макс)" stands before it, at column 13.
+void ShowProblemKind(Console& console, const Balance& balance, bool maximum = false);
 
 // An open problem once balanced: the table drawn again for its Na x Nb cells, every typed value
 // shown where and how the entry left it, and "Открытая задача".
@@ -31,6 +32,8 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
 // The objective line "F", table number, "=", value, at column 65 of row TableNo + 2; once the
 // lines reach the last row, the column of lines scrolls.
 void ShowObjective(Console& console, uint8_t tableNo, int64_t f);
+// The same for F with its multiple of M ("F2=3M+410").
+void ShowObjective(Console& console, uint8_t tableNo, MNumber f);
 
 // The estimate "(d)" of every free cell and, when the least is negative, the "X" of the
 // entering cell. Given kept, it keeps the plan lines there (if kept holds none) just before the
@@ -46,6 +49,10 @@ void MarkCycle(Console& console, const Cycle& cycle);
 // The optimal end before its key: the message, the free cells' estimates blanked, the ruling
 // mended.
 void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before);
+
+// The end of a run whose optimal plan ships on a prohibited route: "Нет допустимого плана",
+// the free cells' estimates blanked, the ruling mended.
+void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before);
 
 // "Таблица N" and the table's number on the status line, in the colour left set.
 void ShowTableTitle(Console& console, uint8_t tableNo);

@@ -19,6 +19,8 @@ constexpr uint8_t KeyBackspace = 8;
 constexpr uint8_t KeyEnter = 13;
 
 bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
+// M and m, and the Cyrillic М and м in code page 866.
+bool IsLetterM(uint8_t key) { return key == 'M' || key == 'm' || key == 0x8C || key == 0xAC; }
 
 // The kept digits as a number; the field accepts Enter only with few enough digits for 32 bits.
 int32_t DecimalValue(const std::string& text) {
@@ -49,14 +51,31 @@ void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
 
 }  // namespace
 
-void ReadNumberField(Console& console, int32_t& value, uint8_t limit) {
+namespace {
+
+// prohibited is null for a field of digits only.
+void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited) {
     const TypingScope typing(console);
     std::string text;
     int16_t count = 0;
     console.SetTextColour(EchoColour);
     for (;;) {
         const uint8_t key = console.ReadKeyCode();
-        if (IsDigit(key)) {
+        if (prohibited != nullptr && *prohibited && IsDigit(key)) {
+            RefreshWarning(console, count, limit);  // no digit after M
+            continue;
+        }
+        if (prohibited != nullptr && count == 0 && IsLetterM(key)) {
+            *prohibited = true;
+            console.WriteChar('M');
+            console.IoCheck();
+            count = 1;
+        } else if (prohibited != nullptr && *prohibited && key == KeyBackspace) {
+            *prohibited = false;
+            count = 0;
+            console.WriteText("\b \b");
+            console.IoCheck();
+        } else if (IsDigit(key)) {
             // The count is 16-bit: at its largest value a further digit is ignored, so that the
             // count never wraps round to a small value and lets an overlong number through.
             if (count == std::numeric_limits<int16_t>::max()) {
@@ -77,7 +96,16 @@ void ReadNumberField(Console& console, int32_t& value, uint8_t limit) {
         RefreshWarning(console, count, limit);
         if (key == KeyEnter && count <= limit - 1) break;
     }
-    value = DecimalValue(text);
+    value = prohibited != nullptr && *prohibited ? 0 : DecimalValue(text);
+}
+
+}  // namespace
+
+void ReadNumberField(Console& console, int32_t& value, uint8_t limit) { ReadField(console, value, limit, nullptr); }
+
+void ReadCostField(Console& console, int32_t& value, bool& prohibited) {
+    prohibited = false;
+    ReadField(console, value, CostLimit, &prohibited);
 }
 
 void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
@@ -115,6 +143,13 @@ void EnterCosts(ProblemState& state, Console& console) {
             console.WriteInteger(j);
             console.WriteText("  ");
             console.IoCheck();
+            if (state.Prohibited) {
+                bool prohibited = false;
+                ReadCostField(console, state.Cost[i][j], prohibited);
+                state.CostM[i][j] = prohibited ? (state.Maximum ? -1 : 1) : 0;
+                ShowCellCost(console, state, i, j);
+                continue;
+            }
             ReadNumberField(console, state.Cost[i][j], CostLimit);
             ShowCost(console, i, j, state.Cost[i][j]);
         }

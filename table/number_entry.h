@@ -14,6 +14,11 @@ namespace transport {
 // (60, 1) while Enter would be refused.
 void ReadNumberField(Console& console, int32_t& value, uint8_t limit);
 
+// The same for a cost of a run with prohibited routes: in the empty field the letter M (Latin or
+// Cyrillic, either case) is taken as M, echoed "M"; Backspace takes it back, digits after it do
+// not count. prohibited tells whether the cost is M (value is then 0).
+void ReadCostField(Console& console, int32_t& value, bool& prohibited);
+
 // Enters elements 1..count of v ('A' for the stocks, 'B' for the needs), each shown
 // right-aligned in the table right after its entry.
 void EnterVector(Console& console, Vector6& v, uint8_t count, char letter);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "table/geometry.h"
 
 namespace transport {
 
@@ -12,6 +13,28 @@ namespace transport {
 // most places and texts are known where it is called, and the console's writes fold with them.)
 inline void WriteAt(Console& console, int column, int row, std::string_view text, int colour) {
     console.SetTextColour(colour);
+    console.MoveCursor(column, row);
+    console.WriteText(text);
+    console.IoCheck();
+}
+
+// Blanks width cells from (column, row), then writes text from there: a value of a run with
+// prohibited routes ("M-3"), which runs on past the field as a long number does.
+// What a longer value of the last table left beyond the field (its digits, M and signs in the
+// same colour) is blanked too, up to the objective column.
+inline void WriteTextOverField(Console& console, int column, int row, int width, std::string_view text, int colour) {
+    console.SetTextColour(colour);
+    console.MoveCursor(column, row);
+    int end = column + width;
+    auto leftOver = [&](int c) {
+        if (c >= ObjectiveColumn || c > ScreenColumns) return false;
+        const Cell cell = console.At(c, row);
+        const bool sign = (cell.ch >= '0' && cell.ch <= '9') || cell.ch == 'M' || cell.ch == '+' || cell.ch == '-';
+        return sign && cell.attr == console.TextAttribute();
+    };
+    while (leftOver(end)) ++end;
+    console.WriteChar(' ', end - column);
+    console.IoCheck();
     console.MoveCursor(column, row);
     console.WriteText(text);
     console.IoCheck();

@@ -26,11 +26,15 @@ inline const std::string& ClosedProblem() { static const std::string t = Cp866("
 inline const std::string& OpenProblem() { static const std::string t = Cp866("Открытая задача"); return t; }
 inline const std::string& OpenProblemAndKey() { static const std::string t = Cp866("Открытая задача (Нажмите любую клавишу)"); return t; }
 
+// The problem on the maximum, before its kind.
+inline const std::string& OnTheMaximum() { static const std::string t = Cp866("(макс)"); return t; }
+
 // The pauses and the ends of a run.
 inline const std::string& PressAnyKey() { static const std::string t = Cp866("Нажмите любую клавишу"); return t; }
 inline constexpr const char* AnyKey = "(any key)";
 inline const std::string& Optimal() { static const std::string t = Cp866("Решение оптимально"); return t; }
 inline const std::string& NoCycle() { static const std::string t = Cp866("Цикл не найден"); return t; }
+inline const std::string& NoAdmissiblePlan() { static const std::string t = Cp866("Нет допустимого плана"); return t; }
 
 // A plan with more basic cells than Na + Nb - 1.
 inline constexpr const char* TooManyBasicCells = "k > n+m-1";

@@ -19,7 +19,7 @@ namespace transport {
 namespace {
 
 const ExerciseKind Kinds[] = {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Shortage,
-                              ExerciseKind::Degenerate};
+                              ExerciseKind::Degenerate, ExerciseKind::Prohibited};
 
 int64_t Sum(const Vector6& v, int count) {
     int64_t sum = 0;
@@ -63,11 +63,17 @@ TEST(Exercises, KindsHoldAndValuesLookLikeATextbooks) {
                 case ExerciseKind::Surplus: EXPECT_GT(a, b) << where; EXPECT_EQ(basic, p->Na + p->Nb) << where; break;
                 case ExerciseKind::Shortage: EXPECT_LT(a, b) << where; EXPECT_EQ(basic, p->Na + p->Nb) << where; break;
                 case ExerciseKind::Degenerate: EXPECT_EQ(a, b) << where; EXPECT_LT(basic, p->Na + p->Nb - 1) << where; break;
+                case ExerciseKind::Prohibited:
+                    EXPECT_EQ(a, b) << where;
+                    EXPECT_TRUE(p->HasProhibited()) << where;
+                    EXPECT_TRUE(EveryoneHasARoute(*p)) << where;
+                    break;
                 }
                 for (int i = 1; i <= p->Na; ++i) EXPECT_TRUE(p->A[i] % 10 == 0 && p->A[i] >= 20 && p->A[i] <= 600) << where;
                 for (int j = 1; j <= p->Nb; ++j) EXPECT_TRUE(p->B[j] % 10 == 0 && p->B[j] >= 20 && p->B[j] <= 600) << where;
                 for (int i = 1; i <= p->Na; ++i)
-                    for (int j = 1; j <= p->Nb; ++j) EXPECT_TRUE(p->Cost[i][j] >= 1 && p->Cost[i][j] <= 9) << where;
+                    for (int j = 1; j <= p->Nb; ++j)
+                        EXPECT_TRUE(p->prohibited[i][j] != 0 || (p->Cost[i][j] >= 1 && p->Cost[i][j] <= 9)) << where;
                 EXPECT_TRUE(HasUniqueOptimum(*p)) << where;
             }
 }

@@ -117,6 +117,48 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
     }
 }
 
+// The variants of the problem: the word max before the numbers, M (Latin or Cyrillic, either
+// case) for a cost; every other use of a letter is refused as before, and a supplier or
+// consumer left without a route is refused at the M that takes its last one.
+TEST(ProblemFile, TheWordMaxAndProhibitedRoutes) {
+    std::string error;
+    const auto p = ParseProblemText("p.txt", "# profits\nMAX 2 2\n10 10\n10 10\nM 1\n2 \xD0\xBC\n", error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_TRUE(p->maximum);
+    EXPECT_EQ(p->prohibited[1][1], 1);
+    EXPECT_EQ(p->prohibited[1][2], 0);
+    EXPECT_EQ(p->prohibited[2][2], 1);
+    EXPECT_EQ(p->Cost[1][2], 1);
+    EXPECT_EQ(p->Cost[1][1], 0);
+    const auto q = ParseProblemText("p.txt", "2 2 1 1 1 1 m 3 4 \xD0\x9C#c", error);
+    ASSERT_TRUE(q) << error;
+    EXPECT_FALSE(q->maximum);
+    EXPECT_EQ(q->prohibited[1][1] + q->prohibited[2][2], 2);
+    // Written and read back the same.
+    const auto again = ParseProblemText("again", ProblemFileText(*p), error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_TRUE(again->maximum);
+    EXPECT_EQ(again->prohibited[2][2], 1);
+
+    const Bad cases[] = {
+        {"2 2 M", "p.txt:1:5: буква «M»: ожидается запас A1, целое число от 0 до 999999"},
+        {"2 max 2", "p.txt:1:3: буква «m»: ожидается число потребителей Nb, целое число от 2 до 5"},
+        {"ma 2 2", "p.txt:1:1: буква «m»: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"max max", "p.txt:1:5: буква «m»: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"2 2 1 1 1 1 M5", "p.txt:1:13: буква «M»: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
+        {"2 2 1 1 1 1 Mx", "p.txt:1:13: буква «M»: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
+        {"2 2 1 1 1 1 5M", "p.txt:1:14: буква «M»: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
+        {"2 2 1 1 1 1\nM M\n1 2", "p.txt:2:3: у поставщика A1 все маршруты запрещены (M): ему некуда везти"},
+        {"2 2 1 1 1 1\nM 1\n\xD0\x9C 2", "p.txt:3:1: у потребителя B1 все маршруты запрещены (M): ему не от кого получить"},
+        {"2 2 1 1 1 1 1 2 3 4 M",
+         "p.txt:1:21: буква «M»: после последнего числа (стоимость A2 - B2) допустимы только пробелы и комментарии"},
+    };
+    for (const Bad& c : cases) {
+        EXPECT_FALSE(ParseProblemText("p.txt", c.text, error)) << c.text;
+        EXPECT_EQ(error, c.message) << c.text;
+    }
+}
+
 // The parser takes a file in pieces as they are read: a character or a number split between
 // two pieces is read as in one piece.
 TEST(ProblemFile, PiecesGiveTheSameAsTheWhole) {

@@ -41,6 +41,7 @@ const char* NameOf(FirstPlanMethod method) {
     case FirstPlanMethod::Northwest: return "Northwest";
     case FirstPlanMethod::LeastCost: return "LeastCost";
     case FirstPlanMethod::Vogel: return "Vogel";
+    case FirstPlanMethod::Russell: return "Russell";
     }
     return "?";
 }
@@ -50,12 +51,13 @@ TEST(FirstPlanMethodNames, OptionValuesParseBackAndNothingElseDoes) {
         EXPECT_EQ(ParseFirstPlanMethod(FirstPlanMethodName(method)), method);
         EXPECT_NE(FirstPlanMethodNames().find(FirstPlanMethodName(method)), std::string_view::npos);
     }
-    EXPECT_EQ(FirstPlanMethodNames(), "rows, northwest, least-cost, vogel");
+    EXPECT_EQ(FirstPlanMethodNames(), "rows, northwest, least-cost, vogel, russell");
     EXPECT_EQ(FirstPlanMethodTitle(FirstPlanMethod::Northwest), "северо-западный угол");
     EXPECT_EQ(FirstPlanMethodTitle(FirstPlanMethod::LeastCost), "минимальный элемент");
     EXPECT_EQ(FirstPlanMethodTitle(FirstPlanMethod::Vogel), "аппроксимация Фогеля");
+    EXPECT_EQ(FirstPlanMethodTitle(FirstPlanMethod::Russell), "аппроксимация Рассела");
     EXPECT_EQ(FirstPlanMethodTitle(FirstPlanMethod::Rows), "по строкам");
-    for (const char* wrong : {"", "Vogel", "least_cost", "leastcost", "rows ", "north-west", "nw", "v"})
+    for (const char* wrong : {"", "Vogel", "Russell", "russel", "least_cost", "leastcost", "rows ", "north-west", "nw", "v"})
         EXPECT_EQ(ParseFirstPlanMethod(wrong), std::nullopt) << wrong;
 }
 
@@ -113,6 +115,13 @@ const WorkedCase WorkedCases[] = {
      {{3, 2, 8}, {1, 1, 5}, {3, 4, 10}, {1, 4, 2}, {2, 3, 7}, {2, 4, 2}},
      {{5, F, F, 2}, {F, F, 7, 2}, {F, 8, F, 10}},
      779},
+    // Russell, worked step by step in solver/first_plan_methods.h: (3,4) at -110 gets 14, (1,1)
+    // at -101 gets 5, (3,2) at -92 gets 4, (1,2) first of three at -50 gets 2, (2,2) first of
+    // two at -40 gets 2, (2,3) the last 7. F1 = 807.
+    {FirstPlanMethod::Russell,
+     {{3, 4, 14}, {1, 1, 5}, {3, 2, 4}, {1, 2, 2}, {2, 2, 2}, {2, 3, 7}},
+     {{5, 2, F, F}, {F, 2, 7, F}, {F, 4, F, 14}},
+     807},
 };
 
 class WorkedExample : public ::testing::TestWithParam<WorkedCase> {};
@@ -172,9 +181,24 @@ struct TieCase {
     const char* name;
     FirstPlanMethod method;
     std::vector<int32_t> a, b;
-    Rows cost;
+    Rows cost;  // ProhibitedCost marks a prohibited route
     Steps steps;
+    bool maximum = false;  // the costs are profits
 };
+
+constexpr int32_t ProhibitedCost = INT32_MIN;  // M in a table of cases (-M on the maximum)
+
+// The problem of a case in the state: the prohibited routes as M, the profits on the maximum.
+void SetVariant(ProblemState& s, const Rows& cost, bool maximum) {
+    s.Maximum = maximum;
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j)
+            if (cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] == ProhibitedCost) {
+                s.Cost[i][j] = 0;
+                s.CostM[i][j] = maximum ? -1 : 1;
+                s.Prohibited = true;
+            }
+}
 
 void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
 
@@ -228,6 +252,48 @@ const TieCase TieCases[] = {
     // B1 = 0: column 2 alone, cheapest first, (1,2) before (3,2) on their tie at 5.
     {"VogelLastColumnCheapestFirst", FirstPlanMethod::Vogel, {3, 3, 3}, {0, 9}, {{0, 5}, {0, 2}, {0, 5}},
      {{2, 2, 3}, {1, 2, 3}, {3, 2, 3}}},
+    // Russell, every cost 1: every c - u - v is -1, (1,1) first in row order uses up A1 and B1
+    // together; (2,2) follows.
+    {"RussellEqualCostsFirstInRowOrder", FirstPlanMethod::Russell, {5, 5}, {5, 5}, {{1, 1}, {1, 1}},
+     {{1, 1, 5}, {2, 2, 5}}},
+    // u = 3, 3, v = 3, 3: (1,2) and (2,1) tie at -5 and row 1 comes first although (2,1) has
+    // the lower column. Then row 2: u = 3, v = 1, 3: (2,1) and (2,2) tie at -3, (2,1) first.
+    {"RussellTieGoesToTheLowerRow", FirstPlanMethod::Russell, {4, 6}, {5, 5}, {{3, 1}, {1, 3}},
+     {{1, 2, 4}, {2, 1, 5}, {2, 2, 1}}},
+    // On the maximum u and v are the smallest profits, 1, 1 and 1, 1; profit - u - v is 1 at
+    // (1,1) and (2,2), the most positive: (1,1). Then u = 1, v = 1, 3: (2,1) and (2,2) tie at
+    // -1, (2,1) first.
+    {"RussellOnTheMaximum", FirstPlanMethod::Russell, {4, 6}, {5, 5}, {{3, 1}, {1, 3}},
+     {{1, 1, 4}, {2, 1, 1}, {2, 2, 5}}, true},
+    // On the maximum the largest profit first: (1,2) 5, then (2,1) 4.
+    {"LeastCostOnTheMaximum", FirstPlanMethod::LeastCost, {5, 5}, {5, 5}, {{1, 5}, {4, 2}},
+     {{1, 2, 5}, {2, 1, 5}}, true},
+    {"RowsOnTheMaximum", FirstPlanMethod::Rows, {5, 5}, {5, 5}, {{1, 5}, {4, 2}}, {{1, 2, 5}, {2, 1, 5}}, true},
+    // Vogel on the maximum: penalties (largest less second largest) rows 4, 1, columns 1, 2, 1:
+    // row 1, its largest (1,1) 9 gets 5. Then rows 4, 5, columns 2, 1: row 2, (2,2) 7 gets 5.
+    // Column 3 is left alone: the larger profit (2,3) first, then (1,3).
+    {"VogelOnTheMaximum", FirstPlanMethod::Vogel, {10, 10}, {5, 5, 10}, {{9, 5, 1}, {8, 7, 2}},
+     {{1, 1, 5}, {2, 2, 5}, {2, 3, 5}, {1, 3, 5}}, true},
+    // The north-west corner looks at no cost: the prohibited (1,1) is filled as any other.
+    {"NorthwestTakesAProhibitedRoute", FirstPlanMethod::Northwest, {5, 5}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
+     {{1, 1, 5}, {2, 2, 5}}},
+    // The ordinary routes first: (1,2) 5, (2,1) 2; the 3 left to A1 and B1 only on (1,1).
+    {"LeastCostProhibitedRouteLast", FirstPlanMethod::LeastCost, {8, 2}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
+     {{1, 2, 5}, {2, 1, 2}, {1, 1, 3}}},
+    {"RowsProhibitedRouteLastInItsRow", FirstPlanMethod::Rows, {8, 2}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
+     {{1, 1, 3}, {1, 2, 5}, {2, 1, 2}}},
+    // (1,1) of cost M would have M - M - M = -M, the least of all; left out while ordinary
+    // routes are in play: u = 1, 3, v = 2, 3, all three at -3, (1,2) first.
+    {"RussellLeavesOutAProhibitedRoute", FirstPlanMethod::Russell, {5, 5}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
+     {{1, 2, 5}, {2, 1, 5}}},
+    // Column 1 would have the penalty M - 2; without (1,1): rows 3, 3, columns 2, 5, 1: column
+    // 2, (1,2) gets 5; rows 4 (its only cell), 3: row 1, (1,3) gets 5; row 2 alone.
+    {"VogelLeavesOutAProhibitedRoute", FirstPlanMethod::Vogel, {10, 10}, {5, 5, 10},
+     {{ProhibitedCost, 1, 4}, {2, 6, 5}}, {{1, 2, 5}, {1, 3, 5}, {2, 1, 5}, {2, 3, 5}}},
+    // On the maximum a prohibited route is -M, the least profitable: the ordinary ones first,
+    // (2,2) 3 gets 2 (A2 used up), (1,2) 1 the 3 left to B2; A1's 5 only on (1,1).
+    {"LeastCostOnTheMaximumProhibitedRouteLast", FirstPlanMethod::LeastCost, {8, 2}, {5, 5},
+     {{ProhibitedCost, 1}, {2, 3}}, {{2, 2, 2}, {1, 2, 3}, {1, 1, 5}}, true},
 };
 
 class TieRules : public ::testing::TestWithParam<TieCase> {};
@@ -236,6 +302,7 @@ TEST_P(TieRules, DecideTheAllocations) {
     const TieCase& c = GetParam();
     SolverBench bench;
     bench.SetProblem(c.a, c.b, c.cost);
+    SetVariant(bench.state, c.cost, c.maximum);
 
     EXPECT_EQ(StepsOf(FirstPlanAllocations(bench.state, c.method)), c.steps);
     // The plan holds exactly the allocations.

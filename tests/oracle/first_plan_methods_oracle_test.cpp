@@ -18,7 +18,7 @@ namespace transport::oracle {
 namespace {
 
 constexpr FirstPlanMethod TextbookMethods[] = {FirstPlanMethod::Northwest, FirstPlanMethod::LeastCost,
-                                               FirstPlanMethod::Vogel};
+                                               FirstPlanMethod::Vogel, FirstPlanMethod::Russell};
 
 // The method's walk on p ends at the optimum with every table sound; false after a failure.
 bool ReachesOptimum(const Problem& p, FirstPlanMethod method, int64_t optimum, Outcome* outcome = nullptr) {
@@ -87,7 +87,7 @@ TEST(FirstPlanMethodsAgainstLemon, DegenerateCornersReachTheOptimum) {
 
 // Tables to the optimum for every method on the same generated problems, by size as typed.
 TEST(FirstPlanMethodsAgainstLemon, MeanTablesPerMethodAndSize) {
-    constexpr int Methods = 4;
+    constexpr int Methods = 5;
     struct Sums {
         int problems = 0;
         long tables[Methods] = {};
@@ -112,13 +112,14 @@ TEST(FirstPlanMethodsAgainstLemon, MeanTablesPerMethodAndSize) {
 
     auto line = [](const std::string& label, const Sums& s) {
         char text[160];
-        std::snprintf(text, sizeof text, "%-6s %8d %8.2f %10.2f %11.2f %8.2f\n", label.c_str(), s.problems,
+        std::snprintf(text, sizeof text, "%-6s %8d %8.2f %10.2f %11.2f %8.2f %8.2f\n", label.c_str(), s.problems,
                       double(s.tables[0]) / s.problems, double(s.tables[1]) / s.problems,
-                      double(s.tables[2]) / s.problems, double(s.tables[3]) / s.problems);
+                      double(s.tables[2]) / s.problems, double(s.tables[3]) / s.problems,
+                      double(s.tables[4]) / s.problems);
         return std::string(text);
     };
     std::string report = "Mean tables to the optimum (typed size; half of the problems open)\n";
-    report += "size   problems     rows  northwest  least-cost    vogel\n";
+    report += "size   problems     rows  northwest  least-cost    vogel  russell\n";
     for (const auto& [size, sums] : bySize) report += line(std::to_string(size.first) + "x" + std::to_string(size.second), sums);
     report += line("all", all);
     std::cout << report;
@@ -129,6 +130,7 @@ TEST(FirstPlanMethodsAgainstLemon, MeanTablesPerMethodAndSize) {
     EXPECT_LT(mean(all, FirstPlanMethod::LeastCost), mean(all, FirstPlanMethod::Northwest));
     EXPECT_LT(mean(all, FirstPlanMethod::Vogel), mean(all, FirstPlanMethod::Northwest));
     EXPECT_LT(mean(all, FirstPlanMethod::Vogel), mean(all, FirstPlanMethod::LeastCost));
+    EXPECT_LT(mean(all, FirstPlanMethod::Russell), mean(all, FirstPlanMethod::Northwest));
     for (const auto& [size, sums] : bySize) {
         if (size.first < 3 || size.second < 3) continue;
         EXPECT_LT(mean(sums, FirstPlanMethod::Vogel), mean(sums, FirstPlanMethod::Northwest))

@@ -11,7 +11,7 @@ run() {
 for option in --help -h; do
   run "$option"
   expect_eq "$status" 0 "exit code of $option"
-  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--save ФАЙЛ] [ФАЙЛ]" "usage line of $option"
+  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]" "usage line of $option"
   for word in --transcript NO_COLOR ESCDELAY Ctrl-Z 80x25; do
     grep -qF -- "$word" "$WORK/out" || fail "$option does not mention $word"
   done

@@ -1,6 +1,6 @@
 # --start chooses the method of the first plan: the real program shows that method's table 1
 # and goes on to the optimum; a missing or unknown method is refused before the terminal is
-# touched, with exit code 2 and the four names.
+# touched, with exit code 2 and the five names.
 source "$(dirname "$0")/lib.sh"
 
 run() {
@@ -8,7 +8,7 @@ run() {
   "$PROGRAM" "$@" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
 }
 
-names="rows, northwest, least-cost, vogel"
+names="rows, northwest, least-cost, vogel, russell"
 for option in "--start=north-west" "--start Vogel" "--start=" "--start"; do
   # shellcheck disable=SC2086
   run $option
@@ -25,7 +25,7 @@ run --help
 grep -qF -- "--start МЕТОД" "$WORK/out" || fail "--help does not mention --start"
 
 # The textbook exercise 7 9 18 / 5 8 7 14: north-west corner F1=1015 and three tables, Vogel
-# F1=779 and two; the least cost is 743.
+# F1=779 and two, Russell F1=807 and two; the least cost is 743.
 play() {
   local option=$1 f1=$2 tables=$3 t
   rm -f "$WORK/rc"
@@ -53,6 +53,7 @@ play() {
 }
 play "--start northwest" 1015 3
 play "--start=vogel" 779 2
+play "--start russell" 807 2
 
 # --solve with --start: the same tables without a terminal, the method named in the summary.
 printf '3 4\n7 9 18\n5 8 7 14\n19 30 50 10\n70 30 40 60\n40 8 70 20\n' >"$WORK/textbook.txt"
