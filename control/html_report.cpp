@@ -1,6 +1,7 @@
 #include "control/html_report.h"
 
 #include "console/cp866.h"
+#include "control/shown_name.h"
 
 namespace transport {
 
@@ -86,7 +87,7 @@ std::string HtmlPageStart() {
 }
 
 std::string HtmlSolvedFile(const SolvedFile& file) {
-    std::string out = "<article>\n<h2>" + HtmlEscape(file.name) + "</h2>\n";
+    std::string out = "<article>\n<h2>" + HtmlEscape(ShownName(file.name)) + "</h2>\n";
     for (const ShownScreen& screen : file.run.screens)
         out += "<section class=\"screen\">\n<h3>" + HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) +
                "\n</section>\n";

@@ -1,3 +1,4 @@
+#include "control/shown_name.h"
 #include "control/options.h"
 
 #include <cstring>
@@ -83,7 +84,7 @@ Options ParseOptions(int argc, const char* const* argv) {
             if (name->empty()) return Refuse("после --start нужен способ первого плана (возможны: " + names + ")");
             const auto method = ParseFirstPlanMethod(*name);
             if (!method)
-                return Refuse("неизвестный способ первого плана " + std::string(*name) + " (возможны: " + names + ")");
+                return Refuse("неизвестный способ первого плана " + ShownName(*name) + " (возможны: " + names + ")");
             options.run.start = *method;
             continue;
         }
@@ -101,9 +102,12 @@ Options ParseOptions(int argc, const char* const* argv) {
             k += taken - 1;
             continue;
         }
-        return Refuse("неизвестный параметр " + std::string(argument) + " (см. transport --help)");
+        return Refuse("неизвестный параметр " + ShownName(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
+    if (std::string refusal;
+        !CheckOutputsAreNotInputs(options.files, options.transcript ? options.transcriptPath : "", refusal))
+        return Refuse(refusal);
     return options;
 }
 
