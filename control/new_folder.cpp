@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +39,23 @@ std::vector<std::string> Entries(const std::string& path, int& fault) {
     fault = 0;
     return names;
 }
+
+// Holds back the signals that end a program from outside while it lives.
+class HeldEndings {
+public:
+    HeldEndings() {
+        sigset_t endings;
+        sigemptyset(&endings);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&endings, signal);
+        pthread_sigmask(SIG_BLOCK, &endings, &previous_);
+    }
+    ~HeldEndings() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    HeldEndings(const HeldEndings&) = delete;
+    HeldEndings& operator=(const HeldEndings&) = delete;
+
+private:
+    sigset_t previous_;
+};
 
 // A hidden folder being filled: removed with what it holds unless it was put into place.
 class Staging {
@@ -141,6 +159,9 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
     RemoveAbandoned(parentFd, staged);
     NewFolderResult result;
     {
+        // Ctrl-C, SIGTERM, SIGHUP and SIGQUIT wait until the set is in place or gone: they
+        // then end the program as usual, and only SIGKILL can leave the hidden folder.
+        HeldEndings held;
         Staging staging;
         if (const int fault = staging.Make(parentFd, staged)) {
             result = {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(fault)};
