@@ -163,7 +163,11 @@ int NewFile::Open(const std::string& path) {
         mode = 0666 & ~mask;
     }
     RemoveAbandoned(folderFd_, base_);
+#ifdef O_TMPFILE
     fd_ = ::openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+#else
+    errno = EOPNOTSUPP;
+#endif
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
         // No file without a name on this file system: a hidden one beside it.
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -204,11 +208,13 @@ int NewFile::Finish() {
 
 int NewFile::LinkTo(int folderFd, const char* name) {
     if (hidden_.empty()) return LinkAnonymous(fd_, folderFd, name);
+#ifdef RENAME_NOREPLACE
     if (::renameat2(folderFd_, hidden_.c_str(), folderFd, name, RENAME_NOREPLACE) == 0) {
         hidden_.clear();
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
     if (::linkat(folderFd_, hidden_.c_str(), folderFd, name, 0) != 0) return errno;
     ::unlinkat(folderFd_, hidden_.c_str(), 0);
     hidden_.clear();

@@ -100,6 +100,7 @@ def check_save_trials(rng):
             fail("the reference save is not the problem: %r" % whole)
             return
         old = "# the old file\n" + PROBLEM
+        hidden_left = [0]
         target = os.path.join(folder, "q.txt")
         for trial in range(SAVES):
             replacing = trial % 2 == 1
@@ -125,13 +126,26 @@ def check_save_trials(rng):
                          % (trial, how.name, moment, text[:80]))
                 if replacing and (os.stat(target).st_mode & 0o777) != 0o600:
                     fail("save %d: the replaced file lost its permission bits" % trial)
-            if names not in ([], ["q.txt"]):
+            hidden = [name for name in names if name != "q.txt"]
+            if hidden and replacing and how == signal.SIGKILL and all(n.startswith(".q.txt.transport-") for n in hidden):
+                # kill -9 between the link to the hidden name and the rename over q.txt: the
+                # next save beside q.txt removes it.
+                hidden_left[0] += 1
+                pid, master = spawn_in_terminal(["p.txt", "--save", "q.txt"], folder)
+                drain(master, until="Таблица".encode(), timeout=20)
+                os.write(master, b"\x03")
+                reap(pid, master)
+                names = sorted(set(os.listdir(folder)) - {"p.txt"})
+                if names != ["q.txt"]:
+                    fail("save %d: the next save left %s" % (trial, names))
+            elif names not in ([], ["q.txt"]):
                 fail("save %d (%s after %.4f s): left %s" % (trial, how.name, moment, names))
-                for name in names:
-                    if name != "q.txt":
-                        os.unlink(os.path.join(folder, name))
+            for name in names:
+                if name != "q.txt":
+                    os.unlink(os.path.join(folder, name))
             if os.path.exists(target):
                 os.unlink(target)
+        print("save: %d kills, %d left a hidden file that the next save removed" % (SAVES, hidden_left[0]))
     finally:
         shutil.rmtree(folder)
 
