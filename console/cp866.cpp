@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/utf8.h"
+
 namespace transport {
 
 namespace {
@@ -42,26 +44,11 @@ void AppendUtf8(std::string& out, char32_t code) {
 std::string Cp866(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    size_t p = 0;
-    while (p < utf8.size()) {
-        const auto lead = static_cast<uint8_t>(utf8[p]);
-        char32_t code = lead;
-        size_t length = 1;
-        if (lead >= 0xF0) {
-            code = lead & 0x07;
-            length = 4;
-        } else if (lead >= 0xE0) {
-            code = lead & 0x0F;
-            length = 3;
-        } else if (lead >= 0xC0) {
-            code = lead & 0x1F;
-            length = 2;
-        }
-        for (size_t k = 1; k < length && p + k < utf8.size(); ++k)
-            code = (code << 6) | (static_cast<uint8_t>(utf8[p + k]) & 0x3F);
-        p += length;
-        const uint8_t byte = UnicodeToCp866(code);
-        out.push_back(static_cast<char>(byte == 0 && code != 0 ? '?' : byte));
+    while (!utf8.empty()) {
+        const Utf8Character character = DecodeUtf8(utf8);
+        utf8.remove_prefix(character.length);
+        const uint8_t byte = character.valid ? UnicodeToCp866(character.code) : 0;
+        out.push_back(static_cast<char>(byte == 0 && !(character.valid && character.code == 0) ? '?' : byte));
     }
     return out;
 }

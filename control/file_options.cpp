@@ -1,6 +1,11 @@
 #include "control/file_options.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <cstring>
+
+#include "control/shown_name.h"
 
 namespace transport {
 
@@ -72,7 +77,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         const char* format = value("text или html");
         if (format == nullptr) return -1;
         if (std::strcmp(format, "text") != 0 && std::strcmp(format, "html") != 0)
-            return Fail("неизвестный формат " + std::string(format) + ": нужно text или html"), -1;
+            return Fail("неизвестный формат " + ShownName(format) + ": нужно text или html"), -1;
         options.format = format;
         return 2;
     }
@@ -80,7 +85,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         const char* count = value("число задач");
         if (count == nullptr) return -1;
         const auto n = WholeNumber(count, 1, MaxExercises);
-        if (!n) return Fail("число задач " + std::string(count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
+        if (!n) return Fail("число задач " + ShownName(count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
         options.generate = true;
         options.request.count = static_cast<int>(*n);
         return 2;
@@ -89,7 +94,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         const char* size = value("размер NAxNB");
         if (size == nullptr) return -1;
         if (!ParseSize(size, options.request.na, options.request.nb))
-            return Fail("размер " + std::string(size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
+            return Fail("размер " + ShownName(size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
                         ", например 3x4"),
                    -1;
         options.sizeGiven = true;
@@ -100,7 +105,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         if (kind == nullptr) return -1;
         const auto parsed = ExerciseKindOfName(kind);
         if (!parsed)
-            return Fail("вид задач " + std::string(kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
+            return Fail("вид задач " + ShownName(kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
         options.request.kind = *parsed;
         return 2;
     }
@@ -108,7 +113,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         const char* seed = value("число");
         if (seed == nullptr) return -1;
         const auto parsed = WholeNumber(seed, 0, UINT64_MAX);
-        if (!parsed) return Fail("--seed " + std::string(seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
+        if (!parsed) return Fail("--seed " + ShownName(seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
         options.request.seed = *parsed;
         return 2;
     }
@@ -125,7 +130,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
     }
     // ---- (end of --answers and --handout) ----
     if (!StartsOption(argv[k])) {
-        if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + options.problemFile + " и " + option), -1;
+        if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + ShownName(options.problemFile) + " и " + ShownName(option)), -1;
         options.problemFile = option;
         return 1;
     }
@@ -143,7 +148,7 @@ bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusa
     if (o.solve || o.generate) {
         if (!o.savePath.empty()) return Fail("--save сохраняет набранную задачу и не сочетается с --solve и --generate");
         if (transcript) return Fail("--transcript записывает работу в терминале и не сочетается с --solve и --generate");
-        if (!o.problemFile.empty()) return Fail("лишний параметр " + o.problemFile);
+        if (!o.problemFile.empty()) return Fail("лишний параметр " + ShownName(o.problemFile));
     }
     if (o.solve && o.solveFiles.empty()) return Fail("после --solve нужны файлы задач");
     if (!o.format.empty() && !o.solve) return Fail("--format действует только с --solve");
@@ -154,6 +159,48 @@ bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusa
     if ((o.answers || o.handout) && !o.solve) return Fail("--answers и --handout действуют только с --solve");
     if (o.answers && o.handout) return Fail("--answers и --handout не сочетаются: ответы и условия пишутся отдельно");
     // ---- (end of --answers and --handout) ----
+    return true;
+}
+
+namespace {
+
+// The place a path names, for telling whether two paths are one file: the device and inode of
+// a file that exists, otherwise the path with its folder made absolute.
+std::string PlaceOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        std::string place = "#";  // appended in turn: GCC 12 warns of "#" + to_string falsely
+        place += std::to_string(info.st_dev);
+        place += ':';
+        place += std::to_string(info.st_ino);
+        return place;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (real == nullptr) return path;
+    std::string place = std::string(real) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+    ::free(real);
+    return place;
+}
+
+}  // namespace
+
+bool CheckOutputsAreNotInputs(const FileOptions& o, const std::string& transcriptPath, std::string& refusal) {
+    struct Named {
+        const char* what;
+        const std::string& path;
+    };
+    const Named files[] = {{"файл задачи", o.problemFile}, {"--transcript", transcriptPath}, {"--save", o.savePath}};
+    for (size_t out = 1; out < 3; ++out) {
+        if (files[out].path.empty()) continue;
+        for (size_t other = 0; other < out; ++other) {
+            if (files[other].path.empty() || PlaceOf(files[out].path) != PlaceOf(files[other].path)) continue;
+            refusal = std::string(files[out].what) + " и " + files[other].what + " называют один и тот же файл " +
+                      ShownName(files[out].path) + ": ничего не записано (см. transport --help)";
+            return false;
+        }
+    }
     return true;
 }
 

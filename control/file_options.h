@@ -46,4 +46,8 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
 // message in refusal.
 bool CheckFileOptions(const FileOptions& options, bool transcript, std::string& refusal);
 
+// An output that is also an input or another output (--transcript or --save naming the
+// problem file, --save naming the transcript) is refused before anything is written.
+bool CheckOutputsAreNotInputs(const FileOptions& options, const std::string& transcriptPath, std::string& refusal);
+
 }  // namespace transport

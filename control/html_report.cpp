@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/cp866.h"
+#include "control/shown_name.h"
 
 namespace transport {
 
@@ -137,16 +138,16 @@ std::string HtmlPageStart() {
 }
 
 std::string HtmlSolvedFile(const SolvedFile& file) {
-    std::string out = "<article>\n<h2>" + HtmlEscape(file.name) + "</h2>\n";
+    std::string out = "<article>\n<h2>" + HtmlEscape(ShownName(file.name)) + "</h2>\n";
     // Each screen is a section of its own, kept whole on paper: a line in words about the
     // screen's step goes inside it as <p class="step">, after the screen.
     for (const ShownScreen& screen : file.run.screens)
-        out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(file.name + " — ") + "\">" +
+        out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
                HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n</section>\n";
     if (file.run.code != ExitNormal && file.run.code != ExitNoAdmissiblePlan) return out + "</article>\n";
 
     const Summary& s = file.summary;
-    out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(file.name + " — ") + "\">Итог</h3>\n<table class=\"summary balance\">\n"
+    out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">Итог</h3>\n<table class=\"summary balance\">\n"
            "<tr><th></th><th>сумма</th><th>слагаемые</th></tr>\n";
     auto sumRow = [&](const char* name, const Vector6& v, int count, int64_t sum) {
         std::string terms;

@@ -2,6 +2,7 @@
 
 #include "control/problem_file.h"
 #include "control/messages.h"
+#include "control/shown_name.h"
 #include "model/program_exit.h"
 
 namespace transport {
@@ -30,14 +31,17 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
 std::function<void(const ProblemState&)> InteractiveFiles::Entered() {
     if (!saver_) return {};
     return [this](const ProblemState& state) {
-        if (!saver_->Commit(TypedProblemOf(state), saveError_) && saveError_.empty())
-            saveError_ = "не удаётся записать файл " + savePath_;
+        saved_ = TypedProblemOf(state);
+        if (!saver_->Commit(*saved_, saveError_) && saveError_.empty())
+            saveError_ = "не удаётся записать файл " + ShownName(savePath_);
     };
 }
 
 int InteractiveFiles::Finish(int code, std::FILE* err) {
     if (saveError_.empty()) return code;
-    Complain(err, saveError_);
+    // The typed problem is not lost: it follows the message, in the file's form.
+    Complain(err, saveError_ + "; набранная задача:");
+    if (saved_) PrintMessage(err, ProblemFileText(*saved_));
     return code == ExitNormal ? ExitWriteError : code;
 }
 

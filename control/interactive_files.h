@@ -25,7 +25,8 @@ public:
     const TypedProblem* Problem() const { return problem_ ? &*problem_ : nullptr; }
     // What the run does once the last cost is entered: the problem saved.
     std::function<void(const ProblemState&)> Entered();
-    // After the terminal is given back: a save that failed is reported; the exit code.
+    // After the terminal is given back: a save that failed is reported, with the typed
+    // problem after the message so that it is not lost; the exit code.
     int Finish(int code, std::FILE* err);
 
 private:
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<ProblemSaver> saver_;
     std::string savePath_;
     std::string saveError_;
+    std::optional<TypedProblem> saved_;  // the problem the save was given
 };
 
 }  // namespace transport

@@ -1,4 +1,7 @@
 // transport: the transportation problem solved step by step by the method of potentials.
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -10,6 +13,8 @@
 #include "control/interactive_files.h"
 #include "control/messages.h"
 #include "control/modes.h"
+#include "control/new_file.h"
+#include "control/shown_name.h"
 #include "control/options.h"
 #include "control/run_assembly.h"
 #include "console/console.h"
@@ -62,11 +67,24 @@ int main(int argc, char** argv) {
         Complain(stderr, *why);
         return ExitUsage;
     }
+    // The transcript is made beside its name and put there at the end (NewFile), so that a
+    // kill leaves the old file or none; a device or a fifo is written to as it is.
     std::FILE* transcriptFile = nullptr;
+    NewFile transcriptNew;
+    const std::string transcriptShown = ShownName(options.transcriptPath);
     if (options.transcript) {
-        transcriptFile = std::fopen(options.transcriptPath.c_str(), "we");
+        int fault = 0;
+        if (IsSpecialFile(options.transcriptPath)) {
+            transcriptFile = std::fopen(options.transcriptPath.c_str(), "we");
+            if (transcriptFile == nullptr) fault = errno;
+        } else if ((fault = transcriptNew.Open(options.transcriptPath)) == 0) {
+            const int fd = ::fcntl(transcriptNew.Fd(), F_DUPFD_CLOEXEC, 0);
+            transcriptFile = fd < 0 ? nullptr : ::fdopen(fd, "w");
+            if (transcriptFile == nullptr) fault = errno;
+        }
         if (transcriptFile == nullptr) {
-            Complain(stderr, "не удаётся создать файл " + options.transcriptPath + ": " + std::strerror(errno));
+            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " +
+                                 (fault == EISDIR ? std::string("это каталог") : std::strerror(fault)));
             return ExitUsage;
         }
     }
@@ -86,8 +104,11 @@ int main(int argc, char** argv) {
     run.FinishTranscript(code);
     // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
     // the solution the user meant to keep is lost.
-    if (!run.CloseTranscript()) {
-        Complain(stderr, "ошибка записи в файл " + options.transcriptPath + ": " + std::strerror(run.TranscriptError()));
+    int transcriptError = run.CloseTranscript() ? 0 : run.TranscriptError();
+    if (transcriptError == 0 && transcriptNew.IsOpen()) transcriptError = transcriptNew.Replace();
+    if (transcriptError != 0) {
+        transcriptNew.Discard();
+        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + std::strerror(transcriptError));
         code = ExitWriteError;
     }
     if (!run.Report().empty()) PrintMessage(stdout, run.Report());

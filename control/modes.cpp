@@ -1,7 +1,5 @@
 #include "control/modes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,53 +11,14 @@
 #include "control/problem_writer.h"
 #include "control/solve_report.h"
 #include "control/messages.h"
+#include "control/new_folder.h"
+#include "control/quiet_writes.h"
+#include "control/shown_name.h"
 #include "model/program_exit.h"
 
 namespace transport {
 
 namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
-// Writes text to path whole, and only when no file of that name exists: a temporary file
-// is written, then linked to the name (which fails when the name is taken) and removed.
-bool WriteNewFile(const std::string& path, const std::string& text, std::string& error) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = "не удаётся создать файл " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    bool good = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int fault = good ? 0 : errno;
-    if (::close(fd) != 0 && good) {
-        good = false;
-        fault = errno;
-    }
-    if (good && ::link(temporary.c_str(), path.c_str()) != 0) {
-        good = false;
-        fault = errno;
-    }
-    ::unlink(temporary.c_str());
-    if (!good) {
-        error = fault == EEXIST ? "файл " + path + " уже есть, он не перезаписывается"
-                                : "не удаётся записать файл " + path + ": " + std::strerror(fault);
-        return false;
-    }
-    return true;
-}
 
 std::string TwoDigits(int number, int count) {
     std::string text = std::to_string(number);
@@ -74,8 +33,17 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
     int code = ExitNormal;
     bool first = true;
     const bool whole = sheet == SolveSheet::Solutions;
-    if (html) std::fputs((whole ? HtmlPageStart() : HtmlSheetStart(sheet)).c_str(), out);
+    // A file over the size limit (ulimit -f) is a write error to report, not the end.
+    QuietWrites quiet;
+    int writeError = 0;
+    auto Put = [&](const std::string& text) {
+        if (writeError != 0) return;
+        errno = 0;
+        if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) writeError = errno != 0 ? errno : EIO;
+    };
+    if (html) Put(whole ? HtmlPageStart() : HtmlSheetStart(sheet));
     for (const std::string& path : paths) {
+        if (writeError != 0) break;
         std::string error;
         const auto problem = ReadProblemFile(path, error);
         if (!problem) {
@@ -83,30 +51,31 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             if (code == ExitNormal) code = ExitDataError;
             continue;
         }
-        if (!html && !first) std::fputs("\n", out);
+        if (!html && !first) Put("\n");
         first = false;
         if (sheet == SolveSheet::Handout) {
-            std::fputs((html ? HtmlHandout(path, *problem) : HandoutText(path, *problem)).c_str(), out);
+            Put(html ? HtmlHandout(path, *problem) : HandoutText(path, *problem));
             continue;
         }
         const SolvedFile file = SolveFile(path, *problem, options, whole);
         if (whole)
-            std::fputs((html ? HtmlSolvedFile(file) : SolvedText(file)).c_str(), out);
+            Put(html ? HtmlSolvedFile(file) : SolvedText(file));
         else
-            std::fputs((html ? HtmlAnswer(file) : AnswerText(file)).c_str(), out);
+            Put(html ? HtmlAnswer(file) : AnswerText(file));
         if (file.run.code == ExitNoAdmissiblePlan) {
-            Complain(err, path + ": нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)");
+            Complain(err, ShownName(path) + ": нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)");
             if (code == ExitNormal) code = file.run.code;
         } else if (file.run.code != ExitNormal) {
-            Complain(err, path + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
+            Complain(err, ShownName(path) + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
             if (code == ExitNormal) code = file.run.code;
         }
-        std::fflush(out);
     }
-    if (html) std::fputs((whole ? HtmlPageEnd() : HtmlSheetEnd()).c_str(), out);
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        Complain(err, std::string("не удаётся записать результат: ") + std::strerror(errno));
-        if (code == ExitNormal) code = ExitWriteError;
+    if (html) Put(whole ? HtmlPageEnd() : HtmlSheetEnd());
+    if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
+    quiet.Failed(writeError);
+    if (writeError != 0) {
+        Complain(err, std::string("не удаётся записать результат: ") + std::strerror(writeError));
+        code = ExitWriteError;
     }
     return code;
 }
@@ -130,34 +99,25 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
         texts.push_back(ProblemFileText(*problem, "Вариант " + std::to_string(n) + " из " +
                                                       std::to_string(request.count) + ": " + command));
     }
-    struct stat info {};
-    if (::stat(request.out.c_str(), &info) != 0) {
-        if (errno != ENOENT || ::mkdir(request.out.c_str(), 0777) != 0) {
-            Complain(err, "не удаётся создать каталог " + request.out + ": " + std::strerror(errno));
-            return ExitUsage;
-        }
-    } else if (!S_ISDIR(info.st_mode)) {
-        Complain(err, request.out + " не каталог");
-        return ExitUsage;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int n = 1; n <= request.count; ++n)
+        files.emplace_back(TwoDigits(n, request.count) + ".txt", std::move(texts[static_cast<size_t>(n - 1)]));
+    const NewFolderResult result = PutNewFolder(request.out, files);
+    if (result.kind != NewFolderResult::Kind::Written) {
+        Complain(err, result.message);
+        return result.kind == NewFolderResult::Kind::Refused ? ExitUsage : ExitWriteError;
     }
-    std::vector<std::string> paths;
-    for (int n = 1; n <= request.count; ++n) {
-        paths.push_back(request.out + "/" + TwoDigits(n, request.count) + ".txt");
-        if (::lstat(paths.back().c_str(), &info) == 0) {
-            Complain(err, "файл " + paths.back() + " уже есть: задачи не записаны, ничего не перезаписывается");
-            return ExitUsage;
-        }
+    std::string report;
+    for (const auto& [name, text] : files) report += ShownName(request.out + "/" + name) + "\n";
+    report += "Задач записано: " + std::to_string(request.count) + " (" + command + ")\n";
+    QuietWrites quiet;
+    errno = 0;
+    if (std::fputs(report.c_str(), out) < 0 || std::fflush(out) != 0) {
+        const int fault = errno != 0 ? errno : EIO;
+        quiet.Failed(fault);
+        Complain(err, std::string("задачи записаны, но не удаётся записать отчёт: ") + std::strerror(fault));
+        return ExitWriteError;
     }
-    for (size_t k = 0; k < paths.size(); ++k) {
-        std::string error;
-        if (!WriteNewFile(paths[k], texts[k], error)) {
-            Complain(err, error + "; записанные задачи удалены");
-            for (size_t written = 0; written < k; ++written) ::unlink(paths[written].c_str());
-            return ExitUsage;
-        }
-    }
-    for (const std::string& path : paths) std::fprintf(out, "%s\n", path.c_str());
-    std::fprintf(out, "Задач записано: %d (%s)\n", request.count, command.c_str());
     return ExitNormal;
 }
 

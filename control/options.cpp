@@ -1,3 +1,4 @@
+#include "control/shown_name.h"
 #include "control/options.h"
 
 #include <cstring>
@@ -94,7 +95,7 @@ Options ParseOptions(int argc, const char* const* argv) {
             if (name->empty()) return Refuse("после --start нужен способ первого плана (возможны: " + names + ")");
             const auto method = ParseFirstPlanMethod(*name);
             if (!method)
-                return Refuse("неизвестный способ первого плана " + std::string(*name) + " (возможны: " + names + ")");
+                return Refuse("неизвестный способ первого плана " + ShownName(*name) + " (возможны: " + names + ")");
             options.run.start = *method;
             continue;
         }
@@ -122,7 +123,7 @@ Options ParseOptions(int argc, const char* const* argv) {
             k += taken - 1;
             continue;
         }
-        return Refuse("неизвестный параметр " + std::string(argument) + " (см. transport --help)");
+        return Refuse("неизвестный параметр " + ShownName(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
     // --- The variants of the problem ---
@@ -130,6 +131,9 @@ Options ParseOptions(int argc, const char* const* argv) {
     if (options.run.prohibited && (options.files.solve || options.files.generate))
         return Refuse("--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)");
     // --- end of the variants ---
+    if (std::string refusal;
+        !CheckOutputsAreNotInputs(options.files, options.transcript ? options.transcriptPath : "", refusal))
+        return Refuse(refusal);
     return options;
 }
 

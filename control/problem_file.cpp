@@ -11,6 +11,9 @@
 #include <limits>
 #include <vector>
 
+#include "console/utf8.h"
+#include "control/shown_name.h"
+
 namespace transport {
 
 namespace {
@@ -21,24 +24,8 @@ constexpr int64_t ValueCap = 1000000000000;  // a value beyond every limit; larg
 bool IsBlank(uint8_t b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\v' || b == '\f'; }
 bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool IsLetter(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
-bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
 // A byte no text file holds: NUL and the control characters other than the blanks.
 bool IsBinary(uint8_t b) { return (b < 0x20 && !IsBlank(b)) || b == 0x7F; }
-
-// The length of the UTF-8 sequence a lead byte begins, 0 when it begins none.
-size_t SequenceLength(uint8_t b) {
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
-
-uint32_t CodePoint(const std::string& bytes) {
-    const auto lead = static_cast<uint8_t>(bytes[0]);
-    uint32_t code = bytes.size() == 2 ? lead & 0x1F : bytes.size() == 3 ? lead & 0x0F : lead & 0x07;
-    for (size_t k = 1; k < bytes.size(); ++k) code = (code << 6) | (static_cast<uint8_t>(bytes[k]) & 0x3F);
-    return code;
-}
 
 std::string Hex(uint32_t value, int digits) {
     char text[16];
@@ -49,16 +36,26 @@ std::string Hex(uint32_t value, int digits) {
 // A character takes one column: its first byte moves on, the bytes that follow it in its
 // UTF-8 sequence do not; a stray byte counts as a character of its own.
 void StepColumn(uint8_t b, long& column, size_t& following) {
-    if (following > 0 && IsContinuation(b)) {
+    if (following > 0 && IsUtf8Continuation(b)) {
         --following;
         return;
     }
     ++column;
-    const size_t length = SequenceLength(b);
+    const size_t length = Utf8SequenceLength(b);
     following = length > 0 ? length - 1 : 0;
 }
 
+// CR, LF and CR LF each end a line: whether the byte ends one (an LF right after a CR does
+// not: it is the second half of the line end the CR made).
+bool EndsLine(uint8_t b, bool& afterCr) {
+    const bool ends = b == '\r' || (b == '\n' && !afterCr);
+    afterCr = b == '\r';
+    return ends;
+}
+
 }  // namespace
+
+ProblemParser::ProblemParser(std::string_view name) : name_(ShownName(name)) {}
 
 size_t ProblemParser::Needed() const {
     if (numbers_ < 2) return std::numeric_limits<size_t>::max();
@@ -91,9 +88,18 @@ bool ProblemParser::Fail(long line, long column, const std::string& what) {
     return false;
 }
 
-// A character beyond ASCII outside a comment, now whole in wide_.
+// Bytes beyond ASCII outside a comment, now in wide_ as far as they go: a character, or a
+// sequence that is not UTF-8 (named by its bytes, never as a character).
 bool ProblemParser::FailCharacter() {
-    const uint32_t code = CodePoint(wide_);
+    const Utf8Character character = DecodeUtf8(wide_);
+    if (!character.valid || character.length != wide_.size()) {
+        if (wide_.size() == 1)
+            return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+        std::string bytes;
+        for (char c : wide_) bytes += (bytes.empty() ? "0x" : " 0x") + Hex(static_cast<uint8_t>(c), 2);
+        return Fail(line_, wideColumn_, "неверная последовательность UTF-8 (байты " + bytes + "): " + Expected());
+    }
+    const uint32_t code = character.code;
     if (code == 0x2212)  // the minus sign of typesetting
         return Fail(line_, wideColumn_, "знак «" + wide_ + "»: " + Expected() + " без знака");
     if ((code == 0x41C || code == 0x43C) && word_.empty()) {  // М and м: M for a cost
@@ -151,7 +157,7 @@ bool ProblemParser::StartWord(const std::string& shown, long column) {
     const bool m = shown == "M" || shown == "m" || shown == "М" || shown == "м";
     const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
     if (!(m && AtCost()) && !maxWord)
-        return Fail(line_, column, "буква «" + shown + "»" + (shown.size() > 1 ? " (U+" + Hex(CodePoint(shown), 4) + ")" : "") +
+        return Fail(line_, column, "буква «" + shown + "»" + (shown.size() > 1 ? " (U+" + Hex(DecodeUtf8(shown).code, 4) + ")" : "") +
                                        ": " + Expected());
     word_ = shown.size() == 1 ? std::string(1, static_cast<char>(shown[0] | 0x20)) : std::string("m");
     wordShown_ = shown;
@@ -208,23 +214,25 @@ bool ProblemParser::Take(uint8_t b) {
     if (bytes_ > MaxProblemFileBytes)
         return FailHere("файл длиннее " + std::to_string(MaxProblemFileBytes >> 20) +
                         " МиБ, это не файл задачи (в нём несколько сотен байт)");
+    const bool lineEnd = EndsLine(b, afterCr_);
     if (!wide_.empty()) {
-        if (IsContinuation(b)) {
+        if (IsUtf8Continuation(b)) {
             wide_.push_back(static_cast<char>(b));
             if (wide_.size() == wideLength_) return FailCharacter();
             return true;
         }
-        return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+        return FailCharacter();  // a sequence cut short
     }
     if (IsBinary(b)) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
-    if (comment_) {
-        if (b == '\n') {
-            comment_ = false;
-            ++line_;
-            column_ = 0;
-        }
+    if (b == '\n' || b == '\r') {
+        if (afterDigits_ && !EndNumber()) return false;
+        if (!comment_ && !word_.empty() && !EndWord()) return false;
+        comment_ = false;
+        if (lineEnd) ++line_;
+        column_ = 0;
         return true;
     }
+    if (comment_) return true;
     if (!word_.empty()) {
         if (IsBlank(b) || b == '#') {
             if (!EndWord()) return false;
@@ -255,14 +263,10 @@ bool ProblemParser::Take(uint8_t b) {
     if (IsBlank(b) || b == '#') {
         if (afterDigits_ && !EndNumber()) return false;
         if (b == '#') comment_ = true;
-        if (b == '\n') {
-            ++line_;
-            column_ = 0;
-        }
         return true;
     }
     if (b >= 0x80) {
-        wideLength_ = SequenceLength(b);
+        wideLength_ = Utf8SequenceLength(b);
         if (wideLength_ == 0) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
         wide_.assign(1, static_cast<char>(b));
         wideColumn_ = column_;
@@ -296,22 +300,20 @@ bool ProblemParser::CheckHead(std::string_view head) {
     long line = 1;
     long column = 0;
     size_t following = 0;
+    bool afterCr = false;
     for (size_t k = 0; k < head.size(); ++k) {
         const auto b = static_cast<uint8_t>(head[k]);
         StepColumn(b, column, following);
         if (IsBinary(b)) return Fail(line, column, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
-        if (b == '\n') {
-            ++line;
-            column = 0;
-        }
+        if (EndsLine(b, afterCr)) ++line;
+        if (b == '\n' || b == '\r') column = 0;
     }
     return true;
 }
 
 bool ProblemParser::Finish() {
     if (!error_.empty()) return false;
-    if (!wide_.empty())
-        return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+    if (!wide_.empty()) return FailCharacter();  // a sequence cut short by the end
     if (afterDigits_ && !EndNumber()) return false;
     if (!word_.empty() && !EndWord()) return false;
     if (numbers_ == 0) return Fail(line_, column_ + 1, "в файле нет чисел: " + Expected());
@@ -332,13 +334,13 @@ std::optional<TypedProblem> ParseProblemText(const std::string& name, std::strin
 std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = path + ": не удаётся открыть: " + std::strerror(errno);
+        error = ShownName(path) + ": не удаётся открыть: " + std::strerror(errno);
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        error = path + ": это каталог, а не файл задачи";
+        error = ShownName(path) + ": это каталог, а не файл задачи";
         return std::nullopt;
     }
     ProblemParser parser(path);
@@ -358,7 +360,7 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
             if (!head) break;
         }
         if (fault != 0) {
-            error = path + ": ошибка чтения: " + std::strerror(fault);
+            error = ShownName(path) + ": ошибка чтения: " + std::strerror(fault);
             ::close(fd);
             return std::nullopt;
         }

@@ -23,7 +23,8 @@ inline constexpr size_t HeadBytes = size_t{1} << 16;
 // fault. Messages name the file, the line and the column (counted in characters from 1).
 class ProblemParser {
 public:
-    explicit ProblemParser(std::string name) : name_(std::move(name)) {}
+    // name: the file's name as the messages show it (ShownName makes it safe to print).
+    explicit ProblemParser(std::string_view name);
 
     // Looks at the head of the file (its first HeadBytes bytes, or all of it) before anything
     // is read: a byte no text holds (NUL, a control character other than the blanks) there
@@ -56,6 +57,7 @@ private:
     long column_ = 0;       // of the byte being taken
     size_t following_ = 0;  // bytes still to come of the character being taken
     bool comment_ = false;
+    bool afterCr_ = false;  // the byte before was a CR (an LF now ends no further line)
     // A number being read: its first digits (for messages), its value (saturated) and place.
     std::string digits_;
     int64_t value_ = 0;

@@ -1,12 +1,15 @@
 #include "control/problem_writer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "control/quiet_writes.h"
+#include "control/shown_name.h"
+#include "model/write_all.h"
 
 namespace transport {
 
@@ -50,67 +53,38 @@ std::string ProblemFileText(const TypedProblem& problem, std::string_view commen
     return text;
 }
 
-namespace {
-
-// A new temporary file from the pattern (its last six characters replaced), readable as the
-// umask allows; -1 with errno set when it cannot be created.
-int CreateTemporary(std::string& pattern) {
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    return fd;
-}
-
-}  // namespace
-
 bool ProblemSaver::Prepare(const std::string& path, std::string& error) {
     prepared_ = false;
-    struct stat info {};
-    if (path.empty() || path.back() == '/' || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
-        error = "не удаётся создать файл " + path + ": это каталог";
-        return false;
-    }
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "" : path.substr(0, slash);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    pattern_ = folder + "/." + base + ".XXXXXX";
-    // A file is created in the folder and removed at once: the folder takes new files.
-    std::string probe = pattern_;
-    const int fd = CreateTemporary(probe);
-    if (fd < 0) {
-        error = "не удаётся создать файл " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    ::close(fd);
-    ::unlink(probe.c_str());
     path_ = path;
+    special_ = IsSpecialFile(path);
+    const int fault = special_ ? 0 : file_.Open(path);
+    if (fault != 0) {
+        error = "не удаётся создать файл " + ShownName(path) + ": " +
+                (fault == EISDIR ? std::string("это каталог") : std::strerror(fault));
+        return false;
+    }
     prepared_ = true;
     return true;
 }
 
 bool ProblemSaver::Commit(const TypedProblem& problem, std::string& error) {
     int fault = prepared_ ? 0 : EINVAL;
-    std::string temporary = pattern_;
-    const int fd = fault == 0 ? CreateTemporary(temporary) : -1;
-    if (fd < 0 && fault == 0) fault = errno;
-    if (fd >= 0) {
-        const std::string text = ProblemFileText(problem);
-        size_t done = 0;
-        while (done < text.size() && fault == 0) {
-            const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) fault = put < 0 ? errno : EIO;
-            else done += static_cast<size_t>(put);
-        }
-        if (fault == 0 && ::fsync(fd) != 0) fault = errno;
-        if (::close(fd) != 0 && fault == 0) fault = errno;
-        if (fault == 0 && ::rename(temporary.c_str(), path_.c_str()) != 0) fault = errno;
-        if (fault != 0) ::unlink(temporary.c_str());
+    const std::string text = ProblemFileText(problem);
+    if (fault == 0 && special_) {
+        // A device or a fifo is written to as it is.
+        QuietWrites quiet(true);
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        fault = fd < 0 ? errno : WriteAll(fd, text.data(), text.size());
+        if (fd >= 0 && ::close(fd) != 0 && fault == 0) fault = errno;
+        quiet.Failed(fault);
+    } else if (fault == 0) {
+        fault = file_.Write(text);
+        if (fault == 0) fault = file_.Replace();
+        file_.Discard();
     }
+    prepared_ = false;
     if (fault != 0) {
-        error = "не удаётся записать файл " + path_ + ": " + std::strerror(fault);
+        error = "не удаётся записать файл " + ShownName(path_) + ": " + std::strerror(fault);
         return false;
     }
     return true;

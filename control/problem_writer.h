@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "control/new_file.h"
 #include "control/typed_problem.h"
 
 namespace transport {
@@ -13,11 +14,12 @@ namespace transport {
 // written first as comment lines.
 std::string ProblemFileText(const TypedProblem& problem, std::string_view comment = {});
 
-// Writes a problem file whole or not at all. Prepare finds out, before anything else happens,
-// whether a file can be created next to path (one is created there and removed at once);
-// Commit writes the problem into a temporary file next to path and renames it to path, so
-// that path holds the old file or the whole new one, and a run that ends before the commit
-// (even by a signal) leaves nothing behind.
+// Writes a problem file whole or not at all. Prepare makes, before anything else happens, the
+// new file beside path (NewFile: without a name, so a run that ends before the commit, even by
+// a kill, leaves nothing behind); Commit writes the problem into it and puts it at path, so
+// that path holds the old file or the whole new one, with the old one's permission bits, and
+// a symbolic link at path stays and leads to the new file. A device or a fifo at path is
+// written to as it is.
 class ProblemSaver {
 public:
     bool Prepare(const std::string& path, std::string& error);
@@ -26,7 +28,8 @@ public:
 
 private:
     std::string path_;
-    std::string pattern_;  // of the temporary file
+    NewFile file_;
+    bool special_ = false;
     bool prepared_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "control/solve_report.h"
 
 #include "console/console.h"
+#include "control/shown_name.h"
 
 namespace transport {
 
@@ -12,7 +13,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
     return file;
 }
 
-std::string FileHeadingText(const std::string& name) { return "=== " + name + " ===\n"; }
+std::string FileHeadingText(const std::string& name) { return "=== " + ShownName(name) + " ===\n"; }
 
 std::string SolvedText(const SolvedFile& file) {
     const std::string dashes = std::string(ScreenColumns, '-') + "\n";

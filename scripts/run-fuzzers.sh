@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 status=0
-for target in run key_decoder; do
+for target in run key_decoder problem_file; do
   binary="$build/fuzz/fuzz_$target"
   if [ ! -x "$binary" ]; then
     echo "fuzz_$target FAILED: $binary is not built" >&2

@@ -125,6 +125,12 @@ void KeyDecoder::Timeout() {
     character_.clear();
 }
 
+bool KeyDecoder::BreakWaiting() const {
+    for (const DecodedKey& key : keys_)
+        if (key.kind == DecodedKey::Kind::Key && key.key.kind == KeyEvent::Kind::Break) return true;
+    return false;
+}
+
 std::optional<DecodedKey> KeyDecoder::Next() {
     if (keys_.empty()) return std::nullopt;
     DecodedKey key = keys_.front();

@@ -48,6 +48,8 @@ public:
 
     // The next decoded key, oldest first.
     std::optional<DecodedKey> Next();
+    // Whether the break key (Ctrl-C) is among the decoded keys not taken yet.
+    bool BreakWaiting() const;
     // Drops the decoded keys and any partial sequence.
     void Reset();
 

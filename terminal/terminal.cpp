@@ -15,6 +15,7 @@
 #include "terminal/key_decoder.h"
 #include "terminal/terminal_charset.h"
 #include "terminal/terminal_restore.h"
+#include "model/write_all.h"
 
 namespace transport {
 
@@ -26,6 +27,26 @@ constexpr int LongestEscapeDelayMs = 10000;
 // How long a frame waits for a terminal that does not take its bytes before the rest is
 // given up (and the next frame drawn whole).
 constexpr int FrameStallMs = 5000;
+// After the break key the last frame and the way out wait at most this long each, so that
+// Ctrl-C ends the program within a second however long the terminal does not read.
+constexpr int BreakStallMs = 300;
+
+// A descriptor of its own for writing to the terminal, in non-blocking mode, so that a
+// terminal that does not read cannot hold the program in a write (the descriptor the program
+// was given is shared with the shell and keeps its mode). The given one when the terminal
+// cannot be opened again.
+int PrivateOutput(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK) != 0) return fd;
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const int own = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (own < 0) return fd;
+    if (!isatty(own)) {
+        close(own);
+        return fd;
+    }
+    return own;
+}
 
 }  // namespace
 
@@ -61,10 +82,13 @@ struct Terminal::Impl {
     void Present(const Console& console);
     void Suspend();
     void Wait();
+    void ReadInput();
     void Drain();
+    void CloseOwn();
 
     int inputFd;
     int outputFd;
+    int writeFd = -1;  // the terminal's own non-blocking descriptor (PrivateOutput)
     TerminalOptions options;
     TerminalCharset charset;
     KeyDecoder decoder;
@@ -77,6 +101,7 @@ struct Terminal::Impl {
     bool started = false;
     bool ended = false;
     bool interrupted = false;
+    bool broken = false;  // the break key was taken: the run is ending
 
     int columns = ScreenColumns;
     int rows = ScreenRows;
@@ -88,7 +113,7 @@ struct Terminal::Impl {
 
 void Terminal::Impl::EnterRawMode() {
     // Armed first, so that a signal that comes at once still finds the way back.
-    ArmRestore(inputFd, outputFd, saved, restoreBelow, restoreOnLastRow);
+    ArmRestore(inputFd, writeFd, saved, restoreBelow, restoreOnLastRow);
     const termios raw = RawSettings(saved);
     tcsetattr(inputFd, TCSANOW, &raw);
 }
@@ -116,13 +141,28 @@ void Terminal::Impl::FollowSize() {
 }
 
 // Output the terminal did not take (it went away, or stalled too long) is not lost: the next
-// frame clears the terminal and draws everything.
+// frame clears the terminal and draws everything. While the terminal does not take the
+// bytes, the keys typed meanwhile are read (and kept); the break key among them, or a signal,
+// gives the frame up at once.
 void Terminal::Impl::Write(const std::string& bytes) {
     if (bytes.empty()) return;
-    if (!WriteAll(outputFd, bytes.data(), bytes.size(), FrameStallMs)) {
-        redrawAll = true;
-        messageShown = false;
+    const int cancel[2] = {inputFd, wake[0]};
+    WriteWait wait;
+    wait.stallMs = broken ? BreakStallMs : FrameStallMs;
+    wait.cancelFds = cancel;
+    wait.cancelCount = 2;
+    size_t done = 0;
+    while (!decoder.BreakWaiting()) {
+        const int fault = WriteAll(writeFd, bytes.data() + done, bytes.size() - done, wait, &done);
+        if (fault == 0) return;
+        if (fault != ECANCELED) break;
+        pollfd signalled{wake[0], POLLIN, 0};
+        if (poll(&signalled, 1, 0) > 0) break;
+        ReadInput();
+        if (ended) break;
     }
+    redrawAll = true;
+    messageShown = false;
 }
 
 void Terminal::Impl::Drain() {
@@ -194,16 +234,24 @@ void Terminal::Impl::Wait() {
         ended = true;
         return;
     }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-        uint8_t bytes[256];
-        const ssize_t count = read(inputFd, bytes, sizeof bytes);
-        if (count > 0) {
-            for (ssize_t k = 0; k < count; ++k) decoder.Feed(bytes[k]);
-        } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-            decoder.Timeout();  // a lone Esc typed last still counts
-            ended = true;       // end of input, or the terminal hung up (EIO)
-        }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
+}
+
+// The bytes the terminal has for us (it said it has some).
+void Terminal::Impl::ReadInput() {
+    uint8_t bytes[256];
+    const ssize_t count = read(inputFd, bytes, sizeof bytes);
+    if (count > 0) {
+        for (ssize_t k = 0; k < count; ++k) decoder.Feed(bytes[k]);
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+        decoder.Timeout();  // a lone Esc typed last still counts
+        ended = true;       // end of input, or the terminal hung up (EIO)
     }
+}
+
+void Terminal::Impl::CloseOwn() {
+    if (writeFd >= 0 && writeFd != outputFd) close(writeFd);
+    writeFd = -1;
 }
 
 Terminal::Terminal(int inputFd, int outputFd, TerminalOptions options)
@@ -215,6 +263,7 @@ Terminal::~Terminal() {
         RemoveSignalHandlers();
         close(impl_->wake[0]);
         close(impl_->wake[1]);
+        impl_->CloseOwn();
     }
     delete impl_;
 }
@@ -236,6 +285,7 @@ void Terminal::Start() {
     Impl& t = *impl_;
     if (t.started || tcgetattr(t.inputFd, &t.saved) != 0) return;
     if (pipe2(t.wake, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    t.writeFd = PrivateOutput(t.outputFd);
     // The way out: the cursor to column 1 below the 25 rows, the colours reset, the cursor shown.
     // The colours are reset before the line end, so that a line scrolled in takes the
     // terminal's own background, not the console's black.
@@ -259,6 +309,7 @@ KeyEvent Terminal::NextKey(const Console& console) {
         t.ServiceSignals();
         if (t.interrupted) {
             t.interrupted = false;
+            t.broken = true;
             return KeyEvent::BreakKey();
         }
         t.Present(console);
@@ -269,6 +320,7 @@ KeyEvent Terminal::NextKey(const Console& console) {
             }
             // While the window is too small only the break key counts: the rest is not seen.
             if (t.tooSmall && key->key.kind == KeyEvent::Kind::Key) continue;
+            if (key->key.kind == KeyEvent::Kind::Break) t.broken = true;
             return key->key;
         }
         if (t.ended) return KeyEvent::End();
@@ -298,10 +350,11 @@ void Terminal::Finish(const Console& console) {
     } else {
         t.Present(console);
     }
-    RestoreTerminalNow();
+    RestoreTerminalNow(t.broken ? BreakStallMs : RestoreStallMs);
     RemoveSignalHandlers();
     close(t.wake[0]);
     close(t.wake[1]);
+    t.CloseOwn();
     t.started = false;
 }
 

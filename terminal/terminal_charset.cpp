@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "console/cp866.h"
+#include "console/utf8.h"
 
 namespace transport {
 
@@ -52,37 +53,6 @@ char Transliteration(uint8_t byte) {
     }
 }
 
-// One well-formed UTF-8 character at the start of text: its code point and length, or length
-// 0 when the bytes there are not UTF-8.
-std::pair<char32_t, size_t> DecodeCharacter(std::string_view text) {
-    const auto lead = static_cast<uint8_t>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    // The length of the character, the bits of its lead byte, and its least code point (a
-    // longer form of a smaller one is not UTF-8).
-    size_t length = 4;
-    char32_t code = lead & 0x07;
-    char32_t least = 0x10000;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        least = 0x800;
-    } else if (lead < 0xF0 || lead > 0xF4) {
-        return {0, 0};
-    }
-    if (text.size() < length) return {0, 0};
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<uint8_t>(text[k]);
-        if ((next & 0xC0) != 0x80) return {0, 0};
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-    return {code, length};
-}
-
 }  // namespace
 
 char AsciiStandIn(uint8_t byte) {
@@ -120,8 +90,10 @@ std::string TerminalCharset::Message(std::string_view utf8) const {
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
     bool opened = false;
     while (!utf8.empty()) {
-        const auto [code, length] = DecodeCharacter(utf8);
-        if (length == 0) {  // not UTF-8: the locale's own byte
+        const Utf8Character decoded = DecodeUtf8(utf8);
+        const char32_t code = decoded.code;
+        const size_t length = decoded.length;
+        if (!decoded.valid) {  // not UTF-8: the locale's own byte
             out.push_back(utf8[0]);
             utf8.remove_prefix(1);
             continue;

@@ -1,6 +1,5 @@
 #include "terminal/terminal_restore.h"
 
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+
+#include "model/write_all.h"
 
 namespace transport {
 
@@ -69,9 +70,6 @@ void CollectEndingSignals() {
 #endif
 }
 
-// The restore waits at most this long for a terminal that does not take its bytes.
-constexpr int RestoreStallMs = 1000;
-
 void Wake() {
     const int fd = wakeFd;
     if (fd < 0) return;
@@ -129,27 +127,6 @@ void Install(int signal, const struct sigaction& action, bool onlyOverDefault = 
 
 }  // namespace
 
-bool WriteAll(int fd, const char* bytes, size_t length, int stallMs) {
-    while (length > 0) {
-        const ssize_t written = write(fd, bytes, length);
-        if (written >= 0) {
-            bytes += written;
-            length -= static_cast<size_t>(written);
-            continue;
-        }
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        // A non-blocking terminal that is full for the moment: wait until it takes more.
-        pollfd ready{fd, POLLOUT, 0};
-        int result;
-        do {
-            result = poll(&ready, 1, stallMs);
-        } while (result < 0 && errno == EINTR);
-        if (result <= 0 || (ready.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
-    }
-    return true;
-}
-
 const int* EndingSignals(size_t* count) {
     CollectEndingSignals();
     *count = endingCount;
@@ -187,12 +164,14 @@ void ArmRestore(int inputFd, int outputFd, const termios& saved, std::string_vie
 
 void ChooseRestoreBytes(bool other) { restoreData.choice = other ? 1 : 0; }
 
-void RestoreTerminalNow() {
+void RestoreTerminalNow(int stallMs) {
     if (!restoreData.armed) return;
     restoreData.armed = 0;
     const int savedErrno = errno;
     const int form = restoreData.choice;
-    WriteAll(restoreData.outputFd, restoreData.bytes[form], restoreData.length[form], RestoreStallMs);
+    WriteWait wait;
+    wait.stallMs = stallMs;
+    WriteAll(restoreData.outputFd, restoreData.bytes[form], restoreData.length[form], wait);
     tcsetattr(restoreData.inputFd, TCSANOW, &restoreData.saved);
     errno = savedErrno;
 }

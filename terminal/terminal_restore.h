@@ -21,15 +21,13 @@ void ArmRestore(int inputFd, int outputFd, const termios& saved, std::string_vie
 // Chooses which of the two forms the restore writes. Async-signal-safe.
 void ChooseRestoreBytes(bool other);
 
-// Writes all the bytes to fd, also to a terminal in non-blocking mode: when it cannot take
-// more (EAGAIN) it is waited for, at most stallMs milliseconds each time (-1: no bound).
-// Returns false when not everything was written (an error, or the wait ran out).
-// Async-signal-safe.
-bool WriteAll(int fd, const char* bytes, size_t length, int stallMs);
+// The restore waits at most this long for a terminal that does not take its bytes.
+inline constexpr int RestoreStallMs = 1000;
 
-// Writes the bytes and puts the settings back, once: later calls do nothing until ArmRestore
-// is called again. Async-signal-safe.
-void RestoreTerminalNow();
+// Writes the bytes (waiting at most stallMs for a terminal that does not take them) and puts
+// the settings back, once: later calls do nothing until ArmRestore is called again.
+// Async-signal-safe.
+void RestoreTerminalNow(int stallMs = RestoreStallMs);
 
 // What the signals asked for since the last call.
 struct SignalRequests {

@@ -213,7 +213,10 @@ TEST(ProblemFile, MutatedFilesAreReadTheSameInPiecesAndAlwaysPlaced) {
             ASSERT_EQ(parser.Error(), error) << text;
             long line = 0, column = 0;
             ASSERT_EQ(std::sscanf(error.c_str(), "p.txt:%ld:%ld: ", &line, &column), 2) << error;
-            const long lines = 1 + static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+            // CR, LF and CR LF each end a line.
+            long lines = 1;
+            for (size_t k = 0; k < text.size(); ++k)
+                if (text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'))) ++lines;
             EXPECT_TRUE(line >= 1 && line <= lines && column >= 1 && column <= static_cast<long>(text.size()) + 1)
                 << error << "\n" << text;
             continue;

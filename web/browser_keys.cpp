@@ -4,6 +4,7 @@
 
 #include "console/cp866.h"
 #include "console/scan_codes.h"
+#include "console/utf8.h"
 
 namespace transport {
 
@@ -29,16 +30,8 @@ const NamedKey NamedKeys[] = {
 // The one code point of a UTF-8 text, or 0 when the text is not exactly one character.
 char32_t SingleCharacter(std::string_view text) {
     if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || length != text.size()) return 0;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    return code;
+    const Utf8Character character = DecodeUtf8(text);
+    return character.valid && character.length == text.size() ? character.code : 0;
 }
 
 // Alt with a letter or a digit: the scan code the terminal gives for Esc and the character,

@@ -1,0 +1,16 @@
+// A name the program did not make (a file name, an argument) as it is shown in a message, a
+// heading or a page: unchanged when it is plain text; otherwise in the shell's $'...' quoting,
+// with every control byte, every byte that is not UTF-8 and every character that moves or
+// hides text (C1 controls, line and paragraph separators, bidirectional controls) escaped,
+// so that a name can neither send a terminal sequence nor forge a line. The result is always
+// well-formed UTF-8 without control bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace transport {
+
+std::string ShownName(std::string_view name);
+
+}  // namespace transport

@@ -1,0 +1,102 @@
+// The one UTF-8 decoder (only well-formed UTF-8 is a character), names shown safely, and the
+// problem file's reading of ill-formed UTF-8 and of CR line ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/utf8.h"
+#include "control/problem_file.h"
+#include "control/shown_name.h"
+
+namespace transport {
+namespace {
+
+struct Decoded {
+    std::string bytes;
+    bool valid;
+    char32_t code;
+    size_t length;
+};
+
+TEST(Utf8, OnlyWellFormedSequencesAreCharacters) {
+    const Decoded cases[] = {
+        {"A", true, 'A', 1},
+        {"\xD0\xAF", true, 0x42F, 2},
+        {"\xE2\x88\x92", true, 0x2212, 3},
+        {"\xF4\x8F\xBF\xBF", true, 0x10FFFF, 4},
+        {"\xF4\x90\x80\x80", false, 0, 4},  // above U+10FFFF
+        {"\xED\xA0\x80", false, 0, 3},      // a surrogate
+        {"\xC0\xAF", false, 0, 2},          // an overlong "/"
+        {"\xE0\x80\xAF", false, 0, 3},      // another
+        {"\xF0\x80\x80\xAF", false, 0, 4},  // and another
+        {"\x80", false, 0, 1},              // a stray continuation byte
+        {"\xFF", false, 0, 1},
+        {"\xE2\x88", false, 0, 2},          // cut short
+        {"\xE2(", false, 0, 1},
+    };
+    for (const Decoded& c : cases) {
+        const Utf8Character got = DecodeUtf8(c.bytes);
+        EXPECT_EQ(got.valid, c.valid) << c.bytes;
+        EXPECT_EQ(got.length, c.length) << c.bytes;
+        if (c.valid) {
+            EXPECT_EQ(got.code, c.code) << c.bytes;
+        }
+    }
+    EXPECT_TRUE(IsValidUtf8("задача 1.txt"));
+    EXPECT_FALSE(IsValidUtf8("bad\xFF.txt"));
+}
+
+TEST(ShownNames, ControlAndInvalidBytesAreEscapedTheShellsWay) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"p.txt", "p.txt"},
+        {"задачи/вариант 1.txt", "задачи/вариант 1.txt"},
+        {"x\x1B]52;c;cHduZWQ=\a\x1B[2J.txt", "$'x\\033]52;c;cHduZWQ=\\a\\033[2J.txt'"},
+        {"a\n=== b ===", "$'a\\n=== b ==='"},
+        {"bad\xFF.txt", "$'bad\\377.txt'"},
+        {"it's\tme\\", "$'it\\'s\\tme\\\\'"},
+        {"c1\xC2\x9B" "2J", "$'c1\\302\\2332J'"},            // CSI as a C1 character
+        {"rtl\xE2\x80\xAEtxt.exe", "$'rtl\\342\\200\\256txt.exe'"},  // a bidirectional override
+        {"\xED\xA0\x80", "$'\\355\\240\\200'"},
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(ShownName(name), shown);
+        EXPECT_TRUE(IsValidUtf8(ShownName(name)));
+    }
+}
+
+TEST(ProblemFileUtf8, IllFormedSequencesAreNamedByTheirBytesAndCrEndsLines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"2 2 \xF4\x90\x80\x80",
+         "p.txt:1:5: неверная последовательность UTF-8 (байты 0xF4 0x90 0x80 0x80): ожидается запас A1, целое число "
+         "от 0 до 999999"},
+        {"2 2\n1 \xED\xA0\x80",
+         "p.txt:2:3: неверная последовательность UTF-8 (байты 0xED 0xA0 0x80): ожидается запас A2, целое число от 0 "
+         "до 999999"},
+        {"2 2 \xC0\xAF",
+         "p.txt:1:5: неверная последовательность UTF-8 (байты 0xC0 0xAF): ожидается запас A1, целое число от 0 до "
+         "999999"},
+        {"2 2 \xE2\x88 1",
+         "p.txt:1:5: неверная последовательность UTF-8 (байты 0xE2 0x88): ожидается запас A1, целое число от 0 до "
+         "999999"},
+        // CR alone ends a line (and a comment), as LF and CR LF do
+        {"# c\r2 2\r1 x", "p.txt:3:3: буква «x»: ожидается запас A2, целое число от 0 до 999999"},
+        {"# c\r\n2 2\r\n1 x", "p.txt:3:3: буква «x»: ожидается запас A2, целое число от 0 до 999999"},
+        {"2 2\r\r1 x", "p.txt:3:3: буква «x»: ожидается запас A2, целое число от 0 до 999999"},
+        // the file's name itself is shown safely
+    };
+    for (const auto& [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseProblemText("p.txt", text, error)) << text;
+        EXPECT_EQ(error, message) << text;
+    }
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", "# c\r2 2\r1 2\r3 4\r5 6 7 8\r", error);
+    ASSERT_TRUE(problem) << error;
+    EXPECT_EQ(problem->Cost[2][2], 8);
+    EXPECT_FALSE(ParseProblemText("x\x1B[2J\n.txt", "2", error));
+    EXPECT_EQ(error, "$'x\\033[2J\\n.txt':1:2: файл кончился: ожидается число потребителей Nb, целое число от 2 до 5 "
+                     "(чисел прочитано 1)");
+}
+
+}  // namespace
+}  // namespace transport
