@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view Help =
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--save ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--start МЕТОД]\n"
     "       transport --generate N --size NAxNB [--kind ВИД] [--seed S] --out КАТАЛОГ\n"
     "       transport --help | --version\n"
@@ -24,6 +25,8 @@ constexpr std::string_view Help =
     "                   по умолчанию), northwest (северо-западный угол), least-cost\n"
     "                   (минимальный элемент), vogel (аппроксимация Фогеля);\n"
     "                   можно и --start=МЕТОД.\n"
+    "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
+    "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
@@ -87,6 +90,12 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.run.start = *method;
             continue;
         }
+        // ---- practice: the student does every step (see control/practice_run.h) ----
+        if (argument == "--practice") {
+            options.practice = true;
+            continue;
+        }
+        // ---- end of practice ----
         if (argument == "--help" || argument == "-h") {
             options.action = Options::Action::Help;
             return options;
@@ -104,6 +113,10 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse("неизвестный параметр " + std::string(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
+    // ---- practice ----
+    if (options.practice && (options.files.solve || options.files.generate))
+        return Refuse("--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)");
+    // ---- end of practice ----
     return options;
 }
 
