@@ -11,7 +11,12 @@
 #include "model/problem_state.h"
 #include "control/run_program.h"
 #include "console/console.h"
+#include "control/method_steps.h"
 #include "solver/balance.h"
+#include "solver/cycle.h"
+#include "solver/estimates.h"
+#include "solver/objective.h"
+#include "solver/potentials.h"
 #include "solver/initial_plan.h"
 #include "tests/oracle/generated_problems.h"
 
@@ -86,6 +91,24 @@ inline int SolveFromBalancing(ProblemState& state, Console& console) {
         ShowTable(state, console);
         IterateToOptimum(state, console);
     });
+}
+
+// The solver's steps alone, from the balanced problem to the optimum, as values: no console, no
+// drawing. Returns F of the optimal plan, or -1 should a cycle not close.
+inline int64_t SolveWithoutConsole(ProblemState& state) {
+    ApplyBalance(state, BalanceOf(state));
+    BuildInitialPlan(state);
+    for (;;) {
+        CompleteBasis(state);
+        const Estimates estimates = EstimatesOf(state);
+        if (estimates.Optimal()) return PlanCost(state);
+        state.EnterRow = estimates.entering.row;
+        state.EnterCol = estimates.entering.column;
+        const Cycle cycle = FindCycle(state);
+        if (!cycle.found) return -1;
+        ShiftPlan(state, cycle);
+        ++state.TableNo;
+    }
 }
 
 // The whole run of the keystroke and byte benchmarks: a five-by-five open problem (stock 104,

@@ -110,6 +110,16 @@ void EndProgram(benchmark::State& bench) {
     for (auto _ : bench) benchmark::DoNotOptimize(RunUntilExit([&] { console.EndProgram(ExitNormal); }));
 }
 
+// The solver's steps alone on a copy of the prepared state: no console.
+void Solver(benchmark::State& bench, const SizeSet* set) {
+    size_t k = 0;
+    for (auto _ : bench) {
+        ProblemState state = set->prepared[k]->state;
+        benchmark::DoNotOptimize(SolveWithoutConsole(state));
+        if (++k == set->prepared.size()) k = 0;
+    }
+}
+
 void Lemon(benchmark::State& bench, const SizeSet* set) {
     size_t k = 0;
     for (auto _ : bench) {
@@ -136,7 +146,9 @@ bool AllAgree() {
             const int code = SolveFromBalancing(state, console);
             const int64_t lemon = oracle::LemonOptimum(set.problems[k]);
             const int64_t glpk = GlpkOptimum(set.problems[k]);
-            if (code != ExitNormal || PlanCost(state) != lemon || glpk != lemon) {
+            ProblemState alone = set.prepared[k]->state;
+            const int64_t solver = SolveWithoutConsole(alone);
+            if (code != ExitNormal || PlanCost(state) != lemon || glpk != lemon || solver != lemon) {
                 std::fprintf(stderr, "%s: disagreement on %s: program %lld (exit %d), LEMON %lld, GLPK %lld\n",
                              set.name.c_str(), set.problems[k].Describe().c_str(),
                              static_cast<long long>(PlanCost(state)), code, static_cast<long long>(lemon),
@@ -165,6 +177,12 @@ void CountInstructions() {
         for (size_t k = 0; k < states.size(); ++k) sum += SolveFromBalancing(states[k], consoles[k]);
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_DUMP_STATS_AT(("Program/" + set.name).c_str());
+        std::vector<ProblemState> alone(set.prepared.size());
+        for (size_t k = 0; k < alone.size(); ++k) alone[k] = set.prepared[k]->state;
+        CALLGRIND_TOGGLE_COLLECT;
+        for (ProblemState& state : alone) sum += SolveWithoutConsole(state);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(("Solver/" + set.name).c_str());
         CALLGRIND_TOGGLE_COLLECT;
         for (const Problem& p : set.problems) sum += oracle::LemonOptimum(p);
         CALLGRIND_TOGGLE_COLLECT;
@@ -343,6 +361,7 @@ int main(int argc, char** argv) {
 
     for (const SizeSet& set : Sets()) {
         benchmark::RegisterBenchmark(("Program/" + set.name).c_str(), Program, &set);
+        benchmark::RegisterBenchmark(("Solver/" + set.name).c_str(), Solver, &set);
         benchmark::RegisterBenchmark(("Lemon/" + set.name).c_str(), Lemon, &set);
         benchmark::RegisterBenchmark(("Glpk/" + set.name).c_str(), Glpk, &set);
         benchmark::RegisterBenchmark(("Copy/" + set.name).c_str(), Copy, &set);

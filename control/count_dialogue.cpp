@@ -1,7 +1,7 @@
 #include "control/count_dialogue.h"
 
-#include "console/cp866.h"
 #include "table/geometry.h"
+#include "table/texts.h"
 
 namespace transport {
 
@@ -23,8 +23,8 @@ void StartRun(ProblemState& state, Console& console) {
 }
 
 void AskCounts(ProblemState& state, Console& console) {
-    static const std::string suppliers = Cp866("Введите количество поставщиков (2<=Na<=");
-    static const std::string consumers = Cp866("Введите количество потребителей (2<=Nb<=");
+    const std::string& suppliers = texts::AskSuppliers();
+    const std::string& consumers = texts::AskConsumers();
     for (;;) {
         console.WriteText(suppliers);
         console.WriteInteger(MaxCount);

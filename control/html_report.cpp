@@ -37,7 +37,7 @@ void AppendRun(std::string& out, uint8_t attribute, const std::string& text) {
            "\">" + HtmlEscape(text) + "</span>";
 }
 
-std::string TableCell(const std::string& text, bool number = false) {
+std::string HtmlTableCell(const std::string& text, bool number = false) {
     return std::string(number ? "<td class=\"n\">" : "<td>") + HtmlEscape(text) + "</td>";
 }
 
@@ -98,7 +98,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     auto sumRow = [&](const char* name, const Vector6& v, int count, int64_t sum) {
         std::string terms;
         for (int k = 1; k <= count; ++k) terms += (k > 1 ? " + " : "") + std::to_string(v[k]);
-        out += "<tr>" + TableCell(name) + TableCell(std::to_string(sum), true) + TableCell(terms) + "</tr>\n";
+        out += "<tr>" + HtmlTableCell(name) + HtmlTableCell(std::to_string(sum), true) + HtmlTableCell(terms) + "</tr>\n";
     };
     sumRow("запасы", file.problem.A, file.problem.Na, s.sumA);
     sumRow("потребности", file.problem.B, file.problem.Nb, s.sumB);
@@ -106,8 +106,8 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
            "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>Оптимальный план перевозок</caption>\n<tr><th>маршрут</th><th>количество</th><th>стоимость</th><th></th></tr>\n";
     for (const Route& route : s.routes)
-        out += "<tr>" + TableCell(RouteName(route)) + TableCell(std::to_string(route.amount), true) +
-               TableCell(std::to_string(route.cost), true) + TableCell(FictitiousNote(route)) + "</tr>\n";
+        out += "<tr>" + HtmlTableCell(RouteName(route)) + HtmlTableCell(std::to_string(route.amount), true) +
+               HtmlTableCell(std::to_string(route.cost), true) + HtmlTableCell(FictitiousNote(route)) + "</tr>\n";
     out += "</table>\n<p class=\"objective\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n</section>\n</article>\n";
     return out;
 }

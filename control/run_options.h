@@ -1,9 +1,10 @@
 // What a run is told by its command line besides the problem: the method of the first plan,
-// and whom to tell once the problem is entered.
+// and whom to tell once the problem is entered and as each step is shown.
 #pragma once
 
 #include <functional>
 
+#include "control/run_step.h"
 #include "model/problem_state.h"
 #include "solver/first_plan_method.h"
 
@@ -13,6 +14,8 @@ struct RunOptions {
     FirstPlanMethod start = FirstPlanMethod::Rows;  // --start METHOD
     // Told once the last cost is entered, before balancing: the problem as typed is in the state.
     std::function<void(const ProblemState&)> entered;
+    // Told of every step of the run (see RunStep); may be empty.
+    StepObserver step;
 };
 
 }  // namespace transport

@@ -2,97 +2,81 @@
 
 #include <memory>
 
-#include "console/cp866.h"
+#include "control/method_steps.h"
+#include "solver/first_plan_methods.h"
+#include "solver/objective.h"
 #include "table/cells.h"
 #include "table/geometry.h"
+#include "table/method_drawing.h"
 #include "table/number_entry.h"
 #include "table/output.h"
 #include "table/plan_lines.h"
 #include "table/table_layout.h"
-#include "solver/balance.h"
-#include "solver/basis.h"
-#include "solver/cycle.h"
-#include "solver/estimates.h"
-#include "solver/first_plan_methods.h"
-#include "solver/objective.h"
-#include "solver/potentials.h"
+#include "table/texts.h"
 
 namespace transport {
-
-namespace {
-
-[[noreturn]] void EndWithMessage(Console& console, const std::string& message, int code) {
-    ShowEndingMessage(console, message);
-    ReadEndingKey(console);
-    console.EndProgram(code);
-}
-
-// The optimal end: the message, the free cells' estimates blanked, the ruling mended, a key.
-void EndAtOptimum(ProblemState& state, Console& console, const PlanLinesBefore* before) {
-    static const std::string optimal = Cp866("Решение оптимально");
-    ShowEndingMessage(console, optimal);
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j)
-            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
-    MendPlanLines(state, console, before);
-    ReadEndingKey(console);
-}
-
-}  // namespace
 
 void EnterProblem(ProblemState& state, Console& console) {
     DrawTable(state, console);
 
-    WriteAt(console, TitleColumn, StatusRow, Cp866("Введите количество продукции:"), PromptColour);
+    WriteAt(console, TitleColumn, StatusRow, texts::EnterAmounts(), PromptColour);
     EnterVector(console, state.A, state.Na, 'A');
     EnterVector(console, state.B, state.Nb, 'B');
 
     console.SetTextColour(PromptColour);
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
-    console.WriteText(Cp866("Введите стоимость перевозки"));
+    console.WriteText(texts::EnterCosts());
     console.IoCheck();
     EnterCosts(state, console);
 
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
     console.SetTextColour(TitleColour);
-    console.WriteText(Cp866("Таблица N1"));
+    console.WriteText(texts::FirstTableTitle());
     console.IoCheck();
 }
 
-void ShowTable(ProblemState& state, Console& console) {
-    ShowPlan(state, console);
-    ComputeObjective(state, console);
+int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& observer) {
+    const BasisCompletion completion = ShowPlan(state, console);
+    const int64_t f = ComputeObjective(state, console);
     ShowPotentials(state, console);
+    Tell(observer, {.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = f});
     WaitForKey(console);
+    return f;
 }
 
-void IterateToOptimum(ProblemState& state, Console& console) {
+void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer) {
+    int64_t f = PlanCost(state);  // of the table on screen, for the observer
     // Made only when kept: an optional of this size is cleared whole, 4 KB, where it is declared.
     std::unique_ptr<PlanLinesBefore> before;
     for (;;) {
+        // Compute, draw, tell, wait: the estimates and the entering cell, then its cycle.
         before.reset();
-        const int32_t least = FindEnteringCell(state, console, state.EnterRow, state.EnterCol, &before);
-        if (least >= 0) {
-            EndAtOptimum(state, console, before.get());
+        const Estimates estimates = FindEnteringCell(state, console, &before);
+        Tell(observer, {.step = RunStep::EstimatesShown, .state = state, .objective = f, .estimates = &estimates});
+        if (estimates.Optimal()) {
+            ShowOptimum(state, console, before.get());
+            Tell(observer, {.step = RunStep::Optimal, .state = state, .objective = f, .estimates = &estimates});
+            ReadEndingKey(console);
             return;
         }
-        if (!ShiftAlongCycle(state, console))
-            EndWithMessage(console, Cp866("Цикл не найден"), ExitNoCycle);
+        const Cycle cycle = ShiftAlongCycle(state, console);
+        if (!cycle.found) {
+            ShowEndingMessage(console, texts::NoCycle());
+            Tell(observer, {.step = RunStep::NoCycle, .state = state, .objective = f, .estimates = &estimates});
+            ReadEndingKey(console);
+            console.EndProgram(ExitNoCycle);
+        }
+        Tell(observer, {.step = RunStep::CycleShown, .state = state, .objective = f, .estimates = &estimates, .cycle = &cycle});
         WaitForKey(console);
         EraseSigns(state, console);
         MendPlanLines(state, console, before.get());
 
+        // The next table: its title, then its plan, F and potentials.
         ++state.TableNo;
-        console.MoveCursor(TitleColumn, StatusRow);
-        static const std::string title = Cp866("Таблица N");
-        console.WriteText(title);
-        console.WriteInteger(state.TableNo);
-        console.IoCheck();
-        ShowTable(state, console);
+        ShowTableTitle(console, state.TableNo);
+        f = ShowTable(state, console, observer);
     }
 }
 
@@ -108,13 +92,14 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     AskCounts(state, console);
     EnterProblem(state, console);
     if (options.entered) options.entered(state);
+    Tell(options.step, {RunStep::EntryDone, state});
 
     FormSums(state);
-    BalanceProblem(state, console);
+    BalanceProblem(state, console, options.step);
     BuildFirstPlan(state, options.start);
 
-    ShowTable(state, console);
-    IterateToOptimum(state, console);
+    ShowTable(state, console, options.step);
+    IterateToOptimum(state, console, options.step);
     console.EndProgram(ExitNormal);
 }
 

@@ -5,6 +5,7 @@
 
 #include "control/count_dialogue.h"
 #include "control/run_options.h"
+#include "control/run_step.h"
 #include "model/problem_state.h"
 #include "console/console.h"
 
@@ -20,12 +21,13 @@ void EnterProblem(ProblemState& state, Console& console);
 // SumA and SumB of the stocks and needs as typed.
 void FormSums(ProblemState& state);
 
-// One table: the plan, its objective line, the potentials, then a key.
-void ShowTable(ProblemState& state, Console& console);
+// One table: the plan, its objective line, the potentials, then a key; returns F.
+int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& observer = {});
 
-// From the estimates of the table on screen, table after table, to "Решение оптимально";
-// returns after the last key.
-void IterateToOptimum(ProblemState& state, Console& console);
+// From the estimates of the table on screen, table after table, to "Решение
+// оптимально"; returns after the last key. Each iteration computes a step in solver/, draws it
+// in table/, tells the observer, then waits.
+void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer = {});
 
 // Runs the whole program on the console and returns its exit code; report receives the text
 // for standard output.

@@ -16,15 +16,12 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
     Summary summary;
     for (int i = 1; i <= problem.Na; ++i) summary.sumA += problem.A[i];
     for (int j = 1; j <= problem.Nb; ++j) summary.sumB += problem.B[j];
-    if (summary.sumA > summary.sumB) {
-        summary.balance = Balance::FictitiousConsumer;
-        summary.fictitious = problem.Nb + 1;
-        summary.fictitiousAmount = summary.sumA - summary.sumB;
-    } else if (summary.sumA < summary.sumB) {
-        summary.balance = Balance::FictitiousSupplier;
-        summary.fictitious = problem.Na + 1;
-        summary.fictitiousAmount = summary.sumB - summary.sumA;
-    }
+    ProblemState typed;
+    typed.Na = static_cast<uint8_t>(problem.Na);
+    typed.Nb = static_cast<uint8_t>(problem.Nb);
+    typed.SumA = static_cast<int32_t>(summary.sumA);
+    typed.SumB = static_cast<int32_t>(summary.sumB);
+    summary.balance = BalanceOf(typed);
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) {
             if (state.Plan[i][j] <= 0) continue;
@@ -44,16 +41,16 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
 std::string BalanceText(const Summary& summary, const TypedProblem& problem) {
     std::string text = "Баланс: запасы " + SumText(problem.A, problem.Na, summary.sumA) + ", потребности " +
                        SumText(problem.B, problem.Nb, summary.sumB);
-    const std::string amount = std::to_string(summary.fictitiousAmount);
-    switch (summary.balance) {
-    case Balance::Closed: return text + "; задача закрытая.";
-    case Balance::FictitiousConsumer:
+    const std::string amount = std::to_string(summary.balance.amount);
+    switch (summary.balance.kind) {
+    case BalanceKind::Closed: return text + "; задача закрытая.";
+    case BalanceKind::FictitiousConsumer:
         return text + "; задача открытая: запасы больше потребностей на " + amount +
-               ", добавлен фиктивный потребитель B" + std::to_string(summary.fictitious) + " с потребностью " + amount +
+               ", добавлен фиктивный потребитель B" + std::to_string(summary.balance.index) + " с потребностью " + amount +
                " и нулевыми стоимостями.";
-    case Balance::FictitiousSupplier:
+    case BalanceKind::FictitiousSupplier:
         return text + "; задача открытая: потребности больше запасов на " + amount +
-               ", добавлен фиктивный поставщик A" + std::to_string(summary.fictitious) + " с запасом " + amount +
+               ", добавлен фиктивный поставщик A" + std::to_string(summary.balance.index) + " с запасом " + amount +
                " и нулевыми стоимостями.";
     }
     return text;

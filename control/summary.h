@@ -8,11 +8,10 @@
 
 #include "control/typed_problem.h"
 #include "model/problem_state.h"
+#include "solver/balance.h"
 #include "solver/first_plan_method.h"
 
 namespace transport {
-
-enum class Balance { Closed, FictitiousSupplier, FictitiousConsumer };
 
 struct Route {
     int supplier = 0;  // i of A[i]
@@ -26,9 +25,7 @@ struct Route {
 struct Summary {
     int64_t sumA = 0;
     int64_t sumB = 0;
-    Balance balance = Balance::Closed;
-    int fictitious = 0;           // the number of the fictitious supplier or consumer
-    int64_t fictitiousAmount = 0;  // its stock or need: the difference of the sums
+    Balance balance;              // closed, or the fictitious supplier or consumer and its amount
     std::vector<Route> routes;    // the cells that ship something, row by row
     int64_t F = 0;                // the sum of cost x amount over the routes
     FirstPlanMethod start = FirstPlanMethod::Rows;  // how the first plan was built

@@ -28,15 +28,17 @@ for dump in "$work"/solve.cg.*; do
 done | awk -v n="$problems" '
   { split($1, part, "/"); count[part[2], part[1]] = $2 / n }
   END {
-    printf "%-9s %12s %12s %12s %14s %11s   %s\n", "size", "program", "LEMON", "GLPK", "program/LEMON", "GLPK/LEMON",
-           "target: program/LEMON at most 1.00"
+    printf "%-9s %12s %12s %12s %12s %14s %13s %11s   %s\n", "size", "program", "solver", "LEMON", "GLPK",
+           "program/LEMON", "solver/LEMON", "GLPK/LEMON", "targets: program/LEMON at most 1.00, solver/LEMON at most 0.50"
     split("2x2 3x3 4x4 5x5 5x5open", order, " ")
     for (k = 1; k <= 5; ++k) {
       s = order[k]
       if (!((s, "Lemon") in count)) continue
       r = count[s, "Program"] / count[s, "Lemon"]
-      printf "%-9s %12.0f %12.0f %12.0f %14.2f %11.2f   %s\n", s, count[s, "Program"], count[s, "Lemon"],
-             count[s, "Glpk"], r, count[s, "Glpk"] / count[s, "Lemon"], r <= 1.0 ? "met" : "not met"
+      q = count[s, "Solver"] / count[s, "Lemon"]
+      printf "%-9s %12.0f %12.0f %12.0f %12.0f %14.2f %13.2f %11.2f   %s, %s\n", s, count[s, "Program"], count[s, "Solver"],
+             count[s, "Lemon"], count[s, "Glpk"], r, q, count[s, "Glpk"] / count[s, "Lemon"],
+             r <= 1.0 ? "met" : "not met", q <= 0.5 ? "met" : "not met"
     }
   }'
 

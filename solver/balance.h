@@ -1,12 +1,31 @@
-// Balancing: a closed problem is reported; an open one gets a fictitious supplier or
-// consumer with zero costs, after a key, and the table is drawn again with all values.
+// Balancing: a closed problem stays as it is; an open one gets a fictitious supplier (more is
+// needed than stocked) or a fictitious consumer (more is stocked than needed) with zero costs,
+// which takes the difference.
 #pragma once
 
+#include <cstdint>
+
 #include "model/problem_state.h"
-#include "console/console.h"
 
 namespace transport {
 
-void BalanceProblem(ProblemState& state, Console& console);
+enum class BalanceKind {
+    Closed,              // SumA = SumB
+    FictitiousConsumer,  // SumA > SumB: column Nb + 1 needs SumA - SumB
+    FictitiousSupplier,  // SumA < SumB: row Na + 1 stocks SumB - SumA
+};
+
+struct Balance {
+    BalanceKind kind = BalanceKind::Closed;
+    uint8_t index = 0;   // the fictitious row or column (0 when closed)
+    int32_t amount = 0;  // its stock or need (0 when closed)
+};
+
+// What balancing does to the problem in state (Na, Nb, SumA, SumB), state untouched.
+Balance BalanceOf(const ProblemState& state);
+
+// Adds the fictitious row or column of balance to state: its count, its stock or need, its
+// costs of 0.
+void ApplyBalance(ProblemState& state, const Balance& balance);
 
 }  // namespace transport

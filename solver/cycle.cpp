@@ -1,7 +1,6 @@
 #include "solver/cycle.h"
 
 #include "solver/basis.h"
-#include "table/cells.h"
 
 namespace transport {
 
@@ -39,51 +38,6 @@ bool TraceEnteringCycle(ProblemState& state) {
     return found;
 }
 
-// The cells of the traced cycle in ring order from the entering cell: the even positions are
-// the plus cells, the odd ones the minus cells.
-struct Ring {
-    int length = 0;
-    uint8_t row[MaxDim * MaxDim];
-    uint8_t column[MaxDim * MaxDim];
-};
-
-Ring RingOfCycle(const ProblemState& state) {
-    Ring ring;
-    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
-    uint8_t number = entering;
-    do {
-        CellOfNumber(state, number, ring.row[ring.length], ring.column[ring.length]);
-        ++ring.length;
-        number = state.CycleNext[number];
-    } while (number != entering);
-    return ring;
-}
-
-// The leaving cell: the minus cell with the least value, the first in ring order among equal
-// values.
-int ChooseLeavingCell(const ProblemState& state, const Ring& ring) {
-    int leaving = 1;
-    for (int k = 3; k < ring.length; k += 2)
-        if (state.Plan[ring.row[k]][ring.column[k]] < state.Plan[ring.row[leaving]][ring.column[leaving]]) leaving = k;
-    return leaving;
-}
-
-// "(+)" on the plus cells and "(-)" on the minus cells, in ring order.
-void MarkCycle(Console& console, const Ring& ring) {
-    for (int k = 0; k < ring.length; ++k) ShowSign(console, ring.row[k], ring.column[k], k % 2 == 0);
-}
-
-// Plus cells gain theta, the leaving cell's value, minus cells lose it; the entering cell, which
-// held FreeCell, becomes basic with exactly theta, and the leaving cell free.
-void ShiftPlan(ProblemState& state, const Ring& ring, int leaving) {
-    const uint8_t leaveRow = ring.row[leaving];
-    const uint8_t leaveColumn = ring.column[leaving];
-    const int32_t theta = state.Plan[leaveRow][leaveColumn];
-    for (int k = 0; k < ring.length; ++k) state.Plan[ring.row[k]][ring.column[k]] += k % 2 == 0 ? theta : -theta;
-    state.Plan[state.EnterRow][state.EnterCol] += 1;
-    state.Plan[leaveRow][leaveColumn] = FreeCell;
-}
-
 }  // namespace
 
 void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8_t& column) {
@@ -115,13 +69,35 @@ void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, u
     direction = static_cast<uint8_t>(direction % 2 + 1);
 }
 
-bool ShiftAlongCycle(ProblemState& state, Console& console) {
-    if (!TraceEnteringCycle(state)) return false;
-    const Ring ring = RingOfCycle(state);
-    const int leaving = ChooseLeavingCell(state, ring);
-    MarkCycle(console, ring);
-    ShiftPlan(state, ring, leaving);
-    return true;
+Cycle FindCycle(ProblemState& state) {
+    Cycle cycle;
+    if (!TraceEnteringCycle(state)) return cycle;
+    cycle.found = true;
+    // The ring from the entering cell, as CycleNext links it.
+    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
+    uint8_t number = entering;
+    do {
+        ++cycle.length;
+        CellOfNumber(state, number, cycle.cell[cycle.length].row, cycle.cell[cycle.length].column);
+        number = state.CycleNext[number];
+    } while (number != entering);
+    // The leaving cell: the minus cell with the least value, the first in ring order among
+    // equal values.
+    auto value = [&](int place) { return state.Plan[cycle.cell[place].row][cycle.cell[place].column]; };
+    cycle.leaving = 2;
+    for (int place = 4; place <= cycle.length; place += 2)
+        if (value(place) < value(cycle.leaving)) cycle.leaving = place;
+    cycle.theta = value(cycle.leaving);
+    return cycle;
+}
+
+void ShiftPlan(ProblemState& state, const Cycle& cycle) {
+    for (int place = 1; place <= cycle.length; ++place)
+        state.Plan[cycle.cell[place].row][cycle.cell[place].column] += Cycle::Plus(place) ? cycle.theta : -cycle.theta;
+    // The entering cell held FreeCell: it now holds exactly theta.
+    state.Plan[state.EnterRow][state.EnterCol] += 1;
+    const TableCell leaving = cycle.cell[cycle.leaving];
+    state.Plan[leaving.row][leaving.column] = FreeCell;
 }
 
 }  // namespace transport

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/problem_state.h"
-#include "console/console.h"
+#include "solver/basis.h"
 
 namespace transport {
 
@@ -13,9 +13,24 @@ void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8
 // Depth-first search of the cycle from cell (row, column); records it in CycleNext.
 void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, uint8_t& direction);
 
-// The shift of one table, in the method's steps: trace the cycle of (EnterRow, EnterCol),
-// choose the leaving cell (the least minus cell), mark the cycle "(+)"/"(-)", shift the plan.
-// Returns false, with Plan and the screen untouched, when no cycle closes.
-bool ShiftAlongCycle(ProblemState& state, Console& console);
+// The cycle of the entering cell: its cells in ring order from the entering cell, which is
+// cell[1]; the odd places are the plus cells "(+)", the even ones the minus cells "(-)". theta is
+// the least value on a minus cell, the first such in ring order (leaving) leaves the basis.
+struct Cycle {
+    bool found = false;
+    int length = 0;
+    OneBased<TableCell, MaxDim * MaxDim> cell;
+    int leaving = 0;  // the place of the leaving cell in cell[]
+    int32_t theta = 0;
+    static bool Plus(int place) { return place % 2 == 1; }
+};
+
+// Traces the cycle of (EnterRow, EnterCol) afresh into CycleNext and reads it out; found is
+// false, with Plan untouched, when no cycle closes.
+Cycle FindCycle(ProblemState& state);
+
+// Plus cells gain theta, minus cells lose it; the entering cell becomes basic with exactly
+// theta, and the leaving cell free.
+void ShiftPlan(ProblemState& state, const Cycle& cycle);
 
 }  // namespace transport

@@ -1,9 +1,5 @@
 #include "solver/estimates.h"
 
-#include "solver/basis.h"
-#include "table/cells.h"
-#include "table/geometry.h"
-
 namespace transport {
 
 CellMask FreeCells(const ProblemState& state) {
@@ -15,29 +11,25 @@ CellMask FreeCells(const ProblemState& state) {
     return mask;
 }
 
-int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column,
-                         std::unique_ptr<PlanLinesBefore>* kept) {
+Estimates EstimatesOf(const ProblemState& state) {
+    Estimates estimates;
     bool seen = false;
-    int32_t least = 0;  // stays 0 (optimal) when the table has no free cell
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i) {
         for (int j = 1; j <= nb; ++j) {
             if (!IsFree(state, i, j)) continue;
             const int32_t d = EstimateOf(state, i, j);
-            if (!seen || d < least) {
+            estimates.free[i][j] = true;
+            estimates.value[i][j] = d;
+            if (!seen || d < estimates.least) {
                 seen = true;
-                least = d;
-                row = static_cast<uint8_t>(i);
-                column = static_cast<uint8_t>(j);
+                estimates.least = d;
+                estimates.entering = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
             }
-            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
-                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), FreeCells(state));
-            ShowEstimate(console, i, j, d);
         }
     }
-    if (least < 0) MarkEntering(console, row, column);
-    return least;
+    return estimates;
 }
 
 }  // namespace transport

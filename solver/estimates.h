@@ -2,11 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "model/problem_state.h"
-#include "console/console.h"
-#include "table/plan_lines.h"
+#include "solver/basis.h"
 
 namespace transport {
 
@@ -18,13 +16,17 @@ inline int32_t EstimateOf(const ProblemState& state, int i, int j) {
 // Which cells are free: those that get an estimate.
 CellMask FreeCells(const ProblemState& state);
 
-// Writes the estimate of every free cell, stores the first cell with the least estimate in
-// row and column, marks it "X" when that estimate is negative, and returns the estimate.
-// Given kept, it keeps the plan lines there (if kept holds none) just before the first
-// estimate wider than its cell (EstimateRunsOver): the estimates written before it lie inside
-// free cells, which MendPlanLines does not put back, so that is as good as keeping them
-// before all estimates, and nothing is kept when no estimate is wide.
-int32_t FindEnteringCell(ProblemState& state, Console& console, uint8_t& row, uint8_t& column,
-                         std::unique_ptr<PlanLinesBefore>* kept = nullptr);
+// The estimates of a table: that of every free cell (row by row, left to right), and the first
+// free cell with the least estimate. least is 0 when the table has no free cell; the plan is
+// optimal when least >= 0, and otherwise entering is the cell that enters the basis.
+struct Estimates {
+    OneBased<OneBased<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
+    CellMask free;
+    TableCell entering;  // row 0 when there is no free cell
+    int32_t least = 0;
+    bool Optimal() const { return least >= 0; }
+};
+
+Estimates EstimatesOf(const ProblemState& state);
 
 }  // namespace transport

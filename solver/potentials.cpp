@@ -4,9 +4,6 @@
 #include <cstdint>
 
 #include "solver/basis.h"
-#include "table/cells.h"
-#include "table/geometry.h"
-#include "table/output.h"
 
 namespace transport {
 
@@ -96,59 +93,23 @@ void CompletionCell(const ProblemState& state, const Known& known, int& i, int& 
 
 }  // namespace
 
-bool ComputePotentials(ProblemState& state, Console& console) {
-    const Known known = PropagatePotentials(state);
-    if (AllKnown(state, known)) return false;
-    int i = 0;
-    int j = 0;
-    CompletionCell(state, known, i, j);
-    state.Plan[i][j] = 0;
-    ShowPlanValue(console, i, j, 0, CompletionColour);
-    return true;
-}
-
-namespace {
-
-// Every plan line blanked and every basic cell's value shown on it, cell after cell; returns
-// the number of basic cells. When the blanks are in the values' colour already (every table but
-// the first), each row's plan lines are blanked first in one write and its values follow: the
-// same cells, as a value never reaches into a later cell, and the cursor is put where the last
-// cell leaves it.
-uint8_t ShowPlanLines(const ProblemState& state, Console& console) {
+BasisCompletion CompleteBasis(ProblemState& state) {
+    BasisCompletion completion;
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    uint8_t k = 0;
-    if (!console.InColour(ValueColour)) {
-        for (int i = 1; i <= na; ++i)
-            for (int j = 1; j <= nb; ++j) {
-                BlankPlanLine(console, i, j);
-                if (IsBasic(state, i, j)) {
-                    ++k;
-                    ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
-                }
-            }
-        return k;
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) completion.basicCells += IsBasic(state, i, j);
+    for (;;) {
+        const Known known = PropagatePotentials(state);
+        if (AllKnown(state, known)) return completion;
+        int i = 0;
+        int j = 0;
+        CompletionCell(state, known, i, j);
+        state.Plan[i][j] = 0;
+        ++completion.count;
+        ++completion.basicCells;
+        completion.cell[completion.count] = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
     }
-    for (int i = 1; i <= na; ++i) {
-        console.MoveCursor(CellLeft(1), PlanRow(i));
-        console.FillFields(nb, CellWidth, CellPitch);
-        console.IoCheck();
-        for (int j = 1; j <= nb; ++j)
-            if (IsBasic(state, i, j)) {
-                ++k;
-                ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
-            }
-    }
-    if (na >= 1 && nb >= 1) console.MoveCursor(IsBasic(state, na, nb) ? ValueEndColumn(nb) + 1 : CellBar(nb), PlanRow(na));
-    return k;
-}
-
-}  // namespace
-
-void ShowPlan(ProblemState& state, Console& console) {
-    uint8_t k = ShowPlanLines(state, console);
-    while (ComputePotentials(state, console)) ++k;
-    if (k > state.Na + state.Nb - 1) WriteAt(console, MessageColumn, StatusRow, "k > n+m-1", MarkColour);
 }
 
 }  // namespace transport

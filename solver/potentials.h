@@ -1,18 +1,25 @@
-// The plan of a table on the screen, the completion of a degenerate basis and the
-// potentials alfa and betta.
+// The potentials alfa and betta of a plan, and the completion of a degenerate basis: where the
+// basic cells do not reach every row and column, a free cell becomes a basic cell that ships 0.
 #pragma once
 
+#include <cstdint>
+
 #include "model/problem_state.h"
-#include "console/console.h"
+#include "solver/basis.h"
 
 namespace transport {
 
-// Shows the plan, completes the basis, leaves alfa and betta as its potentials.
-void ShowPlan(ProblemState& state, Console& console);
+// The zero cells added to complete the basis, in the order they are added, and the basic cells
+// of the plan once complete.
+struct BasisCompletion {
+    OneBased<TableCell, 2 * MaxDim> cell;
+    int count = 0;
+    int basicCells = 0;
+};
 
-// Computes the potentials from the basic cells (the propagation from alfa[1] = 0); when they
-// do not reach every row and column, the completion makes one free cell a zero basic cell
-// (shown as a grey 0) and returns true: the caller must call again.
-bool ComputePotentials(ProblemState& state, Console& console);
+// Propagates the potentials from alfa[1] = 0 over the basic cells (alfa[i] + betta[j] =
+// Cost[i][j]); while they do not reach every row and column, makes one free cell a zero basic
+// cell and propagates again. Leaves alfa and betta in state and the zero cells in Plan.
+BasisCompletion CompleteBasis(ProblemState& state);
 
 }  // namespace transport

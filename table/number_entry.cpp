@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "console/cp866.h"
 #include "table/cells.h"
 #include "table/geometry.h"
+#include "table/texts.h"
 
 namespace transport {
 
@@ -30,7 +30,7 @@ int32_t DecimalValue(const std::string& text) {
 // Columns 60..80 of row 1 are cleared after every key; while the count is too long for Enter
 // they show the warning with limit - 1 nines. The cursor goes back where the echo left it.
 void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
-    static const std::string Warning = Cp866("Не более ");
+    const std::string& Warning = texts::NotMoreThan();
     const uint8_t column = console.CursorColumn();
     console.MoveCursor(WarningColumn, StatusRow);
     console.ClearLineEnd();

@@ -1,12 +1,12 @@
 #include "table/output.h"
 
-#include "console/cp866.h"
 #include "table/geometry.h"
+#include "table/texts.h"
 
 namespace transport {
 
 void WaitForKey(Console& console) {
-    static const std::string prompt = Cp866("Нажмите любую клавишу");
+    const std::string& prompt = texts::PressAnyKey();
     console.SetTextColour(KeyPromptColour);
     console.MoveCursor(MessageColumn, StatusRow);
     console.WriteText(prompt);
@@ -18,7 +18,7 @@ void WaitForKey(Console& console) {
 
 void ShowEndingMessage(Console& console, std::string_view message) {
     WriteAt(console, MessageColumn, StatusRow, message, MarkColour);
-    WriteAt(console, WarningColumn, StatusRow, "(any key)", KeyPromptColour);
+    WriteAt(console, WarningColumn, StatusRow, texts::AnyKey, KeyPromptColour);
 }
 
 void ReadEndingKey(Console& console) {

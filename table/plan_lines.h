@@ -4,11 +4,9 @@
 
 #include "console/console.h"
 #include "model/problem_state.h"
+#include "solver/basis.h"
 
 namespace transport {
-
-// One flag a cell of the table, indexed like Plan.
-using CellMask = OneBased<OneBased<bool, MaxDim>, MaxDim>;
 
 // The plan lines as they stand before the estimates are written, and which cells were free
 // (their interiors hold the estimates), kept only when some estimate will run over its cell.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp866.h"
 #include "table/geometry.h"
+#include "table/texts.h"
 #include "table/output.h"
 
 namespace transport {
@@ -98,7 +98,7 @@ void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uin
 void DrawCellLine(const ProblemState& state, Console& console) { WriteCellLine(console, CellLineOf(state.Nb)); }
 
 void DrawTable(ProblemState& state, Console& console) {
-    static const std::string Title = Cp866("Таблица N1");
+    const std::string& Title = texts::FirstTableTitle();
 
     console.ClearScreen();
     console.SetTextColour(RulingColour);

@@ -90,17 +90,6 @@ bool FirstParameter(const std::string& parameters, int& first) {
 
 }  // namespace
 
-uint8_t LetterScanCode(uint8_t letter) {
-    static constexpr std::string_view Rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    static constexpr uint8_t RowStart[] = {16, 30, 44};
-    if (letter >= 'A' && letter <= 'Z') letter = static_cast<uint8_t>(letter - 'A' + 'a');
-    for (size_t r = 0; r < 3; ++r) {
-        const size_t at = Rows[r].find(static_cast<char>(letter));
-        if (at != std::string_view::npos) return static_cast<uint8_t>(RowStart[r] + at);
-    }
-    return 0;
-}
-
 KeyDecoder::KeyDecoder(std::vector<InputCharacter> input) : input_(std::move(input)) {}
 
 void KeyDecoder::Feed(std::string_view bytes) {

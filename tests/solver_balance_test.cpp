@@ -4,6 +4,7 @@
 
 #include "console/cp866.h"
 #include "table/output.h"
+#include "control/method_steps.h"
 #include "solver/balance.h"
 #include "tests/solver_bench.h"
 

@@ -2,6 +2,7 @@
 // and the shift of the plan along it.
 #include <gtest/gtest.h>
 
+#include "control/method_steps.h"
 #include "solver/cycle.h"
 #include "solver/objective.h"
 #include "tests/solver_bench.h"
@@ -64,7 +65,7 @@ TEST(ShiftAlongCycle, ThreeByThreeMovesThetaFourAndMarksTheRing) {
     EXPECT_EQ(PlanCost(bench.state), 90);
     for (int k = 1; k <= MaxDim * MaxDim; ++k) bench.state.CycleNext[k] = 5;  // left from before
 
-    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console));
+    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console).found);
 
     EXPECT_EQ(Links(bench.state), (std::vector<std::pair<int, int>>{{4, 7}, {6, 4}, {7, 9}, {9, 6}}));
     EXPECT_EQ(bench.PlanRows(), (Rows{{F, 10, 5}, {7, F, 3}, {F, F, 4}}));
@@ -96,7 +97,7 @@ TEST_P(Shift, MovesTheLeastMinusValueAndFreesTheFirstSuchCell) {
     bench.state.EnterRow = static_cast<uint8_t>(t.enterRow);
     bench.state.EnterCol = static_cast<uint8_t>(t.enterCol);
 
-    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console));
+    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console).found);
 
     EXPECT_EQ(bench.PlanRows(), t.shifted);
 }
@@ -115,13 +116,49 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"SixCells", {{4, 6, F}, {F, 2, 8}, {F, F, 9}}, 3, 1, {{2, 8, F}, {F, F, 10}, {2, F, 7}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FindCycle, GivesTheRingItsSignsThetaAndTheLeavingCellWithoutTouchingThePlan) {
+    SolverBench bench;
+    // The ring of six cells: (3,1)+ (1,1)- (1,2)+ (2,2)- (2,3)+ (3,3)-.
+    bench.SetPlan({{4, 6, F}, {F, 2, 8}, {F, F, 9}});
+    bench.state.EnterRow = 3;
+    bench.state.EnterCol = 1;
+
+    const Cycle cycle = FindCycle(bench.state);
+
+    ASSERT_TRUE(cycle.found);
+    const std::vector<TableCell> ring = {{3, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
+    ASSERT_EQ(cycle.length, 6);
+    for (int place = 1; place <= cycle.length; ++place) EXPECT_EQ(cycle.cell[place], ring[place - 1]) << place;
+    EXPECT_TRUE(Cycle::Plus(1) && !Cycle::Plus(2) && Cycle::Plus(5) && !Cycle::Plus(6));
+    EXPECT_EQ(cycle.leaving, 4);
+    EXPECT_EQ(cycle.theta, 2);
+    EXPECT_EQ(bench.PlanRows(), (Rows{{4, 6, F}, {F, 2, 8}, {F, F, 9}}));
+
+    ShiftPlan(bench.state, cycle);
+    EXPECT_EQ(bench.PlanRows(), (Rows{{2, 8, F}, {F, F, 10}, {2, F, 7}}));
+}
+
+TEST(FindCycle, TheFirstLeastMinusCellInRingOrderLeaves) {
+    SolverBench bench;
+    bench.SetPlan({{10, F}, {0, 10}});
+    bench.state.EnterRow = 1;
+    bench.state.EnterCol = 2;
+    bench.state.Plan[2][1] = 10;  // minus cells (2,2) and (1,1) both 10
+
+    const Cycle cycle = FindCycle(bench.state);
+
+    ASSERT_TRUE(cycle.found);
+    EXPECT_EQ(cycle.cell[cycle.leaving], (TableCell{2, 2}));
+    EXPECT_EQ(cycle.theta, 10);
+}
+
 TEST(ShiftAlongCycle, TieCaseRingRunsThroughTheColumnFirst) {
     SolverBench bench;
     bench.SetPlan({{10, F}, {0, 10}});
     bench.state.EnterRow = 1;
     bench.state.EnterCol = 2;
 
-    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console));
+    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console).found);
 
     // (1,2)=2 -> (2,2)=4 -> (2,1)=3 -> (1,1)=1 -> (1,2).
     EXPECT_EQ(Links(bench.state), (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 1}, {4, 3}}));
@@ -139,7 +176,7 @@ TEST(ShiftAlongCycle, WithoutACycleLeavesPlanAndScreenAlone) {
     bench.state.EnterCol = 2;
     const ScreenCells before = bench.console.Cells();
 
-    EXPECT_FALSE(ShiftAlongCycle(bench.state, bench.console));
+    EXPECT_FALSE(ShiftAlongCycle(bench.state, bench.console).found);
 
     EXPECT_EQ(bench.PlanRows(), (Rows{{10, F}, {F, F}}));
     EXPECT_TRUE(Links(bench.state).empty());

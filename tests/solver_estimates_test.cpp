@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "control/method_steps.h"
 #include "solver/estimates.h"
 #include "table/geometry.h"
 #include "tests/solver_bench.h"
@@ -21,6 +22,14 @@ void SetPotentials(SolverBench& bench, std::vector<int32_t> alfa, std::vector<in
     for (size_t j = 0; j < betta.size(); ++j) bench.state.betta[static_cast<int>(j + 1)] = betta[j];
 }
 
+// The step as the run takes it, the entering cell and the least estimate read back.
+int32_t Entering(SolverBench& bench, uint8_t& row, uint8_t& column, std::unique_ptr<PlanLinesBefore>* kept = nullptr) {
+    const Estimates estimates = FindEnteringCell(bench.state, bench.console, kept);
+    row = estimates.entering.row;
+    column = estimates.entering.column;
+    return estimates.least;
+}
+
 // The 3 x 3 example: estimates 5, 1, 1, -4 in scan order.
 SolverBench ThreeByThree() {
     SolverBench bench;
@@ -30,11 +39,34 @@ SolverBench ThreeByThree() {
     return bench;
 }
 
+TEST(EstimatesOf, GivesEveryFreeCellsEstimateAndTheFirstLeastWithoutAConsole) {
+    ProblemState state = ThreeByThree().state;
+
+    const Estimates e = EstimatesOf(state);
+
+    EXPECT_EQ(e.least, -4);
+    EXPECT_EQ(e.entering, (TableCell{3, 3}));
+    EXPECT_FALSE(e.Optimal());
+    const struct {
+        int i, j;
+        int32_t d;
+    } expected[] = {{1, 1, 5}, {2, 2, 1}, {3, 2, 1}, {3, 3, -4}};
+    int free = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) free += e.free[i][j];
+    EXPECT_EQ(free, 4);
+    for (const auto& x : expected) {
+        EXPECT_TRUE(e.free[x.i][x.j]) << x.i << "," << x.j;
+        EXPECT_EQ(e.value[x.i][x.j], x.d) << x.i << "," << x.j;
+    }
+    EXPECT_EQ(state.EnterRow, 0);  // the pure function leaves the state alone
+}
+
 TEST(FindEnteringCell, ThreeByThreeShowsEveryEstimateAndMarksTheLeast) {
     SolverBench bench = ThreeByThree();
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column), -4);
+    EXPECT_EQ(Entering(bench, row, column), -4);
 
     EXPECT_EQ(row, 3);
     EXPECT_EQ(column, 3);
@@ -67,7 +99,7 @@ TEST_P(EnteringCell, KeepsTheFirstLeastAndMarksItOnlyWhenNegative) {
     SetPotentials(bench, t.alfa, t.betta);
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column), t.least);
+    EXPECT_EQ(Entering(bench, row, column), t.least);
 
     EXPECT_EQ(row, t.row);
     EXPECT_EQ(column, t.column);
@@ -101,7 +133,7 @@ TEST(FindEnteringCell, TheXCoversTheSixthCharacterOfAWideEstimate) {
     SetPotentials(bench, {0, -100}, {200, 323});
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column), -323);
+    EXPECT_EQ(Entering(bench, row, column), -323);
 
     EXPECT_TRUE(ShowsAt(bench.console, 18, 7, "(-323", 6));
     EXPECT_TRUE(ShowsAt(bench.console, 23, 7, "X", 12));  // where ")" stood
@@ -114,7 +146,7 @@ TEST(FindEnteringCell, AFiveDigitEstimateIsShownWholeOverTheCellsBar) {
     SetPotentials(bench, {0, 9999}, {9999, 0});
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column), -19998);
+    EXPECT_EQ(Entering(bench, row, column), -19998);
 
     EXPECT_TRUE(ShowsAt(bench.console, 10, 10, "(-199", 6));
     EXPECT_TRUE(ShowsAt(bench.console, 15, 10, "X", 12));
@@ -133,7 +165,7 @@ TEST(FindEnteringCell, KeepsThePlanLinesJustBeforeTheFirstWideEstimate) {
     std::unique_ptr<PlanLinesBefore> kept;
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column, &kept), -10000);
+    EXPECT_EQ(Entering(bench, row, column, &kept), -10000);
 
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->freeCells[1][1] && kept->freeCells[2][1] && !kept->freeCells[1][2]);
@@ -148,7 +180,7 @@ TEST(FindEnteringCell, KeepsThePlanLinesJustBeforeTheFirstWideEstimate) {
 
     bench.state.alfa[2] = 0;  // estimates 2 and -1: none wide
     kept.reset();
-    EXPECT_EQ(FindEnteringCell(bench.state, bench.console, row, column, &kept), -1);
+    EXPECT_EQ(Entering(bench, row, column, &kept), -1);
     EXPECT_EQ(kept, nullptr);
 }
 

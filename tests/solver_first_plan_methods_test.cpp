@@ -8,6 +8,7 @@
 
 #include "console/cp866.h"
 #include "control/run_program.h"
+#include "control/method_steps.h"
 #include "solver/first_plan_method.h"
 #include "solver/first_plan_methods.h"
 #include "solver/initial_plan.h"

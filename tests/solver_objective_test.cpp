@@ -5,6 +5,7 @@
 #include <string>
 
 #include "table/output.h"
+#include "control/method_steps.h"
 #include "solver/objective.h"
 #include "tests/solver_bench.h"
 

@@ -4,6 +4,7 @@
 
 
 #include "table/output.h"
+#include "control/method_steps.h"
 #include "solver/potentials.h"
 #include "tests/solver_bench.h"
 
@@ -71,27 +72,28 @@ TEST(ShowPlan, DegeneratePlanGetsAGreyZeroInTheFirstPendingRowAndFirstKnownColum
     EXPECT_EQ(bench.PlanRows(), (Rows{{10, F}, {0, 20}}));
 }
 
-TEST(ComputePotentials, AddsOneZeroCellPerCallUntilTheBasisConnects) {
+TEST(CompleteBasis, AddsZeroCellsInTurnUntilTheBasisConnectsWithoutAConsole) {
     SolverBench bench;
     bench.SetPlan({{4, F, F}, {F, 5, F}, {F, F, 6}});
     bench.SetCost({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    const ScreenCells before = bench.console.Cells();
 
-    EXPECT_TRUE(ComputePotentials(bench.state, bench.console));
-    EXPECT_EQ(bench.PlanRows(), (Rows{{4, F, F}, {0, 5, F}, {F, F, 6}}));
-    EXPECT_TRUE(ShowsAt(bench.console, 15, 10, "0", 7));
-    EXPECT_TRUE(BlankAt(bench.console, 15, 15, 13));
+    const BasisCompletion completion = CompleteBasis(bench.state);
 
-    // Row 2 and column 2 are known now; row 3 is the first pending row, column 1 still the
-    // first known column.
-    EXPECT_TRUE(ComputePotentials(bench.state, bench.console));
+    // Row 2 joins through (2, 1); then row 2 and column 2 are known, row 3 is the first pending
+    // row and column 1 still the first known column.
+    ASSERT_EQ(completion.count, 2);
+    EXPECT_EQ(completion.cell[1], (TableCell{2, 1}));
+    EXPECT_EQ(completion.cell[2], (TableCell{3, 1}));
+    EXPECT_EQ(completion.basicCells, 5);
     EXPECT_EQ(bench.PlanRows(), (Rows{{4, F, F}, {0, 5, F}, {0, F, 6}}));
-    EXPECT_TRUE(ShowsAt(bench.console, 15, 13, "0", 7));
-
-    EXPECT_FALSE(ComputePotentials(bench.state, bench.console));
     EXPECT_EQ(Entries(bench.state.alfa, 3), (std::vector<int32_t>{0, 3, 6}));
     EXPECT_EQ(Entries(bench.state.betta, 3), (std::vector<int32_t>{1, 2, 3}));
-    // A further call changes nothing.
-    EXPECT_FALSE(ComputePotentials(bench.state, bench.console));
+    EXPECT_TRUE(bench.console.Cells() == before);
+
+    // A complete basis needs nothing more.
+    const BasisCompletion again = CompleteBasis(bench.state);
+    EXPECT_EQ(again.count, 0);
     EXPECT_EQ(Entries(bench.state.alfa, 3), (std::vector<int32_t>{0, 3, 6}));
 }
 

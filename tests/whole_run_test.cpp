@@ -9,6 +9,7 @@
 #include "golden.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "control/method_steps.h"
 #include "solver/objective.h"
 
 namespace transport {

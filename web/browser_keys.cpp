@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/cp866.h"
-#include "terminal/key_decoder.h"
+#include "console/scan_codes.h"
 
 namespace transport {
 

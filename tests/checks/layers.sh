@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# The house in layers: a file of one folder includes only its own folder and the folders
-# below it. Prints every include that points upwards and fails if there is one.
+# The house in layers: a file of one folder includes only its own folder and the folders it may
+# use. The layers are not one straight order: solver/ knows nothing of the console, table/ draws
+# solver/'s results on the console but never reaches the real terminal, and of control/ only
+# the program's entry (main) and its messages in the locale's character set reach terminal/.
+# Prints every include that breaks this and fails if there is one.
 set -u
 cd "$(dirname "$0")/../.."
-layers=(model console terminal table solver control web)
-rank() {
-  local k
-  for k in "${!layers[@]}"; do [ "${layers[$k]}" = "$1" ] && { echo "$k"; return; }; done
-  echo -1
-}
+declare -A uses=(
+  [model]="model"
+  [console]="console model"
+  [terminal]="terminal console model"
+  [solver]="solver model"
+  [table]="table solver console model"
+  [control]="control table solver console model"
+  [web]="web control table solver console model"
+)
+# The files of control/ that may reach terminal/ besides those above.
+terminal_users=" control/main.cpp control/messages.cpp "
 bad=0
-for folder in "${layers[@]}"; do
+for folder in "${!uses[@]}"; do
   [ -d "$folder" ] || continue
-  own=$(rank "$folder")
   while IFS=: read -r file line text; do
     target=$(sed -n 's/.*#include "\([a-z_]*\)\/.*/\1/p' <<<"$text")
     [ -n "$target" ] || continue
-    other=$(rank "$target")
-    if [ "$other" -lt 0 ] || [ "$other" -gt "$own" ]; then
-      echo "$file:$line includes a layer above its own: $text"
-      bad=1
-    fi
+    case " ${uses[$folder]} " in *" $target "*) continue ;; esac
+    if [ "$target" = terminal ] && [[ "$terminal_users" == *" $file "* ]]; then continue; fi
+    echo "$file:$line includes $target/, which $folder/ may not use: $text"
+    bad=1
   done < <(grep -n '#include "' -r "$folder" --include='*.h' --include='*.cpp' --include='*.inc' || true)
 done
-[ "$bad" = 0 ] && echo "layers: no include points upwards"
+[ "$bad" = 0 ] && echo "layers: every include stays within the layers its folder may use"
 exit "$bad"

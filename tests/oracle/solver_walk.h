@@ -14,6 +14,7 @@
 #include "model/problem_state.h"
 #include "console/console.h"
 #include "console/scripted_keys.h"
+#include "control/method_steps.h"
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
@@ -139,10 +140,10 @@ inline Outcome Solve(const Problem& p, FirstPlanMethod method = FirstPlanMethod:
             out.cycled = true;
             return out;
         }
-        const int32_t least = FindEnteringCell(s, console, s.EnterRow, s.EnterCol);
+        const int32_t least = FindEnteringCell(s, console).least;
         if (least >= 0) return out;
         EXPECT_EQ(s.Plan[s.EnterRow][s.EnterCol], FreeCell) << where;
-        if (!ShiftAlongCycle(s, console)) {
+        if (!ShiftAlongCycle(s, console).found) {
             ADD_FAILURE() << where << ": no cycle";
             return out;
         }

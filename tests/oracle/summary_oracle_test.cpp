@@ -110,7 +110,7 @@ TEST(SummaryAgainstLemon, GeneratedExercisesHaveLemonsOnlyOptimalPlan) {
                     const int64_t whole = route.fromFictitious ? p->B[route.consumer] : p->A[route.supplier];
                     EXPECT_EQ(route.amount, whole - real) << Name(*p);
                 }
-                EXPECT_EQ(s.balance == Balance::Closed, kind == ExerciseKind::Closed || kind == ExerciseKind::Degenerate);
+                EXPECT_EQ(s.balance.kind == BalanceKind::Closed, kind == ExerciseKind::Closed || kind == ExerciseKind::Degenerate);
             }
     EXPECT_EQ(checked, 4 * 7 * 8);
 }
@@ -138,12 +138,12 @@ TEST(SummaryAgainstLemon, RandomProblemsHaveTheLeastCostAndAFeasiblePlan) {
                 in[static_cast<size_t>(route.consumer)] += route.amount;
                 if (!route.fictitious) cost += int64_t{route.cost} * route.amount;
             }
-            const bool extraColumn = file.summary.balance == Balance::FictitiousConsumer;
-            const bool extraRow = file.summary.balance == Balance::FictitiousSupplier;
+            const bool extraColumn = file.summary.balance.kind == BalanceKind::FictitiousConsumer;
+            const bool extraRow = file.summary.balance.kind == BalanceKind::FictitiousSupplier;
             for (int i = 1; i <= p.Na + (extraRow ? 1 : 0); ++i)
-                EXPECT_EQ(out[static_cast<size_t>(i)], i <= p.Na ? p.A[i] : file.summary.fictitiousAmount) << q.Describe();
+                EXPECT_EQ(out[static_cast<size_t>(i)], i <= p.Na ? p.A[i] : file.summary.balance.amount) << q.Describe();
             for (int j = 1; j <= p.Nb + (extraColumn ? 1 : 0); ++j)
-                EXPECT_EQ(in[static_cast<size_t>(j)], j <= p.Nb ? p.B[j] : file.summary.fictitiousAmount) << q.Describe();
+                EXPECT_EQ(in[static_cast<size_t>(j)], j <= p.Nb ? p.B[j] : file.summary.balance.amount) << q.Describe();
             EXPECT_EQ(cost, file.summary.F);
         }
 }

@@ -1,0 +1,31 @@
+// The console's key codes for the keys without a character: PC keyboard scan codes, as every
+// front end reports them.
+#pragma once
+
+#include <cstdint>
+
+namespace transport {
+
+// PC keyboard scan codes of the keys without a character code.
+namespace scan {
+inline constexpr uint8_t ShiftTab = 15;
+inline constexpr uint8_t F1 = 59;  // F1..F10 are 59..68
+inline constexpr uint8_t Home = 71;
+inline constexpr uint8_t Up = 72;
+inline constexpr uint8_t PageUp = 73;
+inline constexpr uint8_t Left = 75;
+inline constexpr uint8_t Right = 77;
+inline constexpr uint8_t End = 79;
+inline constexpr uint8_t Down = 80;
+inline constexpr uint8_t PageDown = 81;
+inline constexpr uint8_t Insert = 82;
+inline constexpr uint8_t Delete = 83;
+inline constexpr uint8_t AltDigit1 = 120;  // Alt+1..Alt+9 are 120..128, Alt+0 129
+inline constexpr uint8_t F11 = 133;
+inline constexpr uint8_t F12 = 134;
+}  // namespace scan
+
+// The scan code of a letter key (either case), or 0 for anything else.
+uint8_t LetterScanCode(uint8_t letter);
+
+}  // namespace transport

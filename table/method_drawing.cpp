@@ -1,0 +1,171 @@
+#include "table/method_drawing.h"
+
+#include <string_view>
+
+#include "console/decimal_text.h"
+#include "table/cells.h"
+#include "table/geometry.h"
+#include "table/output.h"
+#include "table/table_layout.h"
+#include "table/texts.h"
+
+namespace transport {
+
+namespace {
+
+// The redrawn table shows every typed value where and how the entry left it.
+void ShowProblemValues(const ProblemState& state, Console& console) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) ShowCost(console, i, j, state.Cost[i][j]);
+    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A[i]);
+    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
+}
+
+// Whether (i, j) is one of the completion's zero cells: those are shown after the plan.
+bool AddedByCompletion(const BasisCompletion& completion, int i, int j) {
+    for (int k = 1; k <= completion.count; ++k)
+        if (completion.cell[k].row == i && completion.cell[k].column == j) return true;
+    return false;
+}
+
+// Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
+// after cell. When the blanks are in the values' colour already (every table but the first),
+// each row's plan lines are blanked first in one write and its values follow: the same cells, as
+// a value never reaches into a later cell, and the cursor is put where the last cell leaves it.
+void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    auto shown = [&](int i, int j) {
+        return IsBasic(state, i, j) && (completion.count == 0 || !AddedByCompletion(completion, i, j));
+    };
+    if (!console.InColour(ValueColour)) {
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j) {
+                BlankPlanLine(console, i, j);
+                if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+            }
+        return;
+    }
+    for (int i = 1; i <= na; ++i) {
+        console.MoveCursor(CellLeft(1), PlanRow(i));
+        console.FillFields(nb, CellWidth, CellPitch);
+        console.IoCheck();
+        for (int j = 1; j <= nb; ++j)
+            if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+    }
+    if (na >= 1 && nb >= 1) console.MoveCursor(shown(na, nb) ? ValueEndColumn(nb) + 1 : CellBar(nb), PlanRow(na));
+}
+
+
+// Once the lines reach the last row, the column of lines scrolls: columns 65..80 of the rows
+// below the first objective row move up one row (the line on that row goes), and row 25 is
+// left blank for the new line.
+void ScrollLines(Console& console) {
+    for (int row = FirstObjectiveRow + 1; row <= ScreenRows; ++row)
+        for (int column = ObjectiveColumn; column <= ScreenColumns; ++column)
+            console.RestoreCell(column, row - 1, console.At(column, row));
+    const Cell blank{' ', console.TextAttribute()};
+    for (int column = ObjectiveColumn; column <= ScreenColumns; ++column)
+        console.RestoreCell(column, ScreenRows, blank);
+}
+
+}  // namespace
+
+void ShowProblemKind(Console& console, const Balance& balance) {
+    WriteAt(console, ProblemKindColumn, StatusRow,
+            balance.kind == BalanceKind::Closed ? texts::ClosedProblem() : texts::OpenProblemAndKey(), ProblemKindColour);
+}
+
+void ShowBalancedTable(ProblemState& state, Console& console) {
+    DrawTable(state, console);
+    ShowProblemValues(state, console);
+    WriteAt(console, ProblemKindColumn, StatusRow, texts::OpenProblem(), ProblemKindColour);
+}
+
+void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCompletion& completion) {
+    ShowPlanLines(state, console, completion);
+    for (int k = 1; k <= completion.count; ++k)
+        ShowPlanValue(console, completion.cell[k].row, completion.cell[k].column, 0, CompletionColour);
+    if (completion.basicCells > state.Na + state.Nb - 1)
+        WriteAt(console, MessageColumn, StatusRow, texts::TooManyBasicCells, MarkColour);
+}
+
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
+    const int row = ObjectiveRow(tableNo);
+    // "F", the table number, "=", the value.
+    char text[48];
+    size_t length = 0;
+    auto append = [&](std::string_view part) {
+        for (const char c : part) text[length++] = c;  // a few bytes: cheaper than a call of memcpy
+    };
+    append("F");
+    append(DecimalText(tableNo).View());
+    append("=");
+    append(DecimalText(f).View());
+    const std::string_view line(text, length);
+
+    if (row <= ScreenRows) {
+        console.MoveCursor(ObjectiveColumn, row);
+        console.SetTextColour(ObjectiveColour);
+        console.WriteText(line);
+        console.IoCheck();
+        return;
+    }
+
+    console.SetTextColour(ObjectiveColour);
+    ScrollLines(console);
+    console.MoveCursor(ObjectiveColumn, ScreenRows);
+    // A line that fills column 80 of the last row would push the cursor past the screen's
+    // end and scroll the whole screen; its last character is put in place directly.
+    const size_t room = ScreenColumns - ObjectiveColumn;  // characters that leave the cursor on the row
+    if (line.size() <= room) {
+        console.WriteText(line);
+    } else {
+        console.WriteText(line.substr(0, room));
+        console.RestoreCell(ScreenColumns, ScreenRows,
+                            Cell{static_cast<uint8_t>(line[room]), console.TextAttribute()});
+    }
+    console.IoCheck();
+}
+
+void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
+                   std::unique_ptr<PlanLinesBefore>* kept) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i) {
+        for (int j = 1; j <= nb; ++j) {
+            if (!estimates.free[i][j]) continue;
+            const int32_t d = estimates.value[i][j];
+            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
+                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+            ShowEstimate(console, i, j, d);
+        }
+    }
+    if (estimates.least < 0) MarkEntering(console, estimates.entering.row, estimates.entering.column);
+}
+
+void MarkCycle(Console& console, const Cycle& cycle) {
+    for (int place = 1; place <= cycle.length; ++place)
+        ShowSign(console, cycle.cell[place].row, cycle.cell[place].column, Cycle::Plus(place));
+}
+
+void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
+    ShowEndingMessage(console, texts::Optimal());
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
+            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
+    MendPlanLines(state, console, before);
+}
+
+void ShowTableTitle(Console& console, uint8_t tableNo) {
+    console.MoveCursor(TitleColumn, StatusRow);
+    console.WriteText(texts::TableTitle());
+    console.WriteInteger(tableNo);
+    console.IoCheck();
+}
+
+}  // namespace transport

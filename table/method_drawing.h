@@ -1,0 +1,53 @@
+// The drawing of the method's results into the table: each step's values, computed in solver/,
+// written at their places and in their colours, in the order the student reads them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "console/console.h"
+#include "model/problem_state.h"
+#include "solver/balance.h"
+#include "solver/cycle.h"
+#include "solver/estimates.h"
+#include "solver/potentials.h"
+#include "table/plan_lines.h"
+
+namespace transport {
+
+// "Закрытая задача", or "Открытая задача (Нажмите любую клавишу)" before the key of an open
+// problem.
+void ShowProblemKind(Console& console, const Balance& balance);
+
+// An open problem once balanced: the table drawn again for its Na x Nb cells, every typed value
+// shown where and how the entry left it, and "Открытая задача".
+void ShowBalancedTable(ProblemState& state, Console& console);
+
+// The plan of a table: every plan line blanked and every basic cell's value shown on it, the
+// zero cells of the completion in grey after them, and "k > n+m-1" should the plan have more
+// basic cells than a basis.
+void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCompletion& completion);
+
+// The objective line "F", table number, "=", value, at column 65 of row TableNo + 2; once the
+// lines reach the last row, the column of lines scrolls.
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f);
+
+// The estimate "(d)" of every free cell and, when the least is negative, the "X" of the
+// entering cell. Given kept, it keeps the plan lines there (if kept holds none) just before the
+// first estimate wider than its cell (EstimateRunsOver): the estimates written before it lie
+// inside free cells, which MendPlanLines does not put back, so that is as good as keeping them
+// before all estimates, and nothing is kept when no estimate is wide.
+void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
+                   std::unique_ptr<PlanLinesBefore>* kept = nullptr);
+
+// "(+)" on the plus cells and "(-)" on the minus cells of the cycle, in ring order.
+void MarkCycle(Console& console, const Cycle& cycle);
+
+// The optimal end before its key: the message, the free cells' estimates blanked, the ruling
+// mended.
+void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before);
+
+// "Таблица N" and the table's number on the status line, in the colour left set.
+void ShowTableTitle(Console& console, uint8_t tableNo);
+
+}  // namespace transport
