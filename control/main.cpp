@@ -69,6 +69,13 @@ int main(int argc, char** argv) {
         }
     }
     TranscriptKeys transcript(terminal, transcriptFile);
+    // ---- practice: every attempt into the transcript, the score at the end ----
+    PracticeRecord practice;
+    if (options.practice) {
+        practice.note = [&transcript](const std::string& line) { transcript.Note(line); };
+        options.run.practice = &practice;
+    }
+    // ---- end of practice ----
     KeySource& keys = interactive.Keys(transcriptFile != nullptr ? static_cast<KeySource&>(transcript) : terminal);
     terminal.Start();
 
@@ -85,7 +92,12 @@ int main(int argc, char** argv) {
         return ExitSoftware;
     }
     terminal.Finish(console);
-    transcript.Finish(console, code == ExitNormal && entered ? SummaryTextOf(*entered, state, options.run.start) : "");
+    std::string summary = code == ExitNormal && entered ? SummaryTextOf(*entered, state, options.run.start) : "";
+    if (options.practice) {
+        if (!summary.empty()) summary += '\n';
+        summary += practice.score.Text();
+    }
+    transcript.Finish(console, summary);
     // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
     // the solution the user meant to keep is lost.
     if (!transcript.Close()) {
@@ -93,5 +105,6 @@ int main(int argc, char** argv) {
         code = ExitWriteError;
     }
     if (!report.empty()) PrintMessage(stdout, report);
+    if (options.practice && entered) PrintMessage(stdout, practice.score.Text());
     return interactive.Finish(code, stderr);
 }

@@ -25,9 +25,9 @@ int StepAt(const FirstPlanSteps& steps, int i, int j) {
 
 }  // namespace
 
-std::string CellName(int i, int j) { return "A" + std::to_string(i) + "-B" + std::to_string(j); }
+std::string CellName(int i, int j) { return std::string("A") + std::to_string(i) + "-B" + std::to_string(j); }
 
-std::string Term(int64_t value) { return value < 0 ? "(" + std::to_string(value) + ")" : std::to_string(value); }
+std::string Term(int64_t value) { return value < 0 ? std::string("(") + std::to_string(value) + ")" : std::to_string(value); }
 
 std::string FirstPlanRule(FirstPlanMethod method) {
     switch (method) {
@@ -43,7 +43,7 @@ std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& ste
                             int j) {
     (void)state;
     const int s = StepAt(steps, i, j);
-    if (s == 0) return "в " + CellName(i, j) + " метод ничего не ставит (" + std::string(FirstPlanMethodTitle(method)) + ")";
+    if (s == 0) return std::string("в ") + CellName(i, j) + " метод ничего не ставит (" + std::string(FirstPlanMethodTitle(method)) + ")";
     return CellName(i, j) + " — перевозка " + std::to_string(s) + " метода: меньший из остатков A" + std::to_string(i) +
            " и B" + std::to_string(j);
 }
@@ -58,7 +58,7 @@ std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps
         if (steps.step[k].row == i) stock -= steps.step[k].amount;
         if (steps.step[k].column == j) need -= steps.step[k].amount;
     }
-    return "перед перевозкой " + std::to_string(s) + " остаток A" + std::to_string(i) + " = " + std::to_string(stock) +
+    return std::string("перед перевозкой ") + std::to_string(s) + " остаток A" + std::to_string(i) + " = " + std::to_string(stock) +
            ", B" + std::to_string(j) + " = " + std::to_string(need);
 }
 
@@ -79,22 +79,22 @@ int FirstBasicInColumn(const ProblemState& state, int j) {
 
 std::string AlfaReason(const ProblemState& state, int i) {
     const int j = FirstBasicInRow(state, i);
-    return "alfa" + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
+    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
            ", стоимость базисной " + CellName(i, j);
 }
 std::string AlfaHint(const ProblemState& state, int i) {
     const int j = FirstBasicInRow(state, i);
-    return "alfa" + std::to_string(i) + " = " + std::to_string(state.Cost[i][j]) + " - betta" + std::to_string(j) +
+    return std::string("alfa") + std::to_string(i) + " = " + std::to_string(state.Cost[i][j]) + " - betta" + std::to_string(j) +
            " = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.betta[j]);
 }
 std::string BettaReason(const ProblemState& state, int j) {
     const int i = FirstBasicInColumn(state, j);
-    return "alfa" + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
+    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
            ", стоимость базисной " + CellName(i, j);
 }
 std::string BettaHint(const ProblemState& state, int j) {
     const int i = FirstBasicInColumn(state, j);
-    return "betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) + " - alfa" + std::to_string(i) +
+    return std::string("betta") + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) + " - alfa" + std::to_string(i) +
            " = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]);
 }
 
@@ -110,11 +110,11 @@ std::string ObjectiveTerms(const ProblemState& state) {
 }
 
 std::string EstimateReason(const ProblemState& state, int i, int j) {
-    return "d = c - alfa - betta = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]) + " - " +
+    return std::string("d = c - alfa - betta = ") + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]) + " - " +
            Term(state.betta[j]);
 }
 std::string EstimateHint(int i, int j) {
-    return "d" + std::to_string(i) + std::to_string(j) + " = c" + std::to_string(i) + std::to_string(j) + " - alfa" +
+    return std::string("d") + std::to_string(i) + std::to_string(j) + " = c" + std::to_string(i) + std::to_string(j) + " - alfa" +
            std::to_string(i) + " - betta" + std::to_string(j);
 }
 
@@ -123,26 +123,26 @@ std::string EnteringReason(const ProblemState& state, const Estimates& estimates
     const int32_t d = estimates.value[i][j];
     if (d == estimates.least) return "оценки равны: входит первая по строкам слева направо";
     (void)state;
-    return "оценка " + Term(d) + " не наименьшая: входит клетка с наименьшей оценкой";
+    return std::string("оценка ") + Term(d) + " не наименьшая: входит клетка с наименьшей оценкой";
 }
 std::string EnteringHint(const Estimates& estimates) {
-    return "наименьшая оценка " + Term(estimates.least) + "; при равных — первая по строкам";
+    return std::string("наименьшая оценка ") + Term(estimates.least) + "; при равных — первая по строкам";
 }
 
 std::string CycleFault(const Cycle& cycle, const MarkedCycle& marked) {
     for (int k = 0; k < marked.count; ++k)
         if (PlaceInCycle(cycle, marked.cell[k]) == 0)
-            return "лишняя клетка " + CellName(marked.cell[k].row, marked.cell[k].column) + ": её нет в цикле";
+            return std::string("лишняя клетка ") + CellName(marked.cell[k].row, marked.cell[k].column) + ": её нет в цикле";
     int missing = 0;
     for (int k = 1; k <= cycle.length; ++k)
         if (!Marked(marked, cycle.cell[k])) ++missing;
     if (missing > 0)
-        return "не хватает клеток: " + std::to_string(missing) + " (в цикле " + std::to_string(cycle.length) +
+        return std::string("не хватает клеток: ") + std::to_string(missing) + " (в цикле " + std::to_string(cycle.length) +
                ", углы по базисным клеткам)";
     for (int k = 0; k < marked.count; ++k) {
         const bool plus = k % 2 == 0;
         if (Cycle::Plus(PlaceInCycle(cycle, marked.cell[k])) != plus)
-            return "знаки не чередуются: у " + CellName(marked.cell[k].row, marked.cell[k].column) + " знак " +
+            return std::string("знаки не чередуются: у ") + CellName(marked.cell[k].row, marked.cell[k].column) + " знак " +
                    (plus ? "(-)" : "(+)") + ", отмечайте по обходу";
     }
     return {};
@@ -156,7 +156,7 @@ std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked) {
     for (int step = 1; step < cycle.length; ++step) {
         const int place = backwards ? cycle.length - step + 1 : step + 1;
         if (!Marked(marked, cycle.cell[place]))
-            return "в цикле " + std::to_string(cycle.length) + " клеток; следующая: " +
+            return std::string("в цикле ") + std::to_string(cycle.length) + " клеток; следующая: " +
                    CellName(cycle.cell[place].row, cycle.cell[place].column);
     }
     return "все клетки цикла отмечены: Пробел";
@@ -166,7 +166,7 @@ std::string ThetaHint(const Cycle& cycle, const Matrix6& planBefore) {
     std::string text = "клетки (-):";
     for (int k = 2; k <= cycle.length; k += 2) {
         const TableCell c = cycle.cell[k];
-        text += " " + CellName(c.row, c.column) + " " + std::to_string(planBefore[c.row][c.column]);
+        text += std::string(" ") + CellName(c.row, c.column) + " " + std::to_string(planBefore[c.row][c.column]);
     }
     return text;
 }
