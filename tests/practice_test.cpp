@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,13 +168,15 @@ struct Student {
             const Cycle& c = table.cycle;
             if (first == "reverse")
                 for (int k = c.length; k >= 2; --k) cells.push_back(c.cell[k]);
-            else if (!first.empty()) {
+            else if (first == "none") {
+            } else if (!first.empty()) {
                 int a = 0, b = 0;
                 std::sscanf(first.c_str(), "%d,%d", &a, &b);
                 cells.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b)});
             } else if (!marked_[t])
                 for (int k = 2; k <= c.length; ++k) cells.push_back(c.cell[k]);
             marked_[t] = marked_[t] || first.empty() || first == "reverse";
+            if (first == "none" || (!first.empty() && first != "reverse")) marked_[t] = false;
             for (const TableCell& cell : cells) {
                 MoveTo(ci, cj, cell.row, cell.column);
                 keys.Add(KeyEvent::Char(13));
@@ -301,6 +304,123 @@ TEST(Practice, AllAnswersRightGiveTheOwnRunsScreensAtEveryPause) {
         EXPECT_GT(Total(s, PracticeStep::FirstPlan), 0);
         EXPECT_GT(Total(s, PracticeStep::Potentials), 0);
     }
+}
+
+bool Noted(const PracticeRun& run, const std::string& part) {
+    for (const std::string& line : run.notes)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The first basic cell of table 1 as "i,j".
+std::string FirstBasic(const OwnRun& own) {
+    for (int i = 1; i <= MaxDim; ++i)
+        for (int j = 1; j <= MaxDim; ++j)
+            if (own.tables.at(1).plan[i][j] >= 0 && !own.tables.at(1).estimates.free[i][j])
+                return std::to_string(i) + "," + std::to_string(j);
+    return "1,1";
+}
+
+int FreeCellsOfTable(const OwnRun& own, int t) {
+    int n = 0;
+    for (int i = 1; i <= MaxDim; ++i)
+        for (int j = 1; j <= MaxDim; ++j) n += own.tables.at(t).estimates.free[i][j] ? 1 : 0;
+    return n;
+}
+
+struct MistakeCase {
+    const char* name;
+    std::map<std::string, std::vector<std::string>> tries;
+    PracticeStep step;
+    PracticeOutcome outcome;
+    int count;              // of that outcome in that step (-1: the free cells of table 1)
+    const char* note;       // a line of the attempts that must be there
+};
+
+// Wrong tries, hints and Esc: each counted as it happened, with its line among the attempts,
+// and still no mark of the practice left at any pause.
+TEST(Practice, WrongTriesHintsAndEscAreCountedAndLeaveNoMark) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    const std::vector<MistakeCase> cases = {
+        {"wrong, then right", {{"1:alfa2", {"99"}}}, PracticeStep::Potentials, PracticeOutcome::AfterRetry, 1,
+         "alfa2: 99 - неверно: alfa2 + betta"},
+        {"twice wrong: shown", {{"1:F1", {"1", "2"}}}, PracticeStep::Objective, PracticeOutcome::Shown, 1,
+         "F1: показано 1110"},
+        {"F1", {{"1:betta1", {"F1"}}}, PracticeStep::Potentials, PracticeOutcome::WithHint, 1, "betta1: подсказка"},
+        {"Esc shows the rest of the estimates", {{"1:Оценка A1-B1", {"Esc"}}}, PracticeStep::Estimates,
+         PracticeOutcome::Shown, -1, "Esc: остаток шага показан"},
+        {"a plan cell wrong, then right", {{"1:План A1-B1", {"5"}}}, PracticeStep::FirstPlan, PracticeOutcome::AfterRetry,
+         1, "План A1-B1: 5 - неверно: в A1-B1 метод ничего не ставит"},
+        {"a basic cell chosen to enter", {{"1:enter", {FirstBasic(own)}}}, PracticeStep::Entering,
+         PracticeOutcome::AfterRetry, 1, "базисная: входит свободная клетка"},
+        {"the cycle in the other direction", {{"1:cycle", {"reverse"}}, {"2:cycle", {"reverse"}}}, PracticeStep::Cycle,
+         PracticeOutcome::FirstTry, 2, "цикл: A"},
+        {"the cycle ended with cells missing", {{"1:cycle", {"none"}}}, PracticeStep::Cycle, PracticeOutcome::AfterRetry,
+         1, "неверно: не хватает клеток"},
+        {"theta twice wrong", {{"1:Тета", {"0", "100"}}}, PracticeStep::Theta, PracticeOutcome::Shown, 1,
+         "Тета: 100 - неверно: тета - наименьшая перевозка в клетках (-)"},
+    };
+    for (const MistakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, c.tries);
+        EXPECT_EQ(practice.code, 0);
+        ExpectSamePauses(practice, own);
+        const int count = c.count >= 0 ? c.count : FreeCellsOfTable(own, 1);
+        EXPECT_EQ(practice.record.score.Of(c.step, c.outcome), count);
+        EXPECT_TRUE(Noted(practice, c.note)) << c.note;
+    }
+}
+
+// A problem whose first table has two free cells with the same least estimate.
+std::optional<TypedProblem> ProblemWithATie() {
+    uint64_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::vector<int32_t> a = {10 * (1 + next(6)), 10 * (1 + next(6)), 10 * (1 + next(6))};
+        std::vector<int32_t> b = {10 * (1 + next(6)), 10 * (1 + next(6)), 0};
+        b[2] = a[0] + a[1] + a[2] - b[0] - b[1];
+        if (b[2] <= 0) continue;
+        std::vector<int32_t> cost;
+        for (int k = 0; k < 9; ++k) cost.push_back(1 + next(9));
+        const TypedProblem p = Problem(3, 3, a, b, cost);
+        const OwnRun own = RunOwn(p, FirstPlanMethod::Rows);
+        const Estimates& e = own.tables.at(1).estimates;
+        if (e.Optimal()) continue;
+        int least = 0;
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) least += e.free[i][j] && e.value[i][j] == e.least ? 1 : 0;
+        if (least >= 2) return p;
+    }
+    return std::nullopt;
+}
+
+// A tie of the least estimate: the later cell is refused with the tie rule, the first one taken.
+TEST(Practice, ATieOfTheLeastEstimateTakesTheFirstCellByRows) {
+    const auto problem = ProblemWithATie();
+    ASSERT_TRUE(problem);
+    const OwnRun own = RunOwn(*problem, FirstPlanMethod::Rows);
+    const Estimates& e = own.tables.at(1).estimates;
+    std::string later;
+    for (int i = 3; i >= 1 && later.empty(); --i)
+        for (int j = 3; j >= 1 && later.empty(); --j)
+            if (e.free[i][j] && e.value[i][j] == e.least && !(e.entering == TableCell{uint8_t(i), uint8_t(j)}))
+                later = std::to_string(i) + "," + std::to_string(j);
+    const PracticeRun practice = RunPracticeOf(*problem, FirstPlanMethod::Rows, own, {{"1:enter", {later}}});
+    EXPECT_EQ(practice.code, 0);
+    ExpectSamePauses(practice, own);
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Entering, PracticeOutcome::AfterRetry), 1);
+    EXPECT_TRUE(Noted(practice, "оценки равны: входит первая по строкам"));
+}
+
+// A degenerate first plan: the program puts the zero cell in and says which.
+TEST(Practice, ADegeneratePlanGetsItsZeroCellsFromTheProgram) {
+    const OwnRun own = RunOwn(Degenerate, FirstPlanMethod::Rows);
+    const PracticeRun practice = RunPracticeOf(Degenerate, FirstPlanMethod::Rows, own);
+    EXPECT_TRUE(Noted(practice, "План вырожден: 0 в "));
+    EXPECT_TRUE(Noted(practice, "дополняет базис до 5 клеток"));
 }
 
 }  // namespace
