@@ -6,21 +6,13 @@ source "$(dirname "$0")/lib.sh"
 printf '2 2\n30 20\n25 25\n1 2\n2 5\n' >"$WORK/p.txt"
 TRANSPORT_ARGS="--practice --transcript $WORK/t.txt $WORK/p.txt" tm_start
 
-# question on row 1, then the keys that answer it
+# Waits for the question (or message) on row 1, then sends the keys that answer it.
+row1_has() { tm_row 1 | grep -qF -- "$1"; }
 ask() {
   local question=$1
   shift
-  tm_until "row 1 asks $question" bash -c "$(declare -f tm_screen); TM=(${TM[*]}); tm_screen | head -1 | grep -qF -- '$question'"
+  tm_until "row 1 shows $question" row1_has "$question"
   tm_key "$@"
-}
-tm_until() {
-  local what=$1
-  shift
-  for ((k = 0; k < 400; k++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  fail "never: $what (row 1: $(tm_screen | head -1))"
 }
 
 ask "План A1-B1:" 2 5 Enter
