@@ -88,7 +88,12 @@ int main(int argc, char** argv) {
             return ExitUsage;
         }
     }
+    // ---- practice: every attempt into the transcript, the score at the end ----
+    PracticeRecord practice;
+    if (options.practice) options.run.practice = &practice;
+    // ---- end of practice ----
     AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run});
+    if (options.practice) practice.note = [&run](const std::string& line) { run.Note(line); };
     terminal.Start();
 
     int code = ExitNormal;
@@ -101,7 +106,7 @@ int main(int argc, char** argv) {
         return ExitSoftware;
     }
     terminal.Finish(run.console());
-    run.FinishTranscript(code);
+    run.FinishTranscript(code, options.practice ? practice.score.Text() : "");
     // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
     // the solution the user meant to keep is lost.
     int transcriptError = run.CloseTranscript() ? 0 : run.TranscriptError();
@@ -112,5 +117,6 @@ int main(int argc, char** argv) {
         code = ExitWriteError;
     }
     if (!run.Report().empty()) PrintMessage(stdout, run.Report());
+    if (options.practice && run.Entered()) PrintMessage(stdout, practice.score.Text());
     return interactive.Finish(code, stderr);
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view Help =
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
     "                         [--save ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
     "                 [--start МЕТОД] [--max]\n"
     "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
@@ -31,6 +32,8 @@ constexpr std::string_view Help =
     "--max              задача на максимум: стоимости - это прибыль, F -> max.\n"
     "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
     "                   стоимости - запрещённый маршрут, стоимость M.\n"
+    "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
+    "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
@@ -109,6 +112,12 @@ Options ParseOptions(int argc, const char* const* argv) {
             continue;
         }
         // --- end of the variants ---
+        // ---- practice: the student does every step (see control/practice_run.h) ----
+        if (argument == "--practice") {
+            options.practice = true;
+            continue;
+        }
+        // ---- end of practice ----
         if (argument == "--help" || argument == "-h") {
             options.action = Options::Action::Help;
             return options;
@@ -126,6 +135,12 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse("неизвестный параметр " + ShownName(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
+    // ---- practice ----
+    if (options.practice && (options.files.solve || options.files.generate))
+        return Refuse("--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)");
+    if (options.practice && (options.run.maximum || options.run.prohibited))
+        return Refuse("--practice пока не сочетается с --max и --prohibited");
+    // ---- end of practice ----
     // --- The variants of the problem ---
     options.files.request.maximum = options.run.maximum;
     if (options.run.prohibited && (options.files.solve || options.files.generate))

@@ -17,6 +17,7 @@ struct Options {
     std::string transcriptPath;
     RunOptions run;              // --start METHOD
     FileOptions files;           // a problem file, --save, --solve, --generate and theirs
+    bool practice = false;       // --practice: the student does the steps, the program checks
     std::string refusal;         // for Refuse: the message (UTF-8, without the program's name)
 };
 

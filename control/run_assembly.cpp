@@ -28,8 +28,13 @@ AssembledRun::AssembledRun(const RunParts& parts)
 
 int AssembledRun::Run() { return RunToExit(*state_, *console_, &report_, options_); }
 
-void AssembledRun::FinishTranscript(int code) {
-    transcript_.Finish(*console_, code == ExitNormal && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "");
+void AssembledRun::FinishTranscript(int code, const std::string& more) {
+    std::string summary = code == ExitNormal && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "";
+    if (!more.empty()) {
+        if (!summary.empty()) summary += '\n';
+        summary += more;
+    }
+    transcript_.Finish(*console_, summary);
 }
 
 }  // namespace transport

@@ -36,8 +36,11 @@ public:
     int Run();
 
     // The transcript's end (after the front end has put its own screen away): the final screen,
-    // and the summary when the run (of exit code code) reached the optimum.
-    void FinishTranscript(int code);
+    // and the summary when the run (of exit code code) reached the optimum, then more (a line
+    // apart from the summary) when there is more to keep.
+    void FinishTranscript(int code, const std::string& more = "");
+    // A line into the transcript between its screens.
+    void Note(const std::string& line) { transcript_.Note(line); }
     // Closes the transcript's file; false when a write, the flush or the close failed.
     bool CloseTranscript() { return transcript_.Close(); }
     int TranscriptError() const { return transcript_.Error(); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "control/practice_score.h"
 #include "control/run_step.h"
 #include "model/problem_state.h"
 #include "solver/first_plan_method.h"
@@ -20,6 +21,11 @@ struct RunOptions {
     std::function<void(const ProblemState&)> entered;
     // Told of every step of the run (see RunStep); may be empty.
     StepObserver step;
+    // ---- practice ----
+    // --practice: the student does every step, the program checks it; the score and the
+    // attempts go here (null: the program's own run).
+    PracticeRecord* practice = nullptr;
+    // ---- end of practice ----
 };
 
 }  // namespace transport

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "control/method_steps.h"
+#include "control/practice_run.h"
 #include "solver/first_plan_methods.h"
 #include "solver/objective.h"
 #include "table/cells.h"
@@ -103,6 +104,10 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
 
     FormSums(state);
     BalanceProblem(state, console, options.step);
+    if (options.practice != nullptr) {
+        RunPractice(state, console, options, *options.practice);
+        console.EndProgram(ExitNormal);
+    }
     BuildFirstPlan(state, options.start);
 
     ShowTable(state, console, options.step);

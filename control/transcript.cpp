@@ -27,11 +27,20 @@ void TranscriptKeys::WriteScreen(const Console& console) {
     std::string screen = ScreenText(console);
     if (screen == last_) return;
     std::string text;
-    if (screens_ > 0) text = std::string(ScreenColumns, '-') + "\n";
+    if (screens_ > 0 || noted_) text = std::string(ScreenColumns, '-') + "\n";
     text += screen;
+    noted_ = false;
     Write(text);
     if (error_ == 0) ++screens_;
     last_ = std::move(screen);
+}
+
+void TranscriptKeys::Note(const std::string& line) {
+    if (file_ == nullptr) return;
+    std::string text;
+    if (!noted_ && screens_ > 0) text = std::string(ScreenColumns, '-') + "\n";
+    noted_ = true;
+    Write(text + line + "\n");
 }
 
 KeyEvent TranscriptKeys::NextKey(const Console& console) {

@@ -28,6 +28,9 @@ public:
 
     size_t ScreensWritten() const { return screens_; }
 
+    // One line of the practice (an attempt, a hint), written at once between the screens.
+    void Note(const std::string& line);
+
     // The end of the run: its final screen (unless it is the one written last), then, after a
     // line of dashes, the summary when there is one (a run that reached the optimum).
     void Finish(const Console& console, const std::string& summary);
@@ -45,6 +48,7 @@ private:
     std::FILE* file_;
     std::string last_;
     size_t screens_ = 0;
+    bool noted_ = false;  // lines of the practice follow the screen written last
     int error_ = 0;
 };
 

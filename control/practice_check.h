@@ -1,0 +1,59 @@
+// What the practice tells the student about one value or choice: the reason a wrong one is
+// wrong and the hint of F1, UTF-8, short enough for the status line. Each is made from the
+// program's own results, so the practice never strays from the method as the program shows it.
+#pragma once
+
+#include <string>
+
+#include "model/problem_state.h"
+#include "solver/basis.h"
+#include "solver/cycle.h"
+#include "solver/estimates.h"
+#include "solver/first_plan_method.h"
+#include "solver/first_plan_methods.h"
+
+namespace transport {
+
+// "A2-B3".
+std::string CellName(int i, int j);
+// A number as a term of a formula: negative ones in parentheses.
+std::string Term(int64_t value);
+
+// The first plan: the method in words; and for cell (i, j), the reason and the hint, from the
+// method's allocations (steps) on the balanced problem.
+std::string FirstPlanRule(FirstPlanMethod method);
+std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& steps, FirstPlanMethod method, int i, int j);
+std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps, int i, int j);
+
+// The potentials of a complete basis: alfa of row i, betta of column j.
+std::string AlfaReason(const ProblemState& state, int i);
+std::string AlfaHint(const ProblemState& state, int i);
+std::string BettaReason(const ProblemState& state, int j);
+std::string BettaHint(const ProblemState& state, int j);
+
+// F of the plan: the terms x·c of the cells that ship something.
+std::string ObjectiveTerms(const ProblemState& state);
+
+// The estimate of free cell (i, j): the formula with its numbers, and in letters.
+std::string EstimateReason(const ProblemState& state, int i, int j);
+std::string EstimateHint(int i, int j);
+
+// The entering cell chosen at (i, j) when it is not the right one.
+std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j);
+std::string EnteringHint(const Estimates& estimates);
+
+// The cycle as the student marked it: the cells in the order of marking, the entering cell
+// first. Empty when it is the program's cycle with its signs.
+struct MarkedCycle {
+    int count = 0;
+    TableCell cell[MaxDim * MaxDim];
+};
+std::string CycleFault(const Cycle& cycle, const MarkedCycle& marked);
+// The next cell of the cycle not yet marked, going round from the entering cell in the
+// direction the marking took (or either, before the first mark).
+std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked);
+
+// theta: the minus cells of the cycle with their amounts before the shift.
+std::string ThetaHint(const Cycle& cycle, const Matrix6& planBefore);
+
+}  // namespace transport

@@ -1,0 +1,105 @@
+#include "table/practice_entry.h"
+
+#include "table/output.h"
+
+namespace transport {
+
+namespace {
+
+constexpr uint8_t KeyBackspace = 8;
+constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyEsc = 27;
+constexpr uint8_t ScanF1 = 59;
+constexpr uint8_t ScanUp = 72;
+constexpr uint8_t ScanDown = 80;
+constexpr uint8_t ScanLeft = 75;
+constexpr uint8_t ScanRight = 77;
+
+int FirstColumn(const EntryPlace& place, size_t length) {
+    const int width = static_cast<int>(place.before.size() + length + place.after.size());
+    return place.rightAligned ? place.column - width + 1 : place.column;
+}
+
+// The echo, over blanks where a longer one stood; the cursor behind the number.
+void Echo(Console& console, const EntryPlace& place, std::string_view text, size_t& widest, int colour) {
+    const size_t width = place.before.size() + text.size() + place.after.size();
+    if (width > widest) widest = width;
+    if (static_cast<size_t>(place.width) > widest) widest = static_cast<size_t>(place.width);
+    console.SetTextColour(colour);
+    const int first = FirstColumn(place, widest - place.before.size() - place.after.size());
+    console.MoveCursor(first, place.row);
+    console.WriteChar(' ', static_cast<int>(widest));
+    const int column = FirstColumn(place, text.size());
+    console.MoveCursor(column, place.row);
+    console.WriteText(place.before);
+    console.WriteText(text);
+    const uint8_t cursor = console.CursorColumn();
+    console.WriteText(place.after);
+    console.IoCheck();
+    console.MoveCursor(cursor, place.row);
+}
+
+int64_t ValueOf(const std::string& text) {
+    int64_t value = 0;
+    for (const char c : text)
+        if (c != '-') value = value * 10 + (c - '0');
+    return !text.empty() && text[0] == '-' ? -value : value;
+}
+
+}  // namespace
+
+void ShowEntry(Console& console, const EntryPlace& place, std::string_view text, int colour, size_t& widest) {
+    Echo(console, place, text, widest, colour);
+}
+
+EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest) {
+    const TypingScope typing(console);
+    std::string text;
+    console.MoveCursor(FirstColumn(place, 0) + static_cast<int>(place.before.size()), place.row);
+    for (;;) {
+        const uint8_t key = console.ReadKeyCode();
+        if (key == 0) {
+            if (console.ReadKeyCode() == ScanF1) return {EntryEnd::Hint, 0, text};
+            continue;
+        }
+        const size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
+        if (key >= '0' && key <= '9' && digits < place.maxDigits) {
+            text.push_back(static_cast<char>(key));
+        } else if (key == '-' && place.negative && text.empty()) {
+            text.push_back('-');
+        } else if (key == KeyBackspace && !text.empty()) {
+            text.pop_back();
+        } else if (key == KeyEnter) {
+            if (text.empty()) return {EntryEnd::Empty, 0, text};
+            if (digits > 0) return {EntryEnd::Value, ValueOf(text), text};
+            continue;
+        } else if (key == KeyEsc) {
+            return {EntryEnd::Rest, 0, text};
+        } else {
+            continue;
+        }
+        Echo(console, place, text, widest, colour);
+    }
+}
+
+ChoiceKey ReadChoiceKey(Console& console) {
+    const TypingScope typing(console);
+    const uint8_t key = console.ReadKeyCode();
+    switch (key) {
+    case 0:
+        switch (console.ReadKeyCode()) {
+        case ScanUp: return ChoiceKey::Up;
+        case ScanDown: return ChoiceKey::Down;
+        case ScanLeft: return ChoiceKey::Left;
+        case ScanRight: return ChoiceKey::Right;
+        case ScanF1: return ChoiceKey::Hint;
+        default: return ChoiceKey::Other;
+        }
+    case KeyEnter: return ChoiceKey::Choose;
+    case ' ': return ChoiceKey::Finish;
+    case KeyEsc: return ChoiceKey::Rest;
+    default: return ChoiceKey::Other;
+    }
+}
+
+}  // namespace transport

@@ -1,0 +1,53 @@
+// What the student types in the practice: a whole number with an optional leading '-' at its
+// place in the table, and the keys that choose a cell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace transport {
+
+// Where a typed number stands: from column (left-aligned), or ending at column (right-aligned,
+// as a plan value), between the texts before and after it ("(" and ")" of an estimate).
+struct EntryPlace {
+    int column = 1;
+    int row = 1;
+    bool rightAligned = false;
+    uint8_t maxDigits = 6;
+    bool negative = true;  // a leading '-' is taken
+    std::string_view before;
+    std::string_view after;
+    int width = 1;  // the columns blanked before an echo, at the least
+};
+
+enum class EntryEnd {
+    Value,  // Enter after a number
+    Empty,  // Enter on an empty field
+    Hint,   // F1
+    Rest,   // Esc
+};
+
+struct EntryResult {
+    EntryEnd end = EntryEnd::Empty;
+    int64_t value = 0;
+    std::string text;  // the number as typed
+};
+
+// Reads the digits (a '-' first where place.negative), Backspace and Enter, echoing the number
+// at its place in colour; F1 and Esc end the entry at once. Other keys are ignored. What stands
+// at the place stays until the first key that changes the number. Before each echo the field is
+// blanked as far as widest, the widest text written there (kept up to date).
+EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest);
+
+// The text written at its place as ReadSignedEntry echoes it.
+void ShowEntry(Console& console, const EntryPlace& place, std::string_view text, int colour, size_t& widest);
+
+enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Other };
+
+// One key of a choice of cells: the arrows, Enter (Choose), Space (Finish), F1, Esc.
+ChoiceKey ReadChoiceKey(Console& console);
+
+}  // namespace transport

@@ -1,0 +1,38 @@
+// The marks of the practice on the table: the highlight of the cell being chosen, the colours of
+// a right, a wrong and a shown value, and the practice's line on row 1. None of them stays: once
+// a step is done the table is drawn as the program's own run has it.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "table/geometry.h"
+
+namespace transport {
+
+inline constexpr int PracticeRightColour = 10;  // light green: a value typed right
+inline constexpr int PracticeWrongColour = 12;  // light red: a wrong value or choice
+inline constexpr int PracticeShownColour = 13;  // light magenta: a right value the program shows
+inline constexpr int PracticeAskColour = 3;     // cyan: what the student is asked for
+inline constexpr int HighlightColour = 15;      // white: the frame of the highlighted cell
+
+// Cell (i, j) of the table with its frame: the rule lines above and below it and its two bars.
+inline constexpr int FrameTop(int i) { return RuleRowAbove(i); }
+inline constexpr int FrameBottom(int i) { return RuleRowAbove(i + 1); }
+
+// The frame of cell (i, j) recoloured (its characters kept): the highlight, which any console
+// of 16 colours can show; Unhighlight puts the frame back as it stands in before.
+void HighlightCell(Console& console, int i, int j, int colour = HighlightColour);
+void Unhighlight(Console& console, const ScreenCells& before, int i, int j);
+
+// The interior of cell (i, j), both lines, recoloured: a wrong or shown choice of a cell.
+void TintCell(Console& console, int i, int j, int colour);
+
+// Rows first..last put back as they stand in cells.
+void RestoreRows(Console& console, const ScreenCells& cells, int first, int last);
+
+// Row 1: the question from column 1 in cyan, then the message in its colour, cut at column 80;
+// the cursor is left behind the question.
+void ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour);
+
+}  // namespace transport

@@ -1,0 +1,427 @@
+// The practice run (--practice) played by a scripted student against the program's own run of
+// the same problem: the student's answers come from the steps the own run reports, and at every
+// pause the practice screen must be exactly the own run's.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/cp866.h"
+#include "console/scripted_keys.h"
+#include "control/practice_score.h"
+#include "control/preset_keys.h"
+#include "control/run_program.h"
+#include "control/typed_problem.h"
+
+namespace transport {
+namespace {
+
+TypedProblem Problem(int na, int nb, std::vector<int32_t> a, std::vector<int32_t> b, std::vector<int32_t> cost) {
+    TypedProblem p;
+    p.Na = na;
+    p.Nb = nb;
+    for (int i = 1; i <= na; ++i) p.A[i] = a[static_cast<size_t>(i - 1)];
+    for (int j = 1; j <= nb; ++j) p.B[j] = b[static_cast<size_t>(j - 1)];
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) p.Cost[i][j] = cost[static_cast<size_t>((i - 1) * nb + j - 1)];
+    return p;
+}
+
+// What the program's own run shows, table by table.
+struct TableSteps {
+    Matrix6 plan;
+    Vector6 alfa;
+    Vector6 betta;
+    int64_t f = 0;
+    Estimates estimates;
+    Cycle cycle;
+};
+
+std::string RowText(const Console& console, int row) {
+    std::string bytes;
+    for (int column = 1; column <= ScreenColumns; ++column) bytes.push_back(static_cast<char>(console.At(column, row).ch));
+    return Utf8FromCp866(bytes);
+}
+
+// The screens of the table pauses and of the end: "Нажмите любую клавишу" or "Решение
+// оптимально" from column 40 of row 1.
+bool TablePause(const Console& console) {
+    const std::string row = RowText(console, 1);
+    const std::string tail = row.substr(row.find("", 0));
+    std::string from40;
+    {
+        std::string bytes;
+        for (int column = 40; column <= ScreenColumns; ++column) bytes.push_back(static_cast<char>(console.At(column, 1).ch));
+        from40 = Utf8FromCp866(bytes);
+    }
+    return from40.rfind("Нажмите любую клавишу", 0) == 0 || from40.rfind("Решение оптимально", 0) == 0;
+}
+
+struct OwnRun {
+    std::map<int, TableSteps> tables;
+    std::vector<ScreenCells> pauses;
+    int code = -1;
+};
+
+OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
+    OwnRun own;
+    ProblemState state;
+    ScriptedKeys keys(EntryKeys(problem));
+    keys.Type(std::string(200, ' '));
+    keys.OnWait([&](const Console& c, size_t) {
+        if (!c.Typing() && TablePause(c)) own.pauses.push_back(c.Cells());
+    });
+    Console console(keys);
+    RunOptions options;
+    options.start = method;
+    options.step = [&](const StepReport& r) {
+        TableSteps& t = own.tables[r.state.TableNo];
+        if (r.step == RunStep::TableShown) {
+            t.plan = r.state.Plan;
+            t.alfa = r.state.alfa;
+            t.betta = r.state.betta;
+            t.f = r.objective;
+        }
+        if (r.step == RunStep::EstimatesShown) t.estimates = *r.estimates;
+        if (r.step == RunStep::CycleShown) t.cycle = *r.cycle;
+    };
+    own.code = RunToExit(state, console, nullptr, options);
+    return own;
+}
+
+// The student: answers every question from the own run, after the tries given for it
+// ("T:label" -> what is typed first: numbers, "F1", "Esc"; "T:enter" -> cells "i,j" chosen
+// first; "T:cycle" -> "reverse" to go round the other way, or cells "i,j" marked as a wrong
+// first try).
+struct Student {
+    const OwnRun& own;
+    const ProblemState& state;
+    ScriptedKeys& keys;
+    std::map<std::string, std::vector<std::string>> tries;
+    std::vector<std::string> questions;
+
+    static constexpr uint8_t Up = 72, Down = 80, Left = 75, Right = 77, F1 = 59;
+
+    std::string Next(const std::string& key) {
+        auto found = tries.find(key);
+        if (found == tries.end() || found->second.empty()) return {};
+        std::string first = found->second.front();
+        found->second.erase(found->second.begin());
+        return first;
+    }
+    void TypeAnswer(const std::string& text) {
+        if (text == "F1") keys.Add(KeyEvent::Scan(F1));
+        else if (text == "Esc") keys.Add(KeyEvent::Char(27));
+        else keys.Type(text).Add(KeyEvent::Char(13));
+    }
+    void MoveTo(int& i, int& j, int ti, int tj) {
+        for (; i < ti; ++i) keys.Add(KeyEvent::Scan(Down));
+        for (; i > ti; --i) keys.Add(KeyEvent::Scan(Up));
+        for (; j < tj; ++j) keys.Add(KeyEvent::Scan(Right));
+        for (; j > tj; --j) keys.Add(KeyEvent::Scan(Left));
+    }
+
+    void Answer(const Console& console) {
+        const std::string row = RowText(console, 1);
+        const std::string question = row.substr(0, row.find(':'));
+        questions.push_back(question);
+        if (questions.size() > 3000) {
+            ADD_FAILURE() << "the practice keeps asking: " << row;
+            keys.Add(KeyEvent::End());
+            return;
+        }
+        const int t = state.TableNo;
+        const TableSteps& table = own.tables.at(t);
+        const std::string key = std::to_string(t) + ":" + question;
+        int i = 0, j = 0;
+        if (std::sscanf(question.c_str(), "План A%d-B%d", &i, &j) == 2 ||
+            std::sscanf(question.c_str(), "Оценка A%d-B%d", &i, &j) == 2) {
+            if (const std::string first = Next(key); !first.empty()) return TypeAnswer(first);
+            if (question.rfind("Оценка", 0) == 0) return TypeAnswer(std::to_string(table.estimates.value[i][j]));
+            const int32_t x = own.tables.at(1).plan[i][j];
+            return TypeAnswer(x > 0 ? std::to_string(x) : "");
+        }
+        if (const std::string first = Next(key); !first.empty() && question != "Цикл" && question != "Вводимая клетка")
+            return TypeAnswer(first);
+        if (std::sscanf(question.c_str(), "alfa%d", &i) == 1) return TypeAnswer(std::to_string(table.alfa[i]));
+        if (std::sscanf(question.c_str(), "betta%d", &j) == 1) return TypeAnswer(std::to_string(table.betta[j]));
+        if (question == "F" + std::to_string(t)) return TypeAnswer(std::to_string(table.f));
+        if (question == "Тета") return TypeAnswer(std::to_string(table.cycle.theta));
+        // The highlight stands where the cursor is.
+        if (question == "Вводимая клетка") {
+            int ci = (console.CursorRow() - 4) / 3, cj = (console.CursorColumn() - 7) / 8;
+            std::string first = Next(std::to_string(t) + ":enter");
+            if (first == "F1" || first == "Esc") return TypeAnswer(first);
+            int ti = table.estimates.entering.row, tj = table.estimates.entering.column;
+            if (!first.empty()) std::sscanf(first.c_str(), "%d,%d", &ti, &tj);
+            MoveTo(ci, cj, ti, tj);
+            keys.Add(KeyEvent::Char(13));
+            return;
+        }
+        if (question == "Цикл") {
+            int ci = (console.CursorRow() - 3) / 3, cj = (console.CursorColumn() - 7) / 8;
+            std::string first = Next(std::to_string(t) + ":cycle");
+            if (first == "F1" || first == "Esc") return TypeAnswer(first);
+            std::vector<TableCell> cells;
+            const Cycle& c = table.cycle;
+            if (first == "reverse")
+                for (int k = c.length; k >= 2; --k) cells.push_back(c.cell[k]);
+            else if (first == "none") {
+            } else if (!first.empty()) {
+                int a = 0, b = 0;
+                std::sscanf(first.c_str(), "%d,%d", &a, &b);
+                cells.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b)});
+            } else if (!marked_[t])
+                for (int k = 2; k <= c.length; ++k) cells.push_back(c.cell[k]);
+            marked_[t] = marked_[t] || first.empty() || first == "reverse";
+            if (first == "none" || (!first.empty() && first != "reverse")) marked_[t] = false;
+            for (const TableCell& cell : cells) {
+                MoveTo(ci, cj, cell.row, cell.column);
+                keys.Add(KeyEvent::Char(13));
+            }
+            keys.Add(KeyEvent::Char(' '));
+            return;
+        }
+        ADD_FAILURE() << "unexpected question: " << row;
+        keys.Add(KeyEvent::End());
+    }
+    std::map<int, bool> marked_;
+};
+
+struct PracticeRun {
+    PracticeRecord record;
+    std::vector<ScreenCells> pauses;
+    std::vector<std::string> notes;
+    std::vector<std::string> questions;
+    int code = -1;
+};
+
+PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, const OwnRun& own,
+                          std::map<std::string, std::vector<std::string>> tries = {}) {
+    PracticeRun run;
+    ProblemState state;
+    ScriptedKeys keys(EntryKeys(problem));
+    Student student{own, state, keys, std::move(tries), {}, {}};
+    Console* seen = nullptr;
+    keys.OnWait([&](const Console& c, size_t) {
+        if (keys.Remaining() > 0) return;
+        if (!c.Typing()) {
+            if (TablePause(c)) run.pauses.push_back(c.Cells());
+            keys.Add(KeyEvent::Char(' '));
+            return;
+        }
+        student.Answer(c);
+    });
+    Console console(keys);
+    seen = &console;
+    (void)seen;
+    RunOptions options;
+    options.start = method;
+    run.record.note = [&](const std::string& line) { run.notes.push_back(line); };
+    options.practice = &run.record;
+    run.code = RunToExit(state, console, nullptr, options);
+    run.questions = student.questions;
+    return run;
+}
+
+// The first difference of two screens, or "".
+std::string Difference(const ScreenCells& a, const ScreenCells& b) {
+    for (int row = 1; row <= ScreenRows; ++row)
+        for (int column = 1; column <= ScreenColumns; ++column) {
+            const Cell& x = a[static_cast<size_t>(Console::Index(column, row))];
+            const Cell& y = b[static_cast<size_t>(Console::Index(column, row))];
+            if (!(x == y))
+                return "row " + std::to_string(row) + " column " + std::to_string(column) + ": '" +
+                       Utf8FromCp866(std::string(1, static_cast<char>(x.ch))) + "' attr " + std::to_string(x.attr) +
+                       ", own run '" + Utf8FromCp866(std::string(1, static_cast<char>(y.ch))) + "' attr " +
+                       std::to_string(y.attr);
+        }
+    return {};
+}
+
+void ExpectSamePauses(const PracticeRun& practice, const OwnRun& own) {
+    ASSERT_EQ(practice.pauses.size(), own.pauses.size());
+    for (size_t k = 0; k < own.pauses.size(); ++k)
+        EXPECT_EQ(Difference(practice.pauses[k], own.pauses[k]), "") << "pause " << k + 1;
+}
+
+int Total(const PracticeScore& score, PracticeStep step) {
+    int n = 0;
+    for (int o = 0; o < PracticeOutcomeCount; ++o) n += score.Of(step, static_cast<PracticeOutcome>(o));
+    return n;
+}
+
+const TypedProblem Closed34 = Problem(3, 4, {7, 9, 18}, {5, 8, 7, 14}, {19, 30, 50, 10, 70, 30, 40, 60, 40, 8, 70, 20});
+const TypedProblem OpenConsumer = Problem(2, 3, {30, 40}, {20, 25, 15}, {4, 6, 9, 7, 3, 8});
+const TypedProblem OpenSupplier = Problem(2, 3, {20, 20}, {15, 15, 15}, {4, 6, 9, 7, 3, 8});
+const TypedProblem Degenerate = Problem(3, 3, {10, 20, 30}, {10, 20, 30}, {1, 5, 5, 5, 1, 5, 5, 5, 1});
+
+struct AllRightCase {
+    const char* name;
+    const TypedProblem* problem;
+    FirstPlanMethod method;
+};
+
+// Every answer right at the first try: every step counts so, and every pause is the own run's.
+TEST(Practice, AllAnswersRightGiveTheOwnRunsScreensAtEveryPause) {
+    const AllRightCase cases[] = {
+        {"rows", &Closed34, FirstPlanMethod::Rows},
+        {"northwest", &Closed34, FirstPlanMethod::Northwest},
+        {"least-cost", &Closed34, FirstPlanMethod::LeastCost},
+        {"vogel", &Closed34, FirstPlanMethod::Vogel},
+        {"fictitious consumer", &OpenConsumer, FirstPlanMethod::Rows},
+        {"fictitious supplier", &OpenSupplier, FirstPlanMethod::Northwest},
+        {"degenerate", &Degenerate, FirstPlanMethod::Rows},
+    };
+    for (const AllRightCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OwnRun own = RunOwn(*c.problem, c.method);
+        ASSERT_EQ(own.code, 0);
+        const PracticeRun practice = RunPracticeOf(*c.problem, c.method, own);
+        EXPECT_EQ(practice.code, 0);
+        EXPECT_TRUE(practice.record.finished);
+        ExpectSamePauses(practice, own);
+        const int tables = static_cast<int>(own.tables.size());
+        const PracticeScore& s = practice.record.score;
+        for (int step = 0; step < PracticeStepCount; ++step)
+            for (int o = 1; o < PracticeOutcomeCount; ++o)
+                EXPECT_EQ(s.count[step][o], 0) << "step " << step << " outcome " << o;
+        const ProblemState* none = nullptr;
+        (void)none;
+        const int na = own.tables.begin()->second.estimates.free.item[0].item[0] ? 0 : 0;
+        (void)na;
+        int frees = 0;
+        for (const auto& [t, table] : own.tables)
+            for (int i = 1; i <= MaxDim; ++i)
+                for (int j = 1; j <= MaxDim; ++j) frees += table.estimates.free[i][j] ? 1 : 0;
+        EXPECT_EQ(Total(s, PracticeStep::Objective), tables);
+        EXPECT_EQ(Total(s, PracticeStep::Estimates), frees);
+        EXPECT_EQ(Total(s, PracticeStep::Entering), tables - 1);
+        EXPECT_EQ(Total(s, PracticeStep::Cycle), tables - 1);
+        EXPECT_EQ(Total(s, PracticeStep::Theta), tables - 1);
+        EXPECT_GT(Total(s, PracticeStep::FirstPlan), 0);
+        EXPECT_GT(Total(s, PracticeStep::Potentials), 0);
+    }
+}
+
+bool Noted(const PracticeRun& run, const std::string& part) {
+    for (const std::string& line : run.notes)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The first basic cell of table 1 as "i,j".
+std::string FirstBasic(const OwnRun& own) {
+    for (int i = 1; i <= MaxDim; ++i)
+        for (int j = 1; j <= MaxDim; ++j)
+            if (own.tables.at(1).plan[i][j] >= 0 && !own.tables.at(1).estimates.free[i][j])
+                return std::to_string(i) + "," + std::to_string(j);
+    return "1,1";
+}
+
+int FreeCellsOfTable(const OwnRun& own, int t) {
+    int n = 0;
+    for (int i = 1; i <= MaxDim; ++i)
+        for (int j = 1; j <= MaxDim; ++j) n += own.tables.at(t).estimates.free[i][j] ? 1 : 0;
+    return n;
+}
+
+struct MistakeCase {
+    const char* name;
+    std::map<std::string, std::vector<std::string>> tries;
+    PracticeStep step;
+    PracticeOutcome outcome;
+    int count;              // of that outcome in that step (-1: the free cells of table 1)
+    const char* note;       // a line of the attempts that must be there
+};
+
+// Wrong tries, hints and Esc: each counted as it happened, with its line among the attempts,
+// and still no mark of the practice left at any pause.
+TEST(Practice, WrongTriesHintsAndEscAreCountedAndLeaveNoMark) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    const std::vector<MistakeCase> cases = {
+        {"wrong, then right", {{"1:alfa2", {"99"}}}, PracticeStep::Potentials, PracticeOutcome::AfterRetry, 1,
+         "alfa2: 99 - неверно: alfa2 + betta"},
+        {"twice wrong: shown", {{"1:F1", {"1", "2"}}}, PracticeStep::Objective, PracticeOutcome::Shown, 1,
+         "F1: показано 1110"},
+        {"F1", {{"1:betta1", {"F1"}}}, PracticeStep::Potentials, PracticeOutcome::WithHint, 1, "betta1: подсказка"},
+        {"Esc shows the rest of the estimates", {{"1:Оценка A1-B1", {"Esc"}}}, PracticeStep::Estimates,
+         PracticeOutcome::Shown, -1, "Esc: остаток шага показан"},
+        {"a plan cell wrong, then right", {{"1:План A1-B1", {"5"}}}, PracticeStep::FirstPlan, PracticeOutcome::AfterRetry,
+         1, "План A1-B1: 5 - неверно: в A1-B1 метод ничего не ставит"},
+        {"a basic cell chosen to enter", {{"1:enter", {FirstBasic(own)}}}, PracticeStep::Entering,
+         PracticeOutcome::AfterRetry, 1, "базисная: входит свободная клетка"},
+        {"the cycle in the other direction", {{"1:cycle", {"reverse"}}, {"2:cycle", {"reverse"}}}, PracticeStep::Cycle,
+         PracticeOutcome::FirstTry, 2, "цикл: A"},
+        {"the cycle ended with cells missing", {{"1:cycle", {"none"}}}, PracticeStep::Cycle, PracticeOutcome::AfterRetry,
+         1, "неверно: не хватает клеток"},
+        {"theta twice wrong", {{"1:Тета", {"0", "100"}}}, PracticeStep::Theta, PracticeOutcome::Shown, 1,
+         "Тета: 100 - неверно: тета - наименьшая перевозка в клетках (-)"},
+    };
+    for (const MistakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, c.tries);
+        EXPECT_EQ(practice.code, 0);
+        ExpectSamePauses(practice, own);
+        const int count = c.count >= 0 ? c.count : FreeCellsOfTable(own, 1);
+        EXPECT_EQ(practice.record.score.Of(c.step, c.outcome), count);
+        EXPECT_TRUE(Noted(practice, c.note)) << c.note;
+    }
+}
+
+// A problem whose first table has two free cells with the same least estimate.
+std::optional<TypedProblem> ProblemWithATie() {
+    uint64_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::vector<int32_t> a = {10 * (1 + next(6)), 10 * (1 + next(6)), 10 * (1 + next(6))};
+        std::vector<int32_t> b = {10 * (1 + next(6)), 10 * (1 + next(6)), 0};
+        b[2] = a[0] + a[1] + a[2] - b[0] - b[1];
+        if (b[2] <= 0) continue;
+        std::vector<int32_t> cost;
+        for (int k = 0; k < 9; ++k) cost.push_back(1 + next(9));
+        const TypedProblem p = Problem(3, 3, a, b, cost);
+        const OwnRun own = RunOwn(p, FirstPlanMethod::Rows);
+        const Estimates& e = own.tables.at(1).estimates;
+        if (e.Optimal()) continue;
+        int least = 0;
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) least += e.free[i][j] && e.value[i][j] == e.least ? 1 : 0;
+        if (least >= 2) return p;
+    }
+    return std::nullopt;
+}
+
+// A tie of the least estimate: the later cell is refused with the tie rule, the first one taken.
+TEST(Practice, ATieOfTheLeastEstimateTakesTheFirstCellByRows) {
+    const auto problem = ProblemWithATie();
+    ASSERT_TRUE(problem);
+    const OwnRun own = RunOwn(*problem, FirstPlanMethod::Rows);
+    const Estimates& e = own.tables.at(1).estimates;
+    std::string later;
+    for (int i = 3; i >= 1 && later.empty(); --i)
+        for (int j = 3; j >= 1 && later.empty(); --j)
+            if (e.free[i][j] && e.value[i][j] == e.least && !(e.entering == TableCell{uint8_t(i), uint8_t(j)}))
+                later = std::to_string(i) + "," + std::to_string(j);
+    const PracticeRun practice = RunPracticeOf(*problem, FirstPlanMethod::Rows, own, {{"1:enter", {later}}});
+    EXPECT_EQ(practice.code, 0);
+    ExpectSamePauses(practice, own);
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Entering, PracticeOutcome::AfterRetry), 1);
+    EXPECT_TRUE(Noted(practice, "оценки равны: входит первая по строкам"));
+}
+
+// A degenerate first plan: the program puts the zero cell in and says which.
+TEST(Practice, ADegeneratePlanGetsItsZeroCellsFromTheProgram) {
+    const OwnRun own = RunOwn(Degenerate, FirstPlanMethod::Rows);
+    const PracticeRun practice = RunPracticeOf(Degenerate, FirstPlanMethod::Rows, own);
+    EXPECT_TRUE(Noted(practice, "План вырожден: 0 в "));
+    EXPECT_TRUE(Noted(practice, "дополняет базис до 5 клеток"));
+}
+
+}  // namespace
+}  // namespace transport
