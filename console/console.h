@@ -250,30 +250,23 @@ private:
     PointedCell pointed_;
 };
 
+// A flag of the console set for as long as the scope lives, and put back as it was after.
+template <bool (Console::*Get)() const, void (Console::*Set)(bool)>
+class ConsoleFlagScope {
+public:
+    explicit ConsoleFlagScope(Console& console) : console_(console), was_((console.*Get)()) { (console.*Set)(true); }
+    ~ConsoleFlagScope() { (console_.*Set)(was_); }
+    ConsoleFlagScope(const ConsoleFlagScope&) = delete;
+    ConsoleFlagScope& operator=(const ConsoleFlagScope&) = delete;
+
+private:
+    Console& console_;
+    bool was_;
+};
+
 // Marks the reads of a typed line or number for as long as it lives.
-class TypingScope {
-public:
-    explicit TypingScope(Console& console) : console_(console), was_(console.Typing()) { console.SetTyping(true); }
-    ~TypingScope() { console_.SetTyping(was_); }
-    TypingScope(const TypingScope&) = delete;
-    TypingScope& operator=(const TypingScope&) = delete;
-
-private:
-    Console& console_;
-    bool was_;
-};
-
+using TypingScope = ConsoleFlagScope<&Console::Typing, &Console::SetTyping>;
 // Lets a cell pointed at count for as long as it lives.
-class PointingScope {
-public:
-    explicit PointingScope(Console& console) : console_(console), was_(console.Pointing()) { console.SetPointing(true); }
-    ~PointingScope() { console_.SetPointing(was_); }
-    PointingScope(const PointingScope&) = delete;
-    PointingScope& operator=(const PointingScope&) = delete;
-
-private:
-    Console& console_;
-    bool was_;
-};
+using PointingScope = ConsoleFlagScope<&Console::Pointing, &Console::SetPointing>;
 
 }  // namespace transport
