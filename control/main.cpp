@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
     if (const int code = interactive.Prepare(files, stderr)) return code;
     // --- The variants of the problem: a file's word max and its M costs ---
     if (const TypedProblem* problem = interactive.Problem()) {
+        // As --practice --max and --practice --prohibited are refused, so is a file that asks for them.
+        if (options.practice && (problem->maximum || problem->HasProhibited())) {
+            Complain(stderr, ShownName(files.problemFile) +
+                                 ": --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)");
+            return ExitUsage;
+        }
         options.run.maximum = options.run.maximum || problem->maximum;
         options.run.prohibited = options.run.prohibited || problem->HasProhibited();
     }

@@ -80,4 +80,15 @@ TRANSPORT_ARGS="$WORK/max_m.txt" tm_start
 tm_play_to_end "$(entry_steps "${values[@]}")"
 tm_rows 6 6 | grep -qF "│   A1  ║ 1     │ -M    ║" || fail "a prohibited route on the maximum is not shown -M"
 expect_eq "$(row_cut 1 39 21)" "Нет допустимого плана" "the status line at the end on the maximum"
+
+# --practice does not take the maximum nor prohibited routes, whether asked for by options or by
+# the file: refused before the terminal is touched, exit code 2.
+for file in max.txt max_m.txt; do
+  status=0
+  "$PROGRAM" --practice "$WORK/$file" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+  expect_eq "$status" 2 "exit code of --practice $file"
+  expect_eq "$(cat "$WORK/err")" \
+    "transport: $WORK/$file: --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)" \
+    "the message for --practice $file"
+done
 echo ok
