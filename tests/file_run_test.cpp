@@ -261,6 +261,24 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
     EXPECT_EQ(ObjectiveText(zeros.summary), "F = 0 = 0");
 }
 
+// The summaries of the variants: the maximum named, F written with M, and the prohibited routes
+// that the optimal plan still uses; a route of profit -M is subtracted.
+TEST(SolveReport, TheSummaryOfTheMaximumAndOfProhibitedRoutes) {
+    const SolvedFile profits = SolveFile("p.txt", Parsed("max 3 4 20 30 25 15 20 25 10 7 3 8 6 5 9 2 7 4 6 9 5"));
+    EXPECT_EQ(MaximumText(profits.summary), "Задача на максимум: стоимости - это прибыль, F - наибольшая.");
+    EXPECT_EQ(ObjectiveText(profits.summary), "F = 7×15 + 9×20 + 7×10 + 9×25 = 580 (максимум)");
+    EXPECT_EQ(ProhibitedRoutesText(profits.summary), "");
+    const SolvedFile prohibited = SolveFile("p.txt", Parsed("2 2 10 10 15 5 1 M M 1"));
+    EXPECT_EQ(ObjectiveText(prohibited.summary), "F = 1×10 + M×5 + 1×5 = 5M+15");
+    const std::string routes = "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: A2 -> B1 (5).";
+    EXPECT_EQ(ProhibitedRoutesText(prohibited.summary), routes);
+    const SolvedFile both = SolveFile("p.txt", Parsed("max 2 2 10 10 15 5 1 M M 1"));
+    EXPECT_EQ(ObjectiveText(both.summary), "F = 1×10 - M×5 + 1×5 = -5M+15 (максимум)");
+    EXPECT_EQ(ProhibitedRoutesText(both.summary), routes);
+    const SolvedFile first = SolveFile("p.txt", Parsed("max 2 2 10 10 15 5 M 1 1 M"));
+    EXPECT_EQ(ObjectiveText(first.summary), "F = -M×5 + 1×5 + 1×10 = -5M+15 (максимум)");
+}
+
 class SolveFilesTest : public SavedRun {};
 
 // Several files: each under its name; a wrong one on the error stream, the rest still solved,
