@@ -187,6 +187,20 @@ TEST_F(SavedRun, ASavedFileRunsAsTheTypedRun) {
     }
 }
 
+// A typed run on the maximum with prohibited routes (the Cyrillic м among them) is saved with
+// the word max and its M costs, and the saved text reads back as the typed problem.
+TEST(SavedVariants, TheWordMaxAndTheMCostsAreSaved) {
+    std::string text;
+    RunOptions options;
+    options.maximum = options.prohibited = true;
+    options.entered = [&](const ProblemState& state) { text = ProblemFileText(TypedProblemOf(state)); };
+    const Recorded typed = TypedRun("2\r2\r10\r10\r15\r5\r1\r" + Cp866("м") + "\rM\r1\r", options);
+    EXPECT_EQ(typed.code, ExitNoAdmissiblePlan);
+    EXPECT_EQ(text, ProblemFileText(Parsed("max 2 2 10 10 15 5 1 M M 1")));
+    EXPECT_NE(text.find("\nmax\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 M\nM 1\n"), std::string::npos) << text;
+}
+
 // --solve: the screens of the in-memory run are the typed run's, in the transcript's text
 // form; then the summary.
 TEST(SolveReport, TheScreensAreTheTypedRunsThenTheSummary) {
