@@ -54,11 +54,12 @@ int main(int argc, char** argv) {
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    // Practice knows the ordinary problem only, as yet.
+    // Practice knows the ordinary problem only, as yet: as --practice --max and --practice
+    // --prohibited are refused, so is a file that asks for them.
     if (const TypedProblem* problem = interactive.Problem();
         options.practice && problem != nullptr && (problem->maximum || problem->HasProhibited())) {
-        Complain(stderr, "--practice пока не сочетается с задачей на максимум и запрещёнными маршрутами (" +
-                             ShownName(files.problemFile) + ")");
+        Complain(stderr, ShownName(files.problemFile) +
+                             ": --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)");
         return ExitUsage;
     }
     options.run.entered = interactive.Entered();  // the typed problem saved (--save)

@@ -19,7 +19,8 @@ AssembledRun::AssembledRun(const RunParts& parts)
     KeySource& keys = Transcribed(parts.keys, transcript_, parts.transcript);
     if (parts.preset != nullptr) {
         preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
-        // A problem file's word max and its M costs say what kind of problem it is.
+        // A problem's word max and its M costs make the run one on the maximum, with prohibited
+        // routes, whichever front end gives it.
         options_.maximum = options_.maximum || parts.preset->maximum;
         options_.prohibited = options_.prohibited || parts.preset->HasProhibited();
     }
