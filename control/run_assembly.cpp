@@ -35,7 +35,10 @@ AssembledRun::AssembledRun(const RunParts& parts)
 int AssembledRun::Run() { return RunToExit(*state_, *console_, &report_, options_); }
 
 void AssembledRun::FinishTranscript(int code, const std::string& more) {
-    std::string summary = code == ExitNormal && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "";
+    // A run that reached the optimum has its summary; so has one that found no admissible plan,
+    // whose summary names the prohibited routes the optimum uses.
+    const bool summed = code == ExitNormal || code == ExitNoAdmissiblePlan;
+    std::string summary = summed && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "";
     if (!more.empty()) {
         if (!summary.empty()) summary += '\n';
         summary += more;

@@ -287,6 +287,7 @@ TEST(Practice, AllAnswersRightGiveTheOwnRunsScreensAtEveryPause) {
         {"northwest", &Closed34, FirstPlanMethod::Northwest},
         {"least-cost", &Closed34, FirstPlanMethod::LeastCost},
         {"vogel", &Closed34, FirstPlanMethod::Vogel},
+        {"russell", &Closed34, FirstPlanMethod::Russell},
         {"fictitious consumer", &OpenConsumer, FirstPlanMethod::Rows},
         {"fictitious supplier", &OpenSupplier, FirstPlanMethod::Northwest},
         {"degenerate", &Degenerate, FirstPlanMethod::Rows},

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "control/problem_file.h"
+#include "control/run_assembly.h"
 #include "control/run_program.h"
 #include "control/solve_report.h"
 #include "control/summary.h"
@@ -60,6 +61,29 @@ TEST(Transcript, KeepsThePausesAndTheSummaryAsTheSolutionWithoutATerminal) {
     EXPECT_EQ(Contents(file), solved.substr(FileHeadingText("p.txt").size()));
     EXPECT_EQ(transcript.ScreensWritten(), pauses) << "each pause showed a new screen; the final one is the last pause's";
     EXPECT_TRUE(transcript.Close());
+}
+
+// A run that ends without an admissible plan keeps its summary too, which names the prohibited
+// routes its optimum ships on, as --solve writes it after the same last screen.
+TEST(Transcript, ARunWithoutAnAdmissiblePlanEndsWithTheSummaryNamingTheProhibitedRoutes) {
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", "2 2  10 10  15 5  1 M  M 1", error);
+    ASSERT_TRUE(problem) << error;
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ScriptedKeys keys;
+    keys.Type("     ");
+    AssembledRun run({keys, file, &*problem, {}});
+    ASSERT_EQ(run.Run(), ExitNoAdmissiblePlan);
+    run.FinishTranscript(ExitNoAdmissiblePlan);
+    const std::string text = Contents(file);
+    EXPECT_TRUE(run.CloseTranscript());
+
+    const std::string solved = SolvedText(SolveFile("p.txt", *problem));
+    const std::string summary = solved.substr(solved.rfind(std::string(ScreenColumns, '-')));
+    EXPECT_NE(summary.find("Нет допустимого плана"), std::string::npos) << summary;
+    ASSERT_GE(text.size(), summary.size());
+    EXPECT_EQ(text.substr(text.size() - summary.size()), summary);
 }
 
 // The waits of the typing are not kept: a run that ends while a count is typed leaves its
