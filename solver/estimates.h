@@ -27,7 +27,7 @@ CellMask FreeCells(const ProblemState& state);
 // it), and the plan is optimal when it is <= 0. With prohibited routes every estimate has its
 // multiple of M in valueM (leastM for least); they are 0 otherwise.
 struct Estimates {
-    OneBased<OneBased<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
+    OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
     CellMask free;
     TableCell entering{};  // row 0 when there is no free cell
     int32_t least = 0;

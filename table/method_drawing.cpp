@@ -146,21 +146,28 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
                    std::unique_ptr<PlanLinesBefore>* kept) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i) {
-        for (int j = 1; j <= nb; ++j) {
-            if (!estimates.free[i][j]) continue;
-            if (state.Prohibited) {
+    // Whether the plan lines are still to be kept before the first wide estimate.
+    bool keep = kept != nullptr && *kept == nullptr;
+    auto keepBefore = [&] {
+        *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+        keep = false;
+    };
+    if (state.Prohibited) {
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j) {
+                if (!estimates.free[i][j]) continue;
                 const std::string d = MNumberString(estimates.Value(i, j));
-                if (kept != nullptr && *kept == nullptr && EstimateTextRunsOver(d.size()))
-                    *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+                if (keep && EstimateTextRunsOver(d.size())) keepBefore();
                 ShowEstimateText(console, i, j, d);
-                continue;
             }
-            const int32_t d = estimates.value[i][j];
-            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
-                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
-            ShowEstimate(console, i, j, d);
-        }
+    } else {
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j) {
+                if (!estimates.free[i][j]) continue;
+                const int32_t d = estimates.value[i][j];
+                if (EstimateRunsOver(d) && keep) keepBefore();
+                ShowEstimate(console, i, j, d);
+            }
     }
     if (estimates.Improves()) MarkEntering(console, estimates.entering.row, estimates.entering.column);
 }
