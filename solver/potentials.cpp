@@ -15,28 +15,28 @@ struct Known {
     unsigned columns = 0;
 };
 
+// The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
+struct BasicCells {
+    unsigned inRow[MaxDim + 1] = {};
+    unsigned inColumn[MaxDim + 1] = {};
+    void Add(int i, int j) {
+        inRow[i] |= 1u << j;
+        inColumn[j] |= 1u << i;
+    }
+};
+
 // From alfa[1] = 0, each basic cell gives the potential of its row or column from the other:
 // alfa[i] + betta[j] = Cost[i][j]. Looks along the known rows, then along the known columns,
 // round after round, until all are known or a round finds none; returns the known ones. Only
 // rows and columns that became known since the last look can make others known, so only they
 // are looked along: the same potentials in the same order as looking along all of them.
-Known PropagatePotentials(ProblemState& state) {
-    // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
-    unsigned inRow[MaxDim + 1] = {};
-    unsigned inColumn[MaxDim + 1] = {};
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j)
-            if (IsBasic(state, i, j)) {
-                inRow[i] |= 1u << j;
-                inColumn[j] |= 1u << i;
-            }
+// WithM: the multiples of M go along too (a run with prohibited routes).
+template <bool WithM>
+Known PropagatePotentials(ProblemState& state, const BasicCells& basic) {
     const unsigned allRows = ((1u << state.Na) - 1) << 1;
     const unsigned allColumns = ((1u << state.Nb) - 1) << 1;
     state.alfa[1] = 0;
-    const bool withM = state.Prohibited;  // the multiples of M go along only where there are any
-    if (withM) state.alfaM[1] = 0;
+    if constexpr (WithM) state.alfaM[1] = 0;
     Known known{1u << 1, 0};
     unsigned freshRows = known.rows;
     unsigned freshColumns = 0;
@@ -45,11 +45,11 @@ Known PropagatePotentials(ProblemState& state) {
         progress = false;
         for (unsigned rows = freshRows; rows != 0; rows &= rows - 1) {
             const int i = std::countr_zero(rows);
-            const unsigned found = inRow[i] & ~known.columns;
+            const unsigned found = basic.inRow[i] & ~known.columns;
             for (unsigned columns = found; columns != 0; columns &= columns - 1) {
                 const int j = std::countr_zero(columns);
                 state.betta[j] = state.Cost[i][j] - state.alfa[i];
-                if (withM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+                if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
             }
             freshColumns |= found;
             known.columns |= found;
@@ -58,11 +58,11 @@ Known PropagatePotentials(ProblemState& state) {
         freshRows = 0;
         for (unsigned columns = freshColumns; columns != 0; columns &= columns - 1) {
             const int j = std::countr_zero(columns);
-            const unsigned found = inColumn[j] & ~known.rows;
+            const unsigned found = basic.inColumn[j] & ~known.rows;
             for (unsigned rows = found; rows != 0; rows &= rows - 1) {
                 const int i = std::countr_zero(rows);
                 state.alfa[i] = state.Cost[i][j] - state.betta[j];
-                if (withM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+                if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
             }
             freshRows |= found;
             known.rows |= found;
@@ -99,17 +99,27 @@ void CompletionCell(const ProblemState& state, const Known& known, int& i, int& 
 
 BasisCompletion CompleteBasis(ProblemState& state) {
     BasisCompletion completion;
+    BasicCells basic;
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
+    int basicCells = 0;
     for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) completion.basicCells += IsBasic(state, i, j);
+        for (int j = 1; j <= nb; ++j)
+            if (IsBasic(state, i, j)) {
+                basic.Add(i, j);
+                ++basicCells;
+            }
+    for (int i = 1; i <= na; ++i) completion.planned[i] = basic.inRow[i];
+    completion.basicCells = basicCells;
     for (;;) {
-        const Known known = PropagatePotentials(state);
+        const Known known = state.Prohibited ? PropagatePotentials<true>(state, basic)
+                                             : PropagatePotentials<false>(state, basic);
         if (AllKnown(state, known)) return completion;
         int i = 0;
         int j = 0;
         CompletionCell(state, known, i, j);
         state.Plan[i][j] = 0;
+        basic.Add(i, j);
         ++completion.count;
         ++completion.basicCells;
         completion.cell[completion.count] = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};

@@ -23,13 +23,6 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
     for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
 }
 
-// Whether (i, j) is one of the completion's zero cells: those are shown after the plan.
-bool AddedByCompletion(const BasisCompletion& completion, int i, int j) {
-    for (int k = 1; k <= completion.count; ++k)
-        if (completion.cell[k].row == i && completion.cell[k].column == j) return true;
-    return false;
-}
-
 // Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
 // after cell. When the blanks are in the values' colour already (every table but the first),
 // each row's plan lines are blanked first in one write and its values follow: the same cells, as
@@ -37,8 +30,7 @@ bool AddedByCompletion(const BasisCompletion& completion, int i, int j) {
 void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    const bool anyAdded = completion.count != 0;
-    auto shown = [&](int i, int j) { return IsBasic(state, i, j) && (!anyAdded || !AddedByCompletion(completion, i, j)); };
+    auto shown = [&](int i, int j) { return completion.Planned(i, j); };
     if (!console.InColour(ValueColour)) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
