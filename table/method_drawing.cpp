@@ -89,26 +89,29 @@ namespace {
 
 void ShowObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
     const int row = ObjectiveRow(tableNo);
-    // "F", the table number, "=", the value.
+    // "F", the table number, "=", the value: written one after another, as the console takes a
+    // text byte after byte.
+    if (row <= ScreenRows) {
+        console.MoveCursor(ObjectiveColumn, row);
+        console.SetTextColour(ObjectiveColour);
+        console.WriteChar('F');
+        console.WriteInteger(tableNo);
+        console.WriteChar('=');
+        console.WriteText(value);
+        console.IoCheck();
+        return;
+    }
+
     char text[80];
     size_t length = 0;
     auto append = [&](std::string_view part) {
-        for (const char c : part) text[length++] = c;  // a few bytes: cheaper than a call of memcpy
+        for (const char c : part) text[length++] = c;
     };
     append("F");
     append(DecimalText(tableNo).View());
     append("=");
     append(value);
     const std::string_view line(text, length);
-
-    if (row <= ScreenRows) {
-        console.MoveCursor(ObjectiveColumn, row);
-        console.SetTextColour(ObjectiveColour);
-        console.WriteText(line);
-        console.IoCheck();
-        return;
-    }
-
     console.SetTextColour(ObjectiveColour);
     ScrollLines(console);
     console.MoveCursor(ObjectiveColumn, ScreenRows);
