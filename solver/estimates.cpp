@@ -42,6 +42,7 @@ void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
 // M, the largest one entering on the maximum.
 void VariantEstimates(const ProblemState& state, Estimates& estimates) {
     estimates.maximum = state.Maximum;
+    estimates.withM = true;
     bool seen = false;
     MNumber least;
     TableCell entering{};

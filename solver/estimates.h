@@ -33,8 +33,9 @@ struct Estimates {
     int32_t least = 0;
     int32_t leastM = 0;
     bool maximum = false;
-    OneBased<OneBased<int32_t, MaxDim>, MaxDim> valueM;
-    MNumber Value(int i, int j) const { return MNumber{valueM[i][j], value[i][j]}; }
+    bool withM = false;  // valueM set (on the free cells): a run on the maximum or with prohibited routes
+    OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> valueM;
+    MNumber Value(int i, int j) const { return MNumber{withM ? valueM[i][j] : 0, value[i][j]}; }
     MNumber Least() const { return MNumber{leastM, least}; }
     // Whether the entering cell improves the plan: the least estimate negative (positive on the
     // maximum).

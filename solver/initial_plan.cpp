@@ -38,7 +38,12 @@ void OrderConsumersBy(const ProblemState& state, int nb, int order[], Cost cost)
 
 // With prohibited routes the costs hold M, which comes after every ordinary cost; on the
 // maximum the row takes its most profitable consumers first: the order of the negated profits.
-void OrderVariantConsumers(const ProblemState& state, int i, int nb, int order[]) {
+void OrderConsumers(const ProblemState& state, int i, int nb, int order[]) {
+    if (!state.Maximum && !state.Prohibited) {
+        const Vector6& cost = state.Cost[i];
+        OrderConsumersBy(state, nb, order, [&cost](int c) { return cost[c]; });
+        return;
+    }
     const int64_t sign = state.Maximum ? -1 : 1;
     OrderConsumersBy(state, nb, order, [&](int c) { return sign * CostValue(state, i, c); });
 }
@@ -68,17 +73,9 @@ void BuildInitialPlan(ProblemState& state) {
     const int nb = state.Nb;
     Allocation allocation;
     for (int j = 1; j <= nb; ++j) allocation.remaining[j] = state.B[j];
-    if (!state.Maximum && !state.Prohibited) {
-        for (int i = 1; i <= na; ++i) {
-            const Vector6& cost = state.Cost[i];
-            OrderConsumersBy(state, nb, allocation.order, [&cost](int c) { return cost[c]; });
-            AllocateRow(state, i, nb, allocation);
-        }
-    } else {
-        for (int i = 1; i <= na; ++i) {
-            OrderVariantConsumers(state, i, nb, allocation.order);
-            AllocateRow(state, i, nb, allocation);
-        }
+    for (int i = 1; i <= na; ++i) {
+        OrderConsumers(state, i, nb, allocation.order);
+        AllocateRow(state, i, nb, allocation);
     }
     // The state keeps the last row's order and the needs left (none, the problem balanced).
     for (int p = 1; p <= nb && na >= 1; ++p) state.ColumnOrder[p] = allocation.order[p];

@@ -103,13 +103,17 @@ BasisCompletion CompleteBasis(ProblemState& state) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     int basicCells = 0;
-    for (int i = 1; i <= na; ++i)
+    for (int i = 1; i <= na; ++i) {
+        unsigned row = 0;
         for (int j = 1; j <= nb; ++j)
             if (IsBasic(state, i, j)) {
-                basic.Add(i, j);
+                row |= 1u << j;
+                basic.inColumn[j] |= 1u << i;
                 ++basicCells;
             }
-    for (int i = 1; i <= na; ++i) completion.planned[i] = basic.inRow[i];
+        basic.inRow[i] = row;
+        completion.planned[i] = row;
+    }
     completion.basicCells = basicCells;
     for (;;) {
         const Known known = state.Prohibited ? PropagatePotentials<true>(state, basic)
