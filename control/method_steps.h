@@ -16,7 +16,8 @@
 
 namespace transport {
 
-// Tells observer of a step, when there is one to tell.
+// Tells observer of a step, when there is one to tell. (Where a run passes often, the steps
+// write "if (observer) observer(report)" instead: the report is then made only when told.)
 inline void Tell(const StepObserver& observer, const StepReport& report) {
     if (observer) observer(report);
 }
