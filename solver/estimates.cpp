@@ -22,8 +22,10 @@ void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i) {
+        unsigned freeInRow = 0;
         for (int j = 1; j <= nb; ++j) {
             if (!IsFree(state, i, j)) continue;
+            freeInRow |= 1u << j;
             const int32_t d = EstimateOf(state, i, j);
             estimates.free[i][j] = true;
             estimates.value[i][j] = d;
@@ -33,6 +35,7 @@ void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
                 entering = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
             }
         }
+        estimates.freeInRow[i] = freeInRow;
     }
     estimates.least = least;
     estimates.entering = entering;
@@ -49,8 +52,10 @@ void VariantEstimates(const ProblemState& state, Estimates& estimates) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i) {
+        unsigned freeInRow = 0;
         for (int j = 1; j <= nb; ++j) {
             if (!IsFree(state, i, j)) continue;
+            freeInRow |= 1u << j;
             const MNumber d{EstimateMOf(state, i, j), EstimateOf(state, i, j)};
             estimates.free[i][j] = true;
             estimates.value[i][j] = static_cast<int32_t>(d.n);
@@ -61,6 +66,7 @@ void VariantEstimates(const ProblemState& state, Estimates& estimates) {
                 entering = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
             }
         }
+        estimates.freeInRow[i] = freeInRow;
     }
     estimates.least = static_cast<int32_t>(least.n);
     estimates.leastM = static_cast<int32_t>(least.m);

@@ -29,6 +29,7 @@ CellMask FreeCells(const ProblemState& state);
 struct Estimates {
     OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
     CellMask free;
+    OneBasedUncleared<unsigned, MaxDim> freeInRow;  // the same by rows: bit j of freeInRow[i], rows 1..Na
     TableCell entering{};  // row 0 when there is no free cell
     int32_t least = 0;
     int32_t leastM = 0;

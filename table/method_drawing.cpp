@@ -1,5 +1,7 @@
 #include "table/method_drawing.h"
 
+#include <algorithm>
+#include <bit>
 #include <string_view>
 
 #include "console/decimal_text.h"
@@ -157,8 +159,8 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
             }
     } else {
         for (int i = 1; i <= na; ++i)
-            for (int j = 1; j <= nb; ++j) {
-                if (!estimates.free[i][j]) continue;
+            for (unsigned columns = estimates.freeInRow[i]; columns != 0; columns &= columns - 1) {
+                const int j = std::min(std::countr_zero(columns), MaxDim);  // shown to the compiler
                 const int32_t d = estimates.value[i][j];
                 if (EstimateRunsOver(d) && keep) keepBefore();
                 ShowEstimate(console, i, j, d);
