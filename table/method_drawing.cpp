@@ -89,21 +89,25 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
 
 namespace {
 
-void ShowObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
+// The objective line where the column of lines has room: "F", the table number, "=", the
+// value written one after another, as the console takes a text byte after byte. False, with
+// nothing written, once the lines reach the last row.
+template <typename WriteValue>
+bool ShowObjectiveInPlace(Console& console, uint8_t tableNo, WriteValue writeValue) {
     const int row = ObjectiveRow(tableNo);
-    // "F", the table number, "=", the value: written one after another, as the console takes a
-    // text byte after byte.
-    if (row <= ScreenRows) {
-        console.MoveCursor(ObjectiveColumn, row);
-        console.SetTextColour(ObjectiveColour);
-        console.WriteChar('F');
-        console.WriteInteger(tableNo);
-        console.WriteChar('=');
-        console.WriteText(value);
-        console.IoCheck();
-        return;
-    }
+    if (row > ScreenRows) return false;
+    console.MoveCursor(ObjectiveColumn, row);
+    console.SetTextColour(ObjectiveColour);
+    console.WriteChar('F');
+    console.WriteInteger(tableNo);
+    console.WriteChar('=');
+    writeValue();
+    console.IoCheck();
+    return true;
+}
 
+// The objective line below the last row: the column of lines scrolls first.
+void ShowScrolledObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
     char text[80];
     size_t length = 0;
     auto append = [&](std::string_view part) {
@@ -132,11 +136,16 @@ void ShowObjectiveLine(Console& console, uint8_t tableNo, std::string_view value
 
 }  // namespace
 
-void ShowObjective(Console& console, uint8_t tableNo, int64_t f) { ShowObjectiveLine(console, tableNo, DecimalText(f).View()); }
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
+    if (!ShowObjectiveInPlace(console, tableNo, [&] { console.WriteInteger(f); }))
+        ShowScrolledObjectiveLine(console, tableNo, DecimalText(f).View());
+}
 
 void ShowObjective(Console& console, uint8_t tableNo, MNumber f) {
     const MNumberText text = WriteMNumber(f);
-    ShowObjectiveLine(console, tableNo, std::string_view(text.text, static_cast<size_t>(text.length)));
+    const std::string_view value(text.text, static_cast<size_t>(text.length));
+    if (!ShowObjectiveInPlace(console, tableNo, [&] { console.WriteText(value); }))
+        ShowScrolledObjectiveLine(console, tableNo, value);
 }
 
 void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
