@@ -13,7 +13,7 @@ CellMask FreeCells(const ProblemState& state) {
 
 namespace {
 
-// The ordinary problem: the least estimate enters. The running least and the count are kept
+// The ordinary problem: the least estimate enters. The running least and its cell are kept
 // apart from the result, whose byte-sized stores would make them be read again.
 void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
     bool seen = false;

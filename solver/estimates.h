@@ -25,7 +25,7 @@ CellMask FreeCells(const ProblemState& state);
 // optimal when least >= 0, and otherwise entering is the cell that enters the basis.
 // On the maximum the signs are turned: least is the largest estimate (the first free cell with
 // it), and the plan is optimal when it is <= 0. With prohibited routes every estimate has its
-// multiple of M in valueM (leastM for least); they are 0 otherwise.
+// multiple of M in valueM (leastM for least); Value and leastM give 0 for it otherwise.
 struct Estimates {
     OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
     CellMask free;

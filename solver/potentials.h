@@ -23,7 +23,8 @@ struct BasisCompletion {
 
 // Propagates the potentials from alfa[1] = 0 over the basic cells (alfa[i] + betta[j] =
 // Cost[i][j]); while they do not reach every row and column, makes one free cell a zero basic
-// cell and propagates again. Leaves alfa and betta in state and the zero cells in Plan.
+// cell and propagates on from it (the same potentials as propagating again from alfa[1]).
+// Leaves alfa and betta in state and the zero cells in Plan.
 BasisCompletion CompleteBasis(ProblemState& state);
 
 }  // namespace transport
