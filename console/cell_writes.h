@@ -31,18 +31,33 @@ inline uint16_t CellBits(uint8_t ch, uint8_t attr) {
     }
 }
 
-// count cells of ch in attr from out (cells of two bytes).
+// count cells of ch in attr from out (cells of two bytes): 16, 8 or 4 bytes at a time, the last
+// store overlapping the one before it (the same cells written twice).
 inline void Fill(void* out, size_t count, uint8_t ch, uint8_t attr) {
     auto* bytes = static_cast<unsigned char*>(out);
     const uint16_t one = CellBits(ch, attr);
+    const size_t size = 2 * count;
     if (count >= 4) {
         const uint64_t four = uint64_t{one} * 0x0001000100010001ull;
-        const size_t size = 2 * count;
+#if defined(__SSE2__)
+        if (count >= 8) {
+            const __m128i eight = _mm_set1_epi64x(static_cast<long long>(four));
+            for (size_t k = 0; k + 16 < size; k += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + k), eight);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + size - 16), eight);
+            return;
+        }
+#endif
         for (size_t k = 0; k + 8 < size; k += 8) std::memcpy(bytes + k, &four, 8);
         std::memcpy(bytes + size - 8, &four, 8);
         return;
     }
-    for (size_t k = 0; k < count; ++k) std::memcpy(bytes + 2 * k, &one, 2);
+    if (count >= 2) {
+        const uint32_t two = uint32_t{one} * 0x00010001u;
+        std::memcpy(bytes, &two, 4);
+        std::memcpy(bytes + size - 4, &two, 4);
+        return;
+    }
+    if (count == 1) std::memcpy(bytes, &one, 2);
 }
 
 #if defined(__SSE2__)

@@ -69,9 +69,10 @@ public:
         const unsigned blanks = width > 1 ? static_cast<unsigned>(width - 1) : 0u;
         if (c >= 14 && column_ + blanks < ScreenColumns) {
             Cell* cell = CursorCell();
-            cells::Fill(cell, blanks, ' ', attribute_);
-            cell[blanks] = Cell{c, attribute_};
+            const uint8_t attribute = attribute_;  // read once: the cells' bytes alias it
             column_ = static_cast<uint8_t>(column_ + blanks + 1);
+            cells::Fill(cell, blanks, ' ', attribute);
+            cell[blanks] = Cell{c, attribute};
             return;
         }
         WriteCharByBytes(c, width);
@@ -82,9 +83,11 @@ public:
         const size_t blanks = BlanksBefore(length, width);
         if (column_ - 1 + blanks + length < ScreenColumns) {
             Cell* cell = CursorCell() + blanks;
-            cells::Fill(cell - blanks, blanks, ' ', attribute_);
-            const size_t copied = cells::CopyText(cell, text.data(), length, attribute_);
-            column_ = static_cast<uint8_t>(column_ + blanks + copied);
+            const uint8_t attribute = attribute_;
+            const uint8_t column = column_;
+            cells::Fill(cell - blanks, blanks, ' ', attribute);
+            const size_t copied = cells::CopyText(cell, text.data(), length, attribute);
+            column_ = static_cast<uint8_t>(column + blanks + copied);
             if (copied != length) WriteTextByBytes(text.substr(copied), 0);
             return;
         }
@@ -102,11 +105,12 @@ public:
         const size_t blanks = BlanksBefore(length, width);
         if (column_ - 1 + blanks + length < ScreenColumns) {
             Cell* cell = CursorCell();
-            cells::Fill(cell, blanks, ' ', attribute_);
-            cell += blanks;
-            if (value < 0) *cell = Cell{'-', attribute_};
-            cells::PutDigits(cell + length, magnitude, attribute_);
+            const uint8_t attribute = attribute_;
             column_ = static_cast<uint8_t>(column_ + blanks + length);
+            cells::Fill(cell, blanks, ' ', attribute);
+            cell += blanks;
+            if (value < 0) *cell = Cell{'-', attribute};
+            cells::PutDigits(cell + length, magnitude, attribute);
             return;
         }
         WriteTextByBytes(DecimalText(value).View(), width);
@@ -121,10 +125,11 @@ public:
         const size_t field = width > 1 ? static_cast<size_t>(width) : 1;
         if (column_ - 1 + (field > length ? field : length) < ScreenColumns) {
             Cell* cell = CursorCell();
-            if (field > length) cells::Fill(cell + length, field - length, ' ', attribute_);
-            if (value < 0) *cell = Cell{'-', attribute_};
-            cells::PutDigits(cell + length, magnitude, attribute_);
+            const uint8_t attribute = attribute_;
             column_ = static_cast<uint8_t>(column_ + length);
+            if (field > length) cells::Fill(cell + length, field - length, ' ', attribute);
+            if (value < 0) *cell = Cell{'-', attribute};
+            cells::PutDigits(cell + length, magnitude, attribute);
             return;
         }
         const uint8_t column = column_;
@@ -143,11 +148,11 @@ public:
         if (open >= 14 && close >= 14 && column_ + length + 1 < ScreenColumns) {
             Cell* cell = CursorCell();
             const uint8_t attribute = attribute_;
+            column_ = static_cast<uint8_t>(column_ + length + 2);
             cell[0] = Cell{open, attribute};
             if (value < 0) cell[1] = Cell{'-', attribute};
             cells::PutDigits(cell + 1 + length, magnitude, attribute);
             cell[1 + length] = Cell{close, attribute};
-            column_ = static_cast<uint8_t>(column_ + length + 2);
             return;
         }
         WriteChar(open);
@@ -163,8 +168,9 @@ public:
         const int field = width > 1 ? width : 1;
         if (pitch >= 0 && column_ - 1 + (count - 1) * pitch + field < ScreenColumns) {
             Cell* cell = CursorCell();
-            for (int k = 0; k < count; ++k) cells::Fill(cell + k * pitch, static_cast<size_t>(field), ' ', attribute_);
+            const uint8_t attribute = attribute_;
             column_ = static_cast<uint8_t>(column_ + (count - 1) * pitch + field);
+            for (int k = 0; k < count; ++k) cells::Fill(cell + k * pitch, static_cast<size_t>(field), ' ', attribute);
             return;
         }
         FillFieldsByWrites(count, width, pitch);

@@ -7,9 +7,9 @@ namespace transport {
 
 Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver& observer) {
     const Balance balance = BalanceOf(state);
-    ApplyBalance(state, balance);
+    if (balance.kind != BalanceKind::Closed) ApplyBalance(state, balance);
     ShowProblemKind(console, balance, state.Maximum);
-    Tell(observer, {RunStep::Balanced, state, &balance});
+    if (observer) observer({RunStep::Balanced, state, &balance});
     if (balance.kind == BalanceKind::Closed) return balance;
     console.ReadKeyCode();
     ShowBalancedTable(state, console);

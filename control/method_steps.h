@@ -16,7 +16,8 @@
 
 namespace transport {
 
-// Tells observer of a step, when there is one to tell.
+// Tells observer of a step, when there is one to tell. (Where a run passes often, the steps
+// write "if (observer) observer(report)" instead: the report is then made only when told.)
 inline void Tell(const StepObserver& observer, const StepReport& report) {
     if (observer) observer(report);
 }
@@ -24,7 +25,7 @@ inline void Tell(const StepObserver& observer, const StepReport& report) {
 // "Закрытая задача"; or, for an open problem, its fictitious row or column added, "Открытая
 // задача (Нажмите любую клавишу)", a key, and the table drawn again with all values. The
 // observer hears of Balanced before the key.
-Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver& observer = {});
+Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver& observer = NoObserver);
 
 // The plan of the table with its basis completed, and alfa and betta as its potentials.
 BasisCompletion ShowPlan(ProblemState& state, Console& console);

@@ -42,7 +42,7 @@ int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& obs
     const BasisCompletion completion = ShowPlan(state, console);
     const int64_t f = ComputeObjective(state, console);
     ShowPotentials(state, console);
-    Tell(observer, {.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = f});
+    if (observer) observer({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = f});
     WaitForKey(console);
     return f;
 }
@@ -54,27 +54,27 @@ void IterateToOptimum(ProblemState& state, Console& console, const StepObserver&
         // Compute, draw, tell, wait: the estimates and the entering cell, then its cycle.
         before.reset();
         const Estimates estimates = FindEnteringCell(state, console, &before);
-        Tell(observer, {.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
+        if (observer) observer({.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
         if (estimates.Optimal() && state.Prohibited && UsesProhibitedRoute(state)) {
             ShowNoAdmissiblePlan(state, console, before.get());
-            Tell(observer, {.step = RunStep::NoAdmissiblePlan, .state = state, .estimates = &estimates});
+            if (observer) observer({.step = RunStep::NoAdmissiblePlan, .state = state, .estimates = &estimates});
             ReadEndingKey(console);
             console.EndProgram(ExitNoAdmissiblePlan);
         }
         if (estimates.Optimal()) {
             ShowOptimum(state, console, before.get());
-            Tell(observer, {.step = RunStep::Optimal, .state = state, .estimates = &estimates});
+            if (observer) observer({.step = RunStep::Optimal, .state = state, .estimates = &estimates});
             ReadEndingKey(console);
             return;
         }
         const Cycle cycle = ShiftAlongCycle(state, console);
         if (!cycle.found) {
             ShowEndingMessage(console, texts::NoCycle());
-            Tell(observer, {.step = RunStep::NoCycle, .state = state, .estimates = &estimates});
+            if (observer) observer({.step = RunStep::NoCycle, .state = state, .estimates = &estimates});
             ReadEndingKey(console);
             console.EndProgram(ExitNoCycle);
         }
-        Tell(observer, {.step = RunStep::CycleShown, .state = state, .estimates = &estimates, .cycle = &cycle});
+        if (observer) observer({.step = RunStep::CycleShown, .state = state, .estimates = &estimates, .cycle = &cycle});
         WaitForKey(console);
         EraseSigns(state, console);
         MendPlanLines(state, console, before.get());

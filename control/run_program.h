@@ -22,12 +22,12 @@ void EnterProblem(ProblemState& state, Console& console);
 void FormSums(ProblemState& state);
 
 // One table: the plan, its objective line, the potentials, then a key; returns F.
-int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& observer = {});
+int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& observer = NoObserver);
 
 // From the estimates of the table on screen, table after table, to "Решение
 // оптимально"; returns after the last key. Each iteration computes a step in solver/, draws it
 // in table/, tells the observer, then waits.
-void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer = {});
+void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer = NoObserver);
 
 // Runs the whole program on the console and returns its exit code; report receives the text
 // for standard output.

@@ -38,4 +38,8 @@ struct StepReport {
 
 using StepObserver = std::function<void(const StepReport&)>;
 
+// The observer of a run that tells no one: one for all, so that a step called without an
+// observer makes none.
+inline const StepObserver NoObserver;
+
 }  // namespace transport

@@ -39,6 +39,22 @@ struct OneBased {
     }
 };
 
+// The same left uncleared where it is made: for the values and lists the method's steps
+// return, each entry written before it is read, so that making the result costs no clearing.
+template <typename T, int N>
+struct OneBasedUncleared {
+    T item[N];
+
+    T& operator[](int index) {
+        OneBased<T, N>::Check(index);
+        return item[index - 1];
+    }
+    const T& operator[](int index) const {
+        OneBased<T, N>::Check(index);
+        return item[index - 1];
+    }
+};
+
 using Vector6 = OneBased<int32_t, MaxDim>;
 using Matrix6 = OneBased<Vector6, MaxDim>;
 

@@ -2,14 +2,6 @@
 
 namespace transport {
 
-Balance BalanceOf(const ProblemState& state) {
-    if (state.SumA > state.SumB)
-        return {BalanceKind::FictitiousConsumer, static_cast<uint8_t>(state.Nb + 1), state.SumA - state.SumB};
-    if (state.SumA < state.SumB)
-        return {BalanceKind::FictitiousSupplier, static_cast<uint8_t>(state.Na + 1), state.SumB - state.SumA};
-    return {};
-}
-
 void ApplyBalance(ProblemState& state, const Balance& balance) {
     switch (balance.kind) {
     case BalanceKind::Closed: return;

@@ -22,7 +22,13 @@ struct Balance {
 };
 
 // What balancing does to the problem in state (Na, Nb, SumA, SumB), state untouched.
-Balance BalanceOf(const ProblemState& state);
+inline Balance BalanceOf(const ProblemState& state) {
+    if (state.SumA > state.SumB)
+        return {BalanceKind::FictitiousConsumer, static_cast<uint8_t>(state.Nb + 1), state.SumA - state.SumB};
+    if (state.SumA < state.SumB)
+        return {BalanceKind::FictitiousSupplier, static_cast<uint8_t>(state.Na + 1), state.SumB - state.SumA};
+    return {};
+}
 
 // Adds the fictitious row or column of balance to state: its count, its stock or need, its
 // costs of 0.

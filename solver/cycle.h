@@ -19,7 +19,7 @@ void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, u
 struct Cycle {
     bool found = false;
     int length = 0;
-    OneBased<TableCell, MaxDim * MaxDim> cell;
+    OneBasedUncleared<TableCell, MaxDim * MaxDim> cell;  // cell[1..length]
     int leaving = 0;  // the place of the leaving cell in cell[]
     int32_t theta = 0;
     static bool Plus(int place) { return place % 2 == 1; }

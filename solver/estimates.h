@@ -25,16 +25,18 @@ CellMask FreeCells(const ProblemState& state);
 // optimal when least >= 0, and otherwise entering is the cell that enters the basis.
 // On the maximum the signs are turned: least is the largest estimate (the first free cell with
 // it), and the plan is optimal when it is <= 0. With prohibited routes every estimate has its
-// multiple of M in valueM (leastM for least); they are 0 otherwise.
+// multiple of M in valueM (leastM for least); Value and leastM give 0 for it otherwise.
 struct Estimates {
-    OneBased<OneBased<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
+    OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
     CellMask free;
+    OneBasedUncleared<unsigned, MaxDim> freeInRow;  // the same by rows: bit j of freeInRow[i], rows 1..Na
     TableCell entering{};  // row 0 when there is no free cell
     int32_t least = 0;
     int32_t leastM = 0;
     bool maximum = false;
-    OneBased<OneBased<int32_t, MaxDim>, MaxDim> valueM;
-    MNumber Value(int i, int j) const { return MNumber{valueM[i][j], value[i][j]}; }
+    bool withM = false;  // valueM set (on the free cells): a run on the maximum or with prohibited routes
+    OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> valueM;
+    MNumber Value(int i, int j) const { return MNumber{withM ? valueM[i][j] : 0, value[i][j]}; }
     MNumber Least() const { return MNumber{leastM, least}; }
     // Whether the entering cell improves the plan: the least estimate negative (positive on the
     // maximum).

@@ -15,41 +15,37 @@ struct Known {
     unsigned columns = 0;
 };
 
-// From alfa[1] = 0, each basic cell gives the potential of its row or column from the other:
-// alfa[i] + betta[j] = Cost[i][j]. Looks along the known rows, then along the known columns,
-// round after round, until all are known or a round finds none; returns the known ones. Only
-// rows and columns that became known since the last look can make others known, so only they
-// are looked along: the same potentials in the same order as looking along all of them.
-Known PropagatePotentials(ProblemState& state) {
-    // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
+// The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
+struct BasicCells {
     unsigned inRow[MaxDim + 1] = {};
     unsigned inColumn[MaxDim + 1] = {};
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j)
-            if (IsBasic(state, i, j)) {
-                inRow[i] |= 1u << j;
-                inColumn[j] |= 1u << i;
-            }
+    void Add(int i, int j) {
+        inRow[i] |= 1u << j;
+        inColumn[j] |= 1u << i;
+    }
+};
+
+// Each basic cell gives the potential of its row or column from the other: alfa[i] + betta[j]
+// = Cost[i][j]. Looks along the rows and columns that became known last (fresh), the rows
+// first, then the columns, round after round, until all are known or a round finds none, and
+// adds those it finds to known. Only rows and columns that became known since the last look
+// can make others known, so only they are looked along: the same potentials in the same order
+// as looking along all of them. WithM: the multiples of M go along too (prohibited routes).
+template <bool WithM>
+void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& known, unsigned freshRows,
+                         unsigned freshColumns) {
     const unsigned allRows = ((1u << state.Na) - 1) << 1;
     const unsigned allColumns = ((1u << state.Nb) - 1) << 1;
-    state.alfa[1] = 0;
-    const bool withM = state.Prohibited;  // the multiples of M go along only where there are any
-    if (withM) state.alfaM[1] = 0;
-    Known known{1u << 1, 0};
-    unsigned freshRows = known.rows;
-    unsigned freshColumns = 0;
     bool progress = true;
     while (progress && (known.rows != allRows || known.columns != allColumns)) {
         progress = false;
         for (unsigned rows = freshRows; rows != 0; rows &= rows - 1) {
             const int i = std::countr_zero(rows);
-            const unsigned found = inRow[i] & ~known.columns;
+            const unsigned found = basic.inRow[i] & ~known.columns;
             for (unsigned columns = found; columns != 0; columns &= columns - 1) {
                 const int j = std::countr_zero(columns);
                 state.betta[j] = state.Cost[i][j] - state.alfa[i];
-                if (withM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+                if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
             }
             freshColumns |= found;
             known.columns |= found;
@@ -58,11 +54,11 @@ Known PropagatePotentials(ProblemState& state) {
         freshRows = 0;
         for (unsigned columns = freshColumns; columns != 0; columns &= columns - 1) {
             const int j = std::countr_zero(columns);
-            const unsigned found = inColumn[j] & ~known.rows;
+            const unsigned found = basic.inColumn[j] & ~known.rows;
             for (unsigned rows = found; rows != 0; rows &= rows - 1) {
                 const int i = std::countr_zero(rows);
                 state.alfa[i] = state.Cost[i][j] - state.betta[j];
-                if (withM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+                if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
             }
             freshRows |= found;
             known.rows |= found;
@@ -70,7 +66,6 @@ Known PropagatePotentials(ProblemState& state) {
         }
         freshColumns = 0;
     }
-    return known;
 }
 
 bool AllKnown(const ProblemState& state, const Known& known) {
@@ -95,25 +90,65 @@ void CompletionCell(const ProblemState& state, const Known& known, int& i, int& 
     }
 }
 
-}  // namespace
-
-BasisCompletion CompleteBasis(ProblemState& state) {
-    BasisCompletion completion;
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) completion.basicCells += IsBasic(state, i, j);
-    for (;;) {
-        const Known known = PropagatePotentials(state);
-        if (AllKnown(state, known)) return completion;
+// The potentials from alfa[1] = 0 over the basic cells; then, for each zero cell that
+// completes the basis, on from the row or column it makes known. The result is that of
+// starting again from alfa[1] with the zero cell among the basic cells: that start finds the
+// same potentials in the same order up to the zero cell, which was never reached, and from it
+// on only rows and columns the cell alone joins to the rest.
+template <bool WithM>
+void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completion) {
+    state.alfa[1] = 0;
+    if constexpr (WithM) state.alfaM[1] = 0;
+    Known known{1u << 1, 0};
+    PropagatePotentials<WithM>(state, basic, known, known.rows, 0);
+    while (!AllKnown(state, known)) {
         int i = 0;
         int j = 0;
         CompletionCell(state, known, i, j);
         state.Plan[i][j] = 0;
+        basic.Add(i, j);
         ++completion.count;
         ++completion.basicCells;
         completion.cell[completion.count] = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+        if ((known.rows >> i & 1u) == 0) {
+            // A pending row joined to a known column.
+            state.alfa[i] = state.Cost[i][j] - state.betta[j];
+            if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+            known.rows |= 1u << i;
+            PropagatePotentials<WithM>(state, basic, known, 1u << i, 0);
+        } else {
+            // A pending column joined to a known row.
+            state.betta[j] = state.Cost[i][j] - state.alfa[i];
+            if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+            known.columns |= 1u << j;
+            PropagatePotentials<WithM>(state, basic, known, 0, 1u << j);
+        }
     }
+}
+
+}  // namespace
+
+BasisCompletion CompleteBasis(ProblemState& state) {
+    BasisCompletion completion;
+    BasicCells basic;
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    int basicCells = 0;
+    for (int i = 1; i <= na; ++i) {
+        unsigned row = 0;
+        for (int j = 1; j <= nb; ++j)
+            if (IsBasic(state, i, j)) {
+                row |= 1u << j;
+                basic.inColumn[j] |= 1u << i;
+                ++basicCells;
+            }
+        basic.inRow[i] = row;
+        completion.planned[i] = row;
+    }
+    completion.basicCells = basicCells;
+    if (state.Prohibited) Complete<true>(state, basic, completion);
+    else Complete<false>(state, basic, completion);
+    return completion;
 }
 
 }  // namespace transport

@@ -12,14 +12,19 @@ namespace transport {
 // The zero cells added to complete the basis, in the order they are added, and the basic cells
 // of the plan once complete.
 struct BasisCompletion {
-    OneBased<TableCell, 2 * MaxDim> cell;
+    OneBasedUncleared<TableCell, 2 * MaxDim> cell;  // cell[1..count]
     int count = 0;
     int basicCells = 0;
+    // The basic cells of the plan as it came, before the completion: bit j of planned[i], for
+    // the rows 1..Na.
+    OneBasedUncleared<unsigned, MaxDim> planned;
+    bool Planned(int i, int j) const { return (planned[i] >> j & 1u) != 0; }
 };
 
 // Propagates the potentials from alfa[1] = 0 over the basic cells (alfa[i] + betta[j] =
 // Cost[i][j]); while they do not reach every row and column, makes one free cell a zero basic
-// cell and propagates again. Leaves alfa and betta in state and the zero cells in Plan.
+// cell and propagates on from it (the same potentials as propagating again from alfa[1]).
+// Leaves alfa and betta in state and the zero cells in Plan.
 BasisCompletion CompleteBasis(ProblemState& state);
 
 }  // namespace transport

@@ -1,5 +1,7 @@
 #include "table/method_drawing.h"
 
+#include <algorithm>
+#include <bit>
 #include <string_view>
 
 #include "console/decimal_text.h"
@@ -23,13 +25,6 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
     for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
 }
 
-// Whether (i, j) is one of the completion's zero cells: those are shown after the plan.
-bool AddedByCompletion(const BasisCompletion& completion, int i, int j) {
-    for (int k = 1; k <= completion.count; ++k)
-        if (completion.cell[k].row == i && completion.cell[k].column == j) return true;
-    return false;
-}
-
 // Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
 // after cell. When the blanks are in the values' colour already (every table but the first),
 // each row's plan lines are blanked first in one write and its values follow: the same cells, as
@@ -37,8 +32,7 @@ bool AddedByCompletion(const BasisCompletion& completion, int i, int j) {
 void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    const bool anyAdded = completion.count != 0;
-    auto shown = [&](int i, int j) { return IsBasic(state, i, j) && (!anyAdded || !AddedByCompletion(completion, i, j)); };
+    auto shown = [&](int i, int j) { return completion.Planned(i, j); };
     if (!console.InColour(ValueColour)) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
@@ -95,28 +89,35 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
 
 namespace {
 
-void ShowObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
+// The objective line where the column of lines has room: "F", the table number, "=", the
+// value written one after another, as the console takes a text byte after byte. False, with
+// nothing written, once the lines reach the last row.
+template <typename WriteValue>
+bool ShowObjectiveInPlace(Console& console, uint8_t tableNo, WriteValue writeValue) {
     const int row = ObjectiveRow(tableNo);
-    // "F", the table number, "=", the value.
+    if (row > ScreenRows) return false;
+    console.MoveCursor(ObjectiveColumn, row);
+    console.SetTextColour(ObjectiveColour);
+    console.WriteChar('F');
+    console.WriteInteger(tableNo);
+    console.WriteChar('=');
+    writeValue();
+    console.IoCheck();
+    return true;
+}
+
+// The objective line below the last row: the column of lines scrolls first.
+void ShowScrolledObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
     char text[80];
     size_t length = 0;
     auto append = [&](std::string_view part) {
-        for (const char c : part) text[length++] = c;  // a few bytes: cheaper than a call of memcpy
+        for (const char c : part) text[length++] = c;
     };
     append("F");
     append(DecimalText(tableNo).View());
     append("=");
     append(value);
     const std::string_view line(text, length);
-
-    if (row <= ScreenRows) {
-        console.MoveCursor(ObjectiveColumn, row);
-        console.SetTextColour(ObjectiveColour);
-        console.WriteText(line);
-        console.IoCheck();
-        return;
-    }
-
     console.SetTextColour(ObjectiveColour);
     ScrollLines(console);
     console.MoveCursor(ObjectiveColumn, ScreenRows);
@@ -135,32 +136,44 @@ void ShowObjectiveLine(Console& console, uint8_t tableNo, std::string_view value
 
 }  // namespace
 
-void ShowObjective(Console& console, uint8_t tableNo, int64_t f) { ShowObjectiveLine(console, tableNo, DecimalText(f).View()); }
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
+    if (!ShowObjectiveInPlace(console, tableNo, [&] { console.WriteInteger(f); }))
+        ShowScrolledObjectiveLine(console, tableNo, DecimalText(f).View());
+}
 
 void ShowObjective(Console& console, uint8_t tableNo, MNumber f) {
     const MNumberText text = WriteMNumber(f);
-    ShowObjectiveLine(console, tableNo, std::string_view(text.text, static_cast<size_t>(text.length)));
+    const std::string_view value(text.text, static_cast<size_t>(text.length));
+    if (!ShowObjectiveInPlace(console, tableNo, [&] { console.WriteText(value); }))
+        ShowScrolledObjectiveLine(console, tableNo, value);
 }
 
 void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
                    std::unique_ptr<PlanLinesBefore>* kept) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i) {
-        for (int j = 1; j <= nb; ++j) {
-            if (!estimates.free[i][j]) continue;
-            if (state.Prohibited) {
+    // Whether the plan lines are still to be kept before the first wide estimate.
+    bool keep = kept != nullptr && *kept == nullptr;
+    auto keepBefore = [&] {
+        *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+        keep = false;
+    };
+    if (state.Prohibited) {
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j) {
+                if (!estimates.free[i][j]) continue;
                 const std::string d = MNumberString(estimates.Value(i, j));
-                if (kept != nullptr && *kept == nullptr && EstimateTextRunsOver(d.size()))
-                    *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
+                if (keep && EstimateTextRunsOver(d.size())) keepBefore();
                 ShowEstimateText(console, i, j, d);
-                continue;
             }
-            const int32_t d = estimates.value[i][j];
-            if (kept != nullptr && *kept == nullptr && EstimateRunsOver(d))
-                *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
-            ShowEstimate(console, i, j, d);
-        }
+    } else {
+        for (int i = 1; i <= na; ++i)
+            for (unsigned columns = estimates.freeInRow[i]; columns != 0; columns &= columns - 1) {
+                const int j = std::min(std::countr_zero(columns), MaxDim);  // shown to the compiler
+                const int32_t d = estimates.value[i][j];
+                if (EstimateRunsOver(d) && keep) keepBefore();
+                ShowEstimate(console, i, j, d);
+            }
     }
     if (estimates.Improves()) MarkEntering(console, estimates.entering.row, estimates.entering.column);
 }

@@ -2,6 +2,9 @@
 // with grey zero cells.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 
 #include "table/output.h"
 #include "control/method_steps.h"
@@ -156,6 +159,106 @@ TEST(ShowPlan, WarnsWhenTheBasisHasMoreThanNaPlusNbMinusOneCells) {
 
     EXPECT_TRUE(ShowsAt(bench.console, 40, 1, "k > n+m-1", 12));
     EXPECT_TRUE(ShowsAt(bench.console, 23, 10, "0", 14));
+}
+
+
+// The completion by its rule alone: from alfa[1] = 0, round after round along every known row
+// and then every known column, each basic cell gives the other end its potential; while a row
+// or column stays unknown, the zero cell (the first pending row with the first known column,
+// else the first known row with the first pending column) joins, and all starts again.
+struct ReferenceCompletion {
+    std::vector<TableCell> added;
+    int basicCells = 0;
+};
+
+ReferenceCompletion CompleteByTheRule(ProblemState& s) {
+    ReferenceCompletion result;
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j) result.basicCells += s.Plan[i][j] != FreeCell;
+    for (;;) {
+        std::vector<bool> row(s.Na + 1), column(s.Nb + 1);
+        s.alfa[1] = 0;
+        if (s.Prohibited) s.alfaM[1] = 0;
+        row[1] = true;
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (int i = 1; i <= s.Na; ++i)
+                for (int j = 1; j <= s.Nb; ++j)
+                    if (row[i] && !column[j] && s.Plan[i][j] != FreeCell) {
+                        s.betta[j] = s.Cost[i][j] - s.alfa[i];
+                        if (s.Prohibited) s.bettaM[j] = s.CostM[i][j] - s.alfaM[i];
+                        column[j] = progress = true;
+                    }
+            for (int j = 1; j <= s.Nb; ++j)
+                for (int i = 1; i <= s.Na; ++i)
+                    if (column[j] && !row[i] && s.Plan[i][j] != FreeCell) {
+                        s.alfa[i] = s.Cost[i][j] - s.betta[j];
+                        if (s.Prohibited) s.alfaM[i] = s.CostM[i][j] - s.bettaM[j];
+                        row[i] = progress = true;
+                    }
+        }
+        auto first = [](const std::vector<bool>& known, bool wanted) {
+            for (size_t k = 1; k < known.size(); ++k)
+                if (known[k] == wanted) return static_cast<int>(k);
+            return 0;
+        };
+        int i = first(row, false);
+        int j = first(column, true);
+        if (i == 0 && first(column, false) == 0) return result;
+        if (i == 0 || j == 0) {
+            i = first(row, true);
+            j = first(column, false);
+        }
+        s.Plan[i][j] = 0;
+        ++result.basicCells;
+        result.added.push_back(TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)});
+    }
+}
+
+// Sparse, dense and overfull plans of every size, with and without the multiples of M: the
+// same zero cells, potentials and counts as the rule gives.
+TEST(CompleteBasis, AgreesWithTheRuleOnGeneratedPlans) {
+    std::mt19937 random(20240611);
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 4000; ++run) {
+        ProblemState state;
+        state.Na = static_cast<uint8_t>(uniform(1, MaxDim));
+        state.Nb = static_cast<uint8_t>(uniform(1, MaxDim));
+        state.Prohibited = uniform(0, 2) == 0;
+        const int density = uniform(5, 80);
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j) {
+                state.Plan[i][j] = uniform(1, 100) <= density ? uniform(0, 9) : FreeCell;
+                state.Cost[i][j] = uniform(-50, 50);
+                state.CostM[i][j] = state.Prohibited ? uniform(-1, 1) : 0;
+            }
+        ProblemState expected = state;
+        const ReferenceCompletion reference = CompleteByTheRule(expected);
+        const ProblemState before = state;
+
+        const BasisCompletion completion = CompleteBasis(state);
+
+        SCOPED_TRACE(::testing::Message() << "run " << run);
+        ASSERT_EQ(completion.count, static_cast<int>(reference.added.size()));
+        for (int k = 1; k <= completion.count; ++k) EXPECT_EQ(completion.cell[k], reference.added[k - 1]);
+        EXPECT_EQ(completion.basicCells, reference.basicCells);
+        for (int i = 1; i <= state.Na; ++i) {
+            EXPECT_EQ(state.alfa[i], expected.alfa[i]) << "alfa " << i;
+            if (state.Prohibited) {
+                EXPECT_EQ(state.alfaM[i], expected.alfaM[i]) << "alfaM " << i;
+            }
+            for (int j = 1; j <= state.Nb; ++j) {
+                EXPECT_EQ(state.Plan[i][j], expected.Plan[i][j]) << i << "," << j;
+                EXPECT_EQ(completion.Planned(i, j), before.Plan[i][j] != FreeCell) << i << "," << j;
+            }
+        }
+        for (int j = 1; j <= state.Nb; ++j) {
+            EXPECT_EQ(state.betta[j], expected.betta[j]) << "betta " << j;
+            if (state.Prohibited) {
+                EXPECT_EQ(state.bettaM[j], expected.bettaM[j]) << "bettaM " << j;
+            }
+        }
+    }
 }
 
 }  // namespace
