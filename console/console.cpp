@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/scan_codes.h"
+
 namespace transport {
 
 namespace {
@@ -126,7 +128,8 @@ uint8_t Console::ReadKeyCode() {
         pending_.reset();
         return code;
     }
-    const KeyEvent key = keys_.NextKey(*this);
+    KeyEvent key = keys_.NextKey(*this);
+    while (key.kind == KeyEvent::Kind::Point && !pointing_) key = keys_.NextKey(*this);
     switch (key.kind) {
     case KeyEvent::Kind::Break:
         RaiseBreak();
@@ -134,6 +137,10 @@ uint8_t Console::ReadKeyCode() {
         break;
     case KeyEvent::Kind::EndOfInput:
         throw ProgramExit{ExitInputEnded, {}};
+    case KeyEvent::Kind::Point:
+        pointed_ = {key.code, key.scan};
+        pending_ = scan::Pointed;
+        return 0;
     case KeyEvent::Kind::Key:
         break;
     }

@@ -194,6 +194,17 @@ public:
     bool Typing() const { return typing_; }
     void SetTyping(bool typing) { typing_ = typing; }
 
+    // Whether a cell pointed at counts now (a choice of cells); while it does, ReadKeyCode
+    // reads a Point as 0 and scan::Pointed and Pointed() gives its cell; at other times a Point
+    // is passed over, so that a click ends no pause and types nothing.
+    bool Pointing() const { return pointing_; }
+    void SetPointing(bool pointing) { pointing_ = pointing; }
+    struct PointedCell {
+        uint8_t column = 0;
+        uint8_t row = 0;
+    };
+    PointedCell Pointed() const { return pointed_; }
+
     // Reading the model back.
     const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
     const ScreenCells& Cells() const { return cells_; }
@@ -235,19 +246,27 @@ private:
     uint16_t ioResult_ = 0;
     uint32_t bells_ = 0;
     bool typing_ = false;
+    bool pointing_ = false;
+    PointedCell pointed_;
 };
 
-// Marks the reads of a typed line or number for as long as it lives.
-class TypingScope {
+// A flag of the console set for as long as the scope lives, and put back as it was after.
+template <bool (Console::*Get)() const, void (Console::*Set)(bool)>
+class ConsoleFlagScope {
 public:
-    explicit TypingScope(Console& console) : console_(console), was_(console.Typing()) { console.SetTyping(true); }
-    ~TypingScope() { console_.SetTyping(was_); }
-    TypingScope(const TypingScope&) = delete;
-    TypingScope& operator=(const TypingScope&) = delete;
+    explicit ConsoleFlagScope(Console& console) : console_(console), was_((console.*Get)()) { (console.*Set)(true); }
+    ~ConsoleFlagScope() { (console_.*Set)(was_); }
+    ConsoleFlagScope(const ConsoleFlagScope&) = delete;
+    ConsoleFlagScope& operator=(const ConsoleFlagScope&) = delete;
 
 private:
     Console& console_;
     bool was_;
 };
+
+// Marks the reads of a typed line or number for as long as it lives.
+using TypingScope = ConsoleFlagScope<&Console::Typing, &Console::SetTyping>;
+// Lets a cell pointed at count for as long as it lives.
+using PointingScope = ConsoleFlagScope<&Console::Pointing, &Console::SetPointing>;
 
 }  // namespace transport

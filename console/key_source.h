@@ -7,8 +7,10 @@ namespace transport {
 
 // One key as the keyboard delivers it. A key with a character code has code != 0; a key
 // without one (function keys, cursor keys, Alt with a letter) has code 0 and its scan code.
+// A cell of the screen pointed at (a click or a tap on the page) is a Point, its column in
+// code and its row in scan; it counts only where a choice of cells takes it (Console::Pointing).
 struct KeyEvent {
-    enum class Kind : uint8_t { Key, Break, EndOfInput };
+    enum class Kind : uint8_t { Key, Break, EndOfInput, Point };
     Kind kind = Kind::Key;
     uint8_t code = 0;
     uint8_t scan = 0;
@@ -17,6 +19,7 @@ struct KeyEvent {
     static KeyEvent Scan(uint8_t scan) { return {Kind::Key, 0, scan}; }
     static KeyEvent BreakKey() { return {Kind::Break, 0, 0}; }
     static KeyEvent End() { return {Kind::EndOfInput, 0, 0}; }
+    static KeyEvent PointAt(uint8_t column, uint8_t row) { return {Kind::Point, column, row}; }
 };
 
 class Console;

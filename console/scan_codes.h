@@ -23,6 +23,8 @@ inline constexpr uint8_t Delete = 83;
 inline constexpr uint8_t AltDigit1 = 120;  // Alt+1..Alt+9 are 120..128, Alt+0 129
 inline constexpr uint8_t F11 = 133;
 inline constexpr uint8_t F12 = 134;
+// No key's: what the console reads for a cell pointed at (see Console::Pointed).
+inline constexpr uint8_t Pointed = 255;
 }  // namespace scan
 
 // The scan code of a letter key (either case), or 0 for anything else.

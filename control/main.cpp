@@ -54,12 +54,14 @@ int main(int argc, char** argv) {
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    // --- The variants of the problem: a file's word max and its M costs ---
-    if (const TypedProblem* problem = interactive.Problem()) {
-        options.run.maximum = options.run.maximum || problem->maximum;
-        options.run.prohibited = options.run.prohibited || problem->HasProhibited();
+    // Practice knows the ordinary problem only, as yet: as --practice --max and --practice
+    // --prohibited are refused, so is a file that asks for them.
+    if (const TypedProblem* problem = interactive.Problem();
+        options.practice && problem != nullptr && (problem->maximum || problem->HasProhibited())) {
+        Complain(stderr, ShownName(files.problemFile) +
+                             ": --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)");
+        return ExitUsage;
     }
-    // --- end of the variants ---
     options.run.entered = interactive.Entered();  // the typed problem saved (--save)
 
     Terminal terminal(0, 1, OptionsFromEnvironment());

@@ -234,6 +234,14 @@ int NewFile::Replace() {
     if (Finish() != 0) return error_;
     AllSignalsHeld held;
     if (hidden_.empty()) {
+        // Where no file has the name yet, the file without a name takes it at once: a kill
+        // then leaves the file whole or absent, and no hidden name.
+        error_ = LinkAnonymous(fd_, folderFd_, base_.c_str());
+        if (error_ == 0) {
+            Discard();
+            return 0;
+        }
+        if (error_ != EEXIST) return error_;
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string hidden = HiddenPrefix(base_) + Suffix();
             error_ = LinkAnonymous(fd_, folderFd_, hidden.c_str());

@@ -139,7 +139,7 @@ Options ParseOptions(int argc, const char* const* argv) {
     if (options.practice && (options.files.solve || options.files.generate))
         return Refuse("--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)");
     if (options.practice && (options.run.maximum || options.run.prohibited))
-        return Refuse("--practice пока не сочетается с --max и --prohibited");
+        return Refuse("--practice пока не сочетается с --max и --prohibited (см. transport --help)");
     // ---- end of practice ----
     // --- The variants of the problem ---
     options.files.request.maximum = options.run.maximum;

@@ -76,6 +76,7 @@ private:
     void Potentials();
     void Objective(int64_t f);
     void EstimatesStep(const Estimates& estimates, const ScreenCells& before);
+    ChoiceKey ChooseCell(const char* question, const ScreenCells& plain, bool onSign, int& i, int& j);
     void EnteringStep(const Estimates& estimates);
     void CycleStep(const Cycle& cycle, const ScreenCells& before);
     void ThetaStep(const Cycle& cycle, const Matrix6& planBefore);
@@ -280,6 +281,34 @@ void Practice::EstimatesStep(const Estimates& estimates, const ScreenCells& befo
     }
 }
 
+// The highlight on cell (i, j) (the cursor in it: on its plan line, or on its cycle sign when
+// onSign), moved by the arrows up to the table's edges, until a key that is no arrow: Choose,
+// Finish, Hint or Rest. A cell of the table pointed at moves the highlight there and chooses
+// it, as the arrows and Enter would; any other key, or a point beside the cells, is passed over.
+ChoiceKey Practice::ChooseCell(const char* question, const ScreenCells& plain, bool onSign, int& i, int& j) {
+    for (;;) {
+        HighlightCell(console_, i, j);
+        ShowLine(question);
+        if (onSign) console_.MoveCursor(SignColumn(j) + 1, CostRow(i));
+        else console_.MoveCursor(ValueEndColumn(j), PlanRow(i));
+        const ChoiceKey key = ReadChoiceKey(console_);
+        Unhighlight(console_, plain, i, j);
+        switch (key) {
+        case ChoiceKey::Up: i = i > 1 ? i - 1 : i; break;
+        case ChoiceKey::Down: i = i < state_.Na ? i + 1 : i; break;
+        case ChoiceKey::Left: j = j > 1 ? j - 1 : j; break;
+        case ChoiceKey::Right: j = j < state_.Nb ? j + 1 : j; break;
+        case ChoiceKey::Point: {
+            const Console::PointedCell at = console_.Pointed();
+            if (CellAtPosition(at.column, at.row, state_.Na, state_.Nb, i, j)) return ChoiceKey::Choose;
+            break;
+        }
+        case ChoiceKey::Other: break;
+        default: return key;
+        }
+    }
+}
+
 void Practice::EnteringStep(const Estimates& estimates) {
     const ScreenCells plain = console_.Cells();
     const TableCell right = estimates.entering;
@@ -293,16 +322,7 @@ void Practice::EnteringStep(const Estimates& estimates) {
         Score(PracticeStep::Entering, outcome);
     };
     for (;;) {
-        HighlightCell(console_, i, j);
-        ShowLine("Вводимая клетка:");
-        console_.MoveCursor(ValueEndColumn(j), PlanRow(i));
-        const ChoiceKey key = ReadChoiceKey(console_);
-        Unhighlight(console_, plain, i, j);
-        switch (key) {
-        case ChoiceKey::Up: i = i > 1 ? i - 1 : i; break;
-        case ChoiceKey::Down: i = i < state_.Na ? i + 1 : i; break;
-        case ChoiceKey::Left: j = j > 1 ? j - 1 : j; break;
-        case ChoiceKey::Right: j = j < state_.Nb ? j + 1 : j; break;
+        switch (ChooseCell("Вводимая клетка:", plain, false, i, j)) {
         case ChoiceKey::Hint:
             hinted = true;
             Say(std::string("Подсказка: ") + EnteringHint(estimates), PracticeAskColour);
@@ -333,8 +353,7 @@ void Practice::EnteringStep(const Estimates& estimates) {
             Say(std::string("Неверно: ") + reason, PracticeWrongColour);
             break;
         }
-        case ChoiceKey::Finish:
-        case ChoiceKey::Other: break;
+        default: break;
         }
     }
 }
@@ -379,16 +398,7 @@ void Practice::CycleStep(const Cycle& cycle, const ScreenCells& before) {
     int wrongs = 0;
     Say(std::string("Enter отмечает и снимает, Пробел - конец; ") + std::string(Keys), PracticeAskColour);
     for (;;) {
-        HighlightCell(console_, i, j);
-        ShowLine("Цикл:");
-        console_.MoveCursor(SignColumn(j) + 1, CostRow(i));
-        const ChoiceKey key = ReadChoiceKey(console_);
-        Unhighlight(console_, plain, i, j);
-        switch (key) {
-        case ChoiceKey::Up: i = i > 1 ? i - 1 : i; break;
-        case ChoiceKey::Down: i = i < state_.Na ? i + 1 : i; break;
-        case ChoiceKey::Left: j = j > 1 ? j - 1 : j; break;
-        case ChoiceKey::Right: j = j < state_.Nb ? j + 1 : j; break;
+        switch (ChooseCell("Цикл:", plain, true, i, j)) {
         case ChoiceKey::Hint:
             hinted = true;
             Say(std::string("Подсказка: ") + CycleHint(cycle, marked), PracticeAskColour);
@@ -431,7 +441,7 @@ void Practice::CycleStep(const Cycle& cycle, const ScreenCells& before) {
             Say(std::string("Неверно: ") + fault, PracticeWrongColour);
             break;
         }
-        case ChoiceKey::Other: break;
+        default: break;
         }
     }
 }

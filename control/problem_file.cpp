@@ -282,12 +282,28 @@ bool ProblemParser::Take(uint8_t b) {
     return FailHere(std::string(IsLetter(b) ? "буква «" : "символ «") + shown + "»: " + Expected());
 }
 
+// A byte order mark at the start is no character, however the pieces split it: the first bytes
+// are held until they are a whole mark (passed over) or cannot be one (taken as they come).
+bool ProblemParser::TakeStart(std::string_view& piece) {
+    static constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    while (!startKnown_ && !piece.empty()) {
+        start_.push_back(piece.front());
+        piece.remove_prefix(1);
+        if (start_ == Mark) {
+            startKnown_ = true;
+            bytes_ = Mark.size();
+        } else if (Mark.substr(0, start_.size()) != start_) {
+            startKnown_ = true;
+            for (char c : start_)
+                if (!Take(static_cast<uint8_t>(c))) return false;
+        }
+    }
+    return true;
+}
+
 bool ProblemParser::Feed(std::string_view piece) {
     if (!error_.empty()) return false;
-    if (bytes_ == 0 && piece.substr(0, 3) == "\xEF\xBB\xBF") {  // a byte order mark is no character
-        piece.remove_prefix(3);
-        bytes_ = 3;
-    }
+    if (!TakeStart(piece)) return false;
     for (char c : piece)
         if (!Take(static_cast<uint8_t>(c))) return false;
     return true;
@@ -313,6 +329,11 @@ bool ProblemParser::CheckHead(std::string_view head) {
 
 bool ProblemParser::Finish() {
     if (!error_.empty()) return false;
+    if (!startKnown_) {  // a file shorter than a mark, whose bytes begin one
+        startKnown_ = true;
+        for (char c : start_)
+            if (!Take(static_cast<uint8_t>(c))) return false;
+    }
     if (!wide_.empty()) return FailCharacter();  // a sequence cut short by the end
     if (afterDigits_ && !EndNumber()) return false;
     if (!word_.empty() && !EndWord()) return false;

@@ -40,6 +40,7 @@ public:
 
 private:
     bool Take(uint8_t byte);
+    bool TakeStart(std::string_view& piece);
     bool EndNumber();
     bool Fail(long line, long column, const std::string& what);
     bool FailHere(const std::string& what) { return Fail(line_, column_, what); }
@@ -52,6 +53,9 @@ private:
     std::string error_;
     TypedProblem problem_;
     size_t bytes_ = 0;
+    // The first bytes while they may still be a byte order mark, which pieces can split.
+    std::string start_;
+    bool startKnown_ = false;
     size_t numbers_ = 0;
     long line_ = 1;
     long column_ = 0;       // of the byte being taken

@@ -17,7 +17,13 @@ KeySource& Transcribed(KeySource& keys, TranscriptKeys& transcript, std::FILE* f
 AssembledRun::AssembledRun(const RunParts& parts)
     : transcript_(parts.keys, parts.transcript), state_(std::make_unique<ProblemState>()), options_(parts.options) {
     KeySource& keys = Transcribed(parts.keys, transcript_, parts.transcript);
-    if (parts.preset != nullptr) preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
+    if (parts.preset != nullptr) {
+        preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
+        // A problem's word max and its M costs make the run one on the maximum, with prohibited
+        // routes, whichever front end gives it.
+        options_.maximum = options_.maximum || parts.preset->maximum;
+        options_.prohibited = options_.prohibited || parts.preset->HasProhibited();
+    }
     console_ = std::make_unique<Console>(preset_ ? static_cast<KeySource&>(*preset_) : keys);
     // The problem is kept as entered, then the front end is told.
     options_.entered = [this, told = parts.options.entered](const ProblemState& typed) {

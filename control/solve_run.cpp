@@ -54,8 +54,6 @@ SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, b
     SolvedRun run;
     PauseKeys pauses(keepScreens ? &run.screens : nullptr);
     RunOptions told = options;
-    told.maximum = told.maximum || problem.maximum;
-    told.prohibited = told.prohibited || problem.HasProhibited();
     told.step = [&pauses, &options](const StepReport& report) {
         pauses.Heard(report);
         if (options.step) options.step(report);

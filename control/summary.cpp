@@ -79,8 +79,14 @@ std::string ObjectiveText(const Summary& summary) {
     std::string terms;
     for (const Route& route : summary.routes) {
         if (route.fictitious) continue;
-        if (!terms.empty()) terms += " + ";
-        terms += RouteCostText(route) + "×" + std::to_string(route.amount);
+        std::string term = RouteCostText(route) + "×" + std::to_string(route.amount);
+        // A route of profit -M on the maximum is subtracted: "1×10 - M×5", not "1×10 + -M×5".
+        if (!terms.empty()) {
+            const bool negative = term[0] == '-';
+            terms += negative ? " - " : " + ";
+            if (negative) term.erase(0, 1);
+        }
+        terms += term;
     }
     if (terms.empty()) terms.push_back('0');
     std::string text = "F = ";

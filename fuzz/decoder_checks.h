@@ -63,6 +63,7 @@ inline std::string DescribeKey(const DecodedKey& key) {
     switch (key.key.kind) {
     case KeyEvent::Kind::Break: return "break";
     case KeyEvent::Kind::EndOfInput: return "end";
+    case KeyEvent::Kind::Point: return "point";
     case KeyEvent::Kind::Key: break;
     }
     return "c" + std::to_string(key.key.code) + "/s" + std::to_string(key.key.scan);

@@ -11,10 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 status=0
-# The problem-file reader's fuzzer is left out of the round until the fault it found is mended:
-# read in pieces, fuzz/known/problem_file-pieces-cr.bin (CR line ends and a stray byte) gives
-# another message than read whole. Run it by hand: FUZZ_TARGETS=problem_file make fuzz.
-for target in ${FUZZ_TARGETS:-run key_decoder}; do
+for target in run key_decoder problem_file; do
   binary="$build/fuzz/fuzz_$target"
   if [ ! -x "$binary" ]; then
     echo "fuzz_$target FAILED: $binary is not built" >&2

@@ -1,5 +1,6 @@
 #include "table/practice_entry.h"
 
+#include "console/scan_codes.h"
 #include "table/output.h"
 
 namespace transport {
@@ -84,6 +85,7 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
 
 ChoiceKey ReadChoiceKey(Console& console) {
     const TypingScope typing(console);
+    const PointingScope pointing(console);
     const uint8_t key = console.ReadKeyCode();
     switch (key) {
     case 0:
@@ -93,6 +95,7 @@ ChoiceKey ReadChoiceKey(Console& console) {
         case ScanLeft: return ChoiceKey::Left;
         case ScanRight: return ChoiceKey::Right;
         case ScanF1: return ChoiceKey::Hint;
+        case scan::Pointed: return ChoiceKey::Point;
         default: return ChoiceKey::Other;
         }
     case KeyEnter: return ChoiceKey::Choose;

@@ -31,6 +31,17 @@ void Unhighlight(Console& console, const ScreenCells& before, int i, int j) {
                 console.RestoreCell(column, row, before[static_cast<size_t>(Console::Index(column, row))]);
 }
 
+bool CellAtPosition(int column, int row, int na, int nb, int& i, int& j) {
+    for (int r = 1; r <= na; ++r)
+        for (int c = 1; c <= nb; ++c)
+            if ((row == CostRow(r) || row == PlanRow(r)) && column >= CellLeft(c) && column <= CellRight(c)) {
+                i = r;
+                j = c;
+                return true;
+            }
+    return false;
+}
+
 void TintCell(Console& console, int i, int j, int colour) {
     for (const int row : {CostRow(i), PlanRow(i)})
         for (int column = CellLeft(j); column <= CellRight(j); ++column) Recolour(console, column, row, colour);

@@ -25,6 +25,10 @@ inline constexpr int FrameBottom(int i) { return RuleRowAbove(i + 1); }
 void HighlightCell(Console& console, int i, int j, int colour = HighlightColour);
 void Unhighlight(Console& console, const ScreenCells& before, int i, int j);
 
+// The cell (i, j) of a table of na x nb cells whose interior (both its lines) holds the
+// console's column and row; false when no cell's does (a rule, a bar, outside the table).
+bool CellAtPosition(int column, int row, int na, int nb, int& i, int& j);
+
 // The interior of cell (i, j), both lines, recoloured: a wrong or shown choice of a cell.
 void TintCell(Console& console, int i, int j, int colour);
 

@@ -18,6 +18,7 @@
 #include "control/preset_keys.h"
 #include "control/problem_file.h"
 #include "control/problem_writer.h"
+#include "control/run_assembly.h"
 #include "control/run_program.h"
 #include "control/solve_report.h"
 #include "control/summary.h"
@@ -113,6 +114,44 @@ TEST(RunFromFile, TheFirstPauseIsTheOneAfterTheEntry) {
     EXPECT_EQ(open.texts[0].substr(0, open.texts[0].find('\n')), "Таблица N1         Открытая задача (Нажмите любую клавишу)");
 }
 
+// Every front end runs a file's problem through AssembledRun, the page too: the word max and M
+// costs make the run one on the maximum and with prohibited routes, every screen that of the
+// typed run with --max or --prohibited, to the end without an admissible plan (exit code 4).
+TEST(RunFromFile, AFilesMaxAndMCostsRunAsTheTypedRunWithTheOptions) {
+    struct VariantCase {
+        const char* file;
+        const char* typed;
+        bool maximum, prohibited;
+        int code;
+    };
+    const VariantCase variants[] = {
+        {"max 3 4 20 30 25 15 20 25 10 7 3 8 6 5 9 2 7 4 6 9 5",
+         "3\r4\r20\r30\r25\r15\r20\r25\r10\r7\r3\r8\r6\r5\r9\r2\r7\r4\r6\r9\r5\r", true, false, ExitNormal},
+        {"3 3 10 20 30 15 25 20 3 M 5 2 4 M M 1 6", "3\r3\r10\r20\r30\r15\r25\r20\r3\rM\r5\r2\r4\rM\rM\r1\r6\r",
+         false, true, ExitNormal},
+        {"max 2 2 10 10 15 5 1 m M 1", "2\r2\r10\r10\r15\r5\r1\rM\rM\r1\r", true, true, ExitNoAdmissiblePlan},
+    };
+    for (const VariantCase& c : variants) {
+        RunOptions options;
+        options.maximum = c.maximum;
+        options.prohibited = c.prohibited;
+        const Recorded typed = TypedRun(c.typed, options);
+        ASSERT_EQ(typed.code, c.code) << c.file;
+        Recorded fromFile;
+        ScriptedKeys spaces;
+        spaces.Type(std::string(80, ' '));
+        spaces.OnWait([&](const Console& console, size_t) { Keep(fromFile, console); });
+        const TypedProblem problem = Parsed(c.file);
+        AssembledRun run(RunParts{spaces, nullptr, &problem, RunOptions{}});
+        fromFile.code = run.Run();
+        Keep(fromFile, run.console());
+        EXPECT_EQ(fromFile.code, c.code) << c.file;
+        ASSERT_EQ(fromFile.records.size(), typed.records.size()) << c.file;
+        for (size_t k = 0; k < typed.records.size(); ++k)
+            EXPECT_EQ(fromFile.records[k], typed.records[k]) << c.file << ", screen " << k;
+    }
+}
+
 class SavedRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -146,6 +185,20 @@ TEST_F(SavedRun, ASavedFileRunsAsTheTypedRun) {
         ASSERT_TRUE(read) << error;
         EXPECT_EQ(FileRun(*read).records, typed.records) << c.name;
     }
+}
+
+// A typed run on the maximum with prohibited routes (the Cyrillic м among them) is saved with
+// the word max and its M costs, and the saved text reads back as the typed problem.
+TEST(SavedVariants, TheWordMaxAndTheMCostsAreSaved) {
+    std::string text;
+    RunOptions options;
+    options.maximum = options.prohibited = true;
+    options.entered = [&](const ProblemState& state) { text = ProblemFileText(TypedProblemOf(state)); };
+    const Recorded typed = TypedRun("2\r2\r10\r10\r15\r5\r1\r" + Cp866("м") + "\rM\r1\r", options);
+    EXPECT_EQ(typed.code, ExitNoAdmissiblePlan);
+    EXPECT_EQ(text, ProblemFileText(Parsed("max 2 2 10 10 15 5 1 M M 1")));
+    EXPECT_NE(text.find("\nmax\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 M\nM 1\n"), std::string::npos) << text;
 }
 
 // --solve: the screens of the in-memory run are the typed run's, in the transcript's text
@@ -228,6 +281,24 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
     EXPECT_EQ(ObjectiveText(shortage.summary), "F = 1×10 + 1×10 + 2×10 = 40");
     const SolvedFile zeros = SolveFile("p.txt", Parsed(Cases[4].file));
     EXPECT_EQ(ObjectiveText(zeros.summary), "F = 0 = 0");
+}
+
+// The summaries of the variants: the maximum named, F written with M, and the prohibited routes
+// that the optimal plan still uses; a route of profit -M is subtracted.
+TEST(SolveReport, TheSummaryOfTheMaximumAndOfProhibitedRoutes) {
+    const SolvedFile profits = SolveFile("p.txt", Parsed("max 3 4 20 30 25 15 20 25 10 7 3 8 6 5 9 2 7 4 6 9 5"));
+    EXPECT_EQ(MaximumText(profits.summary), "Задача на максимум: стоимости - это прибыль, F - наибольшая.");
+    EXPECT_EQ(ObjectiveText(profits.summary), "F = 7×15 + 9×20 + 7×10 + 9×25 = 580 (максимум)");
+    EXPECT_EQ(ProhibitedRoutesText(profits.summary), "");
+    const SolvedFile prohibited = SolveFile("p.txt", Parsed("2 2 10 10 15 5 1 M M 1"));
+    EXPECT_EQ(ObjectiveText(prohibited.summary), "F = 1×10 + M×5 + 1×5 = 5M+15");
+    const std::string routes = "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: A2 -> B1 (5).";
+    EXPECT_EQ(ProhibitedRoutesText(prohibited.summary), routes);
+    const SolvedFile both = SolveFile("p.txt", Parsed("max 2 2 10 10 15 5 1 M M 1"));
+    EXPECT_EQ(ObjectiveText(both.summary), "F = 1×10 - M×5 + 1×5 = -5M+15 (максимум)");
+    EXPECT_EQ(ProhibitedRoutesText(both.summary), routes);
+    const SolvedFile first = SolveFile("p.txt", Parsed("max 2 2 10 10 15 5 M 1 1 M"));
+    EXPECT_EQ(ObjectiveText(first.summary), "F = -M×5 + 1×5 + 1×10 = -5M+15 (максимум)");
 }
 
 class SolveFilesTest : public SavedRun {};

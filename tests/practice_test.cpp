@@ -14,6 +14,7 @@
 #include "control/preset_keys.h"
 #include "control/run_program.h"
 #include "control/typed_problem.h"
+#include "table/geometry.h"
 
 namespace transport {
 namespace {
@@ -101,6 +102,7 @@ struct Student {
     ScriptedKeys& keys;
     std::map<std::string, std::vector<std::string>> tries;
     std::vector<std::string> questions;
+    bool points = false;  // cells chosen by pointing at them (a click on the page), not by the arrows
 
     static constexpr uint8_t Up = 72, Down = 80, Left = 75, Right = 77, F1 = 59;
 
@@ -112,6 +114,7 @@ struct Student {
         return first;
     }
     void TypeAnswer(const std::string& text) {
+        if (points) keys.Add(KeyEvent::PointAt(static_cast<uint8_t>(CellLeft(1)), static_cast<uint8_t>(PlanRow(1))));
         if (text == "F1") keys.Add(KeyEvent::Scan(F1));
         else if (text == "Esc") keys.Add(KeyEvent::Char(27));
         else keys.Type(text).Add(KeyEvent::Char(13));
@@ -121,6 +124,21 @@ struct Student {
         for (; i > ti; --i) keys.Add(KeyEvent::Scan(Up));
         for (; j < tj; ++j) keys.Add(KeyEvent::Scan(Right));
         for (; j > tj; --j) keys.Add(KeyEvent::Scan(Left));
+    }
+    // Cell (ti, tj) chosen from (i, j): by the arrows and Enter, or pointed at: first at its bar
+    // and its rule (no cell's: passed over), then somewhere inside it, on either of its lines.
+    void Choose(int& i, int& j, int ti, int tj) {
+        if (!points) {
+            MoveTo(i, j, ti, tj);
+            keys.Add(KeyEvent::Char(13));
+            return;
+        }
+        auto at = [&](int column, int row) { keys.Add(KeyEvent::PointAt(static_cast<uint8_t>(column), static_cast<uint8_t>(row))); };
+        at(CellBar(tj), CostRow(ti));
+        at(CellLeft(tj), RuleRowAbove(ti));
+        at(CellLeft(tj) + (ti + tj) % CellWidth, (ti + tj) % 2 == 0 ? CostRow(ti) : PlanRow(ti));
+        i = ti;
+        j = tj;
     }
 
     void Answer(const Console& console) {
@@ -156,8 +174,7 @@ struct Student {
             if (first == "F1" || first == "Esc") return TypeAnswer(first);
             int ti = table.estimates.entering.row, tj = table.estimates.entering.column;
             if (!first.empty()) std::sscanf(first.c_str(), "%d,%d", &ti, &tj);
-            MoveTo(ci, cj, ti, tj);
-            keys.Add(KeyEvent::Char(13));
+            Choose(ci, cj, ti, tj);
             return;
         }
         if (question == "Цикл") {
@@ -177,10 +194,7 @@ struct Student {
                 for (int k = 2; k <= c.length; ++k) cells.push_back(c.cell[k]);
             marked_[t] = marked_[t] || first.empty() || first == "reverse";
             if (first == "none" || (!first.empty() && first != "reverse")) marked_[t] = false;
-            for (const TableCell& cell : cells) {
-                MoveTo(ci, cj, cell.row, cell.column);
-                keys.Add(KeyEvent::Char(13));
-            }
+            for (const TableCell& cell : cells) Choose(ci, cj, cell.row, cell.column);
             keys.Add(KeyEvent::Char(' '));
             return;
         }
@@ -199,16 +213,18 @@ struct PracticeRun {
 };
 
 PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, const OwnRun& own,
-                          std::map<std::string, std::vector<std::string>> tries = {}) {
+                          std::map<std::string, std::vector<std::string>> tries = {}, bool points = false) {
     PracticeRun run;
     ProblemState state;
     ScriptedKeys keys(EntryKeys(problem));
-    Student student{own, state, keys, std::move(tries), {}, {}};
+    Student student{own, state, keys, std::move(tries), {}, points, {}};
     Console* seen = nullptr;
     keys.OnWait([&](const Console& c, size_t) {
         if (keys.Remaining() > 0) return;
         if (!c.Typing()) {
             if (TablePause(c)) run.pauses.push_back(c.Cells());
+            // A cell pointed at ends no pause.
+            if (points) keys.Add(KeyEvent::PointAt(static_cast<uint8_t>(CellLeft(1)), static_cast<uint8_t>(CostRow(1))));
             keys.Add(KeyEvent::Char(' '));
             return;
         }
@@ -369,6 +385,28 @@ TEST(Practice, WrongTriesHintsAndEscAreCountedAndLeaveNoMark) {
         EXPECT_EQ(practice.record.score.Of(c.step, c.outcome), count);
         EXPECT_TRUE(Noted(practice, c.note)) << c.note;
     }
+}
+
+// Cells pointed at (a click or a tap on the page) choose as the arrows and Enter do, in the
+// entering cell and in the cycle, right and wrong; a point beside the cells, at a pause or
+// while a value is typed is passed over.
+TEST(Practice, CellsPointedAtChooseAsTheArrowsAndEnterDo) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    const std::map<std::string, std::vector<std::string>> tries = {
+        {"1:enter", {FirstBasic(own)}}, {"1:cycle", {"reverse"}}, {"2:cycle", {"1,1"}}};
+    const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, tries, true);
+    EXPECT_EQ(practice.code, 0);
+    EXPECT_TRUE(practice.record.finished);
+    ExpectSamePauses(practice, own);
+    const PracticeScore& s = practice.record.score;
+    EXPECT_EQ(s.Of(PracticeStep::Entering, PracticeOutcome::AfterRetry), 1);
+    EXPECT_EQ(s.Of(PracticeStep::Entering, PracticeOutcome::FirstTry), static_cast<int>(own.tables.size()) - 2);
+    EXPECT_EQ(s.Of(PracticeStep::Cycle, PracticeOutcome::AfterRetry), 1);
+    EXPECT_EQ(s.Of(PracticeStep::Cycle, PracticeOutcome::FirstTry), static_cast<int>(own.tables.size()) - 2);
+    EXPECT_TRUE(Noted(practice, "базисная: входит свободная клетка"));
+    for (int o = 1; o < PracticeOutcomeCount; ++o)
+        for (const PracticeStep step : {PracticeStep::FirstPlan, PracticeStep::Potentials, PracticeStep::Estimates})
+            EXPECT_EQ(s.Of(step, static_cast<PracticeOutcome>(o)), 0);
 }
 
 // A problem whose first table has two free cells with the same least estimate.

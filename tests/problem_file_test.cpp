@@ -160,9 +160,12 @@ TEST(ProblemFile, TheWordMaxAndProhibitedRoutes) {
 }
 
 // The parser takes a file in pieces as they are read: a character or a number split between
-// two pieces is read as in one piece.
+// two pieces is read as in one piece, and so is a byte order mark (a file may be no longer than
+// a mark's first bytes).
 TEST(ProblemFile, PiecesGiveTheSameAsTheWhole) {
-    for (const std::string& text : {std::string(Example), std::string("2 2\n1 2 3 x пять")}) {
+    for (const std::string& text :
+         {std::string(Example), std::string("2 2\n1 2 3 x пять"), "\xEF\xBB\xBF" + std::string(Example),
+          std::string("\xEF\xBB\xBF\r2 2\r1 2\r3 4\r5 6 \x83 8\r"), std::string("\xEF\xBB"), std::string("\xEF\xBB" "2 2")}) {
         ProblemParser parser("p.txt");
         bool good = parser.CheckHead(text);
         for (char c : text) good = good && parser.Feed(std::string_view(&c, 1));

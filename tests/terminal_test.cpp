@@ -96,6 +96,7 @@ protected:
         switch (key.kind) {
         case KeyEvent::Kind::Break: return "break";
         case KeyEvent::Kind::EndOfInput: return "end";
+        case KeyEvent::Kind::Point: return "point";
         case KeyEvent::Kind::Key: break;
         }
         std::string out(1, key.code != 0 ? 'c' : 's');

@@ -1,8 +1,8 @@
 // The browser edition's entry points, called by the page's script (page/page.js): a whole run
 // on the console model with the page's keys, from the first question or from a problem file
 // opened on the page; the text it leaves for standard output; the transcript so far; the
-// solution of the run's problem as the HTML page of --solve; and the page's keys read into
-// the console's codes.
+// solution of the run's problem as the HTML page of --solve; the practice (--practice) and its
+// score; and the page's keys and clicks read into the console's codes.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 
 #include "console/cp866.h"
 #include "control/html_report.h"
+#include "control/practice_score.h"
 #include "control/problem_file.h"
 #include "control/run_assembly.h"
 #include "control/solve_report.h"
@@ -45,6 +46,12 @@ struct PageSession {
     std::string enteredName;
     std::string solution;                 // the last solution page made
     std::string refusal;                  // why the last problem file opened was refused
+
+    // ---- practice ----
+    bool practice = false;                // the runs are practice runs (the page's "Тренировка")
+    PracticeRecord record;                // the current practice run's score and attempts
+    std::string score;                    // the score of the last practice run, or ""
+    // ---- end of practice ----
 
     void StartTranscript() {
         if (transcriptFile != nullptr) std::fclose(transcriptFile);
@@ -79,7 +86,13 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
         session.entered = TypedProblemOf(typed);
         PageProblemEntered();
     };
+    // ---- practice: every attempt into the transcript, the score at the end ----
+    session.record = PracticeRecord{};
+    session.score.clear();
+    if (session.practice) options.practice = &session.record;
+    // ---- end of practice ----
     auto run = std::make_unique<AssembledRun>(RunParts{page, session.transcriptFile, preset ? &*preset : nullptr, options});
+    if (session.practice) session.record.note = [&run](const std::string& line) { run->Note(line); };
     session.report.clear();
     int code = ExitNormal;
     try {
@@ -93,13 +106,39 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
     }
     // The transcript ends as the terminal's does: the final screen, and the summary of a run
     // that reached the optimum.
-    if (code >= 0) run->FinishTranscript(code);
+    if (code >= 0 && session.practice && run->Entered()) session.score = session.record.score.Text();
+    if (code >= 0) run->FinishTranscript(code, session.score);
+    session.record.note = nullptr;
     std::fflush(session.transcriptFile);
     if (code >= 0) PresentToPage(run->console());  // the last screen stays
     return code;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* transport_report() { return session.report.c_str(); }
+
+// ---- practice ----
+// The runs from now on practice runs (on != 0) or not. The next run takes the current run's
+// problem when it is entered (typed or opened), as if its file had been opened; else it starts
+// from the first question.
+EMSCRIPTEN_KEEPALIVE void transport_practice(int on) {
+    session.practice = on != 0;
+    if (!session.opened && session.entered) {
+        session.opened = session.entered;
+        session.openedName = session.enteredName;
+    }
+}
+
+// The score of the last practice run that got past the entry (UTF-8, its lines ended by
+// line ends), or "".
+EMSCRIPTEN_KEEPALIVE const char* transport_score() { return session.score.c_str(); }
+
+// The packed key of a cell of the console pointed at (a click or a tap on it), counted where
+// the practice chooses a cell and passed over everywhere else.
+EMSCRIPTEN_KEEPALIVE int32_t transport_point(int column, int row) {
+    if (!Console::OnScreen(column, row)) return -1;
+    return PackKey(KeyEvent::PointAt(static_cast<uint8_t>(column), static_cast<uint8_t>(row)));
+}
+// ---- end of practice ----
 
 // The transcript written so far (UTF-8) and its length in bytes.
 EMSCRIPTEN_KEEPALIVE const char* transport_transcript() {

@@ -29,11 +29,21 @@ def fail(message):
 
 
 def spawn_in_terminal(args, cwd):
-    """The program on a new pseudo-terminal; returns (pid, master fd)."""
+    """The program on a new pseudo-terminal, once it runs (a signal sent to the child before its
+    exec would be taken by Python's own handler and lost); returns (pid, master fd)."""
     pid, master = pty.fork()
     if pid == 0:
         os.chdir(cwd)
         os.execve(PROGRAM, [PROGRAM] + args, ENV)
+    program = os.path.realpath(PROGRAM)
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        try:
+            if os.readlink("/proc/%d/exe" % pid) == program:
+                break
+        except OSError:
+            pass
+        select.select([], [], [], 0.0005)
     return pid, master
 
 
@@ -70,8 +80,14 @@ def alive(pid):
 
 
 def reap(pid, master):
-    """Waits for the killed program's end (the terminal read meanwhile)."""
+    """Waits for the killed program's end (the terminal read meanwhile); a program that has not
+    ended 30 s after its signal is a failure, and is killed."""
+    end = time.monotonic() + 30
     while alive(pid):
+        if time.monotonic() > end:
+            fail("the program (pid %d) did not end after its signal" % pid)
+            os.kill(pid, signal.SIGKILL)
+            end = float("inf")
         drain(master, timeout=0.01)
     os.close(master)
 

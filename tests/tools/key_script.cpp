@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "console/cp866.h"
+
 namespace transport::tools {
 
 namespace {
@@ -26,10 +28,20 @@ const NamedKey NamedKeys[] = {
 
 bool Printable(char c) { return c > ' ' && c < 127; }
 
+// One character of code page 866's upper half written in UTF-8 (a Cyrillic letter): the byte
+// the program's console reads for it, or 0.
+uint8_t UpperHalfKey(const std::string& name) {
+    if (name.size() < 2 || static_cast<uint8_t>(name[0]) < 0xC0) return 0;
+    const std::string bytes = Cp866(name);
+    if (bytes.size() != 1 || static_cast<uint8_t>(bytes[0]) < 0x80) return 0;
+    return static_cast<uint8_t>(bytes[0]);
+}
+
 }  // namespace
 
 std::optional<KeyEvent> KeyOfName(const std::string& name) {
     if (name.size() == 1 && Printable(name[0])) return KeyEvent::Char(static_cast<uint8_t>(name[0]));
+    if (const uint8_t key = UpperHalfKey(name); key != 0) return KeyEvent::Char(key);
     for (const NamedKey& named : NamedKeys)
         if (name == named.name) return named.key;
     return std::nullopt;

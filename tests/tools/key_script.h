@@ -2,8 +2,9 @@
 // each one key pressed once or a burst of the same key pressed many times.
 //
 // Tokens: a key name as tmux spells it (Enter, Space, BSpace, Escape, Tab, Up, Down, Left,
-// Right, Home, End, F1..F12, C-c); NAME*N or C*N for a burst of N presses; any other token is
-// typed character by character, one step each ("13" is the steps 1 and 3).
+// Right, Home, End, F1..F12, C-c); one Cyrillic letter in UTF-8 ("М"), read as its code page
+// 866 byte; NAME*N or C*N for a burst of N presses; any other token is typed character by
+// character, one step each ("13" is the steps 1 and 3).
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
-// model_screens OUT_DIR TOKEN...
+// model_screens OUT_DIR [--max] [--prohibited] [--start=METHOD] TOKEN...
 //
-// Runs the program in-process on the console model with a key script (see key_script.h) and
-// writes what the tmux tests compare the real terminal with:
+// Runs the program in-process on the console model with a key script (see key_script.h), told
+// the options given before the script as the command line tells it, and writes what the tmux tests compare the real terminal with:
 //   OUT_DIR/screen.N  the model's screen at the key wait before step N (screen_file.h); the
 //                     last one is the screen after the last step taken
 //   OUT_DIR/steps     the steps the program took, one a line: the key's name and the presses
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/problem_state.h"
+#include "control/run_options.h"
 #include "control/run_program.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
@@ -41,8 +42,23 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     if (argc < 2) return Fail("usage: model_screens OUT_DIR TOKEN...");
     const std::string dir = argv[1];
+    RunOptions options;
+    int first = 2;  // the first token of the key script
+    for (; first < argc && std::string(argv[first]).starts_with("--"); ++first) {
+        const std::string option = argv[first];
+        if (option == "--max") {
+            options.maximum = true;
+        } else if (option == "--prohibited") {
+            options.prohibited = true;
+        } else if (const auto method = option.starts_with("--start=") ? ParseFirstPlanMethod(option.substr(8))
+                                                                      : std::nullopt) {
+            options.start = *method;
+        } else {
+            return Fail("an option it does not know: " + option);
+        }
+    }
     std::string bad;
-    const auto steps = tools::ParseKeyScript(std::vector<std::string>(argv + 2, argv + argc), &bad);
+    const auto steps = tools::ParseKeyScript(std::vector<std::string>(argv + first, argv + argc), &bad);
     if (!steps) return Fail("a token that is no key: " + bad);
 
     // The key index at which each step begins; the last entry is the end of the script.
@@ -69,7 +85,7 @@ int main(int argc, char** argv) {
 
     static ProblemState state;
     Console console(keys);
-    const int code = RunToExit(state, console);
+    const int code = RunToExit(state, console, nullptr, options);
 
     size_t taken = steps->size();
     if (!waiting) {

@@ -15,6 +15,10 @@
 #                  the model's screen of the typed run; the printed solution is the page that
 #                  transport --solve FILE --format html writes (the program given by --program)
 #   bad_file       a wrong file and one too long get the terminal's message, and the run goes on
+#   variants       files with the word max and with M costs (opened, and one in the address): at
+#                  every key wait the model's screen of the typed run with --max or --prohibited,
+#                  the end without an admissible plan with exit code 4 and its name below the
+#                  console; the printed solution of the maximum as --solve --format html writes it
 #   print_console  the page's own print (Ctrl-P) holds the whole console, uncut, within the paper
 #
 # page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT] [--problem FILE] [--program TRANSPORT]
@@ -320,6 +324,64 @@ def open_file(page_path, model_screens, work, args):
         expect(screen['exitCode'] == 0, 'the run from the file ends with exit 0')
 
 
+# The page has no options: a file's word max and its M costs make the run one on the maximum or
+# with prohibited routes, as the terminal's transport FILE does. Each file, how the page is given
+# it, the model's options for the typed run of its values, and the exit code.
+VARIANT_FILES = [
+    ('max.txt', 'file', '# profits\nmax\n3 4\n20 30 25\n15 20 25 10\n7 3 8 6\n5 9 2 7\n4 6 9 5\n', ['--max'], 0),
+    ('prohibited.txt', 'file', '3 3\n10 20 30\n15 25 20\n3 M 5\n2 4 м\nM 1 6\n', ['--prohibited'], 0),
+    ('адрес страницы', 'address', '2,2,10,10,15,5,1,M,M,1', ['--prohibited'], 4),
+]
+
+
+def file_values(text):
+    """The values of a problem file as typed: its words after comments, the word max left out."""
+    words = ' '.join(line.split('#')[0] for line in text.replace(',', ' ').split('\n')).split()
+    return ['M' if word in ('M', 'm', 'М', 'м') else word for word in words if word != 'max']
+
+
+def variants(page_path, model_screens, work, args):
+    program = os.path.abspath(option(args, '--program'))
+    with browser.Page(browser.page_url(page_path)) as page:
+        page.wait_state('waiting')
+        for k, (name, way, text, options, code) in enumerate(VARIANT_FILES):
+            directory = os.path.join(work, 'model-%d' % k)
+            os.makedirs(directory)
+            entry = entry_keys(*file_values(text))
+            steps, end = run_case.model_run(model_screens, options + entry + ['Space'] * 20, directory)
+            expect(end == 'exit %d' % code, 'the model\'s run of %s ends with %s' % (name, end))
+            typed = sum(1 if token == 'Enter' else len(token) for token in entry)
+            if way == 'file':
+                path = os.path.join(work, name)
+                with open(path, 'w', encoding='utf-8') as file:
+                    file.write(text)
+                page.element('problem-file').send_keys(path)
+            else:
+                page.driver.execute_script('location.hash = arguments[0];', text)
+            for n in range(typed, len(steps)):
+                run_case.expect_model(page, directory, n, steps, 'waiting')
+                if n == typed and options == ['--max']:
+                    solution = subprocess.run([program, '--solve', name, '--format', 'html'], cwd=work, env=UTF8,
+                                              stdin=subprocess.DEVNULL, capture_output=True, check=True).stdout
+                    expect('максимум'.encode() in solution, '--solve --format html names the maximum')
+                    page.element('print-solution').click()
+                    frame = page.wait_for(lambda: page.driver.execute_script(
+                        'const f = document.getElementById("solution");'
+                        'return f && f.contentDocument && f.contentDocument.readyState === "complete" ? '
+                        'f.srcdoc : null;'), 'the solution in its frame')
+                    if frame.encode() != solution:
+                        raise browser.Failure('the printed solution differs from --solve --format html:\n' +
+                                              first_difference(frame.encode(), solution))
+                    page.focus_console()
+                page.press(*steps[n])
+            screen = run_case.expect_model(page, directory, len(steps), steps, 'ended')
+            expect(screen['exitCode'] == code, 'the run of %s ends with %s, not %d' % (name, screen['exitCode'], code))
+            status = page.element('status').text
+            if code == 4:
+                expect(status == 'Программа завершена с кодом 4: нет допустимого плана.',
+                       'the page names the end without an admissible plan: %r' % status)
+
+
 def bad_file(page_path, model_screens, work, args):
     program = os.path.abspath(option(args, '--program'))
     steps, end, start = model(model_screens, [], work)
@@ -405,7 +467,7 @@ def first_difference(got, want):
 
 
 CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, ruling, transcript,
-                                  open_file, bad_file, print_console)}
+                                  open_file, bad_file, variants, print_console)}
 
 
 def main():

@@ -1,6 +1,7 @@
 // The page: starts the program, shows its screen, hands it the keys typed into the console or
 // tapped on the keypad, offers a new run when one ends, opens problem files (chosen, pasted or
-// written in the page's address after #), saves the transcript and prints the solution.
+// written in the page's address after #), saves the transcript and prints the solution; in
+// practice ("Тренировка") a click or a tap on a cell of the console chooses it.
 // window.transportScreen() reads the screen back for tests, and changes nothing.
 (function () {
   'use strict';
@@ -10,6 +11,7 @@
   const Hex = '0123456789abcdef';
   const Ends = {
     0: 'решение найдено',
+    4: 'нет допустимого плана',
     70: 'внутренняя ошибка программы',
     106: 'число введено неверно',
     255: 'прервано (Ctrl-C)',
@@ -198,6 +200,7 @@
     restartButton.hidden = true;
     printButton.disabled = true;
     reportLine.textContent = '';
+    showScore('');
     showStatus();
     canvas.focus();
     const code = await program.ccall('transport_run', 'number', [], [], { async: true });
@@ -208,6 +211,7 @@
     exitCode = code;
     state = 'ended';
     reportLine.textContent = program.UTF8ToString(program._transport_report()).trim();
+    showScore(program.UTF8ToString(program._transport_score()).trimEnd());
     statusLine.classList.remove('unfocused');
     statusLine.textContent = 'Программа завершена с кодом ' + code + (Ends[code] ? ': ' + Ends[code] : '') + '.';
     // The offer does not take the focus: keys still typed at the end must not start a new run
@@ -356,6 +360,47 @@
     });
     frame.srcdoc = html;
     document.body.appendChild(frame);
+  });
+
+  // --- Practice -------------------------------------------------------------------------
+
+  // "Тренировка" turns the runs into practice runs and back; the new run starts on the current
+  // run's problem once it is entered (typed, opened or pasted), else from the first question.
+  // The keypad gets the hint key (F1) while it is on; Esc and "Дальше" (a space, the end of the
+  // cycle's marking) are there already.
+  const practiceButton = document.getElementById('practice');
+  const scoreBox = document.getElementById('score');
+  const hintKey = keypad.querySelector('button[data-key="F1"]');
+  let practice = false;
+
+  // The score of a practice run, where the run's report stands; the console is fitted again to
+  // the room left.
+  function showScore(text) {
+    if (scoreBox.textContent === text && scoreBox.hidden === (text === '')) return;
+    scoreBox.textContent = text;
+    scoreBox.hidden = text === '';
+    fit();
+  }
+
+  practiceButton.addEventListener('click', async function () {
+    if (program === null || state === 'loading') return;
+    practice = !practice;
+    practiceButton.setAttribute('aria-pressed', practice ? 'true' : 'false');
+    hintKey.hidden = !practice;
+    program._transport_practice(practice ? 1 : 0);
+    await abandon();
+    run();
+  });
+
+  // A click or a tap on the console: the cell under it, as the key that points at it (the
+  // program takes it only where it chooses a cell).
+  canvas.addEventListener('click', function (event) {
+    if (program === null || (state !== 'running' && state !== 'waiting')) return;
+    const r = canvas.getBoundingClientRect();
+    const column = Math.floor((event.clientX - r.left) / r.width * Columns) + 1;
+    const row = Math.floor((event.clientY - r.top) / r.height * Rows) + 1;
+    const key = program._transport_point(column, row);
+    if (key >= 0) giveKey(key);
   });
 
   // --- Start ----------------------------------------------------------------------------
