@@ -141,9 +141,12 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     std::string out = "<article>\n<h2>" + HtmlEscape(ShownName(file.name)) + "</h2>\n";
     // Each screen is a section of its own, kept whole on paper: a line in words about the
     // screen's step goes inside it as <p class="step">, after the screen.
-    for (const ShownScreen& screen : file.run.screens)
+    for (const ShownScreen& screen : file.run.screens) {
         out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
-               HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n</section>\n";
+               HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n";
+        if (!screen.step.empty()) out += "<p class=\"step\">" + HtmlEscape(screen.step) + "</p>\n";
+        out += "</section>\n";
+    }
     if (file.run.code != ExitNormal && file.run.code != ExitNoAdmissiblePlan) return out + "</article>\n";
 
     const Summary& s = file.summary;

@@ -30,6 +30,13 @@ AssembledRun::AssembledRun(const RunParts& parts)
         entered_ = TypedProblemOf(typed);
         if (told) told(typed);
     };
+    // The transcript explains each step in words after its screen; a practice run keeps the
+    // student's attempts there instead.
+    if (parts.transcript != nullptr && parts.options.practice == nullptr)
+        options_.step = [this, told = parts.options.step](const StepReport& report) {
+            if (std::string line = explainer_.Heard(report); !line.empty()) transcript_.NoteAfterScreen(line);
+            if (told) told(report);
+        };
 }
 
 int AssembledRun::Run() { return RunToExit(*state_, *console_, &report_, options_); }

@@ -14,6 +14,7 @@
 #include "console/key_source.h"
 #include "control/preset_keys.h"
 #include "control/run_options.h"
+#include "control/step_explanation.h"
 #include "control/transcript.h"
 #include "control/typed_problem.h"
 #include "model/problem_state.h"
@@ -44,6 +45,7 @@ public:
     // Closes the transcript's file; false when a write, the flush or the close failed.
     bool CloseTranscript() { return transcript_.Close(); }
     int TranscriptError() const { return transcript_.Error(); }
+    size_t TranscriptScreens() const { return transcript_.ScreensWritten(); }
 
     Console& console() { return *console_; }
     const ProblemState& state() const { return *state_; }
@@ -54,6 +56,7 @@ public:
 
 private:
     TranscriptKeys transcript_;
+    StepExplainer explainer_;  // the steps in words, for the transcript of a run that is not practice
     std::unique_ptr<PresetKeys> preset_;
     std::unique_ptr<ProblemState> state_;  // the one record of the run
     std::unique_ptr<Console> console_;

@@ -21,6 +21,7 @@ std::string SolvedText(const SolvedFile& file) {
     for (size_t k = 0; k < file.run.screens.size(); ++k) {
         if (k > 0) text += dashes;
         text += file.run.screens[k].text;
+        if (!file.run.screens[k].step.empty()) text += dashes + file.run.screens[k].step + "\n";
     }
     if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan)
         text += dashes + SummaryText(file.summary, file.problem);

@@ -26,7 +26,8 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
 std::string FileHeadingText(const std::string& name);
 
 // The screens in the transcript's text form (25 rows, trailing blanks trimmed, a line of 80
-// dashes between screens); then, for a run that ended at the optimum, a line of dashes and
+// dashes between screens), each screen whose step is explained followed by a line of dashes and
+// its line in words; then, for a run that ended at the optimum, a line of dashes and
 // the summary.
 std::string SolvedText(const SolvedFile& file);
 

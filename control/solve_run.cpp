@@ -1,14 +1,17 @@
 #include "control/solve_run.h"
 
+#include <utility>
+
 #include "console/screen_text.h"
 #include "control/run_assembly.h"
+#include "control/step_explanation.h"
 
 namespace transport {
 
 namespace {
 
 // A space at every pause; each pause's screen is kept with its heading, which names the step the
-// run last told of.
+// run last told of, and with the line in words of that step when it has one.
 class PauseKeys : public KeySource {
 public:
     explicit PauseKeys(std::vector<ShownScreen>* screens) : screens_(screens) {}
@@ -25,17 +28,23 @@ public:
         case RunStep::EntryDone:
         case RunStep::EstimatesShown: break;
         }
+        if (std::string line = explainer_.Heard(report); !line.empty()) step_ = std::move(line);
     }
+
+    // The line said since the last pause: the final screen's when no pause came after it.
+    std::string TakeStep() { return std::exchange(step_, {}); }
 
     KeyEvent NextKey(const Console& console) override {
         if (++pauses_ > MaxPauses) return KeyEvent::End();
-        if (screens_ != nullptr) screens_->push_back({heading_, console.Cells(), ScreenText(console)});
+        if (screens_ != nullptr) screens_->push_back({heading_, console.Cells(), ScreenText(console), TakeStep()});
         return KeyEvent::Char(' ');
     }
 
 private:
     std::vector<ShownScreen>* screens_;
     std::string heading_;
+    StepExplainer explainer_;
+    std::string step_;
     size_t pauses_ = 0;
 };
 
@@ -55,7 +64,7 @@ SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, b
     if (keepScreens) {
         std::string last = ScreenText(assembled.console());
         if (run.screens.empty() || run.screens.back().text != last)
-            run.screens.push_back({"Конец", assembled.console().Cells(), std::move(last)});
+            run.screens.push_back({"Конец", assembled.console().Cells(), std::move(last), pauses.TakeStep()});
     }
     return run;
 }

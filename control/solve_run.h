@@ -14,11 +14,13 @@
 namespace transport {
 
 // A screen the user looks at while the program waits: the heading that names it (the table
-// and its step), its cells, and its text as the transcript keeps it.
+// and its step), its cells, its text as the transcript keeps it, and the line in words that
+// explains its step (see step_explanation.h), empty where the step has none.
 struct ShownScreen {
     std::string heading;
     ScreenCells cells;
     std::string text;
+    std::string step;
 };
 
 struct SolvedRun {

@@ -43,14 +43,24 @@ void TranscriptKeys::Note(const std::string& line) {
     Write(text + line + "\n");
 }
 
+void TranscriptKeys::WriteNoted() {
+    if (after_.empty()) return;
+    Note(after_);
+    after_.clear();
+}
+
 KeyEvent TranscriptKeys::NextKey(const Console& console) {
-    if (!console.Typing()) WriteScreen(console);
+    if (!console.Typing()) {
+        WriteScreen(console);
+        WriteNoted();
+    }
     return keys_.NextKey(console);
 }
 
 void TranscriptKeys::Finish(const Console& console, const std::string& summary) {
     if (file_ == nullptr) return;
     WriteScreen(console);
+    WriteNoted();
     if (!summary.empty()) Write(std::string(ScreenColumns, '-') + "\n" + summary);
 }
 

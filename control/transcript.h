@@ -30,9 +30,12 @@ public:
 
     // One line of the practice (an attempt, a hint), written at once between the screens.
     void Note(const std::string& line);
+    // A line that explains the screen about to be shown (the step told before its pause): kept
+    // until that screen is written, then written after it as Note writes a line.
+    void NoteAfterScreen(const std::string& line) { after_ = line; }
 
-    // The end of the run: its final screen (unless it is the one written last), then, after a
-    // line of dashes, the summary when there is one (a run that reached the optimum).
+    // The end of the run: its final screen (unless it is the one written last) and a line still
+    // kept for it, then, after a line of dashes, the summary when there is one (a run that reached the optimum).
     void Finish(const Console& console, const std::string& summary);
 
     // Closes the file (once); false when a write, the flush or the close failed.
@@ -43,10 +46,12 @@ public:
 private:
     void Write(const std::string& text);
     void WriteScreen(const Console& console);
+    void WriteNoted();
 
     KeySource& keys_;
     std::FILE* file_;
     std::string last_;
+    std::string after_;  // the line of NoteAfterScreen, until its screen is written
     size_t screens_ = 0;
     bool noted_ = false;  // lines of the practice follow the screen written last
     int error_ = 0;

@@ -215,8 +215,16 @@ TEST(SolveReport, TheScreensAreTheTypedRunsThenTheSummary) {
         EXPECT_EQ(typed.texts.back(), expected.back());
         EXPECT_EQ(texts, expected) << c.name;
 
+        // Each cycle's screen and the optimum's are followed by their line in words, no other.
         std::string joined = "=== p.txt ===\n";
-        for (size_t k = 0; k < expected.size(); ++k) joined += (k > 0 ? std::string(80, '-') + "\n" : "") + expected[k];
+        for (size_t k = 0; k < expected.size(); ++k) {
+            const ShownScreen& screen = file.run.screens[k];
+            const bool explained = screen.heading.ends_with("оценки и цикл пересчёта") ||
+                                   screen.heading.ends_with("решение оптимально");
+            EXPECT_EQ(!screen.step.empty(), explained) << c.name << ": " << screen.heading;
+            joined += (k > 0 ? std::string(80, '-') + "\n" : "") + expected[k];
+            if (explained) joined += std::string(80, '-') + "\n" + screen.step + "\n";
+        }
         joined += std::string(80, '-') + "\n" + SummaryText(file.summary, file.problem);
         EXPECT_EQ(SolvedText(file), joined) << c.name;
     }

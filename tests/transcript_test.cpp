@@ -34,33 +34,33 @@ std::string Contents(std::FILE* file) {
 }
 
 // A typed run: the transcript holds the screen of every pause (the typing once, as the entered
-// table on the first of them) and the final screen, then the summary: exactly what --solve
-// writes for the same problem under its file's heading.
+// table on the first of them) and the final screen, each cycle's and the optimum's explained in
+// a line of words after it, then the summary: exactly what --solve writes for the same problem
+// under its file's heading.
 TEST(Transcript, KeepsThePausesAndTheSummaryAsTheSolutionWithoutATerminal) {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     ScriptedKeys keys;
-    keys.Type("2\r2\r10\r20\r10\r20\r1\r5\r3\r2\r");
-    keys.Type("  ");
+    keys.Type("3\r4\r120\r80\r100\r70\r90\r60\r80\r4\r6\r9\r5\r7\r3\r8\r6\r5\r9\r2\r7\r");
+    keys.Type("      ");
     size_t pauses = 0;
     keys.OnWait([&](const Console& console, size_t) { pauses += console.Typing() ? 0 : 1; });
-    TranscriptKeys transcript(keys, file);
-    Console console(transcript);
-    ProblemState state;
-    std::optional<TypedProblem> typed;
-    RunOptions options;
-    options.entered = [&](const ProblemState& entered) { typed = TypedProblemOf(entered); };
-    ASSERT_EQ(RunToExit(state, console, nullptr, options), ExitNormal);
-    ASSERT_TRUE(typed);
-    transcript.Finish(console, SummaryTextOf(*typed, state, FirstPlanMethod::Rows));
+    AssembledRun run({keys, file, nullptr, {}});
+    const int code = run.Run();
+    ASSERT_EQ(code, ExitNormal);
+    run.FinishTranscript(code);
 
     std::string error;
-    const auto problem = ParseProblemText("p.txt", "2 2  10 20  10 20  1 5  3 2", error);
+    const auto problem = ParseProblemText("p.txt", "3 4  120 80 100  70 90 60 80  4 6 9 5  7 3 8 6  5 9 2 7", error);
     ASSERT_TRUE(problem) << error;
     const std::string solved = SolvedText(SolveFile("p.txt", *problem));
-    EXPECT_EQ(Contents(file), solved.substr(FileHeadingText("p.txt").size()));
-    EXPECT_EQ(transcript.ScreensWritten(), pauses) << "each pause showed a new screen; the final one is the last pause's";
-    EXPECT_TRUE(transcript.Close());
+    const std::string kept = Contents(file);
+    EXPECT_EQ(kept, solved.substr(FileHeadingText("p.txt").size()));
+    EXPECT_NE(kept.find("\nВходит клетка A1B2 (оценка −1); цикл A1B2+ A3B2− A3B4+ A1B4−; θ = 10, выходит A3B2; F: 1190 → 1180\n"),
+              std::string::npos)
+        << kept;
+    EXPECT_EQ(run.TranscriptScreens(), pauses) << "each pause showed a new screen; the final one is the last pause's";
+    EXPECT_TRUE(run.CloseTranscript());
 }
 
 // A run that ends without an admissible plan keeps its summary too, which names the prohibited

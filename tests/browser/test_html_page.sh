@@ -49,12 +49,17 @@ class Page(HTMLParser):
     def __init__(self):
         super().__init__()
         self.stack, self.screens, self.headings, self.cells, self.texts = [], [], [], [], {}
+        self.steps = []  # (the screen before it, the line in words)
     def handle_starttag(self, tag, attrs):
         self.stack.append((tag, dict(attrs).get("class", "")))
         if tag == "pre": self.screens.append("")
         if tag in ("h2", "h3", "td", "th", "p"): self.texts[tag] = ""
     def handle_endtag(self, tag):
-        while self.stack and self.stack.pop()[0] != tag: pass
+        kind = ""
+        while self.stack:
+            name, kind = self.stack.pop()
+            if name == tag: break
+        if tag == "p" and kind == "step": self.steps.append((len(self.screens) - 1, self.texts[tag]))
         if tag in ("h2", "h3"): self.headings.append((tag, self.texts[tag]))
         if tag in ("td", "p"): self.cells.append(self.texts[tag])
     def handle_data(self, data):
@@ -69,13 +74,19 @@ def fail(message):
     print("FAIL:", message, file=sys.stderr)
     sys.exit(1)
 
-# The text output: per file a line "=== NAME ===", screens between lines of dashes, the summary last.
+# The text output: per file a line "=== NAME ===", screens between lines of dashes, some
+# followed by a line in words that explains their step, the summary last.
 dashes = "-" * 80 + "\n"
-expected_screens, expected_summaries = [], []
+expected_screens, expected_summaries, expected_steps = [], [], []
 for part in re.split(r"^=== .* ===\n", text, flags=re.M)[1:]:
     chunks = part.split(dashes)
-    expected_screens += chunks[:-1]
+    for chunk in chunks[:-1]:
+        if chunk.count("\n") == 1: expected_steps.append((len(expected_screens) - 1, chunk[:-1]))
+        else: expected_screens.append(chunk)
     expected_summaries.append(chunks[-1])
+if not any(line.startswith("Входит клетка") for _, line in expected_steps): fail(f"no step explained: {expected_steps}")
+if page.steps != expected_steps:
+    fail(f"the lines in words on the page {page.steps}, in the text {expected_steps}")
 shown = ["\n".join(line.rstrip(" ") for line in s.split("\n")) + "\n" for s in page.screens]
 if len(shown) != len(expected_screens):
     fail(f"{len(shown)} screens on the page, {len(expected_screens)} in the text")
