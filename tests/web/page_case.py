@@ -94,6 +94,26 @@ return r.top >= 0 && r.left >= 0 && r.bottom <= window.innerHeight && r.right <=
 """
 
 
+# The canvas's own width in pixels: what the page draws at, not what the layout squeezes it to.
+CONSOLE_WIDTH = "return document.getElementById('screen').width;"
+
+
+def resized(page_path, model_screens, work, args):
+    """The console follows the window: smaller when the window shrinks, larger when it grows,
+    and whole inside it each time."""
+    with browser.Page(browser.page_url(page_path)) as page:
+        page.wait_state('waiting')
+        wide = page.driver.execute_script(CONSOLE_WIDTH)
+        page.driver.set_window_size(900, 700)
+        narrow = page.wait_for(lambda: (lambda w: w if w < wide else None)(page.driver.execute_script(CONSOLE_WIDTH)),
+                               'a smaller console in a smaller window')
+        expect(page.driver.execute_script(INSIDE), 'the console whole inside the smaller window')
+        page.driver.set_window_size(1280, 900)
+        page.wait_for(lambda: (lambda w: w if w > narrow else None)(page.driver.execute_script(CONSOLE_WIDTH)),
+                      'a larger console in a larger window')
+        expect(page.driver.execute_script(INSIDE), 'the console whole inside the larger window')
+
+
 def restart(page_path, model_screens, work, args):
     steps, end, last = model(model_screens, ['2x', 'Enter'], work)
     with browser.Page(browser.page_url(page_path), 1100, 760) as page:  # the offer wraps the panel
@@ -466,7 +486,7 @@ def first_difference(got, want):
     return 'no line differs'
 
 
-CASES = {f.__name__: f for f in (typed_ahead, focus, restart, cyrillic, static_server, ruling, transcript,
+CASES = {f.__name__: f for f in (typed_ahead, focus, resized, restart, cyrillic, static_server, ruling, transcript,
                                   open_file, bad_file, variants, print_console)}
 
 

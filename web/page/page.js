@@ -54,6 +54,7 @@
     showStatus();
   }
   if (coarse.addEventListener) coarse.addEventListener('change', fit);
+  window.addEventListener('resize', fit);  // the console follows the window's size
 
   // When the console pans: at every key wait it shows as much of its left part (the table) as
   // it can with the cursor's column in sight.
