@@ -18,6 +18,7 @@
 #include "control/problem_writer.h"
 #include "control/solve_report.h"
 #include "tests/oracle/generated_problems.h"
+#include "tests/oracle/variant_problems.h"
 
 namespace transport::oracle {
 namespace {
@@ -58,67 +59,11 @@ MNumber PlanF(const ProblemState& s) {
     return f;
 }
 
-// The optimum by LEMON, over the routes that are not prohibited (a profit q becomes the cost
-// Q − q on the maximum); none when no plan avoids the prohibited routes.
-constexpr int64_t Q = 10000;  // above every profit
-struct LemonAnswer {
-    bool feasible = false;
-    int64_t value = 0;
-};
-LemonAnswer Lemon(const TypedProblem& p) {
-    lemon::SmartDigraph graph;
-    std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
-    lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
-    int64_t sumA = 0, sumB = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        suppliers.push_back(graph.addNode());
-        supply[suppliers.back()] = p.A[i];
-        sumA += p.A[i];
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        consumers.push_back(graph.addNode());
-        supply[consumers.back()] = -p.B[j];
-        sumB += p.B[j];
-    }
-    lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j)
-            if (p.prohibited[i][j] == 0)
-                cost[graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)])] =
-                    p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
-    using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
-    Simplex simplex(graph);
-    simplex.costMap(cost).supplyMap(supply);
-    simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
-    if (simplex.run() != Simplex::OPTIMAL) return {};
-    const int64_t total = simplex.totalCost<int64_t>();
-    return {true, p.maximum ? Q * std::min(sumA, sumB) - total : total};
-}
-
 // The generated problem as typed, on the maximum when asked, with up to a third of its routes
 // prohibited when asked (every supplier and consumer keeping one).
 TypedProblem Typed(const Problem& g, bool maximum, bool prohibited, std::mt19937& random) {
-    TypedProblem p;
-    p.Na = g.na;
-    p.Nb = g.nb;
-    p.maximum = maximum;
-    for (int i = 1; i <= p.Na; ++i) p.A[i] = g.a[static_cast<size_t>(i - 1)];
-    for (int j = 1; j <= p.Nb; ++j) p.B[j] = g.b[static_cast<size_t>(j - 1)];
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j) p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-    const int routes = prohibited ? 1 + static_cast<int>(random() % static_cast<unsigned>(p.Na * p.Nb / 3)) : 0;
-    for (int k = 0; k < routes; ++k) {
-        const int i = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Na));
-        const int j = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Nb));
-        p.prohibited[i][j] = 1;
-        bool rowKept = false, columnKept = false;
-        for (int c = 1; c <= p.Nb; ++c) rowKept = rowKept || p.prohibited[i][c] == 0;
-        for (int r = 1; r <= p.Na; ++r) columnKept = columnKept || p.prohibited[r][j] == 0;
-        if (rowKept && columnKept)
-            p.Cost[i][j] = 0;
-        else
-            p.prohibited[i][j] = 0;
-    }
+    TypedProblem p = TypedOf(g, maximum);
+    if (prohibited) ProhibitRoutes(p, 1 + static_cast<int>(random() % static_cast<unsigned>(p.Na * p.Nb / 3)), random);
     return p;
 }
 
@@ -223,7 +168,7 @@ void Check(const TypedProblem& p, const std::string& where, Counts& counts) {
         if (report.step == RunStep::EstimatesShown) seen.tables.push_back(report.state);
     };
     const SolvedFile file = SolveFile("p.txt", p, options);
-    const LemonAnswer lemon = Lemon(p);
+    const LemonAnswer lemon = LemonOfVariant(p);
     ASSERT_EQ(file.run.code, lemon.feasible ? ExitNormal : ExitNoAdmissiblePlan) << where;
     std::vector<std::string> lines;
     for (const ShownScreen& screen : file.run.screens)

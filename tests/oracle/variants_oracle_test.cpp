@@ -7,8 +7,6 @@
 // potentials with alfa + betta = cost (with the multiples of M) on every basic cell.
 #include <gtest/gtest.h>
 
-#include <lemon/network_simplex.h>
-#include <lemon/smart_graph.h>
 
 #include <cstdio>
 #include <numeric>
@@ -21,46 +19,10 @@
 #include "model/program_exit.h"
 #include "solver/objective.h"
 #include "tests/oracle/generated_problems.h"
+#include "tests/oracle/variant_problems.h"
 
 namespace transport::oracle {
 namespace {
-
-constexpr int64_t Q = 10000;  // above every profit
-
-struct LemonAnswer {
-    bool feasible = false;
-    int64_t value = 0;  // the least cost, or the largest profit
-};
-
-LemonAnswer Lemon(const TypedProblem& p) {
-    lemon::SmartDigraph graph;
-    std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
-    lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
-    int64_t sumA = 0, sumB = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        suppliers.push_back(graph.addNode());
-        supply[suppliers.back()] = p.A[i];
-        sumA += p.A[i];
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        consumers.push_back(graph.addNode());
-        supply[consumers.back()] = -p.B[j];
-        sumB += p.B[j];
-    }
-    lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j)
-            if (p.prohibited[i][j] == 0)
-                cost[graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)])] =
-                    p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
-    using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
-    Simplex simplex(graph);
-    simplex.costMap(cost).supplyMap(supply);
-    simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
-    if (simplex.run() != Simplex::OPTIMAL) return {};
-    const int64_t total = simplex.totalCost<int64_t>();
-    return {true, p.maximum ? Q * std::min(sumA, sumB) - total : total};
-}
 
 // Every table of the run: a spanning tree of basic cells and its potentials, M parts included.
 void CheckTable(const ProblemState& s, const std::string& where) {
@@ -83,30 +45,10 @@ void CheckTable(const ProblemState& s, const std::string& where) {
     ASSERT_EQ(basic, s.Na + s.Nb - 1) << where;
 }
 
+// Up to a third of the routes prohibited, every supplier and consumer keeping one.
 TypedProblem Typed(const Problem& g, bool maximum, std::mt19937& random) {
-    TypedProblem p;
-    p.Na = g.na;
-    p.Nb = g.nb;
-    p.maximum = maximum;
-    for (int i = 1; i <= p.Na; ++i) p.A[i] = g.a[static_cast<size_t>(i - 1)];
-    for (int j = 1; j <= p.Nb; ++j) p.B[j] = g.b[static_cast<size_t>(j - 1)];
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j) p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-    // Up to a third of the routes prohibited, every supplier and consumer keeping one.
-    const int routes = static_cast<int>(random() % static_cast<unsigned>(p.Na * p.Nb / 3 + 1));
-    for (int k = 0; k < routes; ++k) {
-        const int i = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Na));
-        const int j = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Nb));
-        p.prohibited[i][j] = 1;
-        p.Cost[i][j] = 0;
-        bool rowKept = false, columnKept = false;
-        for (int c = 1; c <= p.Nb; ++c) rowKept = rowKept || p.prohibited[i][c] == 0;
-        for (int r = 1; r <= p.Na; ++r) columnKept = columnKept || p.prohibited[r][j] == 0;
-        if (!rowKept || !columnKept) {
-            p.prohibited[i][j] = 0;
-            p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-        }
-    }
+    TypedProblem p = TypedOf(g, maximum);
+    ProhibitRoutes(p, static_cast<int>(random() % static_cast<unsigned>(p.Na * p.Nb / 3 + 1)), random);
     return p;
 }
 
@@ -119,7 +61,7 @@ void Check(const TypedProblem& p, FirstPlanMethod method, int& noPlan) {
     };
     const SolvedRun run = SolveProblem(p, options, false);
     ASSERT_FALSE(::testing::Test::HasFatalFailure()) << where;
-    const LemonAnswer lemon = Lemon(p);
+    const LemonAnswer lemon = LemonOfVariant(p);
     if (!lemon.feasible) {
         noPlan += method == FirstPlanMethod::Rows;
         ASSERT_EQ(run.code, ExitNoAdmissiblePlan) << where;

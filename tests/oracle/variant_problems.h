@@ -1,0 +1,85 @@
+// The course's variants of generated problems, and their optimum by LEMON: the problem on the
+// maximum (a profit q becomes the cost Q - q) and prohibited routes (left out of LEMON's graph).
+#pragma once
+
+#include <lemon/network_simplex.h>
+#include <lemon/smart_graph.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "control/typed_problem.h"
+#include "tests/oracle/generated_problems.h"
+
+namespace transport::oracle {
+
+inline constexpr int64_t Q = 10000;  // above every profit
+
+struct LemonAnswer {
+    bool feasible = false;  // some plan avoids the prohibited routes
+    int64_t value = 0;      // the least cost, or the largest profit
+};
+
+inline LemonAnswer LemonOfVariant(const TypedProblem& p) {
+    lemon::SmartDigraph graph;
+    std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
+    lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
+    int64_t sumA = 0, sumB = 0;
+    for (int i = 1; i <= p.Na; ++i) {
+        suppliers.push_back(graph.addNode());
+        supply[suppliers.back()] = p.A[i];
+        sumA += p.A[i];
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        consumers.push_back(graph.addNode());
+        supply[consumers.back()] = -p.B[j];
+        sumB += p.B[j];
+    }
+    lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j)
+            if (p.prohibited[i][j] == 0)
+                cost[graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)])] =
+                    p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
+    using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
+    Simplex simplex(graph);
+    simplex.costMap(cost).supplyMap(supply);
+    simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
+    if (simplex.run() != Simplex::OPTIMAL) return {};
+    const int64_t total = simplex.totalCost<int64_t>();
+    return {true, p.maximum ? Q * std::min(sumA, sumB) - total : total};
+}
+
+// The generated problem as typed, on the maximum when asked.
+inline TypedProblem TypedOf(const Problem& g, bool maximum) {
+    TypedProblem p;
+    p.Na = g.na;
+    p.Nb = g.nb;
+    p.maximum = maximum;
+    for (int i = 1; i <= p.Na; ++i) p.A[i] = g.a[static_cast<size_t>(i - 1)];
+    for (int j = 1; j <= p.Nb; ++j) p.B[j] = g.b[static_cast<size_t>(j - 1)];
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j) p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
+    return p;
+}
+
+// routes drawn at random prohibited (cost M), every supplier and consumer keeping one route: a
+// draw that would take a row's or a column's last route is passed over.
+inline void ProhibitRoutes(TypedProblem& p, int routes, std::mt19937& random) {
+    for (int k = 0; k < routes; ++k) {
+        const int i = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Na));
+        const int j = 1 + static_cast<int>(random() % static_cast<unsigned>(p.Nb));
+        p.prohibited[i][j] = 1;
+        bool rowKept = false, columnKept = false;
+        for (int c = 1; c <= p.Nb; ++c) rowKept = rowKept || p.prohibited[i][c] == 0;
+        for (int r = 1; r <= p.Na; ++r) columnKept = columnKept || p.prohibited[r][j] == 0;
+        if (rowKept && columnKept)
+            p.Cost[i][j] = 0;
+        else
+            p.prohibited[i][j] = 0;
+    }
+}
+
+}  // namespace transport::oracle
