@@ -4,6 +4,7 @@
 
 #include "console/cp866.h"
 #include "control/shown_name.h"
+#include "table/texts.h"
 
 namespace transport {
 
@@ -57,8 +58,8 @@ std::string Style() {
 
 // The texts of a pause, which ask for a key and mean nothing on paper, longest first.
 const std::string& PauseText(int k) {
-    static const std::string texts[] = {Cp866("(Нажмите любую клавишу)"), Cp866("Нажмите любую клавишу"), "(any key)"};
-    return texts[k];
+    static const std::string pauses[] = {"(" + texts::PressAnyKey() + ")", texts::PressAnyKey(), texts::AnyKey};
+    return pauses[k];
 }
 constexpr int PauseTexts = 3;
 
