@@ -118,6 +118,17 @@ class Page:
         ActionChains(self.driver).send_keys(text).perform()
 
 
+def run_cases(cases, label=''):
+    """The entry point of a file of cases: argv holds the page, the model's tool, the case's name
+    and the case's own arguments; the case runs in a folder of its own, removed after it."""
+    def main():
+        page_path, model_screens, case = sys.argv[1:4]
+        with tempfile.TemporaryDirectory() as work:
+            cases[case](page_path, model_screens, work, sys.argv[4:])
+        print('ok: %s%s' % (label, case))
+    run(main)
+
+
 def run(main):
     """Runs a case's main: a failure is one line on standard error and exit code 1."""
     try:

@@ -27,8 +27,6 @@ import functools
 import http.server
 import os
 import subprocess
-import sys
-import tempfile
 import threading
 import time
 
@@ -490,12 +488,5 @@ CASES = {f.__name__: f for f in (typed_ahead, focus, resized, restart, cyrillic,
                                   open_file, bad_file, variants, print_console)}
 
 
-def main():
-    page_path, model_screens, case = sys.argv[1:4]
-    with tempfile.TemporaryDirectory() as work:
-        CASES[case](page_path, model_screens, work, sys.argv[4:])
-    print('ok: %s' % case)
-
-
 if __name__ == '__main__':
-    browser.run(main)
+    browser.run_cases(CASES)

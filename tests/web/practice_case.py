@@ -14,8 +14,6 @@
 #
 # practice_case.py PAGE MODEL_SCREENS CASE
 import os
-import sys
-import tempfile
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
@@ -109,7 +107,7 @@ def score_line(name, counts):
     return name + ' ' * (17 - len(name)) + '%7d %13d %13d %9d' % counts
 
 
-def clicks(page_path, model_screens, work):
+def clicks(page_path, model_screens, work, args):
     pauses = normal_pauses(model_screens, work)
     expect(len(pauses) == 4, 'the normal run has 4 pauses, not %d' % len(pauses))
     with browser.Page(browser.page_url(page_path)) as page:
@@ -196,7 +194,7 @@ def clicks(page_path, model_screens, work):
             'return document.getElementById("score").hidden;'))
 
 
-def keypad(page_path, model_screens, work):
+def keypad(page_path, model_screens, work, args):
     pauses = normal_pauses(model_screens, work)
     with browser.Page(browser.page_url(page_path), 600, 900) as page:
         page.wait_state('waiting')
@@ -238,12 +236,5 @@ def keypad(page_path, model_screens, work):
 CASES = {f.__name__: f for f in (clicks, keypad)}
 
 
-def main():
-    page_path, model_screens, case = sys.argv[1:4]
-    with tempfile.TemporaryDirectory() as work:
-        CASES[case](page_path, model_screens, work)
-    print('ok: practice %s' % case)
-
-
 if __name__ == '__main__':
-    browser.run(main)
+    browser.run_cases(CASES, 'practice ')

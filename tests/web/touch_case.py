@@ -14,8 +14,6 @@
 # touch_case.py PAGE MODEL_SCREENS CASE [--program TRANSPORT] [--shots DIR]
 import os
 import subprocess
-import sys
-import tempfile
 import urllib.parse
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -203,12 +201,5 @@ def link(page_path, model_screens, work, args):
 CASES = {f.__name__: f for f in (taps_portrait, taps_landscape, paste, link)}
 
 
-def main():
-    page_path, model_screens, case = sys.argv[1:4]
-    with tempfile.TemporaryDirectory() as work:
-        CASES[case](page_path, model_screens, work, sys.argv[4:])
-    print('ok: %s' % case)
-
-
 if __name__ == '__main__':
-    browser.run(main)
+    browser.run_cases(CASES)
