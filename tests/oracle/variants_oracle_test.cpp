@@ -9,7 +9,6 @@
 
 
 #include <cstdio>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "model/program_exit.h"
 #include "solver/objective.h"
 #include "tests/oracle/generated_problems.h"
+#include "tests/solver_bench.h"
 #include "tests/oracle/variant_problems.h"
 
 namespace transport::oracle {
@@ -26,23 +26,13 @@ namespace {
 
 // Every table of the run: a spanning tree of basic cells and its potentials, M parts included.
 void CheckTable(const ProblemState& s, const std::string& where) {
-    int basic = 0;
-    std::vector<int> group(static_cast<size_t>(s.Na + s.Nb + 1));
-    std::iota(group.begin(), group.end(), 0);
-    auto root = [&](int x) {
-        while (group[static_cast<size_t>(x)] != x) x = group[static_cast<size_t>(x)];
-        return x;
-    };
+    ASSERT_TRUE(testing::IsSpanningTree(s)) << where;
     for (int i = 1; i <= s.Na; ++i)
-        for (int j = 1; j <= s.Nb; ++j) {
-            if (s.Plan[i][j] == FreeCell) continue;
-            ++basic;
-            const int x = root(i), y = root(s.Na + j);
-            ASSERT_NE(x, y) << where << " cycle through " << i << "," << j;
-            group[static_cast<size_t>(x)] = y;
-            ASSERT_EQ(AlfaValue(s, i) + BettaValue(s, j), CostValue(s, i, j)) << where << " potentials at " << i << "," << j;
-        }
-    ASSERT_EQ(basic, s.Na + s.Nb - 1) << where;
+        for (int j = 1; j <= s.Nb; ++j)
+            if (s.Plan[i][j] != FreeCell) {
+                ASSERT_EQ(AlfaValue(s, i) + BettaValue(s, j), CostValue(s, i, j))
+                    << where << " potentials at " << i << "," << j;
+            }
 }
 
 // Up to a third of the routes prohibited, every supplier and consumer keeping one.
