@@ -3,15 +3,15 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "console/key_source.h"
 #include "control/file_options.h"
 #include "control/typed_problem.h"
 #include "control/problem_writer.h"
-#include "control/run_program.h"
+#include "model/problem_state.h"
 
 namespace transport {
 
