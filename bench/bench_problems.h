@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "control/count_dialogue.h"
-#include "model/problem_state.h"
-#include "control/run_program.h"
 #include "console/console.h"
-#include "control/method_steps.h"
+#include "model/problem_state.h"
+#include "run/count_dialogue.h"
+#include "run/method_steps.h"
+#include "run/run_program.h"
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
+#include "solver/initial_plan.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
-#include "solver/initial_plan.h"
 #include "tests/oracle/generated_problems.h"
 
 namespace transport::bench {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "console/utf8.h"
-#include "control/problem_file.h"
-#include "control/problem_writer.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
 
 namespace {
 

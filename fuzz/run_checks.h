@@ -19,14 +19,14 @@
 #include <string_view>
 #include <vector>
 
-#include "model/problem_state.h"
-#include "control/run_program.h"
-#include "fuzz/key_script.h"
 #include "console/console.h"
 #include "console/cp866.h"
-#include "table/number_entry.h"
 #include "console/scripted_keys.h"
+#include "fuzz/key_script.h"
+#include "model/problem_state.h"
+#include "run/run_program.h"
 #include "solver/objective.h"
+#include "table/number_entry.h"
 
 namespace transport::fuzzing {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "model/problem_state.h"
 #include "console/console.h"
+#include "model/problem_state.h"
 #include "table/geometry.h"  // DigitOffset, for the callers that align numbers
 
 namespace transport {

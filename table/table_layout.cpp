@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "table/geometry.h"
-#include "table/texts.h"
 #include "table/output.h"
+#include "table/texts.h"
 
 namespace transport {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "model/problem_state.h"
 #include "console/console.h"
+#include "model/problem_state.h"
 
 namespace transport {
 

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/scan_codes.h"
 #include "console/console.h"
+#include "console/scan_codes.h"
 #include "terminal/terminal_charset.h"
 
 namespace transport {

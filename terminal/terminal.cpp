@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "console/cp866.h"
+#include "model/write_all.h"
 #include "terminal/frame_renderer.h"
 #include "terminal/key_decoder.h"
 #include "terminal/terminal_charset.h"
 #include "terminal/terminal_restore.h"
-#include "model/write_all.h"
 
 namespace transport {
 

@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "console/cp866.h"
-#include "table/output.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "table/output.h"
 
 namespace transport {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "control/count_dialogue.h"
 #include "console/console.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "run/count_dialogue.h"
 
 namespace transport {
 namespace {

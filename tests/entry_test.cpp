@@ -1,10 +1,10 @@
 // The whole entry of a problem, from the counts to the last cost, in-process.
 #include <gtest/gtest.h>
 
-#include "control/run_program.h"
-#include "golden.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "golden.h"
+#include "run/run_program.h"
 
 namespace transport {
 namespace {

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "control/exercise_generator.h"
-#include "control/modes.h"
-#include "control/problem_file.h"
-#include "control/problem_writer.h"
+#include "cli/modes.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
+#include "generator/exercise_generator.h"
 #include "model/program_exit.h"
 
 namespace transport {

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/modes.h"
 #include "console/cp866.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
-#include "control/modes.h"
-#include "control/preset_keys.h"
-#include "control/problem_file.h"
-#include "control/problem_writer.h"
-#include "control/run_assembly.h"
-#include "control/run_program.h"
-#include "control/solve_report.h"
-#include "control/summary.h"
+#include "explain/summary.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
+#include "reports/solve_report.h"
+#include "run/run_program.h"
+#include "session/preset_keys.h"
+#include "session/run_assembly.h"
 
 namespace transport {
 namespace {

@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "console/scripted_keys.h"
 #include "fuzz/decoder_checks.h"
 #include "fuzz/run_checks.h"
-#include "console/scripted_keys.h"
 
 namespace transport {
 namespace {

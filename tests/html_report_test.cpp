@@ -7,9 +7,9 @@
 #include <string>
 
 #include "console/cp866.h"
-#include "control/html_report.h"
-#include "control/problem_file.h"
-#include "control/solve_report.h"
+#include "files/problem_file.h"
+#include "reports/html_report.h"
+#include "reports/solve_report.h"
 
 namespace transport {
 namespace {

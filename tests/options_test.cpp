@@ -1,5 +1,5 @@
 // The command line, and the one function that prints the program's messages.
-#include "control/options.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/messages.h"
+#include "cli/messages.h"
 
 namespace transport {
 namespace {

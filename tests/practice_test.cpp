@@ -10,10 +10,11 @@
 
 #include "console/cp866.h"
 #include "console/scripted_keys.h"
-#include "control/practice_score.h"
-#include "control/preset_keys.h"
-#include "control/run_program.h"
-#include "control/typed_problem.h"
+#include "model/typed_problem.h"
+#include "practice/practice_run.h"
+#include "practice/practice_score.h"
+#include "run/run_program.h"
+#include "session/preset_keys.h"
 #include "table/geometry.h"
 
 namespace transport {
@@ -237,6 +238,7 @@ PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, c
     options.start = method;
     run.record.note = [&](const std::string& line) { run.notes.push_back(line); };
     options.practice = &run.record;
+    options.practise = RunPractice;
     run.code = RunToExit(state, console, nullptr, options);
     run.questions = student.questions;
     return run;

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "control/problem_file.h"
-#include "control/problem_writer.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
 
 namespace transport {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "control/run_program.h"
 #include "console/cp866.h"
-#include "table/output.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "run/run_program.h"
+#include "table/output.h"
 #include "table/table_layout.h"
 
 namespace transport {

@@ -1,7 +1,7 @@
 // The answer sheet and the handout of --solve: the plan table holds exactly the optimal
 // routes with the problem's margins, a fictitious row or column marked; the handout holds the
 // problem and nothing of its solution.
-#include "control/sheets.h"
+#include "reports/sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "control/exercise_generator.h"
-#include "control/html_report.h"
-#include "control/modes.h"
-#include "control/problem_file.h"
+#include "cli/modes.h"
+#include "files/problem_file.h"
+#include "generator/exercise_generator.h"
+#include "reports/html_report.h"
 
 namespace transport {
 namespace {

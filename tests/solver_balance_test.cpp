@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console/cp866.h"
-#include "table/output.h"
-#include "control/method_steps.h"
+#include "run/method_steps.h"
 #include "solver/balance.h"
+#include "table/output.h"
 #include "tests/solver_bench.h"
 
 namespace transport {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/problem_state.h"
-#include "control/run_program.h"
 #include "console/console.h"
 #include "console/scripted_keys.h"
+#include "model/problem_state.h"
+#include "run/run_program.h"
 
 namespace transport::testing {
 

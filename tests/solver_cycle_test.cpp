@@ -2,7 +2,7 @@
 // and the shift of the plan along it.
 #include <gtest/gtest.h>
 
-#include "control/method_steps.h"
+#include "run/method_steps.h"
 #include "solver/cycle.h"
 #include "solver/objective.h"
 #include "tests/solver_bench.h"

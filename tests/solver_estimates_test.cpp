@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "control/method_steps.h"
+#include "run/method_steps.h"
 #include "solver/estimates.h"
 #include "table/geometry.h"
 #include "tests/solver_bench.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/cp866.h"
-#include "control/run_program.h"
-#include "control/method_steps.h"
+#include "run/method_steps.h"
+#include "run/run_program.h"
 #include "solver/first_plan_method.h"
 #include "solver/first_plan_methods.h"
 #include "solver/initial_plan.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "table/output.h"
-#include "control/method_steps.h"
+#include "run/method_steps.h"
 #include "solver/objective.h"
+#include "table/output.h"
 #include "tests/solver_bench.h"
 
 namespace transport {

@@ -6,9 +6,9 @@
 #include <vector>
 
 
-#include "table/output.h"
-#include "control/method_steps.h"
+#include "run/method_steps.h"
 #include "solver/potentials.h"
+#include "table/output.h"
 #include "tests/solver_bench.h"
 
 namespace transport {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "control/html_report.h"
-#include "control/problem_file.h"
-#include "control/solve_report.h"
-#include "control/step_explanation.h"
+#include "explain/step_explanation.h"
+#include "files/problem_file.h"
+#include "reports/html_report.h"
+#include "reports/solve_report.h"
 
 namespace transport {
 namespace {

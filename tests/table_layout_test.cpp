@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
-#include "model/problem_state.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "model/problem_state.h"
 #include "table/table_layout.h"
 
 namespace transport {

@@ -12,14 +12,14 @@
 #include <optional>
 #include <string>
 
-#include "control/problem_file.h"
-#include "control/run_assembly.h"
-#include "control/run_program.h"
-#include "control/solve_report.h"
-#include "control/summary.h"
-#include "control/transcript.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "explain/summary.h"
+#include "files/problem_file.h"
+#include "reports/solve_report.h"
+#include "run/run_program.h"
+#include "session/run_assembly.h"
+#include "session/transcript.h"
 
 namespace transport {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/utf8.h"
-#include "control/problem_file.h"
-#include "control/shown_name.h"
+#include "files/problem_file.h"
+#include "files/shown_name.h"
 
 namespace transport {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "console/cp866.h"
 #include "console/screen_text.h"
-#include "control/run_program.h"
 #include "golden.h"
+#include "run/run_program.h"
 #include "solver_bench.h"
 #include "table/geometry.h"
 

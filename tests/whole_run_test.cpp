@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "control/run_program.h"
-#include "golden.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
-#include "control/method_steps.h"
+#include "golden.h"
+#include "run/method_steps.h"
+#include "run/run_program.h"
 #include "solver/objective.h"
 
 namespace transport {

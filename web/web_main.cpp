@@ -14,13 +14,13 @@
 #include <string_view>
 
 #include "console/cp866.h"
-#include "control/html_report.h"
-#include "control/practice_score.h"
-#include "control/problem_file.h"
-#include "control/run_assembly.h"
-#include "control/solve_report.h"
-#include "control/typed_problem.h"
+#include "files/problem_file.h"
 #include "model/problem_state.h"
+#include "model/typed_problem.h"
+#include "practice/practice_score.h"
+#include "reports/html_report.h"
+#include "reports/solve_report.h"
+#include "session/run_assembly.h"
 #include "web/browser_keys.h"
 #include "web/page_keys.h"
 

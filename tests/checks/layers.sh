@@ -1,33 +1,47 @@
 #!/usr/bin/env bash
 # The house in layers: a file of one folder includes only its own folder and the folders it may
-# use. The layers are not one straight order: solver/ knows nothing of the console, table/ draws
-# solver/'s results on the console but never reaches the real terminal, and of control/ only
-# the program's entry (main) and its messages in the locale's character set reach terminal/.
+# use (the same graph as CMakeLists.txt, whose link check holds the calls to it): solver/ knows
+# nothing of the console, table/ draws solver/'s results on the console but never reaches the
+# real terminal, the run knows nothing of practice, the reports or the command line, and only
+# cli/ (the program's entry and its messages in the locale's character set) reaches terminal/.
 # Prints every include that breaks this and fails if there is one.
 set -u
 cd "$(dirname "$0")/../.."
 declare -A uses=(
   [model]="model"
-  [console]="console model"
-  [terminal]="terminal console model"
-  [solver]="solver model"
-  [table]="table solver console model"
-  [control]="control table solver console model"
-  [web]="web control table solver console model"
+  [solver]="model solver"
+  [console]="model console"
+  [terminal]="model console terminal"
+  [table]="model solver console table"
+  [files]="model console files"
+  [run]="model solver console table run"
+  [practice]="model solver console table run practice"
+  [explain]="model solver console table run explain"
+  [session]="model solver console table files run practice explain session"
+  [reports]="model solver console table files run practice explain session reports"
+  [generator]="model solver console table files run practice explain session reports generator"
+  [cli]="model solver console terminal table files run practice explain session reports generator cli"
+  [web]="model solver console terminal table files run practice explain session reports generator cli web"
 )
-# The files of control/ that may reach terminal/ besides those above.
-terminal_users=" control/main.cpp control/messages.cpp "
 bad=0
 for folder in "${!uses[@]}"; do
-  [ -d "$folder" ] || continue
+  [ -d "$folder" ] || { echo "layers: no folder $folder/"; bad=1; continue; }
   while IFS=: read -r file line text; do
     target=$(sed -n 's/.*#include "\([a-z_]*\)\/.*/\1/p' <<<"$text")
     [ -n "$target" ] || continue
     case " ${uses[$folder]} " in *" $target "*) continue ;; esac
-    if [ "$target" = terminal ] && [[ "$terminal_users" == *" $file "* ]]; then continue; fi
     echo "$file:$line includes $target/, which $folder/ may not use: $text"
     bad=1
   done < <(grep -n '#include "' -r "$folder" --include='*.h' --include='*.cpp' --include='*.inc' || true)
+done
+# Every folder of the program's code is in the graph.
+for dir in */; do
+  dir=${dir%/}
+  case " ${!uses[*]} tests bench fuzz scripts build " in *" $dir "*) continue ;; esac
+  [[ "$dir" == build* ]] && continue
+  if compgen -G "$dir/*.cpp" >/dev/null || compgen -G "$dir/*.h" >/dev/null; then
+    echo "layers: $dir/ holds code but is not in the graph"; bad=1
+  fi
 done
 [ "$bad" = 0 ] && echo "layers: every include stays within the layers its folder may use"
 exit "$bad"

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "control/run_program.h"
 #include "console/cp866.h"
+#include "run/run_program.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/solver_walk.h"
 

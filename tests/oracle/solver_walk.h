@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/problem_state.h"
 #include "console/console.h"
 #include "console/scripted_keys.h"
-#include "control/method_steps.h"
+#include "model/problem_state.h"
+#include "run/method_steps.h"
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"

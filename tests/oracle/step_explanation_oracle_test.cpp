@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "control/problem_writer.h"
-#include "control/solve_report.h"
+#include "files/problem_writer.h"
+#include "reports/solve_report.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/variant_problems.h"
 

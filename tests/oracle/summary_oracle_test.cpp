@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "control/exercise_generator.h"
-#include "control/problem_file.h"
-#include "control/problem_writer.h"
-#include "control/solve_report.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
+#include "generator/exercise_generator.h"
+#include "reports/solve_report.h"
 #include "tests/oracle/generated_problems.h"
 
 namespace transport::oracle {

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "control/typed_problem.h"
+#include "model/typed_problem.h"
 #include "tests/oracle/generated_problems.h"
 
 namespace transport::oracle {

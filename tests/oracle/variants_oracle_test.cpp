@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "control/problem_writer.h"
-#include "control/solve_run.h"
-#include "control/typed_problem.h"
+#include "files/problem_writer.h"
 #include "model/program_exit.h"
+#include "model/typed_problem.h"
+#include "reports/solve_run.h"
 #include "solver/objective.h"
 #include "tests/oracle/generated_problems.h"
-#include "tests/solver_bench.h"
 #include "tests/oracle/variant_problems.h"
+#include "tests/solver_bench.h"
 
 namespace transport::oracle {
 namespace {

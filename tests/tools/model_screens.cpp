@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "model/problem_state.h"
-#include "control/run_options.h"
-#include "control/run_program.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
+#include "model/problem_state.h"
+#include "run/run_options.h"
+#include "run/run_program.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/screen_file.h"
 

@@ -1,0 +1,53 @@
+// The options of problem files: a problem file's name (transport FILE), --save FILE,
+// --solve FILE... [--format text|html] [--answers | --handout] and --generate COUNT --size NAxNB [--kind K]
+// [--seed N] --out DIR.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/exercise_generator.h"
+
+namespace transport {
+
+struct GenerateRequest {
+    int count = 0;
+    int na = 0;
+    int nb = 0;
+    ExerciseKind kind = ExerciseKind::Closed;
+    std::optional<uint64_t> seed;
+    std::string out;
+    bool maximum = false;  // --max: problems on the maximum
+};
+
+struct FileOptions {
+    std::string problemFile;  // transport FILE
+    std::string savePath;     // --save FILE
+    bool solve = false;
+    std::vector<std::string> solveFiles;
+    std::string format;  // --format: "text" or "html"
+    bool generate = false;
+    GenerateRequest request;
+    bool sizeGiven = false;
+    // ---- What --solve writes besides the whole solutions ----
+    bool answers = false;  // --answers: F and the optimal plan of each file only
+    bool handout = false;  // --handout: the problems only
+    // ---- (end of --answers and --handout) ----
+};
+
+// When argv[k] is one of these options (or a problem file's name), takes it with its values
+// and returns how many arguments it took; 0 when it is none of them; -1 for a wrong value,
+// with the message (UTF-8) in refusal.
+int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal);
+
+// Checks how the options go together (transcript: --transcript was given); false with the
+// message in refusal.
+bool CheckFileOptions(const FileOptions& options, bool transcript, std::string& refusal);
+
+// An output that is also an input or another output (--transcript or --save naming the
+// problem file, --save naming the transcript) is refused before anything is written.
+bool CheckOutputsAreNotInputs(const FileOptions& options, const std::string& transcriptPath, std::string& refusal);
+
+}  // namespace transport

@@ -1,0 +1,48 @@
+#include "cli/interactive_files.h"
+
+#include "cli/messages.h"
+#include "files/problem_file.h"
+#include "files/shown_name.h"
+#include "model/program_exit.h"
+
+namespace transport {
+
+int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
+    if (!options.problemFile.empty()) {
+        std::string error;
+        problem_ = ReadProblemFile(options.problemFile, error);
+        if (!problem_) {
+            Complain(err, error);
+            return ExitDataError;
+        }
+    }
+    if (!options.savePath.empty()) {
+        saver_ = std::make_unique<ProblemSaver>();
+        savePath_ = options.savePath;
+        std::string error;
+        if (!saver_->Prepare(options.savePath, error)) {
+            Complain(err, error);
+            return ExitUsage;
+        }
+    }
+    return 0;
+}
+
+std::function<void(const ProblemState&)> InteractiveFiles::Entered() {
+    if (!saver_) return {};
+    return [this](const ProblemState& state) {
+        saved_ = TypedProblemOf(state);
+        if (!saver_->Commit(*saved_, saveError_) && saveError_.empty())
+            saveError_ = "не удаётся записать файл " + ShownName(savePath_);
+    };
+}
+
+int InteractiveFiles::Finish(int code, std::FILE* err) {
+    if (saveError_.empty()) return code;
+    // The typed problem is not lost: it follows the message, in the file's form.
+    Complain(err, saveError_ + "; набранная задача:");
+    if (saved_) PrintMessage(err, ProblemFileText(*saved_));
+    return code == ExitNormal ? ExitWriteError : code;
+}
+
+}  // namespace transport

@@ -1,0 +1,125 @@
+// transport: the transportation problem solved step by step by the method of potentials.
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "cli/interactive_files.h"
+#include "cli/messages.h"
+#include "cli/modes.h"
+#include "cli/options.h"
+#include "console/console.h"
+#include "files/new_file.h"
+#include "files/shown_name.h"
+#include "model/problem_state.h"
+#include "practice/practice_score.h"
+#include "session/run_assembly.h"
+#include "terminal/terminal.h"
+
+namespace {
+
+using namespace transport;
+
+// --help and --version: the text on standard output, or the reason it could not be written.
+int Answer(std::string_view text) {
+    if (PrintMessage(stdout, text)) return ExitNormal;
+    Complain(stderr, std::string("ошибка записи в стандартный вывод: ") + std::strerror(errno));
+    return ExitWriteError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Only the character set and the system's messages follow the user's locale: loading the
+    // other categories would cost the start-up a file each and change nothing the program shows.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    Options options = ParseOptions(argc, argv);
+    switch (options.action) {
+    case Options::Action::Help: return Answer(HelpText());
+    case Options::Action::Version: return Answer(VersionText());
+    case Options::Action::Refuse: Complain(stderr, options.refusal); return ExitUsage;
+    case Options::Action::Run: break;
+    }
+    const FileOptions& files = options.files;
+    if (files.solve)
+        return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr,
+                          files.answers   ? SolveSheet::Answers
+                          : files.handout ? SolveSheet::Handout
+                                          : SolveSheet::Solutions);
+    if (files.generate) return GenerateExercises(files.request, stdout, stderr);
+    InteractiveFiles interactive;
+    if (const int code = interactive.Prepare(files, stderr)) return code;
+    // Practice knows the ordinary problem only, as yet: as --practice --max and --practice
+    // --prohibited are refused, so is a file that asks for them.
+    if (const TypedProblem* problem = interactive.Problem();
+        options.practice && problem != nullptr && (problem->maximum || problem->HasProhibited())) {
+        Complain(stderr, ShownName(files.problemFile) +
+                             ": --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)");
+        return ExitUsage;
+    }
+    options.run.entered = interactive.Entered();  // the typed problem saved (--save)
+
+    Terminal terminal(0, 1, OptionsFromEnvironment());
+    if (const auto why = terminal.Unusable()) {
+        Complain(stderr, *why);
+        return ExitUsage;
+    }
+    // The transcript is made beside its name and put there at the end (NewFile), so that a
+    // kill leaves the old file or none; a device or a fifo is written to as it is.
+    std::FILE* transcriptFile = nullptr;
+    NewFile transcriptNew;
+    const std::string transcriptShown = ShownName(options.transcriptPath);
+    if (options.transcript) {
+        int fault = 0;
+        if (IsSpecialFile(options.transcriptPath)) {
+            transcriptFile = std::fopen(options.transcriptPath.c_str(), "we");
+            if (transcriptFile == nullptr) fault = errno;
+        } else if ((fault = transcriptNew.Open(options.transcriptPath)) == 0) {
+            const int fd = ::fcntl(transcriptNew.Fd(), F_DUPFD_CLOEXEC, 0);
+            transcriptFile = fd < 0 ? nullptr : ::fdopen(fd, "w");
+            if (transcriptFile == nullptr) fault = errno;
+        }
+        if (transcriptFile == nullptr) {
+            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " +
+                                 (fault == EISDIR ? std::string("это каталог") : std::strerror(fault)));
+            return ExitUsage;
+        }
+    }
+    // ---- practice: every attempt into the transcript, the score at the end ----
+    PracticeRecord practice;
+    if (options.practice) options.run.practice = &practice;
+    // ---- end of practice ----
+    AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run});
+    if (options.practice) practice.note = [&run](const std::string& line) { run.Note(line); };
+    terminal.Start();
+
+    int code = ExitNormal;
+    try {
+        code = run.Run();
+    } catch (const std::exception& error) {
+        terminal.Finish(run.console());
+        run.CloseTranscript();
+        Complain(stderr, error.what());
+        return ExitSoftware;
+    }
+    terminal.Finish(run.console());
+    run.FinishTranscript(code, options.practice ? practice.score.Text() : "");
+    // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
+    // the solution the user meant to keep is lost.
+    int transcriptError = run.CloseTranscript() ? 0 : run.TranscriptError();
+    if (transcriptError == 0 && transcriptNew.IsOpen()) transcriptError = transcriptNew.Replace();
+    if (transcriptError != 0) {
+        transcriptNew.Discard();
+        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + std::strerror(transcriptError));
+        code = ExitWriteError;
+    }
+    if (!run.Report().empty()) PrintMessage(stdout, run.Report());
+    if (options.practice && run.Entered()) PrintMessage(stdout, practice.score.Text());
+    return interactive.Finish(code, stderr);
+}

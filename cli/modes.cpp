@@ -1,0 +1,124 @@
+#include "cli/modes.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "cli/messages.h"
+#include "files/new_folder.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
+#include "files/quiet_writes.h"
+#include "files/shown_name.h"
+#include "model/program_exit.h"
+#include "reports/html_report.h"
+#include "reports/solve_report.h"
+
+namespace transport {
+
+namespace {
+
+std::string TwoDigits(int number, int count) {
+    std::string text = std::to_string(number);
+    const size_t width = count >= 100 ? 3 : 2;
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+}
+
+}  // namespace
+
+int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOptions& options, std::FILE* out,
+               std::FILE* err, SolveSheet sheet) {
+    int code = ExitNormal;
+    bool first = true;
+    const bool whole = sheet == SolveSheet::Solutions;
+    // A file over the size limit (ulimit -f) is a write error to report, not the end.
+    QuietWrites quiet;
+    int writeError = 0;
+    auto Put = [&](const std::string& text) {
+        if (writeError != 0) return;
+        errno = 0;
+        if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) writeError = errno != 0 ? errno : EIO;
+    };
+    if (html) Put(whole ? HtmlPageStart() : HtmlSheetStart(sheet));
+    for (const std::string& path : paths) {
+        if (writeError != 0) break;
+        std::string error;
+        const auto problem = ReadProblemFile(path, error);
+        if (!problem) {
+            Complain(err, error);
+            if (code == ExitNormal) code = ExitDataError;
+            continue;
+        }
+        if (!html && !first) Put("\n");
+        first = false;
+        if (sheet == SolveSheet::Handout) {
+            Put(html ? HtmlHandout(path, *problem) : HandoutText(path, *problem));
+            continue;
+        }
+        const SolvedFile file = SolveFile(path, *problem, options, whole);
+        if (whole)
+            Put(html ? HtmlSolvedFile(file) : SolvedText(file));
+        else
+            Put(html ? HtmlAnswer(file) : AnswerText(file));
+        if (file.run.code == ExitNoAdmissiblePlan) {
+            Complain(err, ShownName(path) + ": нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)");
+            if (code == ExitNormal) code = file.run.code;
+        } else if (file.run.code != ExitNormal) {
+            Complain(err, ShownName(path) + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
+            if (code == ExitNormal) code = file.run.code;
+        }
+    }
+    if (html) Put(whole ? HtmlPageEnd() : HtmlSheetEnd());
+    if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
+    quiet.Failed(writeError);
+    if (writeError != 0) {
+        Complain(err, std::string("не удаётся записать результат: ") + std::strerror(writeError));
+        code = ExitWriteError;
+    }
+    return code;
+}
+
+int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE* err) {
+    const uint64_t seed = request.seed ? *request.seed
+                                       : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                                             (static_cast<uint64_t>(::getpid()) << 32);
+    const std::string command = "transport --generate " + std::to_string(request.count) + " --size " +
+                                std::to_string(request.na) + "x" + std::to_string(request.nb) + " --kind " +
+                                ExerciseKindName(request.kind) + (request.maximum ? " --max" : "") + " --seed " +
+                                std::to_string(seed);
+    // The whole set is made first, so that nothing is written when one problem cannot be.
+    std::vector<std::string> texts;
+    for (int n = 1; n <= request.count; ++n) {
+        const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n, request.maximum);
+        if (!problem) {
+            Complain(err, "задача " + std::to_string(n) + " не составлена: не найдено задачи с единственным оптимальным планом");
+            return ExitSoftware;
+        }
+        texts.push_back(ProblemFileText(*problem, "Вариант " + std::to_string(n) + " из " +
+                                                      std::to_string(request.count) + ": " + command));
+    }
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int n = 1; n <= request.count; ++n)
+        files.emplace_back(TwoDigits(n, request.count) + ".txt", std::move(texts[static_cast<size_t>(n - 1)]));
+    const NewFolderResult result = PutNewFolder(request.out, files);
+    if (result.kind != NewFolderResult::Kind::Written) {
+        Complain(err, result.message);
+        return result.kind == NewFolderResult::Kind::Refused ? ExitUsage : ExitWriteError;
+    }
+    std::string report;
+    for (const auto& [name, text] : files) report += ShownName(request.out + "/" + name) + "\n";
+    report += "Задач записано: " + std::to_string(request.count) + " (" + command + ")\n";
+    QuietWrites quiet;
+    errno = 0;
+    if (std::fputs(report.c_str(), out) < 0 || std::fflush(out) != 0) {
+        const int fault = errno != 0 ? errno : EIO;
+        quiet.Failed(fault);
+        Complain(err, std::string("задачи записаны, но не удаётся записать отчёт: ") + std::strerror(fault));
+        return ExitWriteError;
+    }
+    return ExitNormal;
+}
+
+}  // namespace transport

@@ -1,0 +1,154 @@
+#include "explain/summary.h"
+
+namespace transport {
+
+namespace {
+
+std::string SumText(const Vector6& v, int count, int64_t sum) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) text += (k > 1 ? " + " : "") + std::to_string(v[k]);
+    return text + " = " + std::to_string(sum);
+}
+
+}  // namespace
+
+Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
+    Summary summary;
+    for (int i = 1; i <= problem.Na; ++i) summary.sumA += problem.A[i];
+    for (int j = 1; j <= problem.Nb; ++j) summary.sumB += problem.B[j];
+    ProblemState typed;
+    typed.Na = static_cast<uint8_t>(problem.Na);
+    typed.Nb = static_cast<uint8_t>(problem.Nb);
+    typed.SumA = static_cast<int32_t>(summary.sumA);
+    typed.SumB = static_cast<int32_t>(summary.sumB);
+    summary.balance = BalanceOf(typed);
+    summary.maximum = problem.maximum;
+    summary.prohibitedRoutes = problem.HasProhibited();
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            if (state.Plan[i][j] <= 0) continue;
+            Route route;
+            route.supplier = i;
+            route.consumer = j;
+            route.amount = state.Plan[i][j];
+            route.fictitious = i > problem.Na || j > problem.Nb;
+            route.fromFictitious = i > problem.Na;
+            route.cost = route.fictitious ? 0 : problem.Cost[i][j];
+            route.costM = !route.fictitious && problem.prohibited[i][j] != 0 ? (problem.maximum ? -1 : 1) : 0;
+            summary.F += int64_t{route.cost} * route.amount;
+            summary.FM += int64_t{route.costM} * route.amount;
+            summary.routes.push_back(route);
+        }
+    return summary;
+}
+
+std::string BalanceText(const Summary& summary, const TypedProblem& problem) {
+    std::string text = "Баланс: запасы " + SumText(problem.A, problem.Na, summary.sumA) + ", потребности " +
+                       SumText(problem.B, problem.Nb, summary.sumB);
+    const std::string amount = std::to_string(summary.balance.amount);
+    switch (summary.balance.kind) {
+    case BalanceKind::Closed: return text + "; задача закрытая.";
+    case BalanceKind::FictitiousConsumer:
+        return text + "; задача открытая: запасы больше потребностей на " + amount +
+               ", добавлен фиктивный потребитель B" + std::to_string(summary.balance.index) + " с потребностью " + amount +
+               " и нулевыми стоимостями.";
+    case BalanceKind::FictitiousSupplier:
+        return text + "; задача открытая: потребности больше запасов на " + amount +
+               ", добавлен фиктивный поставщик A" + std::to_string(summary.balance.index) + " с запасом " + amount +
+               " и нулевыми стоимостями.";
+    }
+    return text;
+}
+
+std::string RouteName(const Route& route) {
+    std::string name(1, 'A');
+    name += std::to_string(route.supplier);
+    name += " -> B";
+    name += std::to_string(route.consumer);
+    return name;
+}
+
+std::string FictitiousNote(const Route& route) {
+    if (!route.fictitious) return {};
+    if (route.fromFictitious)
+        return "фиктивный поставщик: потребитель B" + std::to_string(route.consumer) + " недополучает столько";
+    return "фиктивный потребитель: столько остаётся у поставщика A" + std::to_string(route.supplier);
+}
+
+std::string ObjectiveText(const Summary& summary) {
+    std::string terms;
+    for (const Route& route : summary.routes) {
+        if (route.fictitious) continue;
+        std::string term = RouteCostText(route) + "×" + std::to_string(route.amount);
+        // A route of profit -M on the maximum is subtracted: "1×10 - M×5", not "1×10 + -M×5".
+        if (!terms.empty()) {
+            const bool negative = term[0] == '-';
+            terms += negative ? " - " : " + ";
+            if (negative) term.erase(0, 1);
+        }
+        terms += term;
+    }
+    if (terms.empty()) terms.push_back('0');
+    std::string text = "F = ";
+    text += terms;
+    text += " = ";
+    text += summary.FM != 0 ? MNumberString(MNumber{summary.FM, summary.F}) : std::to_string(summary.F);
+    if (summary.maximum) text += " (максимум)";
+    return text;
+}
+
+std::string RouteCostText(const Route& route) {
+    if (route.costM != 0) return route.costM > 0 ? "M" : "-M";
+    return std::to_string(route.cost);
+}
+
+std::string ProhibitedRoutesText(const Summary& summary) {
+    std::string names;
+    for (const Route& route : summary.routes)
+        if (route.costM != 0) {
+            if (!names.empty()) names += ", ";
+            names += RouteName(route);
+            names += " (" + std::to_string(route.amount) + ")";
+        }
+    if (names.empty()) return {};
+    return "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: " + names + ".";
+}
+
+std::string MaximumText(const Summary& summary) {
+    return summary.maximum ? "Задача на максимум: стоимости - это прибыль, F - наибольшая." : "";
+}
+
+std::string FirstPlanText(const Summary& summary) {
+    std::string text = "Первый план: ";
+    text += FirstPlanMethodTitle(summary.start);
+    text += " (--start ";
+    text += FirstPlanMethodName(summary.start);
+    text += ").";
+    return text;
+}
+
+std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start) {
+    Summary summary = SummaryOf(problem, state);
+    summary.start = start;
+    return SummaryText(summary, problem);
+}
+
+std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
+    std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
+    if (summary.maximum) text += MaximumText(summary) + "\n";
+    text += "\nОптимальный план перевозок:\n";
+    for (const Route& route : summary.routes) {
+        std::string amount = std::to_string(route.amount);
+        text += "  " + RouteName(route) + "  " + std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount;
+        if (route.fictitious) text += "  " + FictitiousNote(route);
+        text += "\n";
+    }
+    if (summary.routes.empty()) text += "  (ничего не перевозится)\n";
+    text += "\n";
+    text += ObjectiveText(summary);
+    text += "\n";
+    if (const std::string prohibited = ProhibitedRoutesText(summary); !prohibited.empty()) text += prohibited + "\n";
+    return text;
+}
+
+}  // namespace transport

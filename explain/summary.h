@@ -1,0 +1,67 @@
+// The result of a solved problem as a student copies it into a report: the balance, the
+// optimal plan as routes with their amounts, and F written out term by term.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/problem_state.h"
+#include "model/typed_problem.h"
+#include "solver/balance.h"
+#include "solver/first_plan_method.h"
+
+namespace transport {
+
+struct Route {
+    int supplier = 0;  // i of A[i]
+    int consumer = 0;  // j of B[j]
+    int32_t amount = 0;
+    int32_t cost = 0;
+    bool fictitious = false;  // from the fictitious supplier or to the fictitious consumer
+    bool fromFictitious = false;  // from the fictitious supplier: a need left short
+    int32_t costM = 0;            // a prohibited route: 1 (its cost M), -1 on the maximum (-M)
+};
+
+struct Summary {
+    int64_t sumA = 0;
+    int64_t sumB = 0;
+    Balance balance;              // closed, or the fictitious supplier or consumer and its amount
+    std::vector<Route> routes;    // the cells that ship something, row by row
+    int64_t F = 0;                // the sum of cost x amount over the routes
+    FirstPlanMethod start = FirstPlanMethod::Rows;  // how the first plan was built
+    // --- The variants of the problem ---
+    bool maximum = false;  // the costs are profits, F the largest
+    bool prohibitedRoutes = false;  // some cost is M
+    int64_t FM = 0;        // the multiple of M in F: the amounts on prohibited routes
+    // --- end of the variants ---
+};
+
+// "M", "-M" or the number: the cost of a route as the table shows it.
+std::string RouteCostText(const Route& route);
+// "Нет допустимого плана: ..." naming the prohibited routes the plan uses; empty when it uses none.
+std::string ProhibitedRoutesText(const Summary& summary);
+// "Задача на максимум: ..." on the maximum; empty otherwise.
+std::string MaximumText(const Summary& summary);
+
+// The summary of a run that ended at the optimum: problem as typed, state at the end.
+Summary SummaryOf(const TypedProblem& problem, const ProblemState& state);
+
+// The parts of the summary as text lines (UTF-8).
+std::string BalanceText(const Summary& summary, const TypedProblem& problem);
+std::string RouteName(const Route& route);
+// What a fictitious route means; empty for a real one.
+std::string FictitiousNote(const Route& route);
+// "F = 4×70 + 6×50 = 580": the terms of the real routes (a fictitious route costs nothing).
+std::string ObjectiveText(const Summary& summary);
+
+// "Первый план: северо-западный угол (--start northwest)."
+std::string FirstPlanText(const Summary& summary);
+
+// The whole summary as plain text.
+std::string SummaryText(const Summary& summary, const TypedProblem& problem);
+
+// The summary of a run that ended at the optimum, its first plan built by start, as text.
+std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start);
+
+}  // namespace transport

@@ -1,0 +1,406 @@
+#include "files/problem_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "console/utf8.h"
+#include "files/shown_name.h"
+
+namespace transport {
+
+namespace {
+
+constexpr size_t ShownDigits = 20;           // digits of a too long number shown in a message
+constexpr int64_t ValueCap = 1000000000000;  // a value beyond every limit; larger ones stay here
+
+bool IsBlank(uint8_t b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\v' || b == '\f'; }
+bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
+bool IsLetter(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+// A byte no text file holds: NUL and the control characters other than the blanks.
+bool IsBinary(uint8_t b) { return (b < 0x20 && !IsBlank(b)) || b == 0x7F; }
+
+std::string Hex(uint32_t value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
+
+// A character takes one column: its first byte moves on, the bytes that follow it in its
+// UTF-8 sequence do not; a stray byte counts as a character of its own.
+void StepColumn(uint8_t b, long& column, size_t& following) {
+    if (following > 0 && IsUtf8Continuation(b)) {
+        --following;
+        return;
+    }
+    ++column;
+    const size_t length = Utf8SequenceLength(b);
+    following = length > 0 ? length - 1 : 0;
+}
+
+// CR, LF and CR LF each end a line: whether the byte ends one (an LF right after a CR does
+// not: it is the second half of the line end the CR made).
+bool EndsLine(uint8_t b, bool& afterCr) {
+    const bool ends = b == '\r' || (b == '\n' && !afterCr);
+    afterCr = b == '\r';
+    return ends;
+}
+
+}  // namespace
+
+ProblemParser::ProblemParser(std::string_view name) : name_(ShownName(name)) {}
+
+size_t ProblemParser::Needed() const {
+    if (numbers_ < 2) return std::numeric_limits<size_t>::max();
+    return static_cast<size_t>(2 + problem_.Na + problem_.Nb + problem_.Na * problem_.Nb);
+}
+
+std::string ProblemParser::Role(size_t index) const {
+    if (index == 0) return "число поставщиков Na";
+    if (index == 1) return "число потребителей Nb";
+    const int k = static_cast<int>(index) - 2;
+    if (k < problem_.Na) return "запас A" + std::to_string(k + 1);
+    if (k < problem_.Na + problem_.Nb) return "потребность B" + std::to_string(k - problem_.Na + 1);
+    const int cell = k - problem_.Na - problem_.Nb;
+    return "стоимость A" + std::to_string(cell / problem_.Nb + 1) + " - B" + std::to_string(cell % problem_.Nb + 1);
+}
+
+// What the file must hold at the place of the number being read (or the next one).
+std::string ProblemParser::Expected() const {
+    if (numbers_ >= Needed())
+        return "после последнего числа (" + Role(numbers_ - 1) + ") допустимы только пробелы и комментарии";
+    std::string range = numbers_ < 2 ? "от 2 до " + std::to_string(MaxCount)
+                        : numbers_ < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)
+                            ? "от 0 до " + std::to_string(MaxQuantity)
+                            : "от 0 до " + std::to_string(MaxCost);
+    return "ожидается " + Role(numbers_) + ", целое число " + range;
+}
+
+bool ProblemParser::Fail(long line, long column, const std::string& what) {
+    if (error_.empty()) error_ = name_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
+    return false;
+}
+
+// Bytes beyond ASCII outside a comment, now in wide_ as far as they go: a character, or a
+// sequence that is not UTF-8 (named by its bytes, never as a character).
+bool ProblemParser::FailCharacter() {
+    const Utf8Character character = DecodeUtf8(wide_);
+    if (!character.valid || character.length != wide_.size()) {
+        if (wide_.size() == 1)
+            return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+        std::string bytes;
+        for (char c : wide_) bytes += (bytes.empty() ? "0x" : " 0x") + Hex(static_cast<uint8_t>(c), 2);
+        return Fail(line_, wideColumn_, "неверная последовательность UTF-8 (байты " + bytes + "): " + Expected());
+    }
+    const uint32_t code = character.code;
+    if (code == 0x2212)  // the minus sign of typesetting
+        return Fail(line_, wideColumn_, "знак «" + wide_ + "»: " + Expected() + " без знака");
+    if ((code == 0x41C || code == 0x43C) && word_.empty()) {  // М and м: M for a cost
+        const std::string shown = wide_;
+        wide_.clear();
+        return StartWord(shown, wideColumn_);
+    }
+    const bool cyrillic = code >= 0x400 && code <= 0x4FF;
+    return Fail(line_, wideColumn_,
+                std::string(cyrillic ? "буква «" : "символ «") + wide_ + "» (U+" + Hex(code, 4) + "): " + Expected());
+}
+
+bool ProblemParser::EndNumber() {
+    afterDigits_ = false;
+    const size_t index = numbers_;
+    int64_t low = 0;
+    int64_t high = MaxCost;
+    if (index < 2) {
+        low = 2;
+        high = MaxCount;
+    } else if (index < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)) {
+        high = MaxQuantity;
+    }
+    if (value_ < low || value_ > high) {
+        const std::string shown = digits_.size() > ShownDigits ? digits_.substr(0, ShownDigits) + "…" : digits_;
+        return Fail(numberLine_, numberColumn_, "число " + shown + " вне пределов: " + Expected());
+    }
+    const auto value = static_cast<int32_t>(value_);
+    const int k = static_cast<int>(index) - 2;
+    if (index == 0) {
+        problem_.Na = value;
+    } else if (index == 1) {
+        problem_.Nb = value;
+    } else if (k < problem_.Na) {
+        problem_.A[k + 1] = value;
+    } else if (k < problem_.Na + problem_.Nb) {
+        problem_.B[k - problem_.Na + 1] = value;
+    } else {
+        const int cell = k - problem_.Na - problem_.Nb;
+        problem_.Cost[cell / problem_.Nb + 1][cell % problem_.Nb + 1] = value;
+    }
+    ++numbers_;
+    return true;
+}
+
+// --- The variants of the problem ---
+
+bool ProblemParser::AtCost() const {
+    return numbers_ >= 2 + static_cast<size_t>(problem_.Na + problem_.Nb) && numbers_ < Needed();
+}
+
+// A letter outside a number: the beginning of max (before every number) or an M for a cost;
+// any other letter is wrong, as it always was.
+bool ProblemParser::StartWord(const std::string& shown, long column) {
+    const bool m = shown == "M" || shown == "m" || shown == "М" || shown == "м";
+    const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
+    if (!(m && AtCost()) && !maxWord)
+        return Fail(line_, column, "буква «" + shown + "»" + (shown.size() > 1 ? " (U+" + Hex(DecodeUtf8(shown).code, 4) + ")" : "") +
+                                       ": " + Expected());
+    word_ = shown.size() == 1 ? std::string(1, static_cast<char>(shown[0] | 0x20)) : std::string("m");
+    wordShown_ = shown;
+    wordLine_ = line_;
+    wordColumn_ = column;
+    return true;
+}
+
+// The word is whole: max makes the problem one on the maximum, M the cost a prohibited route.
+bool ProblemParser::EndWord() {
+    const std::string word = word_;
+    word_.clear();
+    if (word == "max" && numbers_ == 0) {
+        problem_.maximum = true;
+        return true;
+    }
+    if (word == "m" && AtCost()) {
+        const int cell = static_cast<int>(numbers_) - 2 - problem_.Na - problem_.Nb;
+        const int i = cell / problem_.Nb + 1;
+        const int j = cell % problem_.Nb + 1;
+        problem_.Cost[i][j] = 0;
+        problem_.prohibited[i][j] = 1;
+        ++numbers_;
+        return CheckRoutes(i, j);
+    }
+    return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
+}
+
+// Once the last cost of a row or a column is read: a supplier or a consumer whose every route
+// is prohibited is refused at that cost.
+bool ProblemParser::CheckRoutes(int i, int j) {
+    if (j == problem_.Nb) {
+        bool route = false;
+        for (int k = 1; k <= problem_.Nb; ++k) route = route || problem_.prohibited[i][k] == 0;
+        if (!route)
+            return Fail(wordLine_, wordColumn_,
+                        "у поставщика A" + std::to_string(i) + " все маршруты запрещены (M): ему некуда везти");
+    }
+    if (i == problem_.Na) {
+        bool route = false;
+        for (int k = 1; k <= problem_.Na; ++k) route = route || problem_.prohibited[k][j] == 0;
+        if (!route)
+            return Fail(wordLine_, wordColumn_,
+                        "у потребителя B" + std::to_string(j) + " все маршруты запрещены (M): ему не от кого получить");
+    }
+    return true;
+}
+
+// --- end of the variants ---
+
+bool ProblemParser::Take(uint8_t b) {
+    ++bytes_;
+    StepColumn(b, column_, following_);
+    if (bytes_ > MaxProblemFileBytes)
+        return FailHere("файл длиннее " + std::to_string(MaxProblemFileBytes >> 20) +
+                        " МиБ, это не файл задачи (в нём несколько сотен байт)");
+    const bool lineEnd = EndsLine(b, afterCr_);
+    if (!wide_.empty()) {
+        if (IsUtf8Continuation(b)) {
+            wide_.push_back(static_cast<char>(b));
+            if (wide_.size() == wideLength_) return FailCharacter();
+            return true;
+        }
+        return FailCharacter();  // a sequence cut short
+    }
+    if (IsBinary(b)) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+    if (b == '\n' || b == '\r') {
+        if (afterDigits_ && !EndNumber()) return false;
+        if (!comment_ && !word_.empty() && !EndWord()) return false;
+        comment_ = false;
+        if (lineEnd) ++line_;
+        column_ = 0;
+        return true;
+    }
+    if (comment_) return true;
+    if (!word_.empty()) {
+        if (IsBlank(b) || b == '#') {
+            if (!EndWord()) return false;
+        } else if (IsLetter(b) && numbers_ == 0 && std::string("max").compare(0, word_.size() + 1, word_ + char(b | 0x20)) == 0) {
+            word_.push_back(static_cast<char>(b | 0x20));
+            return true;
+        } else {
+            return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
+        }
+    }
+    if (IsDigit(b)) {
+        if (!afterDigits_) {
+            if (numbers_ >= Needed())
+                return FailHere("лишнее число: в задаче " + std::to_string(problem_.Na) + "x" + std::to_string(problem_.Nb) +
+                                " чисел должно быть " + std::to_string(Needed()) + " (2 + " +
+                                std::to_string(problem_.Na) + " + " + std::to_string(problem_.Nb) + " + " +
+                                std::to_string(problem_.Na) + "·" + std::to_string(problem_.Nb) + ")");
+            afterDigits_ = true;
+            digits_.clear();
+            value_ = 0;
+            numberLine_ = line_;
+            numberColumn_ = column_;
+        }
+        if (digits_.size() <= ShownDigits) digits_.push_back(static_cast<char>(b));
+        value_ = std::min(value_ * 10 + (b - '0'), ValueCap);
+        return true;
+    }
+    if (IsBlank(b) || b == '#') {
+        if (afterDigits_ && !EndNumber()) return false;
+        if (b == '#') comment_ = true;
+        return true;
+    }
+    if (b >= 0x80) {
+        wideLength_ = Utf8SequenceLength(b);
+        if (wideLength_ == 0) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        wide_.assign(1, static_cast<char>(b));
+        wideColumn_ = column_;
+        return true;
+    }
+    const std::string shown(1, static_cast<char>(b));
+    if (IsLetter(b) && !afterDigits_) return StartWord(shown, column_);
+    if (b == '-' || b == '+') return FailHere("знак «" + shown + "»: " + Expected() + " без знака");
+    if (afterDigits_ && (b == '.' || b == '/')) return FailHere("дробное число: " + Expected());
+    if (b == ',')
+        return FailHere("запятая: числа разделяются пробелами или переводами строк, дробные числа недопустимы; " +
+                        Expected());
+    return FailHere(std::string(IsLetter(b) ? "буква «" : "символ «") + shown + "»: " + Expected());
+}
+
+// A byte order mark at the start is no character, however the pieces split it: the first bytes
+// are held until they are a whole mark (passed over) or cannot be one (taken as they come).
+bool ProblemParser::TakeStart(std::string_view& piece) {
+    static constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    while (!startKnown_ && !piece.empty()) {
+        start_.push_back(piece.front());
+        piece.remove_prefix(1);
+        if (start_ == Mark) {
+            startKnown_ = true;
+            bytes_ = Mark.size();
+        } else if (Mark.substr(0, start_.size()) != start_) {
+            startKnown_ = true;
+            for (char c : start_)
+                if (!Take(static_cast<uint8_t>(c))) return false;
+        }
+    }
+    return true;
+}
+
+bool ProblemParser::Feed(std::string_view piece) {
+    if (!error_.empty()) return false;
+    if (!TakeStart(piece)) return false;
+    for (char c : piece)
+        if (!Take(static_cast<uint8_t>(c))) return false;
+    return true;
+}
+
+bool ProblemParser::CheckHead(std::string_view head) {
+    if (!error_.empty()) return false;
+    head = head.substr(0, HeadBytes);
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);  // as Feed passes it over
+    long line = 1;
+    long column = 0;
+    size_t following = 0;
+    bool afterCr = false;
+    for (size_t k = 0; k < head.size(); ++k) {
+        const auto b = static_cast<uint8_t>(head[k]);
+        StepColumn(b, column, following);
+        if (IsBinary(b)) return Fail(line, column, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        if (EndsLine(b, afterCr)) ++line;
+        if (b == '\n' || b == '\r') column = 0;
+    }
+    return true;
+}
+
+bool ProblemParser::Finish() {
+    if (!error_.empty()) return false;
+    if (!startKnown_) {  // a file shorter than a mark, whose bytes begin one
+        startKnown_ = true;
+        for (char c : start_)
+            if (!Take(static_cast<uint8_t>(c))) return false;
+    }
+    if (!wide_.empty()) return FailCharacter();  // a sequence cut short by the end
+    if (afterDigits_ && !EndNumber()) return false;
+    if (!word_.empty() && !EndWord()) return false;
+    if (numbers_ == 0) return Fail(line_, column_ + 1, "в файле нет чисел: " + Expected());
+    if (numbers_ < Needed())
+        return Fail(line_, column_ + 1,
+                    "файл кончился: " + Expected() + " (чисел прочитано " + std::to_string(numbers_) +
+                        (numbers_ >= 2 ? " из " + std::to_string(Needed()) : "") + ")");
+    return true;
+}
+
+std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error) {
+    ProblemParser parser(name);
+    if (parser.CheckHead(text) && parser.Feed(text) && parser.Finish()) return parser.Problem();
+    error = parser.Error();
+    return std::nullopt;
+}
+
+std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = ShownName(path) + ": не удаётся открыть: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        error = ShownName(path) + ": это каталог, а не файл задачи";
+        return std::nullopt;
+    }
+    ProblemParser parser(path);
+    std::vector<char> buffer(HeadBytes);
+    bool good = true;
+    bool head = true;
+    for (;;) {
+        // The first piece is the whole head of the file (or all of it), as CheckHead wants it.
+        size_t got = 0;
+        int fault = 0;
+        while (got < buffer.size()) {
+            const ssize_t part = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (part < 0 && errno == EINTR) continue;
+            if (part < 0) fault = errno;
+            if (part <= 0) break;
+            got += static_cast<size_t>(part);
+            if (!head) break;
+        }
+        if (fault != 0) {
+            error = ShownName(path) + ": ошибка чтения: " + std::strerror(fault);
+            ::close(fd);
+            return std::nullopt;
+        }
+        const std::string_view piece(buffer.data(), got);
+        if (head && !parser.CheckHead(piece)) {
+            good = false;
+            break;
+        }
+        head = false;
+        if (got == 0) break;
+        if (!parser.Feed(piece)) {
+            good = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (good && parser.Finish()) return parser.Problem();
+    error = parser.Error();
+    return std::nullopt;
+}
+
+}  // namespace transport

@@ -1,0 +1,94 @@
+// The problem file: whole numbers separated by white space, in the order Na Nb, the Na stocks,
+// the Nb needs and the Na x Nb costs row by row; '#' starts a comment that runs to the end of
+// its line. The limits are those of the typed entry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/typed_problem.h"
+
+namespace transport {
+
+// A problem file is a few hundred bytes; a longer one is refused where the reading reaches
+// this size, so that a wrong file (a log, a disk image, an endless pipe) is never read whole.
+inline constexpr size_t MaxProblemFileBytes = size_t{1} << 20;
+// The head of a file in which a byte no text holds marks the file as not text.
+inline constexpr size_t HeadBytes = size_t{1} << 16;
+
+// Reads the text of a problem file piece by piece, as it arrives, and stops at the first
+// fault. Messages name the file, the line and the column (counted in characters from 1).
+class ProblemParser {
+public:
+    // name: the file's name as the messages show it (ShownName makes it safe to print).
+    explicit ProblemParser(std::string_view name);
+
+    // Looks at the head of the file (its first HeadBytes bytes, or all of it) before anything
+    // is read: a byte no text holds (NUL, a control character other than the blanks) there
+    // makes the file not a text, whatever else is wrong before it. False when it is found.
+    bool CheckHead(std::string_view head);
+    // Takes the next piece of the file; false once the file is found wrong (see Error).
+    bool Feed(std::string_view piece);
+    // The end of the file; false when it is wrong (too few numbers).
+    bool Finish();
+
+    const std::string& Error() const { return error_; }
+    const TypedProblem& Problem() const { return problem_; }
+
+private:
+    bool Take(uint8_t byte);
+    bool TakeStart(std::string_view& piece);
+    bool EndNumber();
+    bool Fail(long line, long column, const std::string& what);
+    bool FailHere(const std::string& what) { return Fail(line_, column_, what); }
+    bool FailCharacter();
+    std::string Expected() const;
+    std::string Role(size_t index) const;
+    size_t Needed() const;
+
+    std::string name_;
+    std::string error_;
+    TypedProblem problem_;
+    size_t bytes_ = 0;
+    // The first bytes while they may still be a byte order mark, which pieces can split.
+    std::string start_;
+    bool startKnown_ = false;
+    size_t numbers_ = 0;
+    long line_ = 1;
+    long column_ = 0;       // of the byte being taken
+    size_t following_ = 0;  // bytes still to come of the character being taken
+    bool comment_ = false;
+    bool afterCr_ = false;  // the byte before was a CR (an LF now ends no further line)
+    // A number being read: its first digits (for messages), its value (saturated) and place.
+    std::string digits_;
+    int64_t value_ = 0;
+    long numberLine_ = 0;
+    long numberColumn_ = 0;
+    bool afterDigits_ = false;  // the byte before was a digit of a number
+    // A character outside a comment that is not ASCII: its bytes until it is whole.
+    std::string wide_;
+    size_t wideLength_ = 0;
+    long wideColumn_ = 0;
+    // --- The variants of the problem: the word max before the numbers, M for a cost ---
+    bool StartWord(const std::string& shown, long column);
+    bool EndWord();
+    bool AtCost() const;
+    bool CheckRoutes(int i, int j);
+    std::string word_;       // the letters of a word being read ("m", "ma", "max", "M")
+    std::string wordShown_;  // its first character as written, for a message
+    long wordLine_ = 0;
+    long wordColumn_ = 0;
+    // --- end of the variants ---
+};
+
+// Reads the file at path as a problem file. nullopt with error set when it cannot be read or
+// is wrong; the message starts with the path.
+std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error);
+
+// The same for a text in memory, named name in the messages.
+std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error);
+
+}  // namespace transport

@@ -1,0 +1,179 @@
+#include "reports/html_report.h"
+
+#include <array>
+
+#include "console/cp866.h"
+#include "files/shown_name.h"
+#include "table/texts.h"
+
+namespace transport {
+
+namespace {
+
+// The console's 16 colours.
+const char* const Palette[16] = {"#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa",
+                                 "#aa5500", "#aaaaaa", "#555555", "#5555ff", "#55ff55", "#55ffff",
+                                 "#ff5555", "#ff55ff", "#ffff55", "#ffffff"};
+
+// On paper the console's colours become inks that stay apart on white: the plan's values
+// black and bold, the grey zero of a completed basis grey, the ruling dark blue.
+const char* const PrintInk[16] = {"#000000", "#1a3a8a", "#006000", "#006060", "#a00000", "#800080",
+                                  "#7a4a00", "#8c8c8c", "#a0a0a0", "#0040c0", "#006a00", "#005a6a",
+                                  "#c00000", "#a000a0", "#000000", "#000000"};
+const char* const PrintPaper[8] = {"transparent", "#dde4ff", "#ddffdd", "#ddf6f6",
+                                   "#ffdddd", "#f6ddf6", "#f6ecd8", "#eeeeee"};
+
+std::string Style() {
+    std::string css =
+        "body{font-family:sans-serif;margin:1.5em;color:#000;background:#fff}"
+        "h1{font-size:1.5em}h2{font-size:1.3em;margin-top:2em}h3{font-size:1.05em;margin:1.2em 0 .4em}"
+        "pre.console{display:inline-block;margin:0;padding:.4em .6em;background:#000;color:#aaaaaa;"
+        "font-family:'DejaVu Sans Mono','Liberation Mono','Courier New',monospace;font-size:15px;"
+        "line-height:1.17}"
+        "table.summary{border-collapse:collapse;margin:.4em 0}"
+        "table.summary th,table.summary td{border:1px solid #888;padding:.15em .6em}"
+        "table.summary td.n{text-align:right}"
+        "p.objective{font-family:monospace;font-size:1.05em}section.screen p.step{margin:.3em 0 0}"
+        // Paper: three screens to an A4 page, each under a heading that names its file, the
+        // pause texts left out, white paper and dark inks.
+        "@page{size:A4;margin:10mm}"
+        "@media print{body{margin:0;font-size:9pt}h1{font-size:12pt;margin:0 0 2mm}"
+        "h2{font-size:11pt;margin:3mm 0 1mm;break-after:avoid}"
+        "h3{font-size:9pt;margin:1.5mm 0 .8mm;break-after:avoid}h3[data-file]::before{content:attr(data-file)}"
+        "section.screen,section.summary{break-inside:avoid}"
+        "pre.console{font-size:7.8pt;line-height:1.13;padding:1mm 1.5mm;background:#fff;color:#000;"
+        "border:.3mm solid #999}"
+        "pre.console .pause{visibility:hidden}section.screen p.step{font-size:8.5pt;margin:.6mm 0 0}";
+    for (int c = 0; c < 16; ++c) {
+        css += "pre.console .f" + std::to_string(c) + "{color:" + PrintInk[c] + (c == 14 ? ";font-weight:bold" : "") + "}";
+        if (c < 8) css += "pre.console .b" + std::to_string(c) + "{background:" + PrintPaper[c] + "}";
+    }
+    css += "}@media screen{";
+    for (int c = 0; c < 16; ++c) {
+        css += ".f" + std::to_string(c) + "{color:" + Palette[c] + "}";
+        if (c < 8) css += ".b" + std::to_string(c) + "{background:" + Palette[c] + "}";
+    }
+    return css + "}";
+}
+
+// The texts of a pause, which ask for a key and mean nothing on paper, longest first.
+const std::string& PauseText(int k) {
+    static const std::string pauses[] = {"(" + texts::PressAnyKey() + ")", texts::PressAnyKey(), texts::AnyKey};
+    return pauses[k];
+}
+constexpr int PauseTexts = 3;
+
+// Which cells of a row hold a pause text.
+std::array<bool, ScreenColumns + 1> PauseCells(const ScreenCells& cells, int row) {
+    std::string text;
+    for (int column = 1; column <= ScreenColumns; ++column)
+        text.push_back(static_cast<char>(cells[static_cast<size_t>(Console::Index(column, row))].ch));
+    std::array<bool, ScreenColumns + 1> pause{};
+    for (int k = 0; k < PauseTexts; ++k) {
+        const std::string& wanted = PauseText(k);
+        for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + wanted.size())) {
+            bool free = true;
+            for (size_t c = at; c < at + wanted.size(); ++c) free = free && !pause[c + 1];
+            if (free)
+                for (size_t c = at; c < at + wanted.size(); ++c) pause[c + 1] = true;
+        }
+    }
+    return pause;
+}
+
+void AppendRun(std::string& out, uint8_t attribute, bool pause, const std::string& text) {
+    out += "<span class=\"f" + std::to_string(attribute & 0x0F) + " b" + std::to_string((attribute >> 4) & 0x07) +
+           (pause ? " pause" : "") + "\">" + HtmlEscape(text) + "</span>";
+}
+
+std::string HtmlTableCell(const std::string& text, bool number = false) {
+    return std::string(number ? "<td class=\"n\">" : "<td>") + HtmlEscape(text) + "</td>";
+}
+
+}  // namespace
+
+std::string HtmlEscape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string HtmlScreen(const ScreenCells& cells) {
+    std::string out = "<pre class=\"console\">";
+    for (int row = 1; row <= ScreenRows; ++row) {
+        const auto pause = PauseCells(cells, row);
+        std::string run;
+        uint8_t attribute = cells[static_cast<size_t>(Console::Index(1, row))].attr;
+        bool paused = pause[1];
+        for (int column = 1; column <= ScreenColumns; ++column) {
+            const Cell& cell = cells[static_cast<size_t>(Console::Index(column, row))];
+            // A blank shows only its background, so it joins the run before it when that has one.
+            const bool same = pause[static_cast<size_t>(column)] == paused &&
+                              (cell.attr == attribute || (cell.ch == ' ' && ((cell.attr ^ attribute) & 0x70) == 0));
+            if (!same) {
+                AppendRun(out, attribute, paused, run);
+                run.clear();
+                attribute = cell.attr;
+                paused = pause[static_cast<size_t>(column)];
+            }
+            AppendUtf8(run, Cp866ToUnicode(cell.ch));
+        }
+        AppendRun(out, attribute, paused, run);
+        if (row < ScreenRows) out += "\n";
+    }
+    return out + "</pre>";
+}
+
+std::string HtmlPageStart() {
+    return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<title>Транспортная задача: решения методом потенциалов</title>\n<style>" +
+           Style() + "</style>\n</head>\n<body>\n<h1>Транспортная задача: решения методом потенциалов</h1>\n";
+}
+
+std::string HtmlSolvedFile(const SolvedFile& file) {
+    std::string out = "<article>\n<h2>" + HtmlEscape(ShownName(file.name)) + "</h2>\n";
+    // Each screen is a section of its own, kept whole on paper: a line in words about the
+    // screen's step goes inside it as <p class="step">, after the screen.
+    for (const ShownScreen& screen : file.run.screens) {
+        out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
+               HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n";
+        if (!screen.step.empty()) out += "<p class=\"step\">" + HtmlEscape(screen.step) + "</p>\n";
+        out += "</section>\n";
+    }
+    if (file.run.code != ExitNormal && file.run.code != ExitNoAdmissiblePlan) return out + "</article>\n";
+
+    const Summary& s = file.summary;
+    out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">Итог</h3>\n<table class=\"summary balance\">\n"
+           "<tr><th></th><th>сумма</th><th>слагаемые</th></tr>\n";
+    auto sumRow = [&](const char* name, const Vector6& v, int count, int64_t sum) {
+        std::string terms;
+        for (int k = 1; k <= count; ++k) terms += (k > 1 ? " + " : "") + std::to_string(v[k]);
+        out += "<tr>" + HtmlTableCell(name) + HtmlTableCell(std::to_string(sum), true) + HtmlTableCell(terms) + "</tr>\n";
+    };
+    sumRow("запасы", file.problem.A, file.problem.Na, s.sumA);
+    sumRow("потребности", file.problem.B, file.problem.Nb, s.sumB);
+    out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
+           "</p>\n";
+    if (s.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
+    out += "<table class=\"summary plan\">\n<caption>Оптимальный план перевозок</caption>\n<tr><th>маршрут</th><th>количество</th><th>стоимость</th><th></th></tr>\n";
+    for (const Route& route : s.routes)
+        out += "<tr>" + HtmlTableCell(RouteName(route)) + HtmlTableCell(std::to_string(route.amount), true) +
+               HtmlTableCell(RouteCostText(route), true) + HtmlTableCell(FictitiousNote(route)) + "</tr>\n";
+    out += "</table>\n<p class=\"objective\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
+    if (const std::string prohibited = ProhibitedRoutesText(s); !prohibited.empty())
+        out += "<p class=\"prohibited\">" + HtmlEscape(prohibited) + "</p>\n";
+    out += "</section>\n</article>\n";
+    return out;
+}
+
+std::string HtmlPageEnd() { return "</body>\n</html>\n"; }
+
+}  // namespace transport

@@ -1,0 +1,212 @@
+#include "reports/sheets.h"
+
+#include <vector>
+
+#include "reports/html_report.h"
+
+namespace transport {
+
+namespace {
+
+constexpr int LabelWidth = 6;  // the names of the rows in the text tables
+constexpr int CellWidth = 8;   // a column of the text tables: six digits and room
+
+// "A3", "B4*": a row's or a column's name, marked when it is fictitious.
+std::string Name(char letter, int n, bool mark = false) {
+    std::string name(1, letter);
+    name += std::to_string(n);
+    if (mark) name += '*';
+    return name;
+}
+
+std::string RightAligned(const std::string& text, int width) {
+    int characters = 0;  // UTF-8: count the characters, not the bytes
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return std::string(characters < width ? static_cast<size_t>(width - characters) : 0, ' ') + text;
+}
+
+std::string LeftAligned(const std::string& text, int width) {
+    int characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return text + std::string(characters < width ? static_cast<size_t>(width - characters) : 0, ' ');
+}
+
+// A table of numbers with its row and column names: the cells row by row ("" for an empty
+// cell), a last column of stocks and a last row of needs.
+struct SmallTable {
+    std::vector<std::string> columns;           // B1, ..., then the stocks' heading
+    std::vector<std::string> rows;              // A1, ..., then the needs' heading
+    std::vector<std::vector<std::string>> cells;  // rows x columns, the margins included
+    std::vector<bool> fictitiousColumn, fictitiousRow;
+    std::string note;                           // what the mark * means, or ""
+};
+
+std::string TableText(const SmallTable& table) {
+    std::string text = LeftAligned("", LabelWidth);
+    for (const std::string& column : table.columns) text += RightAligned(column, CellWidth);
+    text += "\n";
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        std::string line = LeftAligned(table.rows[r], LabelWidth);
+        for (const std::string& cell : table.cells[r]) line += RightAligned(cell, CellWidth);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + "\n";
+    }
+    if (!table.note.empty()) text += table.note + "\n";
+    return text;
+}
+
+std::string TableHtml(const SmallTable& table, const char* kind) {
+    std::string out = std::string("<table class=\"") + kind + "\">\n<tr><th></th>";
+    for (size_t c = 0; c < table.columns.size(); ++c)
+        out += std::string(c + 1 == table.columns.size() ? "<th class=\"margin\">" : "<th>") +
+               HtmlEscape(table.columns[c]) + "</th>";
+    out += "</tr>\n";
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const bool margin = r + 1 == table.rows.size();
+        out += std::string(margin ? "<tr class=\"margin\">" : "<tr>") + "<th>" + HtmlEscape(table.rows[r]) + "</th>";
+        for (size_t c = 0; c < table.cells[r].size(); ++c) {
+            const bool fictitious = (c < table.fictitiousColumn.size() && table.fictitiousColumn[c]) ||
+                                    (r < table.fictitiousRow.size() && table.fictitiousRow[r]);
+            const bool stock = c + 1 == table.cells[r].size();
+            std::string cls = stock ? "margin" : "";
+            if (fictitious) cls += cls.empty() ? "fictitious" : " fictitious";
+            out += (cls.empty() ? std::string("<td>") : "<td class=\"" + cls + "\">") + HtmlEscape(table.cells[r][c]) +
+                   "</td>";
+        }
+        out += "</tr>\n";
+    }
+    out += "</table>\n";
+    if (!table.note.empty()) out += "<p class=\"note\">" + HtmlEscape(table.note) + "</p>\n";
+    return out;
+}
+
+// The optimal plan with the balanced problem's margins: a fictitious row or column marked *.
+SmallTable PlanTable(const SolvedFile& file) {
+    const TypedProblem& p = file.problem;
+    const Summary& s = file.summary;
+    const int na = p.Na + (s.balance.kind == BalanceKind::FictitiousSupplier ? 1 : 0);
+    const int nb = p.Nb + (s.balance.kind == BalanceKind::FictitiousConsumer ? 1 : 0);
+    SmallTable table;
+    for (int j = 1; j <= nb; ++j) {
+        table.columns.push_back(Name('B', j, j > p.Nb));
+        table.fictitiousColumn.push_back(j > p.Nb);
+    }
+    table.columns.push_back("запас");
+    table.fictitiousColumn.push_back(false);
+    for (int i = 1; i <= na; ++i) {
+        table.rows.push_back(Name('A', i, i > p.Na));
+        table.fictitiousRow.push_back(i > p.Na);
+    }
+    table.rows.push_back("нужда");
+    table.cells.assign(static_cast<size_t>(na + 1), std::vector<std::string>(static_cast<size_t>(nb + 1)));
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = "·";
+    for (const Route& route : s.routes)
+        table.cells[static_cast<size_t>(route.supplier - 1)][static_cast<size_t>(route.consumer - 1)] =
+            std::to_string(route.amount);
+    for (int i = 1; i <= na; ++i)
+        table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(nb)] =
+            std::to_string(i > p.Na ? int64_t{s.balance.amount} : int64_t{p.A[i]});
+    for (int j = 1; j <= nb; ++j)
+        table.cells[static_cast<size_t>(na)][static_cast<size_t>(j - 1)] =
+            std::to_string(j > p.Nb ? int64_t{s.balance.amount} : int64_t{p.B[j]});
+    if (s.balance.kind == BalanceKind::FictitiousConsumer)
+        table.note = "* " + Name('B', nb) + " — фиктивный потребитель: остатки запасов";
+    if (s.balance.kind == BalanceKind::FictitiousSupplier)
+        table.note = "* " + Name('A', na) + " — фиктивный поставщик: недопоставки";
+    return table;
+}
+
+// The problem as given: costs, stocks and needs.
+SmallTable ProblemTable(const TypedProblem& p) {
+    SmallTable table;
+    for (int j = 1; j <= p.Nb; ++j) table.columns.push_back(Name('B', j));
+    table.columns.push_back("запас");
+    for (int i = 1; i <= p.Na; ++i) table.rows.push_back(Name('A', i));
+    table.rows.push_back("нужда");
+    table.cells.assign(static_cast<size_t>(p.Na + 1), std::vector<std::string>(static_cast<size_t>(p.Nb + 1)));
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j)
+            table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = std::to_string(p.Cost[i][j]);
+        table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(p.Nb)] = std::to_string(p.A[i]);
+    }
+    for (int j = 1; j <= p.Nb; ++j)
+        table.cells[static_cast<size_t>(p.Na)][static_cast<size_t>(j - 1)] = std::to_string(p.B[j]);
+    return table;
+}
+
+std::string Unfinished(const SolvedFile& file) {
+    return "решение не доведено до конца (код " + std::to_string(file.run.code) + ")";
+}
+
+std::string Objective(const SolvedFile& file) { return "F = " + std::to_string(file.summary.F); }
+
+}  // namespace
+
+std::string VariantLabel(const std::string& name) {
+    const size_t slash = name.find_last_of('/');
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    const size_t dot = base.find('.');
+    if (dot != std::string::npos) base.resize(dot);
+    if (base.empty() || base.size() > 9 || base.find_first_not_of("0123456789") != std::string::npos) return name;
+    return "Вариант " + std::to_string(std::stoul(base));
+}
+
+std::string AnswerText(const SolvedFile& file) {
+    const std::string label = VariantLabel(file.name);
+    std::string text = FileHeadingText(file.name);
+    if (file.run.code != ExitNormal) return text + Unfinished(file) + "\n";
+    text += (label != file.name ? label + ": " : "") + Objective(file) + "\n";
+    return text + TableText(PlanTable(file));
+}
+
+std::string HandoutText(const std::string& name, const TypedProblem& problem) {
+    return VariantLabel(name) + "\n" + TableText(ProblemTable(problem));
+}
+
+std::string HtmlAnswer(const SolvedFile& file) {
+    const std::string label = VariantLabel(file.name);
+    std::string out = "<div class=\"card\">\n<h2>" + HtmlEscape(label) + "</h2>\n";
+    if (label != file.name) out += "<p class=\"file\">" + HtmlEscape(file.name) + "</p>\n";
+    if (file.run.code != ExitNormal) return out + "<p>" + HtmlEscape(Unfinished(file)) + "</p>\n</div>\n";
+    return out + "<p class=\"objective\">" + HtmlEscape(Objective(file)) + "</p>\n" +
+           TableHtml(PlanTable(file), "plan") + "</div>\n";
+}
+
+std::string HtmlHandout(const std::string& name, const TypedProblem& problem) {
+    return "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(name)) + "</h2>\n" +
+           TableHtml(ProblemTable(problem), "problem") + "</div>\n";
+}
+
+std::string HtmlSheetStart(SolveSheet sheet) {
+    const bool answers = sheet == SolveSheet::Answers;
+    const std::string title = answers ? "Транспортная задача: ответы" : "Транспортная задача: варианты";
+    const std::string task = answers ? "Оптимальные планы перевозок и значения F."
+                                     : "Найдите оптимальный план перевозок методом потенциалов: "
+                                       "в таблице стоимости перевозки единицы груза, запасы поставщиков A "
+                                       "и потребности потребителей B.";
+    const std::string css =
+        "body{font-family:sans-serif;margin:1.5em;color:#000;background:#fff}"
+        "h1{font-size:1.3em;margin:0 0 .3em}p.task{margin:0 0 .8em}"
+        "div.card{display:inline-block;vertical-align:top;box-sizing:border-box;break-inside:avoid;"
+        "margin:0 .5em .8em 0;padding:.3em .6em .5em;border:1px dashed #999}"
+        "div.card h2{font-size:1.05em;margin:0 0 .2em}p.file{font-size:.8em;color:#555;margin:0}"
+        "p.objective{font-family:monospace;font-weight:bold;margin:.2em 0}p.note{font-size:.8em;margin:.2em 0 0}"
+        "table{border-collapse:collapse;font-family:'DejaVu Sans Mono','Liberation Mono',monospace}"
+        "th,td{border:1px solid #777;padding:.1em .4em;text-align:right;min-width:2.2em}"
+        "th{font-weight:normal;background:#f0f0f0}.margin{font-style:italic}"
+        "tr.margin td,td.margin{background:#f7f7f7}td.fictitious{color:#666;background:#eee}"
+        "@page{size:A4;margin:10mm}"
+        "@media print{body{margin:0;font-size:9pt}" +
+        std::string(answers ? "div.card{width:31.5%;margin-right:1%}div.card table{width:100%;font-size:8.5pt}"
+                            "th,td{min-width:0;padding:.05em .25em}"
+                          : "div.card{width:48%;margin-right:1%;font-size:11pt}") +
+        "th,td{-webkit-print-color-adjust:exact;print-color-adjust:exact}}";
+    return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+           "</title>\n<style>" + css + "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n<p class=\"task\">" +
+           HtmlEscape(task) + "</p>\n";
+}
+
+std::string HtmlSheetEnd() { return "</body>\n</html>\n"; }
+
+}  // namespace transport

@@ -1,0 +1,34 @@
+// What transport --solve writes for each problem file: its screens and its summary, as text
+// or as one HTML page.
+#pragma once
+
+#include <string>
+
+#include "explain/summary.h"
+#include "model/typed_problem.h"
+#include "reports/solve_run.h"
+
+namespace transport {
+
+struct SolvedFile {
+    std::string name;
+    TypedProblem problem;
+    SolvedRun run;
+    Summary summary;  // when the run ended at the optimum (code 0)
+};
+
+// The problem run to its end, and its summary when it ended at the optimum; the screens are
+// kept only when asked for.
+SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options = {},
+                     bool keepScreens = true);
+
+// The line over a file's part of the text.
+std::string FileHeadingText(const std::string& name);
+
+// The screens in the transcript's text form (25 rows, trailing blanks trimmed, a line of 80
+// dashes between screens), each screen whose step is explained followed by a line of dashes and
+// its line in words; then, for a run that ended at the optimum, a line of dashes and
+// the summary.
+std::string SolvedText(const SolvedFile& file);
+
+}  // namespace transport

@@ -1,0 +1,72 @@
+#include "reports/solve_run.h"
+
+#include <utility>
+
+#include "console/screen_text.h"
+#include "explain/step_explanation.h"
+#include "session/run_assembly.h"
+
+namespace transport {
+
+namespace {
+
+// A space at every pause; each pause's screen is kept with its heading, which names the step the
+// run last told of, and with the line in words of that step when it has one.
+class PauseKeys : public KeySource {
+public:
+    explicit PauseKeys(std::vector<ShownScreen>* screens) : screens_(screens) {}
+
+    void Heard(const StepReport& report) {
+        const std::string table = "Таблица N" + std::to_string(report.state.TableNo);
+        switch (report.step) {
+        case RunStep::Balanced: heading_ = "Открытая задача"; break;
+        case RunStep::TableShown: heading_ = table + ": план, F и потенциалы"; break;
+        case RunStep::CycleShown: heading_ = table + ": оценки и цикл пересчёта"; break;
+        case RunStep::Optimal: heading_ = table + ": решение оптимально"; break;
+        case RunStep::NoCycle: heading_ = table + ": цикл не найден"; break;
+        case RunStep::NoAdmissiblePlan: heading_ = table + ": нет допустимого плана"; break;
+        case RunStep::EntryDone:
+        case RunStep::EstimatesShown: break;
+        }
+        if (std::string line = explainer_.Heard(report); !line.empty()) step_ = std::move(line);
+    }
+
+    // The line said since the last pause: the final screen's when no pause came after it.
+    std::string TakeStep() { return std::exchange(step_, {}); }
+
+    KeyEvent NextKey(const Console& console) override {
+        if (++pauses_ > MaxPauses) return KeyEvent::End();
+        if (screens_ != nullptr) screens_->push_back({heading_, console.Cells(), ScreenText(console), TakeStep()});
+        return KeyEvent::Char(' ');
+    }
+
+private:
+    std::vector<ShownScreen>* screens_;
+    std::string heading_;
+    StepExplainer explainer_;
+    std::string step_;
+    size_t pauses_ = 0;
+};
+
+}  // namespace
+
+SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, bool keepScreens) {
+    SolvedRun run;
+    PauseKeys pauses(keepScreens ? &run.screens : nullptr);
+    RunOptions told = options;
+    told.step = [&pauses, &options](const StepReport& report) {
+        pauses.Heard(report);
+        if (options.step) options.step(report);
+    };
+    AssembledRun assembled({pauses, nullptr, &problem, told});
+    run.code = assembled.Run();
+    run.state = assembled.state();
+    if (keepScreens) {
+        std::string last = ScreenText(assembled.console());
+        if (run.screens.empty() || run.screens.back().text != last)
+            run.screens.push_back({"Конец", assembled.console().Cells(), std::move(last), pauses.TakeStep()});
+    }
+    return run;
+}
+
+}  // namespace transport

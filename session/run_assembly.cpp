@@ -1,0 +1,59 @@
+#include "session/run_assembly.h"
+
+#include "explain/summary.h"
+#include "practice/practice_run.h"
+#include "run/run_program.h"
+
+namespace transport {
+
+namespace {
+
+// The keys as the console reads them: the front end's, through the transcript when there is one.
+KeySource& Transcribed(KeySource& keys, TranscriptKeys& transcript, std::FILE* file) {
+    return file != nullptr ? static_cast<KeySource&>(transcript) : keys;
+}
+
+}  // namespace
+
+AssembledRun::AssembledRun(const RunParts& parts)
+    : transcript_(parts.keys, parts.transcript), state_(std::make_unique<ProblemState>()), options_(parts.options) {
+    KeySource& keys = Transcribed(parts.keys, transcript_, parts.transcript);
+    if (parts.preset != nullptr) {
+        preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
+        // A problem's word max and its M costs make the run one on the maximum, with prohibited
+        // routes, whichever front end gives it.
+        options_.maximum = options_.maximum || parts.preset->maximum;
+        options_.prohibited = options_.prohibited || parts.preset->HasProhibited();
+    }
+    // A run with a practice record is practice: its steps are the student's.
+    if (options_.practice != nullptr) options_.practise = RunPractice;
+    console_ = std::make_unique<Console>(preset_ ? static_cast<KeySource&>(*preset_) : keys);
+    // The problem is kept as entered, then the front end is told.
+    options_.entered = [this, told = parts.options.entered](const ProblemState& typed) {
+        entered_ = TypedProblemOf(typed);
+        if (told) told(typed);
+    };
+    // The transcript explains each step in words after its screen; a practice run keeps the
+    // student's attempts there instead.
+    if (parts.transcript != nullptr && parts.options.practice == nullptr)
+        options_.step = [this, told = parts.options.step](const StepReport& report) {
+            if (std::string line = explainer_.Heard(report); !line.empty()) transcript_.NoteAfterScreen(line);
+            if (told) told(report);
+        };
+}
+
+int AssembledRun::Run() { return RunToExit(*state_, *console_, &report_, options_); }
+
+void AssembledRun::FinishTranscript(int code, const std::string& more) {
+    // A run that reached the optimum has its summary; so has one that found no admissible plan,
+    // whose summary names the prohibited routes the optimum uses.
+    const bool summed = code == ExitNormal || code == ExitNoAdmissiblePlan;
+    std::string summary = summed && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "";
+    if (!more.empty()) {
+        if (!summary.empty()) summary += '\n';
+        summary += more;
+    }
+    transcript_.Finish(*console_, summary);
+}
+
+}  // namespace transport
