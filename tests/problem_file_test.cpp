@@ -108,7 +108,8 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
         {"\xEF\xBB\xBF" "2\x01", "p.txt:1:2: файл не текстовый (байт 0x01)"},
         {"2 2 1 2 3 4 x\n\x1B", "p.txt:2:1: файл не текстовый (байт 0x1B)"},
         {"2 2 \x89PNG", "p.txt:1:5: файл не текстовый (байт 0x89)"},
-        {"2 2 \xD0", "p.txt:1:5: файл не текстовый (байт 0xD0)"},
+        {"2 2 \xC0\n", "p.txt:1:5: файл не текстовый (байт 0xC0)"},
+        {"2 2 \xF5", "p.txt:1:5: файл не текстовый (байт 0xF5)"},
     };
     for (const Bad& c : cases) {
         std::string error;
