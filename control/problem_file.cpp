@@ -13,6 +13,8 @@
 
 #include "console/utf8.h"
 #include "control/shown_name.h"
+#include "solver/balance.h"
+#include "table/texts.h"
 
 namespace transport {
 
@@ -206,24 +208,12 @@ bool ProblemParser::EndWord() {
     return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
 }
 
-// Once the last cost of a row or a column is read: a supplier or a consumer whose every route
-// is prohibited is refused at that cost.
+// Once the last cost of a row or a column is read: a supplier or a consumer that the M just read
+// leaves stranded (see StrandedAt) is refused at that cost, as the typed entry refuses it.
 bool ProblemParser::CheckRoutes(int i, int j) {
-    if (j == problem_.Nb) {
-        bool route = false;
-        for (int k = 1; k <= problem_.Nb; ++k) route = route || problem_.prohibited[i][k] == 0;
-        if (!route)
-            return Fail(wordLine_, wordColumn_,
-                        "у поставщика A" + std::to_string(i) + " все маршруты запрещены (M): ему некуда везти");
-    }
-    if (i == problem_.Na) {
-        bool route = false;
-        for (int k = 1; k <= problem_.Na; ++k) route = route || problem_.prohibited[k][j] == 0;
-        if (!route)
-            return Fail(wordLine_, wordColumn_,
-                        "у потребителя B" + std::to_string(j) + " все маршруты запрещены (M): ему не от кого получить");
-    }
-    return true;
+    const Stranded stranded = StrandedAt(problem_.Na, problem_.Nb, problem_.A, problem_.B, problem_.prohibited, i, j);
+    if (stranded.letter == 0) return true;
+    return Fail(wordLine_, wordColumn_, texts::StrandedText(stranded.letter, stranded.index));
 }
 
 // --- end of the variants ---

@@ -28,7 +28,7 @@ void Check(bool condition, const char* what) {
 // A file's name that would act on the terminal or forge a line, chosen by the input's first byte.
 const char* HostileName(uint8_t seed) {
     static const char* const names[] = {"x\x1B]0;PWNED\a.txt", "x\x1B]52;c;cHduZWQ=\a\x1B[2J.txt", "a\n=== b ===",
-                                        "bad\xFF.txt", "c1\xC2\x9B" "2J", "rtl\xE2\x80\xAEtxt", "ls\xE2\x80\xA8.txt",
+                                        "bad\xFF.txt", "c1\xC2\x9B[2J", "rtl\xE2\x80\xAEtxt", "ls\xE2\x80\xA8.txt",
                                         "nel\xC2\x85.txt"};
     return names[seed % (sizeof names / sizeof names[0])];
 }
@@ -81,6 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string again;
     const auto reread = ParseProblemText("again", ProblemFileText(*whole), again);
     Check(reread.has_value(), "the written form reads back");
+    bool same = reread->Na == whole->Na && reread->Nb == whole->Nb && reread->maximum == whole->maximum;
+    for (int i = 1; same && i <= whole->Na; ++i) same = reread->A[i] == whole->A[i];
+    for (int j = 1; same && j <= whole->Nb; ++j) same = reread->B[j] == whole->B[j];
+    for (int i = 1; same && i <= whole->Na; ++i)
+        for (int j = 1; same && j <= whole->Nb; ++j)
+            same = reread->Cost[i][j] == whole->Cost[i][j] && reread->prohibited[i][j] == whole->prohibited[i][j];
+    Check(same, "the written form reads back the same");
     Check(SafeText(HandoutText(HostileName(data[0]), *whole)), "the handout shows the name safely");
     return 0;
 }
