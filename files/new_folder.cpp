@@ -62,7 +62,11 @@ class Staging {
 public:
     ~Staging() {
         if (fd_ < 0) return;
+        // Once every file is linked in, the mark says so, and it goes only after them: a kill
+        // in between leaves a hidden folder whose files are the set's, never a reason to take
+        // the set out again.
         for (const std::string& name : written_) ::unlinkat(fd_, name.c_str(), 0);
+        ::unlinkat(fd_, LinkedMark, 0);
         ::unlinkat(parentFd_, name_.c_str(), AT_REMOVEDIR);
         ::close(fd_);
     }
@@ -104,6 +108,8 @@ public:
             return fault;
         }
         ::fsync(parentFd_);
+        const int mark = ::openat(fd_, LinkedMark, O_CREAT | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (mark >= 0) ::close(mark);
         return 0;
     }
     int PutAt(const std::string& base) {
@@ -133,6 +139,12 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
     bool inside = false;  // the folder is there with other files: the set is staged inside it
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISDIR(info.st_mode)) return {Kind::Refused, shown + " не каталог"};
+        // What a killed run left inside goes first, the files it had linked in with it, so that
+        // they are not taken for a set already there.
+        if (const int folderFd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+            RemoveAbandoned(folderFd, InsideName);
+            ::close(folderFd);
+        }
         int fault = 0;
         const std::vector<std::string> there = Entries(target, fault);
         if (fault != 0) return {Kind::Refused, "не удаётся прочесть каталог " + shown + ": " + std::strerror(fault)};

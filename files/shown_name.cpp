@@ -4,13 +4,14 @@
 
 namespace transport {
 
-namespace {
-
-// A character that a terminal or a text layout acts on rather than shows.
-bool Hidden(char32_t code) {
+bool MovesOrHidesText(char32_t code) {
     return code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
            code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
+
+namespace {
+
+bool Hidden(char32_t code) { return MovesOrHidesText(code); }
 
 void AppendOctal(std::string& out, unsigned char byte) {
     out += '\\';

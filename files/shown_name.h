@@ -13,4 +13,9 @@ namespace transport {
 
 std::string ShownName(std::string_view name);
 
+// Whether a character is one that a terminal or a text layout acts on rather than shows (a
+// control, a line or paragraph separator, a bidirectional control): ShownName escapes it, and a
+// message names it by its code point only.
+bool MovesOrHidesText(char32_t code);
+
 }  // namespace transport

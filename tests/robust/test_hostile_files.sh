@@ -24,6 +24,20 @@ expect_eq "$(grep '^=== ' out.txt)" "=== \$'x\\033]52;c;cHduZWQ=\\a\\033[2J.txt'
 "$PROGRAM" --solve x* a* bad* --format html >page.html || fail "--solve --format html of hostile names"
 iconv -f UTF-8 -t UTF-8 page.html >/dev/null || fail "the page is not UTF-8"
 expect_eq "$(grep -c $'\033' page.html || true)" 0 "escape bytes in the page"
+# The answers and the handout, text and HTML, show the names as --solve does.
+title=$(printf 'x\033]0;PWNED\a.txt')
+cp good.txt "$title"
+for sheet in --answers --handout; do
+  for format in text html; do
+    "$PROGRAM" --solve x* a* bad* $sheet --format $format >sheet.out || fail "--solve $sheet --format $format"
+    iconv -f UTF-8 -t UTF-8 sheet.out >/dev/null || fail "$sheet --format $format is not UTF-8"
+    expect_eq "$(tr -d '\n' <sheet.out | grep -c $'[\001-\037\177]' || true)" 0 "control bytes in $sheet --format $format"
+    grep -qF "\$'x\\033]0;PWNED\\a.txt'" sheet.out || fail "$sheet --format $format does not show the name escaped"
+  done
+done
+"$PROGRAM" --solve "$title" --handout >sheet.out
+expect_eq "$(head -1 sheet.out)" "\$'x\\033]0;PWNED\\a.txt'" "the handout's label of the name"
+rm -f "$title"
 printf '2 2 x' >"$(printf 'q\033[2J.txt')"
 status=0; "$PROGRAM" --solve q* 2>err.txt >/dev/null || status=$?
 expect_eq "$status" 65 "exit code of a wrong file"
