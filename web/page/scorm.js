@@ -149,7 +149,7 @@ const TransportScorm = (function () {
       const mastery = api !== null ? Number.parseFloat(call('LMSGetValue', 'cmi.student_data.mastery_score') || '') : NaN;
       failure = before;
       const pass = Number.isFinite(mastery) ? mastery : Number(data.pass);
-      const problem = data.problems[variantOf(id, data.problems.length)];
+      const problem = data.problems[api !== null ? variantOf(id, data.problems.length) : 0];
       for (const name of ['open-problem', 'paste-problem', 'practice']) document.getElementById(name).hidden = true;
       const hint = document.querySelector('#keypad button[data-key="F1"]');
       if (hint) hint.hidden = false;
