@@ -7,7 +7,8 @@ SANITIZE_BUILD := build-sanitize
 WEB_BUILD := build-web
 WEB_PACKAGES := cmake make emscripten
 TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales $(WEB_PACKAGES) \
-  chromium chromium-driver python3-selenium poppler-utils
+  chromium chromium-driver python3-selenium poppler-utils \
+  libxml2-utils nodejs unzip
 
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench
@@ -31,8 +32,11 @@ web:
 	  -DTRANSPORT_TESTS=OFF >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
+# npm (for the SCORM run-time of the package's test) comes with some builds of nodejs and is
+# Debian's own package npm with Debian's.
 test-deps:
 	@scripts/need-packages.sh $(TEST_PACKAGES)
+	@command -v npm >/dev/null || scripts/need-packages.sh npm
 
 # Both suites run even when the first fails; each ends with one summary line, and make fails
 # at the end if either did. The release suite runs the browser tests (label web) on the page

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "exports/export_texts.h"
 #include "files/shown_name.h"
 
 namespace transport {
@@ -74,10 +76,11 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return taken;
     }
     if (option == "--format") {
-        const char* format = value("text или html");
+        const char* format = value("text, html, moodle или gift");
         if (format == nullptr) return -1;
-        if (std::strcmp(format, "text") != 0 && std::strcmp(format, "html") != 0)
-            return Fail("неизвестный формат " + ShownName(format) + ": нужно text или html"), -1;
+        if (std::strcmp(format, "text") != 0 && std::strcmp(format, "html") != 0 && std::strcmp(format, "moodle") != 0 &&
+            std::strcmp(format, "gift") != 0)
+            return Fail(export_texts::UnknownFormat(ShownName(format))), -1;
         options.format = format;
         return 2;
     }
@@ -129,6 +132,41 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return 1;
     }
     // ---- (end of --answers and --handout) ----
+    // ---- The exports ----
+    if (option == "--category") {
+        const char* name = value("имя категории");
+        if (name == nullptr) return -1;
+        if (*name == '\0') return Fail(export_texts::EmptyCategory()), -1;
+        options.category = name;
+        options.categoryGiven = true;
+        return 2;
+    }
+    if (option == "--pass") {
+        const char* pass = value("проходной балл");
+        if (pass == nullptr) return -1;
+        const auto parsed = WholeNumber(pass, 0, 100);
+        if (!parsed) return Fail(export_texts::PassValue(ShownName(pass))), -1;
+        options.pass = static_cast<int>(*parsed);
+        options.passGiven = true;
+        return 2;
+    }
+    if (option == "--scorm") {
+        const char* out = value("имя файла пакета");
+        if (out == nullptr) return -1;
+        options.scorm = true;
+        options.scormPath = out;
+        // A problem file named before --scorm is one of the package's.
+        if (!options.problemFile.empty()) options.scormFiles.push_back(std::exchange(options.problemFile, {}));
+        int taken = 2;
+        while (k + taken < argc && !(StartsOption(argv[k + taken]) && argv[k + taken][1] == '-'))
+            options.scormFiles.emplace_back(argv[k + taken++]);
+        return taken;
+    }
+    if (options.scorm && !StartsOption(argv[k])) {
+        options.scormFiles.push_back(option);
+        return 1;
+    }
+    // ---- (end of the exports) ----
     if (!StartsOption(argv[k])) {
         if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + ShownName(options.problemFile) + " и " + ShownName(option)), -1;
         options.problemFile = option;
@@ -159,6 +197,14 @@ bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusa
     if ((o.answers || o.handout) && !o.solve) return Fail("--answers и --handout действуют только с --solve");
     if (o.answers && o.handout) return Fail("--answers и --handout не сочетаются: ответы и условия пишутся отдельно");
     // ---- (end of --answers and --handout) ----
+    // ---- The exports ----
+    const bool lms = o.format == "moodle" || o.format == "gift";
+    if (o.categoryGiven && o.format != "moodle") return Fail(export_texts::CategoryOnlyWithMoodle());
+    if (lms && (o.answers || o.handout)) return Fail(export_texts::SheetsNotExported());
+    if (o.passGiven && !o.scorm) return Fail(export_texts::PassOnlyWithScorm());
+    if (o.scorm && (o.solve || o.generate || !o.savePath.empty() || transcript)) return Fail(export_texts::ScormAlone());
+    if (o.scorm && o.scormFiles.empty()) return Fail(export_texts::NoPackageFiles());
+    // ---- (end of the exports) ----
     return true;
 }
 

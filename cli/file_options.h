@@ -1,6 +1,6 @@
 // The options of problem files: a problem file's name (transport FILE), --save FILE,
-// --solve FILE... [--format text|html] [--answers | --handout] and --generate COUNT --size NAxNB [--kind K]
-// [--seed N] --out DIR.
+// --solve FILE... [--format text|html|moodle|gift] [--category NAME] [--answers | --handout],
+// --generate COUNT --size NAxNB [--kind K] [--seed N] --out DIR and --scorm OUT.zip [--pass N] FILE....
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,15 @@ struct FileOptions {
     bool answers = false;  // --answers: F and the optimal plan of each file only
     bool handout = false;  // --handout: the problems only
     // ---- (end of --answers and --handout) ----
+    // ---- The exports for a learning-management system ----
+    std::string category;        // --category NAME (with --format moodle)
+    bool categoryGiven = false;
+    bool scorm = false;          // --scorm OUT.zip FILE...
+    std::string scormPath;
+    std::vector<std::string> scormFiles;
+    int pass = 60;               // --pass N: the mastery score, per cent
+    bool passGiven = false;
+    // ---- (end of the exports) ----
 };
 
 // When argv[k] is one of these options (or a problem file's name), takes it with its values

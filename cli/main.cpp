@@ -9,11 +9,13 @@
 #include <exception>
 #include <string>
 
+#include "cli/export_modes.h"
 #include "cli/interactive_files.h"
 #include "cli/messages.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "console/console.h"
+#include "exports/export_texts.h"
 #include "files/new_file.h"
 #include "files/shown_name.h"
 #include "model/problem_state.h"
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
     case Options::Action::Run: break;
     }
     const FileOptions& files = options.files;
+    if (files.solve && (files.format == "moodle" || files.format == "gift"))
+        return ExportFiles(files.solveFiles, files.format,
+                           files.categoryGiven ? files.category : export_texts::DefaultCategory(), options.run, stdout,
+                           stderr);
+    if (files.scorm) return MakeScormPackage(files, stdout, stderr);
     if (files.solve)
         return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr,
                           files.answers   ? SolveSheet::Answers

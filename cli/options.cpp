@@ -1,4 +1,5 @@
 #include "cli/options.h"
+#include "exports/export_texts.h"
 #include "files/shown_name.h"
 
 #include <cstring>
@@ -13,7 +14,9 @@ constexpr std::string_view Help =
     "                         [--save ФАЙЛ] [ФАЙЛ]\n"
     "       transport --practice [--start МЕТОД] [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
-    "                 [--start МЕТОД] [--max]\n"
+    "                 [--start МЕТОД] [--max]\n";
+// (the exports' usage lines come here)
+constexpr std::string_view HelpMiddle =
     "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
     "       transport --help | --version\n"
     "\n"
@@ -43,7 +46,10 @@ constexpr std::string_view Help =
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
     "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
-    "  --handout        только условия задач, для раздачи.\n"
+    "  --handout        только условия задач, для раздачи.\n";
+// (the exports' options come here)
+constexpr std::string_view HelpEnd =
+
     "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
     "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
     "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
@@ -141,6 +147,9 @@ Options ParseOptions(int argc, const char* const* argv) {
     if (options.practice && (options.run.maximum || options.run.prohibited))
         return Refuse("--practice пока не сочетается с --max и --prohibited (см. transport --help)");
     // ---- end of practice ----
+    if (options.files.scorm && (options.practice || options.run.maximum || options.run.prohibited ||
+                                options.run.start != RunOptions{}.start))
+        return Refuse(export_texts::ScormAlone() + " (см. transport --help)");
     // --- The variants of the problem ---
     options.files.request.maximum = options.run.maximum;
     if (options.run.prohibited && (options.files.solve || options.files.generate))
@@ -152,7 +161,11 @@ Options ParseOptions(int argc, const char* const* argv) {
     return options;
 }
 
-std::string_view HelpText() { return Help; }
+std::string_view HelpText() {
+    static const std::string help = std::string(Help) + export_texts::HelpUsage() + std::string(HelpMiddle) +
+                                    export_texts::HelpOptions() + std::string(HelpEnd);
+    return help;
+}
 
 std::string VersionText() { return std::string("transport ") + TRANSPORT_VERSION + "\n"; }
 

@@ -20,8 +20,9 @@ declare -A uses=(
   [session]="model solver console table files run practice explain session"
   [reports]="model solver console table files run practice explain session reports"
   [generator]="model solver console table files run practice explain session reports generator"
-  [cli]="model solver console terminal table files run practice explain session reports generator cli"
-  [web]="model solver console terminal table files run practice explain session reports generator cli web"
+  [exports]="model solver console table files run practice explain session reports generator exports"
+  [cli]="model solver console terminal table files run practice explain session reports generator exports cli"
+  [web]="model solver console terminal table files run practice explain session reports generator exports cli web"
 )
 bad=0
 for folder in "${!uses[@]}"; do
