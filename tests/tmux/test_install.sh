@@ -35,7 +35,7 @@ for page in "man1|NAME|--solve file..." "ru/man1|ИМЯ|--solve ФАЙЛ..."; do
   file="$prefix/share/man/$folder/transport.1.gz"
   MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" 2>"$WORK/warnings" >/dev/null || fail "man -l $file failed"
   expect_eq "$(cat "$WORK/warnings")" "" "the warnings of man -l $folder/transport.1.gz"
-  MANWIDTH=80 man -l "$file" 2>&1 | col -b >"$WORK/page"
+  MANWIDTH=80 man -l "$file" >"$WORK/page" 2>&1
   grep -qx "$name" "$WORK/page" || fail "man -l $folder/transport.1.gz has no section $name"
   for text in "TRANSPORT(1)" "       $option" "$version"; do
     grep -qF -- "$text" "$WORK/page" || fail "man -l $folder/transport.1.gz does not show [$text]"
