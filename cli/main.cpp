@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
@@ -30,7 +29,7 @@ using namespace transport;
 // --help and --version: the text on standard output, or the reason it could not be written.
 int Answer(std::string_view text) {
     if (PrintMessage(stdout, text)) return ExitNormal;
-    Complain(stderr, std::string("ошибка записи в стандартный вывод: ") + std::strerror(errno));
+    Complain(stderr, "ошибка записи в стандартный вывод: " + SystemReason(errno));
     return ExitWriteError;
 }
 
@@ -93,8 +92,7 @@ int main(int argc, char** argv) {
             if (transcriptFile == nullptr) fault = errno;
         }
         if (transcriptFile == nullptr) {
-            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " +
-                                 (fault == EISDIR ? std::string("это каталог") : std::strerror(fault)));
+            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " + SystemReason(fault));
             return ExitUsage;
         }
     }
@@ -123,7 +121,7 @@ int main(int argc, char** argv) {
     if (transcriptError == 0 && transcriptNew.IsOpen()) transcriptError = transcriptNew.Replace();
     if (transcriptError != 0) {
         transcriptNew.Discard();
-        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + std::strerror(transcriptError));
+        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + SystemReason(transcriptError));
         code = ExitWriteError;
     }
     if (!run.Report().empty()) PrintMessage(stdout, run.Report());

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace transport {
 
@@ -53,6 +54,8 @@ constexpr std::string_view HelpEnd =
     "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
     "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
     "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
+    "Параметры и файлы пишутся в любом порядке, значения и через = (--out=КАТАЛОГ);\n"
+    "после -- идут только имена файлов: transport --solve -- -x.txt.\n"
     "\n"
     "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
     "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
@@ -91,8 +94,18 @@ Options Refuse(std::string message) {
 
 Options ParseOptions(int argc, const char* const* argv) {
     Options options;
+    std::vector<std::string> names;  // the file names, wherever they stand, in their order
+    bool optionsEnded = false;       // after --, every argument is a file name
     for (int k = 1; k < argc; ++k) {
         const std::string_view argument = argv[k];
+        if (optionsEnded || !IsOption(argv[k])) {
+            names.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (const auto path = OptionValue(TranscriptOption, argc, argv, k)) {
             if (path->empty()) return Refuse("не указано имя файла для --transcript (см. transport --help)");
             options.transcript = true;
@@ -140,6 +153,7 @@ Options ParseOptions(int argc, const char* const* argv) {
         }
         return Refuse("неизвестный параметр " + ShownName(argument) + " (см. transport --help)");
     }
+    if (std::string refusal; !TakeFileNames(names, options.files, refusal)) return Refuse(refusal);
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
     // ---- practice ----
     if (options.practice && (options.files.solve || options.files.generate))

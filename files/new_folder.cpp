@@ -147,7 +147,7 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
         }
         int fault = 0;
         const std::vector<std::string> there = Entries(target, fault);
-        if (fault != 0) return {Kind::Refused, "не удаётся прочесть каталог " + shown + ": " + std::strerror(fault)};
+        if (fault != 0) return {Kind::Refused, "не удаётся прочесть каталог " + shown + ": " + SystemReason(fault)};
         for (const auto& [name, text] : files)
             for (const std::string& other : there)
                 if (other == name)
@@ -160,13 +160,13 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
             ::free(real);
         }
     } else if (errno != ENOENT) {
-        return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(errno)};
+        return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(errno)};
     }
     const size_t slash = target.rfind('/');
     const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     const int parentFd = ::open((inside ? target : parent).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0) return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(errno)};
+    if (parentFd < 0) return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(errno)};
     const std::string staged = inside ? std::string(InsideName) : base;
     RemoveAbandoned(parentFd, staged);
     NewFolderResult result;
@@ -176,24 +176,24 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
         HeldEndings held;
         Staging staging;
         if (const int fault = staging.Make(parentFd, staged)) {
-            result = {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(fault)};
+            result = {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(fault)};
         } else {
             for (const auto& [name, text] : files) {
                 if (const int fault = staging.Write(name, text)) {
                     result = {Kind::WriteFailed, "не удаётся записать файл " + ShownName(target + "/" + name) + ": " +
-                                                     std::strerror(fault) + "; задачи не записаны"};
+                                                     SystemReason(fault) + "; задачи не записаны"};
                     break;
                 }
             }
             if (result.kind == Kind::Written && inside) {
                 if (const int fault = staging.LinkInto())
                     result = {fault == EEXIST ? Kind::Refused : Kind::WriteFailed,
-                              "не удаётся записать задачи в каталог " + shown + ": " + std::strerror(fault) +
+                              "не удаётся записать задачи в каталог " + shown + ": " + SystemReason(fault) +
                                   "; задачи не записаны"};
             } else if (result.kind == Kind::Written) {
                 if (const int fault = staging.PutAt(base))
                     result = {fault == ENOTEMPTY || fault == EEXIST ? Kind::Refused : Kind::WriteFailed,
-                              "не удаётся создать каталог " + shown + ": " + std::strerror(fault) + "; задачи не записаны"};
+                              "не удаётся создать каталог " + shown + ": " + SystemReason(fault) + "; задачи не записаны"};
             }
         }
     }

@@ -365,7 +365,7 @@ std::optional<TypedProblem> ParseProblemText(const std::string& name, std::strin
 std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = ShownName(path) + ": не удаётся открыть: " + std::strerror(errno);
+        error = ShownName(path) + ": не удаётся открыть: " + SystemReason(errno);
         return std::nullopt;
     }
     struct stat info {};
@@ -391,7 +391,7 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
             if (!head) break;
         }
         if (fault != 0) {
-            error = ShownName(path) + ": ошибка чтения: " + std::strerror(fault);
+            error = ShownName(path) + ": ошибка чтения: " + SystemReason(fault);
             ::close(fd);
             return std::nullopt;
         }

@@ -1,5 +1,8 @@
 #include "files/shown_name.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "console/utf8.h"
 
 namespace transport {
@@ -58,6 +61,25 @@ std::string ShownName(std::string_view name) {
         }
     }
     return out + "'";
+}
+
+std::string SystemReason(int fault) {
+    switch (fault) {
+    case ENOENT: return "нет такого файла или каталога";
+    case EACCES: return "доступ запрещён";
+    case EPERM: return "операция не разрешена";
+    case EISDIR: return "это каталог";
+    case ENOTDIR: return "не является каталогом";
+    case ENOSPC: return "на устройстве не осталось места";
+    case EDQUOT: return "превышена дисковая квота";
+    case EFBIG: return "файл слишком велик";
+    case EROFS: return "файловая система только для чтения";
+    case EEXIST: return "файл уже существует";
+    case ENAMETOOLONG: return "слишком длинное имя файла";
+    case EMLINK: return "слишком много ссылок";
+    case ELOOP: return "слишком много уровней символьных ссылок";
+    default: return std::strerror(fault);
+    }
 }
 
 }  // namespace transport

@@ -277,7 +277,7 @@ TEST_F(ProblemFiles, FilesThatCannotBeProblems) {
     std::string error;
     const std::string missing = (dir_ / "missing.txt").string();
     EXPECT_FALSE(ReadProblemFile(missing, error));
-    EXPECT_EQ(error, missing + ": не удаётся открыть: No such file or directory");
+    EXPECT_EQ(error, missing + ": не удаётся открыть: нет такого файла или каталога");
     EXPECT_FALSE(ReadProblemFile(dir_.string(), error));
     EXPECT_EQ(error, dir_.string() + ": это каталог, а не файл задачи");
     const std::string empty = Write("empty.txt", "");
@@ -346,7 +346,7 @@ TEST_F(ProblemFiles, ASaveThatCannotBeCreatedIsKnownAtPrepare) {
     ProblemSaver saver;
     const std::string inMissing = (dir_ / "no" / "such.txt").string();
     EXPECT_FALSE(saver.Prepare(inMissing, error));
-    EXPECT_EQ(error, "не удаётся создать файл " + inMissing + ": No such file or directory");
+    EXPECT_EQ(error, "не удаётся создать файл " + inMissing + ": нет такого файла или каталога");
     EXPECT_FALSE(saver.Prepare(dir_.string(), error));
     EXPECT_EQ(error, "не удаётся создать файл " + dir_.string() + ": это каталог");
     EXPECT_EQ(Entries(), 0u);

@@ -126,7 +126,7 @@ TEST(Sheets, AVariantIsNamedByTheNumberOfItsFile) {
 // page's UTF-8 comes out as ShownName shows it in every form of the sheets, text and HTML.
 TEST(Sheets, EveryFormShowsANameSafely) {
     const TypedProblem problem = Parsed("2 2 1 1 1 1 1 2 3 4");
-    for (const std::string name : {std::string("x\x1B]0;PWNED\a.txt"), std::string("x\x1B]52;c;cHduZWQ=\a.txt"),
+    for (const std::string& name : {std::string("x\x1B]0;PWNED\a.txt"), std::string("x\x1B]52;c;cHduZWQ=\a.txt"),
                                    std::string("a\n=== b ==="), std::string("bad\xFF.txt"),
                                    std::string("rtl\xE2\x80\xAEtxt"), std::string("d\x1B[2J/05.txt")}) {
         const SolvedFile file = SolveFile(name, problem, {}, false);

@@ -1,8 +1,11 @@
-// The one UTF-8 decoder (only well-formed UTF-8 is a character), names shown safely, and the
-// problem file's reading of ill-formed UTF-8 and of CR line ends.
+// The one UTF-8 decoder (only well-formed UTF-8 is a character), names and system errors shown
+// safely, and the problem file's reading of ill-formed UTF-8 and of CR line ends.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "console/utf8.h"
 #include "files/problem_file.h"
@@ -116,6 +119,21 @@ TEST(ProblemFileUtf8, AHiddenCharacterIsNamedByItsCodePoint) {
     EXPECT_EQ(error, "p.txt:1:5: символ «€» (U+20AC)" + expected);
     EXPECT_FALSE(ParseProblemText("p.txt", "2 2 \xD0\x96", error));
     EXPECT_EQ(error, "p.txt:1:5: буква «Ж» (U+0416)" + expected);
+}
+
+// The faults a user meets with files have their reasons in the messages' Russian, whatever the
+// C library says; any other keeps the library's text.
+TEST(SystemReasons, AreRussianForTheFaultsOfFilesAndTheLibrarysForTheRest) {
+    const std::pair<int, const char*> russian[] = {
+        {ENOENT, "нет такого файла или каталога"}, {EACCES, "доступ запрещён"},
+        {EISDIR, "это каталог"},                    {ENOSPC, "на устройстве не осталось места"},
+        {EFBIG, "файл слишком велик"},              {EROFS, "файловая система только для чтения"},
+        {EEXIST, "файл уже существует"},            {ENAMETOOLONG, "слишком длинное имя файла"},
+        {EMLINK, "слишком много ссылок"},           {ELOOP, "слишком много уровней символьных ссылок"},
+        {EPERM, "операция не разрешена"},           {ENOTDIR, "не является каталогом"},
+        {EDQUOT, "превышена дисковая квота"}};
+    for (const auto& [fault, text] : russian) EXPECT_EQ(SystemReason(fault), text) << fault;
+    for (int fault : {EPIPE, EIO, EBADF, 0}) EXPECT_EQ(SystemReason(fault), std::strerror(fault)) << fault;
 }
 
 TEST(ProblemFileUtf8, IllFormedSequencesAreNamedByTheirBytesAndCrEndsLines) {

@@ -61,13 +61,13 @@ limited() {
 }
 status=0; limited help.txt --help || status=$?
 expect_eq "$status" 74 "--help over the size limit"
-expect_eq "$(cat err.txt)" "transport: ошибка записи в стандартный вывод: File too large" "--help's message"
+expect_eq "$(cat err.txt)" "transport: ошибка записи в стандартный вывод: файл слишком велик" "--help's message"
 status=0; limited solve.txt --solve good.txt || status=$?
 expect_eq "$status" 74 "--solve over the size limit"
-expect_eq "$(cat err.txt)" "transport: не удаётся записать результат: File too large" "--solve's message"
+expect_eq "$(cat err.txt)" "transport: не удаётся записать результат: файл слишком велик" "--solve's message"
 status=0; limited /dev/null --generate 3 --size 2x2 --seed 1 --out set || status=$?
 expect_eq "$status" 74 "--generate over the size limit"
-expect_eq "$(cat err.txt)" "transport: не удаётся записать файл set/01.txt: File too large; задачи не записаны" \
+expect_eq "$(cat err.txt)" "transport: не удаётся записать файл set/01.txt: файл слишком велик; задачи не записаны" \
   "--generate's message"
 expect_eq "$(ls -A | grep -c set || true)" 0 "what --generate left"
 status=0; "$PROGRAM" --generate 3 --size 2x2 --seed 1 --out set >/dev/null || status=$?
@@ -106,7 +106,7 @@ status=${PIPESTATUS[0]}
 set -e
 tr -d '\r' <screen.txt | sed 's/^.*transport: /transport: /' | grep -a -A20 '^transport: ' >err.txt || true
 expect_eq "$status" 74 "exit code of --save over the size limit"
-expect_eq "$(head -1 err.txt)" "transport: не удаётся записать файл limited.txt: File too large; набранная задача:" \
+expect_eq "$(head -1 err.txt)" "transport: не удаётся записать файл limited.txt: файл слишком велик; набранная задача:" \
   "the message of --save over the size limit"
 grep -q '^5 6$' err.txt || fail "the typed problem is not given: $(cat err.txt)"
 expect_eq "$(ls -A | grep -c limited || true)" 0 "what --save over the size limit left"
