@@ -4,7 +4,7 @@
 
 #include "console/cp866.h"
 #include "files/shown_name.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
 
 namespace transport {
 
@@ -58,7 +58,8 @@ std::string Style() {
 
 // The texts of a pause, which ask for a key and mean nothing on paper, longest first.
 const std::string& PauseText(int k) {
-    static const std::string pauses[] = {"(" + texts::PressAnyKey() + ")", texts::PressAnyKey(), texts::AnyKey};
+    static const std::string pauses[] = {Cp866(texts::Fill(texts::Id::InBrackets, {texts::Text(texts::Id::PressAnyKey)})),
+                                         ScreenText<texts::Id::PressAnyKey>(), ScreenText<texts::Id::AnyKey>()};
     return pauses[k];
 }
 constexpr int PauseTexts = 3;
