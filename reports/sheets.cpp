@@ -3,18 +3,22 @@
 #include <vector>
 
 #include "reports/html_report.h"
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
 
 namespace transport {
 
 namespace {
+
+using texts::Fill;
+using texts::Id;
 
 constexpr int LabelWidth = 6;  // the names of the rows in the text tables
 constexpr int CellWidth = 8;   // a column of the text tables: six digits and room
 
 // "A3", "B4*": a row's or a column's name, marked when it is fictitious.
 std::string Name(char letter, int n, bool mark = false) {
-    std::string name(1, letter);
-    name += std::to_string(n);
+    std::string name = (letter == 'A' ? texts::SupplierName(n) : texts::ConsumerName(n)).String();
     if (mark) name += '*';
     return name;
 }
@@ -91,13 +95,13 @@ SmallTable PlanTable(const SolvedFile& file) {
         table.columns.push_back(Name('B', j, j > p.Nb));
         table.fictitiousColumn.push_back(j > p.Nb);
     }
-    table.columns.push_back("запас");
+    table.columns.emplace_back(texts::Text(Id::SheetStock));
     table.fictitiousColumn.push_back(false);
     for (int i = 1; i <= na; ++i) {
         table.rows.push_back(Name('A', i, i > p.Na));
         table.fictitiousRow.push_back(i > p.Na);
     }
-    table.rows.push_back("нужда");
+    table.rows.emplace_back(texts::Text(Id::SheetNeed));
     table.cells.assign(static_cast<size_t>(na + 1), std::vector<std::string>(static_cast<size_t>(nb + 1)));
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j) table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = "·";
@@ -111,9 +115,9 @@ SmallTable PlanTable(const SolvedFile& file) {
         table.cells[static_cast<size_t>(na)][static_cast<size_t>(j - 1)] =
             std::to_string(j > p.Nb ? int64_t{s.balance.amount} : int64_t{p.B[j]});
     if (s.balance.kind == BalanceKind::FictitiousConsumer)
-        table.note = "* " + Name('B', nb) + " — фиктивный потребитель: остатки запасов";
+        table.note = Fill(Id::SheetFictitiousConsumer, {Name('B', nb)});
     if (s.balance.kind == BalanceKind::FictitiousSupplier)
-        table.note = "* " + Name('A', na) + " — фиктивный поставщик: недопоставки";
+        table.note = Fill(Id::SheetFictitiousSupplier, {Name('A', na)});
     return table;
 }
 
@@ -121,9 +125,9 @@ SmallTable PlanTable(const SolvedFile& file) {
 SmallTable ProblemTable(const TypedProblem& p) {
     SmallTable table;
     for (int j = 1; j <= p.Nb; ++j) table.columns.push_back(Name('B', j));
-    table.columns.push_back("запас");
+    table.columns.emplace_back(texts::Text(Id::SheetStock));
     for (int i = 1; i <= p.Na; ++i) table.rows.push_back(Name('A', i));
-    table.rows.push_back("нужда");
+    table.rows.emplace_back(texts::Text(Id::SheetNeed));
     table.cells.assign(static_cast<size_t>(p.Na + 1), std::vector<std::string>(static_cast<size_t>(p.Nb + 1)));
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j)
@@ -136,7 +140,7 @@ SmallTable ProblemTable(const TypedProblem& p) {
 }
 
 std::string Unfinished(const SolvedFile& file) {
-    return "решение не доведено до конца (код " + std::to_string(file.run.code) + ")";
+    return Fill(Id::Unfinished, {file.run.code});
 }
 
 std::string Objective(const SolvedFile& file) { return "F = " + std::to_string(file.summary.F); }
@@ -149,7 +153,7 @@ std::string VariantLabel(const std::string& name) {
     const size_t dot = base.find('.');
     if (dot != std::string::npos) base.resize(dot);
     if (base.empty() || base.size() > 9 || base.find_first_not_of("0123456789") != std::string::npos) return name;
-    return "Вариант " + std::to_string(std::stoul(base));
+    return Fill(Id::VariantLabel, {std::stoul(base)});
 }
 
 std::string AnswerText(const SolvedFile& file) {
@@ -180,11 +184,8 @@ std::string HtmlHandout(const std::string& name, const TypedProblem& problem) {
 
 std::string HtmlSheetStart(SolveSheet sheet) {
     const bool answers = sheet == SolveSheet::Answers;
-    const std::string title = answers ? "Транспортная задача: ответы" : "Транспортная задача: варианты";
-    const std::string task = answers ? "Оптимальные планы перевозок и значения F."
-                                     : "Найдите оптимальный план перевозок методом потенциалов: "
-                                       "в таблице стоимости перевозки единицы груза, запасы поставщиков A "
-                                       "и потребности потребителей B.";
+    const std::string title(texts::Text(answers ? Id::AnswersTitle : Id::VariantsTitle));
+    const std::string task(texts::Text(answers ? Id::AnswersTask : Id::VariantsTask));
     const std::string css =
         "body{font-family:sans-serif;margin:1.5em;color:#000;background:#fff}"
         "h1{font-size:1.3em;margin:0 0 .3em}p.task{margin:0 0 .8em}"
