@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/shown_name.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -32,7 +33,7 @@ std::optional<uint64_t> WholeNumber(const std::string& text, uint64_t low, uint6
 
 // "3x4" (also with X, × or the Cyrillic х) as the two counts.
 bool ParseSize(const std::string& text, int& na, int& nb) {
-    for (const char* cross : {"x", "X", "×", "х", "Х"}) {
+    for (const char* cross : {"x", "X", "\u00D7", "\u0445", "\u0425"}) {  // x, X, ×, х, Х
         const size_t at = text.find(cross);
         if (at == std::string::npos) continue;
         const auto a = WholeNumber(text.substr(0, at), 2, MaxCount);
@@ -49,19 +50,22 @@ bool ParseSize(const std::string& text, int& na, int& nb) {
 
 int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal) {
     auto Fail = [&refusal](const std::string& message) {
-        refusal = message + " (см. transport --help)";
+        refusal = texts::Fill(texts::Id::SeeHelp, {message});
         return false;
     };
+    using texts::Fill;
+    using texts::Id;
     const std::string option = argv[k];
-    auto value = [&](const char* what) -> const char* {
+    auto value = [&](Id whatId) -> const char* {
+        const std::string_view what = texts::Text(whatId);
         if (k + 1 >= argc) {
-            Fail("после " + option + " нужно " + what);
+            Fail(Fill(Id::OptionNeeds, {option, what}));
             return nullptr;
         }
         return argv[k + 1];
     };
     if (option == "--save") {
-        const char* path = value("имя файла");
+        const char* path = value(Id::WhatFileName);
         if (path == nullptr) return -1;
         options.savePath = path;
         return 2;
@@ -74,51 +78,49 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return taken;
     }
     if (option == "--format") {
-        const char* format = value("text или html");
+        const char* format = value(Id::WhatFormat);
         if (format == nullptr) return -1;
         if (std::strcmp(format, "text") != 0 && std::strcmp(format, "html") != 0)
-            return Fail("неизвестный формат " + ShownName(format) + ": нужно text или html"), -1;
+            return Fail(Fill(Id::UnknownFormat, {ShownName(format)})), -1;
         options.format = format;
         return 2;
     }
     if (option == "--generate") {
-        const char* count = value("число задач");
+        const char* count = value(Id::WhatCount);
         if (count == nullptr) return -1;
         const auto n = WholeNumber(count, 1, MaxExercises);
-        if (!n) return Fail("число задач " + ShownName(count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
+        if (!n) return Fail(Fill(Id::BadCount, {ShownName(count), MaxExercises})), -1;
         options.generate = true;
         options.request.count = static_cast<int>(*n);
         return 2;
     }
     if (option == "--size") {
-        const char* size = value("размер NAxNB");
+        const char* size = value(Id::WhatSize);
         if (size == nullptr) return -1;
         if (!ParseSize(size, options.request.na, options.request.nb))
-            return Fail("размер " + ShownName(size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
-                        ", например 3x4"),
-                   -1;
+            return Fail(Fill(Id::BadSize, {ShownName(size), MaxCount})), -1;
         options.sizeGiven = true;
         return 2;
     }
     if (option == "--kind") {
-        const char* kind = value("closed, surplus, shortage, degenerate или prohibited");
+        const char* kind = value(Id::WhatKind);
         if (kind == nullptr) return -1;
         const auto parsed = ExerciseKindOfName(kind);
         if (!parsed)
-            return Fail("вид задач " + ShownName(kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
+            return Fail(Fill(Id::BadKind, {ShownName(kind)})), -1;
         options.request.kind = *parsed;
         return 2;
     }
     if (option == "--seed") {
-        const char* seed = value("число");
+        const char* seed = value(Id::WhatNumber);
         if (seed == nullptr) return -1;
         const auto parsed = WholeNumber(seed, 0, UINT64_MAX);
-        if (!parsed) return Fail("--seed " + ShownName(seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
+        if (!parsed) return Fail(Fill(Id::BadSeed, {ShownName(seed)})), -1;
         options.request.seed = *parsed;
         return 2;
     }
     if (option == "--out") {
-        const char* out = value("каталог");
+        const char* out = value(Id::WhatFolder);
         if (out == nullptr) return -1;
         options.request.out = out;
         return 2;
@@ -130,7 +132,8 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
     }
     // ---- (end of --answers and --handout) ----
     if (!StartsOption(argv[k])) {
-        if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + ShownName(options.problemFile) + " и " + ShownName(option)), -1;
+        if (!options.problemFile.empty())
+            return Fail(Fill(Id::ProblemFileTwice, {ShownName(options.problemFile), ShownName(option)})), -1;
         options.problemFile = option;
         return 1;
     }
@@ -139,25 +142,27 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
 
 bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusal) {
     auto Fail = [&refusal](const std::string& message) {
-        refusal = message + " (см. transport --help)";
+        refusal = texts::Fill(texts::Id::SeeHelp, {message});
         return false;
     };
+    auto Refuse = [&Fail](texts::Id id) { return Fail(std::string(texts::Text(id))); };
+    using texts::Id;
     const bool generateOnly = o.sizeGiven || o.request.seed || o.request.out.size() > 0 ||
                               o.request.kind != ExerciseKind::Closed;
-    if (o.solve && o.generate) return Fail("--solve и --generate не сочетаются");
+    if (o.solve && o.generate) return Refuse(Id::SolveAndGenerate);
     if (o.solve || o.generate) {
-        if (!o.savePath.empty()) return Fail("--save сохраняет набранную задачу и не сочетается с --solve и --generate");
-        if (transcript) return Fail("--transcript записывает работу в терминале и не сочетается с --solve и --generate");
-        if (!o.problemFile.empty()) return Fail("лишний параметр " + ShownName(o.problemFile));
+        if (!o.savePath.empty()) return Refuse(Id::SaveNotWithSolve);
+        if (transcript) return Refuse(Id::TranscriptNotWithSolve);
+        if (!o.problemFile.empty()) return Fail(texts::Fill(Id::ExtraParameter, {ShownName(o.problemFile)}));
     }
-    if (o.solve && o.solveFiles.empty()) return Fail("после --solve нужны файлы задач");
-    if (!o.format.empty() && !o.solve) return Fail("--format действует только с --solve");
-    if (o.generate && !o.sizeGiven) return Fail("для --generate нужен --size NAxNB");
-    if (o.generate && o.request.out.empty()) return Fail("для --generate нужен --out КАТАЛОГ");
-    if (!o.generate && generateOnly) return Fail("--size, --kind, --seed и --out действуют только с --generate");
+    if (o.solve && o.solveFiles.empty()) return Refuse(Id::SolveNeedsFiles);
+    if (!o.format.empty() && !o.solve) return Refuse(Id::FormatOnlyWithSolve);
+    if (o.generate && !o.sizeGiven) return Refuse(Id::GenerateNeedsSize);
+    if (o.generate && o.request.out.empty()) return Refuse(Id::GenerateNeedsOut);
+    if (!o.generate && generateOnly) return Refuse(Id::GenerateOnly);
     // ---- --answers and --handout ----
-    if ((o.answers || o.handout) && !o.solve) return Fail("--answers и --handout действуют только с --solve");
-    if (o.answers && o.handout) return Fail("--answers и --handout не сочетаются: ответы и условия пишутся отдельно");
+    if ((o.answers || o.handout) && !o.solve) return Refuse(Id::AnswersOnlyWithSolve);
+    if (o.answers && o.handout) return Refuse(Id::AnswersAndHandout);
     // ---- (end of --answers and --handout) ----
     return true;
 }
@@ -188,16 +193,16 @@ std::string PlaceOf(const std::string& path) {
 
 bool CheckOutputsAreNotInputs(const FileOptions& o, const std::string& transcriptPath, std::string& refusal) {
     struct Named {
-        const char* what;
+        std::string_view what;
         const std::string& path;
     };
-    const Named files[] = {{"файл задачи", o.problemFile}, {"--transcript", transcriptPath}, {"--save", o.savePath}};
+    const Named files[] = {
+        {texts::Text(texts::Id::WhatProblemFile), o.problemFile}, {"--transcript", transcriptPath}, {"--save", o.savePath}};
     for (size_t out = 1; out < 3; ++out) {
         if (files[out].path.empty()) continue;
         for (size_t other = 0; other < out; ++other) {
             if (files[other].path.empty() || PlaceOf(files[out].path) != PlaceOf(files[other].path)) continue;
-            refusal = std::string(files[out].what) + " и " + files[other].what + " называют один и тот же файл " +
-                      ShownName(files[out].path) + ": ничего не записано (см. transport --help)";
+            refusal = texts::Fill(texts::Id::SameFile, {files[out].what, files[other].what, ShownName(files[out].path)});
             return false;
         }
     }

@@ -20,6 +20,7 @@
 #include "practice/practice_score.h"
 #include "session/run_assembly.h"
 #include "terminal/terminal.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using namespace transport;
 // --help and --version: the text on standard output, or the reason it could not be written.
 int Answer(std::string_view text) {
     if (PrintMessage(stdout, text)) return ExitNormal;
-    Complain(stderr, std::string("ошибка записи в стандартный вывод: ") + std::strerror(errno));
+    Complain(stderr, texts::Fill(texts::Id::StdoutWriteError, {std::strerror(errno)}));
     return ExitWriteError;
 }
 
@@ -59,8 +60,7 @@ int main(int argc, char** argv) {
     // --prohibited are refused, so is a file that asks for them.
     if (const TypedProblem* problem = interactive.Problem();
         options.practice && problem != nullptr && (problem->maximum || problem->HasProhibited())) {
-        Complain(stderr, ShownName(files.problemFile) +
-                             ": --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)");
+        Complain(stderr, texts::Fill(texts::Id::PracticeFileNotWithVariants, {ShownName(files.problemFile)}));
         return ExitUsage;
     }
     options.run.entered = interactive.Entered();  // the typed problem saved (--save)
@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
             if (transcriptFile == nullptr) fault = errno;
         }
         if (transcriptFile == nullptr) {
-            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " +
-                                 (fault == EISDIR ? std::string("это каталог") : std::strerror(fault)));
+            Complain(stderr, texts::Fill(texts::Id::CannotCreateFile,
+                                         {transcriptShown, fault == EISDIR ? texts::Text(texts::Id::IsAFolder)
+                                                                           : std::string_view(std::strerror(fault))}));
             return ExitUsage;
         }
     }
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     if (transcriptError == 0 && transcriptNew.IsOpen()) transcriptError = transcriptNew.Replace();
     if (transcriptError != 0) {
         transcriptNew.Discard();
-        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + std::strerror(transcriptError));
+        Complain(stderr, texts::Fill(texts::Id::TranscriptWriteError, {transcriptShown, std::strerror(transcriptError)}));
         code = ExitWriteError;
     }
     if (!run.Report().empty()) PrintMessage(stdout, run.Report());
