@@ -49,12 +49,12 @@ bool ParseSize(const std::string& text, int& na, int& nb) {
 }  // namespace
 
 int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal) {
-    auto Fail = [&refusal](const std::string& message) {
-        refusal = texts::Fill(texts::Id::SeeHelp, {message});
-        return false;
-    };
     using texts::Fill;
     using texts::Id;
+    auto Fail = [&refusal](const std::string& message) {
+        refusal = Fill(Id::SeeHelp, {message});
+        return false;
+    };
     const std::string option = argv[k];
     auto value = [&](Id whatId) -> const char* {
         const std::string_view what = texts::Text(whatId);
@@ -141,19 +141,20 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
 }
 
 bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusal) {
+    using texts::Fill;
+    using texts::Id;
     auto Fail = [&refusal](const std::string& message) {
-        refusal = texts::Fill(texts::Id::SeeHelp, {message});
+        refusal = Fill(Id::SeeHelp, {message});
         return false;
     };
-    auto Refuse = [&Fail](texts::Id id) { return Fail(std::string(texts::Text(id))); };
-    using texts::Id;
+    auto Refuse = [&Fail](Id id) { return Fail(std::string(texts::Text(id))); };
     const bool generateOnly = o.sizeGiven || o.request.seed || o.request.out.size() > 0 ||
                               o.request.kind != ExerciseKind::Closed;
     if (o.solve && o.generate) return Refuse(Id::SolveAndGenerate);
     if (o.solve || o.generate) {
         if (!o.savePath.empty()) return Refuse(Id::SaveNotWithSolve);
         if (transcript) return Refuse(Id::TranscriptNotWithSolve);
-        if (!o.problemFile.empty()) return Fail(texts::Fill(Id::ExtraParameter, {ShownName(o.problemFile)}));
+        if (!o.problemFile.empty()) return Fail(Fill(Id::ExtraParameter, {ShownName(o.problemFile)}));
     }
     if (o.solve && o.solveFiles.empty()) return Refuse(Id::SolveNeedsFiles);
     if (!o.format.empty() && !o.solve) return Refuse(Id::FormatOnlyWithSolve);

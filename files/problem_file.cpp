@@ -78,7 +78,8 @@ std::string ProblemParser::Role(size_t index) const {
     if (k < problem_.Na) return Fill(Id::RoleStock, {texts::SupplierName(k + 1).View()});
     if (k < problem_.Na + problem_.Nb) return Fill(Id::RoleNeed, {texts::ConsumerName(k - problem_.Na + 1).View()});
     const int cell = k - problem_.Na - problem_.Nb;
-    return Fill(Id::RoleCost, {texts::CellName(texts::CellForm::Prompt, cell / problem_.Nb + 1, cell % problem_.Nb + 1).View()});
+    const texts::Name route = texts::CellName(texts::CellForm::Prompt, cell / problem_.Nb + 1, cell % problem_.Nb + 1);
+    return Fill(Id::RoleCost, {route.View()});
 }
 
 // What the file must hold at the place of the number being read (or the next one).
@@ -117,7 +118,8 @@ bool ProblemParser::FailCharacter() {
         return StartWord(shown, wideColumn_);
     }
     const bool cyrillic = code >= 0x400 && code <= 0x4FF;
-    return Fail(line_, wideColumn_, Fill(cyrillic ? Id::LetterWithCode : Id::SymbolWithCode, {wide_, Hex(code, 4), Expected()}));
+    return Fail(line_, wideColumn_,
+                Fill(cyrillic ? Id::LetterWithCode : Id::SymbolWithCode, {wide_, Hex(code, 4), Expected()}));
 }
 
 bool ProblemParser::EndNumber() {
@@ -165,8 +167,9 @@ bool ProblemParser::StartWord(const std::string& shown, long column) {
     const bool m = shown == "M" || shown == "m" || shown == CyrillicCapitalEm || shown == CyrillicSmallEm;
     const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
     if (!(m && AtCost()) && !maxWord)
-        return Fail(line_, column, shown.size() > 1 ? Fill(Id::LetterWithCode, {shown, Hex(DecodeUtf8(shown).code, 4), Expected()})
-                                                    : Fill(Id::Letter, {shown, Expected()}));
+        return Fail(line_, column,
+                    shown.size() > 1 ? Fill(Id::LetterWithCode, {shown, Hex(DecodeUtf8(shown).code, 4), Expected()})
+                                     : Fill(Id::Letter, {shown, Expected()}));
     word_ = shown.size() == 1 ? std::string(1, static_cast<char>(shown[0] | 0x20)) : std::string("m");
     wordShown_ = shown;
     wordLine_ = line_;

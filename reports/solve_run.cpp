@@ -67,7 +67,8 @@ SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, b
     if (keepScreens) {
         std::string last = ScreenText(assembled.console());
         if (run.screens.empty() || run.screens.back().text != last)
-            run.screens.push_back({std::string(texts::Text(texts::Id::HeadingEnd)), assembled.console().Cells(), std::move(last), pauses.TakeStep()});
+            run.screens.push_back({std::string(texts::Text(texts::Id::HeadingEnd)), assembled.console().Cells(),
+                                   std::move(last), pauses.TakeStep()});
     }
     return run;
 }
