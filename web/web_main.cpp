@@ -21,6 +21,7 @@
 #include "reports/html_report.h"
 #include "reports/solve_report.h"
 #include "session/run_assembly.h"
+#include "texts/catalogue.h"
 #include "web/browser_keys.h"
 #include "web/page_keys.h"
 
@@ -48,7 +49,7 @@ struct PageSession {
     std::string refusal;                  // why the last problem file opened was refused
 
     // ---- practice ----
-    bool practice = false;                // the runs are practice runs (the page's "Тренировка")
+    bool practice = false;                // the runs are practice runs (the page's practice button)
     PracticeRecord record;                // the current practice run's score and attempts
     std::string score;                    // the score of the last practice run, or ""
     // ---- end of practice ----
@@ -185,10 +186,12 @@ EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int 
 EMSCRIPTEN_KEEPALIVE const char* transport_refusal() { return session.refusal.c_str(); }
 
 // The session.solution of the current run's problem as the HTML page of --solve --format html (the
-// problem named by its file, or "задача" when it was typed), or "" before it is session.entered.
+// problem named by its file, or by the catalogue's PageTypedProblem when it was typed), or "" before it is session.entered.
 EMSCRIPTEN_KEEPALIVE const char* transport_solution() {
     if (!session.entered) return "";
-    const SolvedFile file = SolveFile(session.enteredName.empty() ? "задача" : session.enteredName, *session.entered);
+    const SolvedFile file = SolveFile(
+        session.enteredName.empty() ? std::string(texts::Text(texts::Id::PageTypedProblem)) : session.enteredName,
+        *session.entered);
     session.solution = HtmlPageStart() + HtmlSolvedFile(file) + HtmlPageEnd();
     return session.solution.c_str();
 }
