@@ -99,25 +99,21 @@ Options ParseOptions(int argc, const char* const* argv) {
             const auto method = ParseFirstPlanMethod(*name);
             if (!method)
                 return Refuse("неизвестный способ первого плана " + ShownName(*name) + " (возможны: " + names + ")");
-            options.run.start = *method;
+            options.run.variants.start = *method;
             continue;
         }
-        // --- The variants of the problem ---
         if (argument == "--max") {
-            options.run.maximum = true;
+            options.run.variants.maximum = true;
             continue;
         }
         if (argument == "--prohibited") {
-            options.run.prohibited = true;
+            options.run.variants.prohibited = true;
             continue;
         }
-        // --- end of the variants ---
-        // ---- practice: the student does every step (see practice/practice_run.h) ----
-        if (argument == "--practice") {
+        if (argument == "--practice") {  // the student does every step (practice/student_hand.h)
             options.practice = true;
             continue;
         }
-        // ---- end of practice ----
         if (argument == "--help" || argument == "-h") {
             options.action = Options::Action::Help;
             return options;
@@ -135,17 +131,11 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse("неизвестный параметр " + ShownName(argument) + " (см. transport --help)");
     }
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
-    // ---- practice ----
     if (options.practice && (options.files.solve || options.files.generate))
         return Refuse("--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)");
-    if (options.practice && (options.run.maximum || options.run.prohibited))
-        return Refuse("--practice пока не сочетается с --max и --prohibited (см. transport --help)");
-    // ---- end of practice ----
-    // --- The variants of the problem ---
-    options.files.request.maximum = options.run.maximum;
-    if (options.run.prohibited && (options.files.solve || options.files.generate))
+    options.files.request.maximum = options.run.variants.maximum;
+    if (options.run.variants.prohibited && (options.files.solve || options.files.generate))
         return Refuse("--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)");
-    // --- end of the variants ---
     if (std::string refusal;
         !CheckOutputsAreNotInputs(options.files, options.transcript ? options.transcriptPath : "", refusal))
         return Refuse(refusal);

@@ -22,8 +22,8 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
     typed.SumA = static_cast<int32_t>(summary.sumA);
     typed.SumB = static_cast<int32_t>(summary.sumB);
     summary.balance = BalanceOf(typed);
-    summary.maximum = problem.maximum;
-    summary.prohibitedRoutes = problem.HasProhibited();
+    summary.variants.maximum = problem.maximum;
+    summary.variants.prohibited = problem.HasProhibited();
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) {
             if (state.Plan[i][j] <= 0) continue;
@@ -93,7 +93,7 @@ std::string ObjectiveText(const Summary& summary) {
     text += terms;
     text += " = ";
     text += summary.FM != 0 ? MNumberString(MNumber{summary.FM, summary.F}) : std::to_string(summary.F);
-    if (summary.maximum) text += " (максимум)";
+    if (summary.variants.maximum) text += " (максимум)";
     return text;
 }
 
@@ -115,27 +115,27 @@ std::string ProhibitedRoutesText(const Summary& summary) {
 }
 
 std::string MaximumText(const Summary& summary) {
-    return summary.maximum ? "Задача на максимум: стоимости - это прибыль, F - наибольшая." : "";
+    return summary.variants.maximum ? "Задача на максимум: стоимости - это прибыль, F - наибольшая." : "";
 }
 
 std::string FirstPlanText(const Summary& summary) {
     std::string text = "Первый план: ";
-    text += FirstPlanMethodTitle(summary.start);
+    text += FirstPlanMethodTitle(summary.variants.start);
     text += " (--start ";
-    text += FirstPlanMethodName(summary.start);
+    text += FirstPlanMethodName(summary.variants.start);
     text += ").";
     return text;
 }
 
 std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start) {
     Summary summary = SummaryOf(problem, state);
-    summary.start = start;
+    summary.variants.start = start;
     return SummaryText(summary, problem);
 }
 
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
     std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
-    if (summary.maximum) text += MaximumText(summary) + "\n";
+    if (summary.variants.maximum) text += MaximumText(summary) + "\n";
     text += "\nОптимальный план перевозок:\n";
     for (const Route& route : summary.routes) {
         std::string amount = std::to_string(route.amount);

@@ -33,9 +33,7 @@ std::string ProblemFileText(const TypedProblem& problem, std::string_view commen
         }
         text += "\n";
     };
-    // --- The variants of the problem ---
     if (problem.maximum) text += "# задача на максимум: стоимости - это прибыль\nmax\n";
-    // --- end of the variants ---
     text += "# Na Nb: поставщиков и потребителей\n";
     text += std::to_string(problem.Na) + " " + std::to_string(problem.Nb) + "\n";
     text += "# запасы A1..A" + std::to_string(problem.Na) + "\n";

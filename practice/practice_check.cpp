@@ -1,5 +1,7 @@
 #include "practice/practice_check.h"
 
+#include "practice/practice_texts.h"
+
 namespace transport {
 
 namespace {
@@ -23,13 +25,22 @@ int StepAt(const FirstPlanSteps& steps, int i, int j) {
     return 0;
 }
 
+// The cost of (i, j) as written: with its M on a prohibited route.
+std::string CostText(const ProblemState& state, int i, int j) { return MNumberString(CostValue(state, i, j)); }
+
 }  // namespace
 
 std::string CellName(int i, int j) { return std::string("A") + std::to_string(i) + "-B" + std::to_string(j); }
 
 std::string Term(int64_t value) { return value < 0 ? std::string("(") + std::to_string(value) + ")" : std::to_string(value); }
 
-std::string FirstPlanRule(FirstPlanMethod method) {
+std::string Term(MNumber value) {
+    if (!value.HasM()) return Term(value.n);
+    return value < MNumber{} || value.n != 0 ? practice_texts::InParentheses(MNumberString(value)) : MNumberString(value);
+}
+
+std::string FirstPlanRule(FirstPlanMethod method, bool maximum) {
+    if (maximum) return practice_texts::FirstPlanRuleOnMaximum(method);
     switch (method) {
     case FirstPlanMethod::Rows: return "по строкам: каждая строка по очереди, от дешёвых клеток";
     case FirstPlanMethod::Northwest: return "северо-западный угол: от A1-B1 вправо и вниз";
@@ -80,23 +91,23 @@ int FirstBasicInColumn(const ProblemState& state, int j) {
 
 std::string AlfaReason(const ProblemState& state, int i) {
     const int j = FirstBasicInRow(state, i);
-    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
+    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + CostText(state, i, j) +
            ", стоимость базисной " + CellName(i, j);
 }
 std::string AlfaHint(const ProblemState& state, int i) {
     const int j = FirstBasicInRow(state, i);
-    return std::string("alfa") + std::to_string(i) + " = " + std::to_string(state.Cost[i][j]) + " - betta" + std::to_string(j) +
-           " = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.betta[j]);
+    return std::string("alfa") + std::to_string(i) + " = " + CostText(state, i, j) + " - betta" + std::to_string(j) +
+           " = " + CostText(state, i, j) + " - " + Term(BettaValue(state, j));
 }
 std::string BettaReason(const ProblemState& state, int j) {
     const int i = FirstBasicInColumn(state, j);
-    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
+    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + CostText(state, i, j) +
            ", стоимость базисной " + CellName(i, j);
 }
 std::string BettaHint(const ProblemState& state, int j) {
     const int i = FirstBasicInColumn(state, j);
-    return std::string("betta") + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) + " - alfa" + std::to_string(i) +
-           " = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]);
+    return std::string("betta") + std::to_string(j) + " = " + CostText(state, i, j) + " - alfa" + std::to_string(i) +
+           " = " + CostText(state, i, j) + " - " + Term(AlfaValue(state, i));
 }
 
 std::string ObjectiveTerms(const ProblemState& state) {
@@ -105,14 +116,14 @@ std::string ObjectiveTerms(const ProblemState& state) {
         for (int j = 1; j <= state.Nb; ++j)
             if (state.Plan[i][j] > 0) {
                 if (!text.empty()) text += " + ";
-                text += std::to_string(state.Plan[i][j]) + "*" + std::to_string(state.Cost[i][j]);
+                text += std::to_string(state.Plan[i][j]) + "*" + CostText(state, i, j);
             }
     return text.empty() ? "0" : text;
 }
 
 std::string EstimateReason(const ProblemState& state, int i, int j) {
-    return std::string("d = c - alfa - betta = ") + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]) + " - " +
-           Term(state.betta[j]);
+    return std::string("d = c - alfa - betta = ") + CostText(state, i, j) + " - " + Term(AlfaValue(state, i)) + " - " +
+           Term(BettaValue(state, j));
 }
 std::string EstimateHint(int i, int j) {
     return std::string("d") + std::to_string(i) + std::to_string(j) + " = c" + std::to_string(i) + std::to_string(j) + " - alfa" +
@@ -121,13 +132,15 @@ std::string EstimateHint(int i, int j) {
 
 std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j) {
     if (!estimates.free[i][j]) return CellName(i, j) + " базисная: входит свободная клетка";
-    const int32_t d = estimates.value[i][j];
-    if (d == estimates.least) return "оценки равны: входит первая по строкам слева направо";
+    const MNumber d = estimates.Value(i, j);
+    if (d == estimates.Least()) return "оценки равны: входит первая по строкам слева направо";
     (void)state;
+    if (estimates.maximum) return practice_texts::NotTheLargestEstimate(Term(d));
     return std::string("оценка ") + Term(d) + " не наименьшая: входит клетка с наименьшей оценкой";
 }
 std::string EnteringHint(const Estimates& estimates) {
-    return std::string("наименьшая оценка ") + Term(estimates.least) + "; при равных — первая по строкам";
+    if (estimates.maximum) return practice_texts::LargestEstimateHint(Term(estimates.Least()));
+    return std::string("наименьшая оценка ") + Term(estimates.Least()) + "; при равных — первая по строкам";
 }
 
 std::string CycleFault(const Cycle& cycle, const MarkedCycle& marked) {

@@ -162,7 +162,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     sumRow("потребности", file.problem.B, file.problem.Nb, s.sumB);
     out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
            "</p>\n";
-    if (s.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
+    if (s.variants.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>Оптимальный план перевозок</caption>\n<tr><th>маршрут</th><th>количество</th><th>стоимость</th><th></th></tr>\n";
     for (const Route& route : s.routes)
         out += "<tr>" + HtmlTableCell(RouteName(route)) + HtmlTableCell(std::to_string(route.amount), true) +

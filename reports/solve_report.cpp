@@ -9,7 +9,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
                      bool keepScreens) {
     SolvedFile file{name, problem, SolveProblem(problem, options, keepScreens), {}};
     if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(problem, file.run.state);
-    file.summary.start = options.start;
+    file.summary.variants.start = options.variants.start;
     return file;
 }
 
