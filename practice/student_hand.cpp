@@ -251,7 +251,7 @@ void StudentHand::Objective(const TableObjective& f) {
     // F is negative only in M, on the maximum (a prohibited route's profit is -M).
     v.place = {ObjectiveColumn + static_cast<int>(prefix.size()), row, false, 12, variants_.prohibited, "", "", 1,
                variants_.prohibited};
-    v.right = variants_.prohibited ? f.value : MNumber::Whole(f.cost);
+    v.right = f.Value();
     v.reason = texts::ObjectiveReason();
     v.hint = ObjectiveTerms(*state_);
     AskAll({v});

@@ -14,13 +14,14 @@ void ScreenHand::TablePlan(ProblemState& state, const BasisCompletion& completio
 }
 
 void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
+    const int64_t cost = f.Cost();
     if (variants_.prohibited)
-        ShowObjective(console_, state.TableNo, f.value);
+        ShowObjective(console_, state.TableNo, f.Value());
     else
-        ShowObjective(console_, state.TableNo, f.cost);
+        ShowObjective(console_, state.TableNo, cost);
     ShowPotentials(state, console_);
     if (observer_)
-        observer_({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = f.cost});
+        observer_({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = cost});
     WaitForKey(console_);
 }
 

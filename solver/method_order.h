@@ -28,11 +28,18 @@ enum class MethodEnd {
     NoCycle,           // the entering cell closes no cycle
 };
 
-// F of a table: its cost, and with prohibited routes its value with the multiple of M (value is
-// the cost as a whole number otherwise).
-struct TableObjective {
-    int64_t cost = 0;
-    MNumber value;
+// F of a table, worked out when a hand asks for it (a hand that shows nothing does not): its
+// cost, and its value, with the multiple of M in a run with prohibited routes (the cost as a
+// whole number otherwise).
+class TableObjective {
+public:
+    TableObjective(const ProblemState& state, bool prohibited) : state_(state), prohibited_(prohibited) {}
+    int64_t Cost() const { return PlanCost(state_); }
+    MNumber Value() const { return prohibited_ ? PlanValue(state_) : MNumber::Whole(PlanCost(state_)); }
+
+private:
+    const ProblemState& state_;
+    bool prohibited_;
 };
 
 // Whom the order hands each step's result, in this order: FirstPlan once; then for every table
@@ -87,10 +94,7 @@ template <typename Pricing, typename Basis>
 MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, MethodHand& hand) {
     for (;;) {
         const BasisCompletion completion = Basis::Complete(state);
-        TableObjective f;
-        f.cost = PlanCost(state);
-        f.value = variants.prohibited ? PlanValue(state) : MNumber::Whole(f.cost);
-        hand.Table(state, completion, f);
+        hand.Table(state, completion, TableObjective(state, variants.prohibited));
 
         const Estimates estimates = Pricing::Price(state);
         if (estimates.entering.row != 0) {

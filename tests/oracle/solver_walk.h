@@ -108,7 +108,7 @@ public:
             EXPECT_EQ(completion.count, 0) << where_;
             EXPECT_EQ(BasicCells(s), s.Na + s.Nb - 1) << where_;
         }
-        const int64_t f = objective.cost;
+        const int64_t f = objective.Cost();
         ++out_.tables;
         out_.cost = f;
         EXPECT_EQ(f, PlanCost(s)) << where_;
