@@ -2,6 +2,7 @@
 // and the lines it notes in the transcript. Each is a named text with its values as parameters.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "solver/first_plan_method.h"
@@ -77,6 +78,55 @@ inline std::string CycleWrongNoted(const std::string& cells, const std::string& 
 inline std::string ThetaLabel() { return "Тета"; }
 inline std::string ThetaReason() { return "тета - наименьшая перевозка в клетках (-)"; }
 inline std::string ThetaAsk() { return "сдвиг по циклу; " + Keys(); }
+
+// The first plan's rule on the minimum, and what a cell of the first plan gets.
+inline std::string FirstPlanRuleOnMinimum(FirstPlanMethod method) {
+    switch (method) {
+    case FirstPlanMethod::Rows: return "по строкам: каждая строка по очереди, от дешёвых клеток";
+    case FirstPlanMethod::Northwest: return "северо-западный угол: от A1-B1 вправо и вниз";
+    case FirstPlanMethod::LeastCost: return "минимальный элемент: сначала самые дешёвые клетки";
+    case FirstPlanMethod::Vogel: return "аппроксимация Фогеля: наибольший штраф первым";
+    case FirstPlanMethod::Russell: return "аппроксимация Рассела: клетка с наименьшим c - u - v первой";
+    }
+    return {};
+}
+inline std::string NothingShippedThere(const std::string& cell, const std::string& method) {
+    return "в " + cell + " метод ничего не ставит (" + method + ")";
+}
+inline std::string ShipmentOfTheMethod(const std::string& cell, int step, int i, int j) {
+    return cell + " — перевозка " + std::to_string(step) + " метода: меньший из остатков A" + std::to_string(i) + " и B" +
+           std::to_string(j);
+}
+inline std::string NothingShippedHint() { return "метод не ставит сюда ничего: Enter"; }
+inline std::string RemaindersBefore(int step, int i, int64_t stock, int j, int64_t need) {
+    return "перед перевозкой " + std::to_string(step) + " остаток A" + std::to_string(i) + " = " + std::to_string(stock) +
+           ", B" + std::to_string(j) + " = " + std::to_string(need);
+}
+
+// A potential that does not fit its basic cell (i, j) of cost c.
+inline std::string PotentialsOfBasicCell(int i, int j, const std::string& c, const std::string& cell) {
+    return "alfa" + std::to_string(i) + " + betta" + std::to_string(j) + " = " + c + ", стоимость базисной " + cell;
+}
+
+// The entering cell on the minimum, and a wrong cell of the cycle.
+inline std::string BasicCellChosen(const std::string& cell) { return cell + " базисная: входит свободная клетка"; }
+inline std::string EqualEstimates() { return "оценки равны: входит первая по строкам слева направо"; }
+inline std::string NotTheLeastEstimate(const std::string& d) {
+    return "оценка " + d + " не наименьшая: входит клетка с наименьшей оценкой";
+}
+inline std::string LeastEstimateHint(const std::string& d) { return "наименьшая оценка " + d + "; при равных — первая по строкам"; }
+inline std::string CellNotInCycle(const std::string& cell) { return "лишняя клетка " + cell + ": её нет в цикле"; }
+inline std::string CellsMissing(int missing, int length) {
+    return "не хватает клеток: " + std::to_string(missing) + " (в цикле " + std::to_string(length) + ", углы по базисным клеткам)";
+}
+inline std::string SignsDoNotAlternate(const std::string& cell, bool plus) {
+    return "знаки не чередуются: у " + cell + " знак " + (plus ? "(+)" : "(-)") + ", отмечайте по обходу";
+}
+inline std::string NextCycleCell(int length, const std::string& cell) {
+    return "в цикле " + std::to_string(length) + " клеток; следующая: " + cell;
+}
+inline std::string CycleAllMarked() { return "все клетки цикла отмечены: Пробел"; }
+inline std::string MinusCells() { return "клетки (-):"; }
 
 // A term of a formula in parentheses.
 inline std::string InParentheses(const std::string& term) { return "(" + term + ")"; }
