@@ -95,7 +95,7 @@ private:
     void ThetaStep(const Cycle& cycle);
 
     Console& console_;
-    const Variants& variants_;
+    const Variants variants_;
     ScreenHand& screen_;
     PracticeRecord& record_;
     const ProblemState* state_ = nullptr;

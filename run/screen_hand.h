@@ -47,8 +47,8 @@ public:
 
 private:
     Console& console_;
-    const Variants& variants_;
-    const StepObserver& observer_;
+    const Variants variants_;
+    const StepObserver& observer_;  // outlives the hand: the run's, or NoObserver
     // The plan lines kept before an estimate ran over them; made only when kept: an optional of
     // this size is cleared whole, 4 KB, where it is declared.
     std::unique_ptr<PlanLinesBefore> before_;
