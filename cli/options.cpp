@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view Help =
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
     "                         [--save ФАЙЛ] [ФАЙЛ]\n"
-    "       transport --practice [--start МЕТОД] [--transcript ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
+    "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
     "                 [--start МЕТОД] [--max]\n"
     "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
