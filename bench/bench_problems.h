@@ -97,7 +97,8 @@ inline int SolveFromBalancing(ProblemState& state, Console& console) {
 inline int64_t SolveWithoutConsole(ProblemState& state) {
     ApplyBalance(state, BalanceOf(state));
     SilentHand silent;
-    if (RunMethod(state, Variants{}, silent) == MethodEnd::NoCycle) return -1;
+    if (RunMethodWith<LeastEstimatePricing, PlanBasis, SilentHand>(state, Variants{}, silent) == MethodEnd::NoCycle)
+        return -1;
     return PlanCost(state);
 }
 

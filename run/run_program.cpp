@@ -36,7 +36,7 @@ void EnterProblem(ProblemState& state, Console& console) {
 
 MethodEnd SolveOnScreen(ProblemState& state, Console& console, const Variants& variants, const StepObserver& observer) {
     ScreenHand screen(console, variants, observer);
-    return RunMethod(state, variants, screen);
+    return RunMethodWith<LeastEstimatePricing, PlanBasis, ScreenHand>(state, variants, screen);
 }
 
 void FormSums(ProblemState& state) {

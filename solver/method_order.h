@@ -6,7 +6,8 @@
 // keeps nothing but the state.
 //
 // Which cell enters and how the basis is held are the order's policies: RunMethodWith and
-// RunTablesWith take them as types, so that a larger problem can be priced another way within the same order.
+// RunTablesWith take them as types, so that a larger problem can be priced another way within
+// the same order.
 #pragma once
 
 #include <cstdint>
@@ -90,8 +91,8 @@ struct PlanBasis {
 
 // The order with its policies from the plan in state (the first plan, or any plan of the
 // balanced problem) to the end: its tables, from the completion of the plan's basis on.
-template <typename Pricing, typename Basis>
-MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, MethodHand& hand) {
+template <typename Pricing, typename Basis, typename Hand = MethodHand>
+MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& hand) {
     for (;;) {
         const BasisCompletion completion = Basis::Complete(state);
         hand.Table(state, completion, TableObjective(state, variants.prohibited));
@@ -122,14 +123,15 @@ MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, MethodHan
 
 // The whole order with its policies: from the balanced problem in state (TableNo 1), its first
 // plan by variants.start, to the end.
-template <typename Pricing, typename Basis>
-MethodEnd RunMethodWith(ProblemState& state, const Variants& variants, MethodHand& hand) {
+template <typename Pricing, typename Basis, typename Hand = MethodHand>
+MethodEnd RunMethodWith(ProblemState& state, const Variants& variants, Hand& hand) {
     BuildFirstPlan(state, variants.start);
     hand.FirstPlan(state);
-    return RunTablesWith<Pricing, Basis>(state, variants, hand);
+    return RunTablesWith<Pricing, Basis, Hand>(state, variants, hand);
 }
 
-// The order with the program's policies.
+// The order with the program's policies. (Given a hand of a final class as Hand, the order
+// calls it directly: the program's screen run does, see SolveOnScreen.)
 MethodEnd RunMethod(ProblemState& state, const Variants& variants, MethodHand& hand);
 
 }  // namespace transport
