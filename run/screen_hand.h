@@ -3,7 +3,8 @@
 // pauses where the program pauses: the table's first pause after its plan, F and potentials, the
 // second after its cycle, and the end's key.
 //
-// Its calls are also split into the parts a hand that goes before it draws between: TablePlan and TableRest make Table, ShiftPause and ShiftDrawn make Shifted.
+// Its calls are also split into the parts a hand that goes before it draws between: TablePlan
+// and TableRest make Table, ShiftPause and ShiftDrawn make Shifted.
 #pragma once
 
 #include <memory>
