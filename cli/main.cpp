@@ -62,13 +62,6 @@ int main(int argc, char** argv) {
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    // Practice knows the ordinary problem only, as yet: as --practice --max and --practice
-    // --prohibited are refused, so is a file that asks for them.
-    if (const TypedProblem* problem = interactive.Problem();
-        options.practice && problem != nullptr && (problem->maximum || problem->HasProhibited())) {
-        Complain(stderr, texts::Fill(texts::Id::PracticeFileNotWithVariants, {ShownName(files.problemFile)}));
-        return ExitUsage;
-    }
     options.run.entered = interactive.Entered();  // the typed problem saved (--save)
 
     Terminal terminal(0, 1, OptionsFromEnvironment());
@@ -96,11 +89,9 @@ int main(int argc, char** argv) {
             return ExitUsage;
         }
     }
-    // ---- practice: every attempt into the transcript, the score at the end ----
+    // Practice: every attempt into the transcript, the score at the end.
     PracticeRecord practice;
-    if (options.practice) options.run.practice = &practice;
-    // ---- end of practice ----
-    AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run});
+    AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run, options.practice ? &practice : nullptr});
     if (options.practice) practice.note = [&run](const std::string& line) { run.Note(line); };
     terminal.Start();
 

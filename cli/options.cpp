@@ -62,25 +62,21 @@ Options ParseOptions(int argc, const char* const* argv) {
             const auto method = ParseFirstPlanMethod(*name);
             if (!method)
                 return Refuse(Fill(Id::UnknownMethod, {ShownName(*name), names}));
-            options.run.start = *method;
+            options.run.variants.start = *method;
             continue;
         }
-        // --- The variants of the problem ---
         if (argument == "--max") {
-            options.run.maximum = true;
+            options.run.variants.maximum = true;
             continue;
         }
         if (argument == "--prohibited") {
-            options.run.prohibited = true;
+            options.run.variants.prohibited = true;
             continue;
         }
-        // --- end of the variants ---
-        // ---- practice: the student does every step (see practice/practice_run.h) ----
-        if (argument == "--practice") {
+        if (argument == "--practice") {  // the student does every step (practice/student_hand.h)
             options.practice = true;
             continue;
         }
-        // ---- end of practice ----
         if (argument == "--help" || argument == "-h") {
             options.action = Options::Action::Help;
             return options;
@@ -99,20 +95,14 @@ Options ParseOptions(int argc, const char* const* argv) {
     }
     if (std::string refusal; !TakeFileNames(names, options.files, refusal)) return Refuse(refusal);
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
-    // ---- practice ----
     if (options.practice && (options.files.solve || options.files.generate))
         return Refuse(std::string(texts::Text(Id::PracticeInTerminal)));
-    if (options.practice && (options.run.maximum || options.run.prohibited))
-        return Refuse(std::string(texts::Text(Id::PracticeNotWithVariants)));
-    // ---- end of practice ----
-    if (options.files.scorm && (options.practice || options.run.maximum || options.run.prohibited ||
-                                options.run.start != RunOptions{}.start))
+    if (options.files.scorm && (options.practice || options.run.variants.maximum || options.run.variants.prohibited ||
+                                options.run.variants.start != Variants{}.start))
         return Refuse(Fill(Id::SeeHelp, {export_texts::ScormAlone()}));
-    // --- The variants of the problem ---
-    options.files.request.maximum = options.run.maximum;
-    if (options.run.prohibited && (options.files.solve || options.files.generate))
+    options.files.request.maximum = options.run.variants.maximum;
+    if (options.run.variants.prohibited && (options.files.solve || options.files.generate))
         return Refuse(std::string(texts::Text(Id::ProhibitedWhenTyping)));
-    // --- end of the variants ---
     if (std::string refusal;
         !CheckOutputsAreNotInputs(options.files, options.transcript ? options.transcriptPath : "", refusal))
         return Refuse(refusal);

@@ -28,8 +28,8 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
     typed.SumA = static_cast<int32_t>(summary.sumA);
     typed.SumB = static_cast<int32_t>(summary.sumB);
     summary.balance = BalanceOf(typed);
-    summary.maximum = problem.maximum;
-    summary.prohibitedRoutes = problem.HasProhibited();
+    summary.variants.maximum = problem.maximum;
+    summary.variants.prohibited = problem.HasProhibited();
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) {
             if (state.Plan[i][j] <= 0) continue;
@@ -91,7 +91,7 @@ std::string ObjectiveText(const Summary& summary) {
     text += terms;
     text += " = ";
     text += summary.FM != 0 ? MNumberString(MNumber{summary.FM, summary.F}) : std::to_string(summary.F);
-    return summary.maximum ? Fill(Id::ObjectiveOnTheMaximum, {text}) : text;
+    return summary.variants.maximum ? Fill(Id::ObjectiveOnTheMaximum, {text}) : text;
 }
 
 std::string RouteCostText(const Route& route) {
@@ -112,23 +112,23 @@ std::string ProhibitedRoutesText(const Summary& summary) {
 }
 
 std::string MaximumText(const Summary& summary) {
-    return summary.maximum ? std::string(texts::Text(Id::MaximumNote)) : std::string();
+    return summary.variants.maximum ? std::string(texts::Text(Id::MaximumNote)) : std::string();
 }
 
 std::string FirstPlanText(const Summary& summary) {
-    return Fill(Id::FirstPlan, {FirstPlanMethodTitle(summary.start), FirstPlanMethodName(summary.start)});
+    return Fill(Id::FirstPlan, {FirstPlanMethodTitle(summary.variants.start), FirstPlanMethodName(summary.variants.start)});
 }
 
 std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start) {
     Summary summary = SummaryOf(problem, state);
-    summary.start = start;
+    summary.variants.start = start;
     return SummaryText(summary, problem);
 }
 
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
     std::string text(texts::Text(Id::SummaryHeading));
     text += "\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
-    if (summary.maximum) text += MaximumText(summary) + "\n";
+    if (summary.variants.maximum) text += MaximumText(summary) + "\n";
     text += "\n";
     text += texts::Text(Id::OptimalPlanHeading);
     text += "\n";

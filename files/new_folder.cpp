@@ -13,9 +13,9 @@
 
 #include "files/new_file.h"
 #include "files/quiet_writes.h"
-#include "texts/catalogue.h"
 #include "files/shown_name.h"
 #include "model/write_all.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 

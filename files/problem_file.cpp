@@ -175,7 +175,7 @@ bool ProblemParser::EndNumber() {
     return true;
 }
 
-// --- The variants of the problem ---
+// The problem's variants as a file writes them: the word max before the numbers, M for a cost.
 
 bool ProblemParser::AtCost() const {
     return numbers_ >= 2 + static_cast<size_t>(problem_.Na + problem_.Nb) && numbers_ < Needed();
@@ -225,7 +225,6 @@ bool ProblemParser::CheckRoutes(int i, int j) {
     return Fail(wordLine_, wordColumn_, texts::StrandedText(stranded.letter, stranded.index));
 }
 
-// --- end of the variants ---
 
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;

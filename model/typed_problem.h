@@ -17,7 +17,7 @@ struct TypedProblem {
     Vector6 A;
     Vector6 B;
     Matrix6 Cost;
-    // --- The variants of the problem ---
+    // The problem's own variants, which a run's Variants take (solver/variants.h):
     bool maximum = false;  // the costs are profits
     Matrix6 prohibited;    // 1 where the cost is M (Cost 0 there)
     bool HasProhibited() const {
@@ -26,7 +26,6 @@ struct TypedProblem {
                 if (prohibited[i][j] != 0) return true;
         return false;
     }
-    // --- end of the variants ---
 };
 
 // The typed values of a state whose entry has just ended (before balancing).

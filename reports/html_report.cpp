@@ -178,7 +178,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     sumRow(texts::Text(texts::Id::RowNeeds), file.problem.B, file.problem.Nb, s.sumB);
     out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
            "</p>\n";
-    if (s.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
+    if (s.variants.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>" + HtmlEscape(texts::Text(texts::Id::OptimalPlanCaption)) +
            "</caption>\n<tr><th>" + HtmlEscape(texts::Text(texts::Id::ColumnRoute)) + "</th><th>" +
            HtmlEscape(texts::Text(texts::Id::ColumnAmount)) + "</th><th>" + HtmlEscape(texts::Text(texts::Id::ColumnCost)) +

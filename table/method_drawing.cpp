@@ -8,8 +8,8 @@
 #include "table/cells.h"
 #include "table/geometry.h"
 #include "table/output.h"
-#include "table/table_layout.h"
 #include "table/screen_texts.h"
+#include "table/table_layout.h"
 
 namespace transport {
 

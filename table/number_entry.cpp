@@ -21,8 +21,6 @@ constexpr uint8_t KeyBackspace = 8;
 constexpr uint8_t KeyEnter = 13;
 
 bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
-// M and m, and the Cyrillic М and м in code page 866.
-bool IsLetterM(uint8_t key) { return key == 'M' || key == 'm' || key == 0x8C || key == 0xAC; }
 
 // The kept digits as a number; the field accepts Enter only with few enough digits for 32 bits.
 int32_t DecimalValue(const std::string& text) {

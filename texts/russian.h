@@ -146,7 +146,8 @@ inline constexpr Entry Russian[] = {
     {Id::Help,
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
     "                         [--save ФАЙЛ] [ФАЙЛ]\n"
-    "       transport --practice [--start МЕТОД] [--transcript ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
+    "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
     "                 [--start МЕТОД] [--max]\n"
     "       transport --solve ФАЙЛ... --format moodle [--category ИМЯ] | --format gift\n"
@@ -211,8 +212,6 @@ inline constexpr Entry Russian[] = {
     {Id::UnknownMethod, "неизвестный способ первого плана {1} (возможны: {2})"},
     {Id::UnknownOption, "неизвестный параметр {1} (см. transport --help)"},
     {Id::PracticeInTerminal, "--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)"},
-    {Id::PracticeNotWithVariants, "--practice пока не сочетается с --max и --prohibited (см. transport --help)"},
-    {Id::PracticeFileNotWithVariants, "{1}: --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)"},
     {Id::ProhibitedWhenTyping, "--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)"},
     {Id::OptionNeeds, "после {1} нужно {2}"},
     {Id::WhatFileName, "имя файла"},
@@ -279,6 +278,7 @@ inline constexpr Entry Russian[] = {
     {Id::PageKeyAny, "Дальше"},
     {Id::PageKeyEnter, "Ввод"},
     {Id::PageKeyHint, "F1 подсказка"},
+    {Id::PageKeyMTitle, "M: запрещённый маршрут"},
     {Id::PageNoScript, "Для работы страницы нужно разрешить JavaScript."},
     {Id::PageEndSolved, "решение найдено"},
     {Id::PageEndNoAdmissiblePlan, "нет допустимого плана"},

@@ -37,6 +37,7 @@ constexpr PageText PageTexts[] = {
     {"PageKeyAny", Id::PageKeyAny},
     {"PageKeyEnter", Id::PageKeyEnter},
     {"PageKeyHint", Id::PageKeyHint},
+    {"PageKeyMTitle", Id::PageKeyMTitle},
     {"PageNoScript", Id::PageNoScript},
     {"PageEndSolved", Id::PageEndSolved},
     {"PageEndNoAdmissiblePlan", Id::PageEndNoAdmissiblePlan},

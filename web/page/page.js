@@ -139,6 +139,8 @@
     if (name === 'any') return programKey({ key: ' ', code: 'Space' });
     if (/^[0-9]$/.test(name)) return programKey({ key: name, code: 'Digit' + name });
     if (name === '-') return programKey({ key: '-', code: 'Minus' });
+    if (name === '+') return programKey({ key: '+', code: 'Equal' });
+    if (name === 'M') return programKey({ key: 'M', code: 'KeyM' });  // a cost, a potential or F in M
     return programKey({ key: name, code: name });
   }
   keypad.addEventListener('mousedown', function (event) { event.preventDefault(); });  // the focus stays
