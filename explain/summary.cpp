@@ -121,9 +121,7 @@ std::string MaximumText(const Summary& summary) {
 std::string FirstPlanText(const Summary& summary) {
     std::string text = "Первый план: ";
     text += FirstPlanMethodTitle(summary.start);
-    text += " (--start ";
-    text += FirstPlanMethodName(summary.start);
-    text += ").";
+    text += ".";
     return text;
 }
 
