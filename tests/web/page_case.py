@@ -276,7 +276,9 @@ def transcript(page_path, model_screens, work, args):
             screen = run_case.expect_model(page, work, n, steps, 'waiting')
             if middle is None and screen['rows'][0].startswith('Таблица N1'):
                 middle = save(page, os.path.join(downloads, 'middle'))
-                current = '\n'.join(row.rstrip() for row in screen['rows']) + '\n'
+                # The screen's rows down to its last one that is not blank.
+                current = '\n'.join(row.rstrip() for row in screen['rows']).rstrip('\n') + '\n'
+                expect(current.count('\n') < 25, 'a table of this size leaves rows blank')
                 expect(terminal.startswith(middle), 'the transcript so far begins the terminal\'s')
                 expect(middle.decode('utf-8').endswith(current), 'the transcript so far ends with the screen shown')
                 expect(page.active_id() == 'screen', 'the console keeps the focus after saving')
