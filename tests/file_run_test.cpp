@@ -250,6 +250,14 @@ TEST(SolveReport, HeadingsNameEachTableAndItsStep) {
                             "Таблица N3: план, F и потенциалы", "Таблица N3: решение оптимально"}));
     const SolvedFile open = SolveFile("p.txt", Parsed(Cases[1].file));
     EXPECT_EQ(open.run.screens.front().heading, "Открытая задача");
+    // Paper takes each table once, at its last pause: the estimates and the cycle, or the
+    // optimum; the open problem before its fictitious column and each table's first showing
+    // stay off it.
+    for (const SolvedFile* file : {&closed, &open})
+        for (const ShownScreen& screen : file->run.screens)
+            EXPECT_EQ(screen.onPaper, screen.heading.ends_with("оценки и цикл пересчёта") ||
+                                          screen.heading.ends_with("решение оптимально"))
+                << screen.heading;
 }
 
 // Checked by hand: table 3 of the closed problem, and the open ones with their fictitious
