@@ -50,7 +50,7 @@ inline constexpr Entry Russian[] = {
     {Id::ObjectiveOnTheMaximum, "{1} (максимум)"},
     {Id::ProhibitedRoutesUsed, "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: {1}."},
     {Id::MaximumNote, "Задача на максимум: стоимости - это прибыль, F - наибольшая."},
-    {Id::FirstPlan, "Первый план: {1} (--start {2})."},
+    {Id::FirstPlan, "Первый план: {1}."},
     {Id::OptimalPlanHeading, "Оптимальный план перевозок:"},
     {Id::NothingShipped, "(ничего не перевозится)"},
 
@@ -76,7 +76,7 @@ inline constexpr Entry Russian[] = {
 
     // The sheets: answers and handouts.
     {Id::SheetStock, "запас"},
-    {Id::SheetNeed, "нужда"},
+    {Id::SheetNeed, "потребность"},
     {Id::SheetFictitiousConsumer, "* {1} — фиктивный потребитель: остатки запасов"},
     {Id::SheetFictitiousSupplier, "* {1} — фиктивный поставщик: недопоставки"},
     {Id::Unfinished, "решение не доведено до конца (код {1})"},
@@ -275,8 +275,8 @@ inline constexpr Entry Russian[] = {
     {Id::PageKeyDown, "Вниз"},
     {Id::PageKeyLeft, "Влево"},
     {Id::PageKeyRight, "Вправо"},
-    {Id::PageKeyAny, "Дальше"},
-    {Id::PageKeyEnter, "Ввод"},
+    {Id::PageKeyAny, "Пробел"},
+    {Id::PageKeyEnter, "Enter"},
     {Id::PageKeyHint, "F1 подсказка"},
     {Id::PageKeyMTitle, "M: запрещённый маршрут"},
     {Id::PageNoScript, "Для работы страницы нужно разрешить JavaScript."},
@@ -295,7 +295,7 @@ inline constexpr Entry Russian[] = {
     {Id::PagePastePrompt, "Вставьте текст задачи (числа через пробелы):"},
     {Id::PageSolution, "Решение"},
     {Id::PageNotStarted, "Программа не запустилась: {1}"},
-    {Id::PageTypedProblem, "задача"},
+    {Id::PageTypedProblem, "задача {1}x{2}: запасы {3}; потребности {4}"},
 };
 static_assert(IsWholeTable(Russian), "the Russian table names every text once, in the order of Id");
 
