@@ -174,8 +174,7 @@ struct SortedLines {
     std::vector<uint16_t> byRow;     // rows × columns: row i's columns at i · columns
     std::vector<uint16_t> byColumn;  // columns × rows: column j's rows at j · rows
 
-    explicit SortedLines(const Balanced& b)
-        : byRow(static_cast<size_t>(b.rows) * static_cast<size_t>(b.columns)),
+    explicit SortedLines(const Balanced& b) : byRow(static_cast<size_t>(b.rows) * static_cast<size_t>(b.columns)),
           byColumn(static_cast<size_t>(b.rows) * static_cast<size_t>(b.columns)) {
         std::vector<int64_t> key(static_cast<size_t>(std::max(b.rows, b.columns)));
         for (int i = 0; i < b.rows; ++i) {
@@ -188,12 +187,28 @@ struct SortedLines {
         }
     }
 
-    static void SortLine(uint16_t* line, int length, const std::vector<int64_t>& key) {
-        for (int k = 0; k < length; ++k) line[k] = static_cast<uint16_t>(k);
-        std::sort(line, line + length, [&key](uint16_t x, uint16_t y) {
-            return key[x] != key[y] ? key[x] < key[y] : x < y;
-        });
+    // Keys that span little (costs of a few digits) by counting, in the order of the indices;
+    // others as key and index packed in one number: keys span less than 2^38, indices 2^16.
+    void SortLine(uint16_t* line, int length, const std::vector<int64_t>& key) {
+        const auto [low, high] = std::minmax_element(key.begin(), key.begin() + length);
+        const uint64_t span = static_cast<uint64_t>(*high - *low);
+        if (span <= 4 * static_cast<uint64_t>(length) + 4096) {
+            count_.assign(span + 2, 0);
+            for (int k = 0; k < length; ++k) ++count_[static_cast<size_t>(key[static_cast<size_t>(k)] - *low) + 1];
+            std::partial_sum(count_.begin(), count_.end(), count_.begin());
+            for (int k = 0; k < length; ++k)
+                line[count_[static_cast<size_t>(key[static_cast<size_t>(k)] - *low)]++] = static_cast<uint16_t>(k);
+            return;
+        }
+        packed_.resize(static_cast<size_t>(length));
+        for (int k = 0; k < length; ++k)
+            packed_[static_cast<size_t>(k)] = static_cast<uint64_t>(key[static_cast<size_t>(k)] - *low) << 16 | static_cast<uint64_t>(k);
+        std::sort(packed_.begin(), packed_.end());
+        for (int k = 0; k < length; ++k) line[k] = static_cast<uint16_t>(packed_[static_cast<size_t>(k)] & 0xFFFF);
     }
+
+    std::vector<uint32_t> count_;
+    std::vector<uint64_t> packed_;
 };
 
 // A line of the table (a row, or a column) as Vogel's and Russell's rules walk it: its cells
@@ -219,7 +234,7 @@ struct LineWalk {
 };
 
 void Vogel(const Balanced& b, Remainders& r) {
-    const SortedLines sorted(b);
+    SortedLines sorted(b);
     std::vector<LineWalk> row(static_cast<size_t>(b.rows)), column(static_cast<size_t>(b.columns));
     for (int i = 0; i < b.rows; ++i)
         row[static_cast<size_t>(i)] = {&sorted.byRow[static_cast<size_t>(i) * static_cast<size_t>(b.columns)], b.columns, 0, 1, 0};
@@ -279,7 +294,7 @@ void Vogel(const Balanced& b, Remainders& r) {
 }
 
 void Russell(const Balanced& b, Remainders& r) {
-    const SortedLines sorted(b);
+    SortedLines sorted(b);
     const size_t nr = static_cast<size_t>(b.rows), nc = static_cast<size_t>(b.columns);
     std::vector<LineWalk> row(nr), column(nc);
     for (size_t i = 0; i < nr; ++i) row[i] = {&sorted.byRow[i * nc], b.columns, 0, 1, b.columns - 1};
