@@ -184,18 +184,21 @@ public:
             if (x == out) break;
         }
         // The new preorder of the part below: each stem node, then what hung from it apart from
-        // the stem node below it (before it in the old preorder, and after its part).
+        // the stem node below it (before it in the old preorder, and after its part); the
+        // depths and potentials of the part set on the way.
         order_.clear();
-        depthOf_.clear();
         const int base = depth_[static_cast<size_t>(outer)] + 1;
         int previousLast = -1;
         for (size_t k = 0; k < stem_.size(); ++k) {
             const int s = stem_[k];
             const int oldDepth = depth_[static_cast<size_t>(s)];
             const int newDepth = base + static_cast<int>(k);
+            // A node's depth is written as it is taken: the walk compares only the depths of
+            // nodes not yet taken with the old depth of the stem node.
             auto take = [&](int x) {
                 order_.push_back(x);
-                depthOf_.push_back(newDepth + depth_[static_cast<size_t>(x)] - oldDepth);
+                depth_[static_cast<size_t>(x)] += newDepth - oldDepth;
+                potential_[static_cast<size_t>(x)] += IsRow(x) ? rowShift : -rowShift;
             };
             int last = s;
             if (k == 0) {
@@ -219,11 +222,6 @@ public:
         Link(outer, order_.front());
         for (size_t k = 0; k + 1 < order_.size(); ++k) Link(order_[k], order_[k + 1]);
         Link(order_.back(), next);
-        for (size_t k = 0; k < order_.size(); ++k) {
-            const int x = order_[k];
-            depth_[static_cast<size_t>(x)] = depthOf_[k];
-            potential_[static_cast<size_t>(x)] += IsRow(x) ? rowShift : -rowShift;
-        }
         // The stem turned over: each cell on it now the lower node's.
         for (size_t k = stem_.size() - 1; k >= 1; --k) {
             parent_[static_cast<size_t>(stem_[k])] = stem_[k - 1];
@@ -270,7 +268,7 @@ private:
     std::vector<int64_t> flow_, potential_;
     int64_t block_ = 10;
     int nextRow_ = 0, nextColumn_ = 0;
-    std::vector<int> stem_, order_, depthOf_;
+    std::vector<int> stem_, order_;
 };
 
 }  // namespace
