@@ -100,13 +100,13 @@ ask "План A2-B2:" 5 Enter
 ask "alfa2:" - M - 1 Enter
 ask "betta1:" 1 Enter
 ask "betta2:" м + 2 Enter
-ask "F1:" - 5 M + 1 5 Enter
+ask "F таблицы 1:" - 5 M + 1 5 Enter
 ask "Нажмите любую клавишу" Space
 ask "Оценка A1-B2:" - 2 m - 2 Enter
 ask "Нет допустимого плана" Space
 expect_eq "$(tm_wait_exit)" 4 "exit code of the practice without an admissible plan"
 grep -qF "Таблица 1. betta2: M+2 - верно" "$WORK/practice.txt" || fail "the transcript lacks betta2 typed with м"
-grep -qF "Таблица 1. F1: -5M+15 - верно" "$WORK/practice.txt" || fail "the transcript lacks F1 in M"
+grep -qF "Таблица 1. F таблицы 1: -5M+15 - верно" "$WORK/practice.txt" || fail "the transcript lacks F1 in M"
 grep -qF "все оценки не больше 0, но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана" \
   "$WORK/practice.txt" || fail "the transcript lacks the end on the maximum"
 grep -qF "Тренировка: итог" "$WORK/practice.txt" || fail "the transcript lacks the score"
