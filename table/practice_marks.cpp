@@ -81,8 +81,8 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
 }
 
 PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo) {
-    // A blank row between the table and the box, and column 80 never written.
-    const PracticeBox below{TitleColumn, BottomRuleRow(na) + 2, ScreenColumns - 1, ScreenRows};
+    // Column 80 is never written.
+    const PracticeBox below{TitleColumn, BottomRuleRow(na) + 1, ScreenColumns - 1, ScreenRows};
     if (!below.Empty() && static_cast<int>(WrapWords(text, below.Width()).size()) <= below.Height()) return below;
     const int lastObjective = ObjectiveRow(tableNo) < ScreenRows ? ObjectiveRow(tableNo) : ScreenRows;
     const PracticeBox right{TableWidth(nb) + 2, lastObjective + 2, ScreenColumns - 1, ScreenRows};
