@@ -73,6 +73,11 @@ private:
         message_ = std::move(message);
         colour_ = colour;
     }
+    // The step's own request, unless the last step's second wrong try is still told (it stays
+    // until the first answer of this one).
+    void AskUnlessToldFirst(std::string ask) {
+        if (colour_ != PracticeShownColour || message_.find(texts::Wrong("")) != 0) Say(std::move(ask), PracticeAskColour);
+    }
     void Note(const std::string& text) const { record_.Note(texts::Noted(state_->TableNo, text)); }
     void Score(PracticeStep step, PracticeOutcome outcome) { record_.score.Add(step, outcome); }
     // Row 1 and, for a longer message, its box beside the table (the last box put back first).
@@ -283,7 +288,7 @@ void StudentHand::EstimatesStep(const Estimates& estimates) {
             size_t widest = 0;
             ShowEntry(console_, v.place, "", EstimateColour, widest);
         }
-    Say(texts::EstimatesAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::EstimatesAsk());
     AskAll(values);
 }
 
@@ -374,7 +379,7 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
     int j = 1;
     bool hinted = false;
     int wrongs = 0;
-    Say(texts::EnteringAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::EnteringAsk());
     auto show = [&](PracticeOutcome outcome, int colour) {
         TintCell(console_, right.row, right.column, colour);
         Score(PracticeStep::Entering, outcome);
@@ -454,7 +459,7 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
     int j = entering.column;
     bool hinted = false;
     int wrongs = 0;
-    Say(texts::CycleAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::CycleAsk());
     for (;;) {
         switch (ChooseCell(texts::CycleQuestion(), plain, true, i, j)) {
         case ChoiceKey::Hint:
@@ -513,7 +518,7 @@ void StudentHand::ThetaStep(const Cycle& cycle) {
     v.right = MNumber::Whole(cycle.theta);
     v.reason = texts::ThetaReason();
     v.hint = ThetaHint(cycle, planBefore_);
-    Say(texts::ThetaAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::ThetaAsk());
     v.pad = 8;  // the number is typed on row 1 behind "Тета:", the message behind it
     AskAll({v});
 }

@@ -168,6 +168,9 @@ struct Student {
         const std::string row = RowText(console, 1);
         const std::string question = row.substr(0, row.find(':'));
         questions.push_back(question);
+        std::string screen;
+        for (int r = 1; r <= ScreenRows; ++r) screen += RowText(console, r) + "\n";
+        screens.push_back(screen);
         if (questions.size() > 3000) {
             ADD_FAILURE() << "the practice keeps asking: " << row;
             keys.Add(KeyEvent::End());
@@ -247,6 +250,7 @@ struct Student {
         TypeAnswer(std::to_string(std::min(stock, need)));
     }
     std::vector<int> hintSteps;  // the allocation each hint followed named, in the order asked
+    std::vector<std::string> screens;  // the screen at each question
     std::map<int, bool> marked_;
 };
 
@@ -256,6 +260,7 @@ struct PracticeRun {
     std::vector<std::string> notes;
     std::vector<std::string> questions;
     std::vector<int> hintSteps;
+    std::vector<std::string> screens;
     int code = -1;
 };
 
@@ -265,7 +270,7 @@ PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, c
     PracticeRun run;
     ProblemState state;
     ScriptedKeys keys(EntryKeys(problem));
-    Student student{own, state, keys, std::move(tries), {}, points, followsHints, {}, {}};
+    Student student{own, state, keys, std::move(tries), {}, points, followsHints, {}, {}, {}};
     Console* seen = nullptr;
     keys.OnWait([&](const Console& c, size_t) {
         if (keys.Remaining() > 0) return;
@@ -288,6 +293,7 @@ PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, c
     run.code = RunToExit(state, console, nullptr, options);
     run.questions = student.questions;
     run.hintSteps = student.hintSteps;
+    run.screens = student.screens;
     return run;
 }
 
@@ -576,6 +582,52 @@ TEST(PracticeFirstPlan, RowsHintsFollowTheRowsOwnOrder) {
     const PracticeRun practice = RunPracticeOf(p, FirstPlanMethod::Rows, own, {{"1:План A1-B1", {"F1", "15"}}});
     EXPECT_TRUE(Noted(practice, "План A1-B1: подсказка (перевозка 2 из 3: остатки A1 = 5, B1 = 15)"));
     EXPECT_TRUE(Noted(practice, "План A1-B1: 15 - неверно: A1-B1: перевозка 2 из 3, меньший из остатков A1 и B1"));
+}
+
+bool OnScreen(const PracticeRun& run, const std::string& part) {
+    for (const std::string& screen : run.screens)
+        if (screen.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// A second wrong try, of a value, of the entering cell or of the cycle, keeps its reason on the
+// screen with the answer, which reads as the answer, not as praise.
+TEST(Practice, ASecondWrongTryShowsItsReasonAndTheAnswer) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    struct Case {
+        const char* name;
+        std::map<std::string, std::vector<std::string>> tries;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a value", {{"1:alfa2", {"98", "99"}}}, "Правильный ответ: alfa2 = -20"},
+        {"the entering cell", {{"1:enter", {FirstBasic(own), FirstBasic(own)}}}, "базисная: входит свободная клетка. Правильный ответ: вводится"},
+        {"the cycle", {{"1:cycle", {"none", "none"}}}, "Неверно: не хватает клеток"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, c.tries);
+        ExpectSamePauses(practice, own);
+        EXPECT_TRUE(OnScreen(practice, c.shown)) << c.shown;
+        EXPECT_FALSE(OnScreen(practice, "Правильно:"));
+    }
+}
+
+// A free cell marked in the cycle: the reason names it and says why it cannot be there.
+TEST(Practice, AFreeCellMarkedInTheCycleIsNamedWithTheRule) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    const Cycle& cycle = own.tables.at(1).cycle;
+    std::string wrong;
+    for (int i = 1; i <= 3 && wrong.empty(); ++i)
+        for (int j = 1; j <= 4 && wrong.empty(); ++j) {
+            bool inCycle = false;
+            for (int k = 1; k <= cycle.length; ++k) inCycle = inCycle || cycle.cell[k] == TableCell{uint8_t(i), uint8_t(j)};
+            if (!inCycle && own.tables.at(1).estimates.free[i][j]) wrong = std::to_string(i) + "," + std::to_string(j);
+        }
+    ASSERT_FALSE(wrong.empty());
+    const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, {{"1:cycle", {wrong}}});
+    const std::string name = "A" + wrong.substr(0, 1) + "-B" + wrong.substr(2, 1);
+    EXPECT_TRUE(Noted(practice, name + " не в цикле: цикл поворачивает только в базисных клетках")) << name;
 }
 
 TypedProblem WithVariants(TypedProblem p, bool maximum, std::vector<std::pair<int, int>> prohibited) {
