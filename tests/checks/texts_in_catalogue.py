@@ -24,9 +24,9 @@ DATA = {
     ("cli/file_options.cpp", '"\\u0425"'),
 }
 
-# For now: practice, the method's run, the exports, the system reasons and the SCORM glue keep
-# their texts until they move into the catalogue.
-NOT_YET_MOVED = ("practice/", "run/run_program.", "run/method_steps.", "run/run_options.h",
+# For now: the method's run, the exports, the system reasons and the SCORM glue keep their
+# texts until they move into the catalogue.
+NOT_YET_MOVED = ("run/run_program.", "run/method_steps.", "run/run_options.h",
                  "run/run_step.h", "run/run_texts.h", "exports/export_texts.h", "files/shown_name.cpp",
                  "web/page/scorm.js")
 
@@ -112,11 +112,13 @@ def self_check():
         os.makedirs(os.path.join(root, "files"))
         os.makedirs(os.path.join(root, "web", "page"))
         os.makedirs(os.path.join(root, "practice"))
+        os.makedirs(os.path.join(root, "exports"))
         samples = {
             "cli/a.cpp": '// "Таблица" in a comment\n/* "Итог" */ int x = 1\'000;\nauto t = "ok";\nauto s = "Итог";\n',
             "cli/b.h": 'auto e = "\\u0418";\n',
             "files/problem_file.cpp": 'auto m = "\\u041C"; // М\n',
             "practice/p.cpp": 'auto p = "План";\n',
+            "exports/export_texts.h": 'auto q = "Ответ";\n',
             "web/page/p.js": "// Тренировка\nconst a = '{{PageSolution}}';\nconst b = 'Решение';\n",
             "web/page/p.html": "<!-- Тренировка -->\n<button>Дальше</button>\n",
         }
@@ -124,7 +126,7 @@ def self_check():
             with open(os.path.join(root, name), "w", encoding="utf-8") as f:
                 f.write(text)
         _, found = faults(root)
-        expected = ['cli/a.cpp:4: "Итог"', 'cli/b.h:1: "\\u0418"', "web/page/p.html:2: <button>Дальше</button>",
+        expected = ['cli/a.cpp:4: "Итог"', 'cli/b.h:1: "\\u0418"', 'practice/p.cpp:1: "План"', "web/page/p.html:2: <button>Дальше</button>",
                     "web/page/p.js:3: const b = 'Решение';"]
         if sorted(found) != sorted(expected):
             print("texts: the check itself is wrong; it found", found, "instead of", expected)

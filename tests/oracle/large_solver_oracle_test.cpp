@@ -330,10 +330,10 @@ std::string RoutesText(const std::vector<LargeRoute>& routes) {
     return text;
 }
 
-// Every method's first plan is the console's on problems of the console's sizes: the textbook
-// methods allocation for allocation, rows cell for cell (the console lists them row by row
-// from the left, the large solver each row in the order it serves). Half on the maximum, most
-// with prohibited routes, all five kinds of the console's generator.
+// Every method's first plan is the console's on problems of the console's sizes, allocation for
+// allocation in the order the rule makes them (rows: row by row, each row in the order it
+// serves). Half on the maximum, most with prohibited routes, all five kinds of the console's
+// generator.
 TEST(LargeSolverFirstPlans, TheConsolesOnItsSizes) {
     ProblemGenerator generator(2930);
     std::mt19937 random(2930);
@@ -351,10 +351,6 @@ TEST(LargeSolverFirstPlans, TheConsolesOnItsSizes) {
                 for (int k = 1; k <= steps.count; ++k)
                     console.push_back({steps.step[k].row, steps.step[k].column, steps.step[k].amount});
                 std::vector<LargeRoute> ours = large::LargeFirstPlan(p, method);
-                if (method == FirstPlanMethod::Rows)
-                    std::sort(ours.begin(), ours.end(), [](const LargeRoute& x, const LargeRoute& y) {
-                        return x.row != y.row ? x.row < y.row : x.column < y.column;
-                    });
                 ASSERT_EQ(RoutesText(ours), RoutesText(console))
                     << FirstPlanMethodName(method) << ", problem " << n << " of its kind";
                 ++compared;
