@@ -2,12 +2,16 @@
 // table, its refusals with their places, and the report of a worked example.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "console/scripted_keys.h"
 #include "files/problem_file.h"
+#include "model/program_exit.h"
 #include "reports/html_report.h"
 #include "reports/sheets.h"
 #include "reports/solve_report.h"
+#include "session/run_assembly.h"
 
 namespace transport {
 namespace {
@@ -159,6 +163,30 @@ TEST(Transit, TheReportNamesThePointsAndTheirFlows) {
     EXPECT_NE(answers.find("F = 130\n"), std::string::npos);
     EXPECT_NE(answers.find("Перевозки между пунктами:\n  P1 -> P3      30\n  P2 -> P3      10\n  P3 -> P4      40\n"),
               std::string::npos);
+}
+
+// The console's run of the file (the same assembly the terminal and the page run) ends its
+// transcript with the same summary as --solve: the points of the table and their flows too.
+TEST(Transit, TheConsoleRunsTranscriptEndsWithTheFlows) {
+    std::string error;
+    const auto p = ParseProblemText("t.txt", Worked, error);
+    ASSERT_TRUE(p) << error;
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ScriptedKeys keys;
+    keys.Type("          ");
+    AssembledRun run({keys, file, &*p, {}});
+    ASSERT_EQ(run.Run(), ExitNormal);
+    run.FinishTranscript(ExitNormal);
+    std::rewind(file);
+    std::string kept;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) kept.append(buffer, n);
+    EXPECT_TRUE(run.CloseTranscript());
+    const std::string solved = SolvedText(SolveFile("t.txt", *p));
+    const std::string summary = solved.substr(solved.find("Итог\n"));
+    ASSERT_GE(kept.size(), summary.size());
+    EXPECT_EQ(kept.substr(kept.size() - summary.size()), summary);
 }
 
 }  // namespace
