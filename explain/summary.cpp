@@ -125,9 +125,63 @@ std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state
     return SummaryText(summary, problem);
 }
 
+std::vector<TransitFlow> TransitFlows(const Summary& summary, const TypedProblem& problem) {
+    std::vector<TransitFlow> flows;
+    if (problem.transit.points == 0) return flows;
+    for (const Route& route : summary.routes) {
+        if (route.fictitious) continue;
+        const int from = problem.transit.rowPoint[route.supplier];
+        const int to = problem.transit.columnPoint[route.consumer];
+        if (from != to) flows.push_back({from, to, route.amount, route.cost});
+    }
+    return flows;
+}
+
+std::string TransitFlowName(const TransitFlow& flow) {
+    std::string name = "P";
+    name += std::to_string(flow.from);
+    name += " -> P";
+    name += std::to_string(flow.to);
+    return name;
+}
+
+std::vector<std::string> TransitTableLines(const TypedProblem& problem) {
+    const TransitTable& transit = problem.transit;
+    if (transit.points == 0) return {};
+    std::string rows, columns, passing;
+    for (int i = 1; i <= problem.Na; ++i)
+        rows += (i > 1 ? ", " : "") + texts::SupplierName(i).String() + " = P" + std::to_string(transit.rowPoint[i]);
+    for (int j = 1; j <= problem.Nb; ++j)
+        columns += (j > 1 ? ", " : "") + texts::ConsumerName(j).String() + " = P" + std::to_string(transit.columnPoint[j]);
+    for (int p = 1; p <= transit.points; ++p)
+        if (transit.PassesOn(p)) passing += (passing.empty() ? "P" : ", P") + std::to_string(p);
+    std::vector<std::string> lines{Fill(Id::TransitTableHeading, {transit.points, transit.extra}),
+                                   Fill(Id::TransitRows, {rows}), Fill(Id::TransitColumns, {columns})};
+    if (!passing.empty()) lines.push_back(Fill(Id::TransitPassesOn, {passing}));
+    return lines;
+}
+
+std::string TransitFlowsText(const Summary& summary, const TypedProblem& problem) {
+    if (problem.transit.points == 0) return {};
+    std::string text = std::string(texts::Text(Id::TransitFlowsHeading)) + "\n";
+    const std::vector<TransitFlow> flows = TransitFlows(summary, problem);
+    for (const TransitFlow& flow : flows) {
+        const std::string amount = std::to_string(flow.amount);
+        text += "  " + TransitFlowName(flow) + "  " +
+                std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount + "\n";
+    }
+    if (flows.empty()) text += "  " + std::string(texts::Text(Id::TransitNoFlows)) + "\n";
+    return text;
+}
+
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
     std::string text(texts::Text(Id::SummaryHeading));
-    text += "\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
+    text += "\n\n";
+    if (const std::vector<std::string> transit = TransitTableLines(problem); !transit.empty()) {
+        for (const std::string& line : transit) text += line + "\n";
+        text += "\n";
+    }
+    text += BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
     if (summary.variants.maximum) text += MaximumText(summary) + "\n";
     text += "\n";
     text += texts::Text(Id::OptimalPlanHeading);
@@ -144,6 +198,7 @@ std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
         text += "\n";
     }
     text += "\n";
+    if (const std::string flows = TransitFlowsText(summary, problem); !flows.empty()) text += flows + "\n";
     text += ObjectiveText(summary);
     text += "\n";
     if (const std::string prohibited = ProhibitedRoutesText(summary); !prohibited.empty()) text += prohibited + "\n";

@@ -55,6 +55,25 @@ std::string ObjectiveText(const Summary& summary);
 // "Первый план: северо-западный угол.": the method in words.
 std::string FirstPlanText(const Summary& summary);
 
+// A problem through intermediate points: a flow between two of them in the optimal plan.
+struct TransitFlow {
+    int from = 0;
+    int to = 0;
+    int32_t amount = 0;
+    int32_t cost = 0;
+};
+
+// The flows of the plan between the points of a problem through intermediate points (a point's
+// flow to itself and the fictitious routes left out), row by row; none for an ordinary problem.
+std::vector<TransitFlow> TransitFlows(const Summary& summary, const TypedProblem& problem);
+// "P1 -> P3".
+std::string TransitFlowName(const TransitFlow& flow);
+// Which point each row and column of the table is, and which points pass goods on, a line each;
+// none for an ordinary problem.
+std::vector<std::string> TransitTableLines(const TypedProblem& problem);
+// "Перевозки между пунктами:" and a line for each flow ("  P1 -> P3      20").
+std::string TransitFlowsText(const Summary& summary, const TypedProblem& problem);
+
 // The whole summary as plain text.
 std::string SummaryText(const Summary& summary, const TypedProblem& problem);
 

@@ -34,6 +34,10 @@ constexpr int64_t ValueCap = 1000000000000;  // a value beyond every limit; larg
 bool IsBlank(uint8_t b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\v' || b == '\f'; }
 bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool IsLetter(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+// A word the file may begin with: max (a problem on the maximum) or transit.
+bool BeginsWord(const std::string& letters) {
+    return std::string_view("max").starts_with(letters) || std::string_view("transit").starts_with(letters);
+}
 // A byte no text file holds: NUL and the control characters other than the blanks.
 bool IsBinary(uint8_t b) { return (b < 0x20 && !IsBlank(b)) || b == 0x7F; }
 
@@ -186,7 +190,8 @@ bool ProblemParser::AtCost() const {
 bool ProblemParser::StartWord(const std::string& shown, long column) {
     const bool m = shown == "M" || shown == "m" || shown == CyrillicCapitalEm || shown == CyrillicSmallEm;
     const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
-    if (!(m && AtCost()) && !maxWord)
+    const bool transitWord = (shown == "t" || shown == "T") && numbers_ == 0;
+    if (!(m && AtCost()) && !maxWord && !transitWord)
         return Fail(line_, column,
                     shown.size() > 1 ? Fill(Id::LetterWithCode, {shown, Hex(DecodeUtf8(shown).code, 4), Expected()})
                                      : Fill(Id::Letter, {shown, Expected()}));
@@ -203,6 +208,11 @@ bool ProblemParser::EndWord() {
     word_.clear();
     if (word == "max" && numbers_ == 0) {
         problem_.maximum = true;
+        return true;
+    }
+    if (word == "transit" && numbers_ == 0) {
+        if (problem_.maximum) return Fail(wordLine_, wordColumn_, std::string(texts::Text(Id::TransitNoMaximum)));
+        transit_ = true;
         return true;
     }
     if (word == "m" && AtCost()) {
@@ -225,6 +235,133 @@ bool ProblemParser::CheckRoutes(int i, int j) {
     return Fail(wordLine_, wordColumn_, texts::StrandedText(stranded.letter, stranded.index));
 }
 
+// A problem through intermediate points, after its word transit.
+
+namespace {
+
+// The entry as a whole number (a minus before it where signed allows), saturated at ValueCap.
+std::optional<int64_t> WholeNumber(std::string_view entry, bool signedOne) {
+    const bool minus = signedOne && entry.size() > 1 && entry[0] == '-';
+    if (minus) entry.remove_prefix(1);
+    if (entry.empty()) return std::nullopt;
+    int64_t value = 0;
+    for (char c : entry) {
+        if (!IsDigit(static_cast<uint8_t>(c))) return std::nullopt;
+        value = std::min<int64_t>(value * 10 + (c - '0'), ValueCap);
+    }
+    return minus ? -value : value;
+}
+
+bool IsM(std::string_view entry) {
+    return entry == "M" || entry == "m" || entry == CyrillicCapitalEm || entry == CyrillicSmallEm;
+}
+
+std::string TransitRefusalText(const TransitRefusal& why) {
+    using Kind = TransitRefusal::Kind;
+    switch (why.kind) {
+    case Kind::StockNoRouteOut: return Fill(Id::TransitStockNoRouteOut, {why.point, why.amount});
+    case Kind::NeedNoRouteIn: return Fill(Id::TransitNeedNoRouteIn, {why.point, why.amount});
+    case Kind::TooFewRows: return Fill(Id::TransitTooFewRows, {why.amount});
+    case Kind::TooManyRows: return Fill(Id::TransitTooManyRows, {why.amount, MaxCount});
+    case Kind::TooFewColumns: return Fill(Id::TransitTooFewColumns, {why.amount});
+    case Kind::TooManyColumns: return Fill(Id::TransitTooManyColumns, {why.amount, MaxCount});
+    case Kind::TooMuch: return Fill(Id::TransitTooMuch, {why.point, why.amount, MaxQuantity});
+    case Kind::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+size_t ProblemParser::TransitNeeded() const {
+    if (entries_ == 0) return std::numeric_limits<size_t>::max();
+    return static_cast<size_t>(1 + points_.N + points_.N * points_.N);
+}
+
+std::string ProblemParser::TransitExpected() const {
+    const int n = points_.N;
+    if (entries_ == 0) return Fill(Id::Expected, {texts::Text(Id::RoleTransitCount), Fill(Id::Range, {2, MaxPoints})});
+    if (entries_ <= static_cast<size_t>(n))
+        return Fill(Id::TransitRangeNet, {Fill(Id::RoleTransitNet, {entries_}), MaxQuantity});
+    const int cell = static_cast<int>(entries_) - 1 - n;
+    const int p = cell / n + 1;
+    const int q = cell % n + 1;
+    if (p == q) return Fill(Id::TransitDiagonal, {p});
+    return Fill(Id::TransitRouteCost, {Fill(Id::RoleTransitCost, {p, q}), MaxCost});
+}
+
+bool ProblemParser::TakeTransit(uint8_t b, bool lineEnd) {
+    if (IsBinary(b)) return FailHere(Fill(Id::NotText, {Hex(b, 2)}));
+    if (b == '\n' || b == '\r') {
+        if (!entry_.empty() && !EndEntry()) return false;
+        comment_ = false;
+        if (lineEnd) ++line_;
+        column_ = 0;
+        return true;
+    }
+    if (comment_) return true;
+    if (IsBlank(b) || b == '#') {
+        if (!entry_.empty() && !EndEntry()) return false;
+        comment_ = b == '#';
+        return true;
+    }
+    if (entry_.empty()) {
+        entryLine_ = line_;
+        entryColumn_ = column_;
+    }
+    entry_.push_back(static_cast<char>(b));
+    return true;
+}
+
+bool ProblemParser::EndEntry() {
+    const std::string entry = std::exchange(entry_, {});
+    const std::string shown = ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry);
+    if (entries_ >= TransitNeeded())
+        return Fail(entryLine_, entryColumn_, Fill(Id::TransitExtraEntry, {shown, points_.N}));
+    const std::string expected = TransitExpected();
+    auto bad = [&] { return Fail(entryLine_, entryColumn_, Fill(Id::TransitBadEntry, {shown, expected})); };
+    const int n = points_.N;
+    const auto k = static_cast<int>(entries_);
+    if (k <= n) {
+        const std::optional<int64_t> number = WholeNumber(entry, k > 0);
+        if (k == 0 && (!number || *number < 2 || *number > MaxPoints)) return bad();
+        if (k > 0 && (!number || *number < -MaxQuantity || *number > MaxQuantity)) return bad();
+        if (k == 0)
+            points_.N = static_cast<int>(*number);
+        else
+            points_.net[k] = static_cast<int32_t>(*number);
+        places_.emplace_back(entryLine_, entryColumn_);
+    } else {
+        const int cell = k - 1 - n;
+        const int p = cell / n + 1;
+        const int q = cell % n + 1;
+        if ((p == q) != (entry == "-")) return bad();
+        if (p != q && !IsM(entry)) {
+            const std::optional<int64_t> number = WholeNumber(entry, false);
+            if (!number || *number > MaxCost) return bad();
+            points_.cost[p][q] = static_cast<int32_t>(*number);
+            points_.route[p][q] = 1;
+        }
+    }
+    ++entries_;
+    return true;
+}
+
+bool ProblemParser::FinishTransit() {
+    if (!entry_.empty() && !EndEntry()) return false;
+    if (entries_ < TransitNeeded())
+        return Fail(line_, column_ + 1,
+                    entries_ == 0 ? Fill(Id::FileEnded, {TransitExpected(), 0})
+                                  : Fill(Id::TransitFileEnded, {TransitExpected(), entries_, TransitNeeded()}));
+    TransitRefusal why;
+    TypedProblem table;
+    if (TableOfTransit(points_, table, why)) {
+        problem_ = table;
+        return true;
+    }
+    const auto [line, column] = places_[static_cast<size_t>(why.point)];
+    return Fail(line, column, TransitRefusalText(why));
+}
 
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
@@ -232,6 +369,7 @@ bool ProblemParser::Take(uint8_t b) {
     if (bytes_ > MaxProblemFileBytes)
         return FailHere(Fill(Id::FileTooLong, {MaxProblemFileBytes >> 20}));
     const bool lineEnd = EndsLine(b, afterCr_);
+    if (transit_) return TakeTransit(b, lineEnd);
     if (!wide_.empty()) {
         if (IsUtf8Continuation(b)) {
             wide_.push_back(static_cast<char>(b));
@@ -253,7 +391,7 @@ bool ProblemParser::Take(uint8_t b) {
     if (!word_.empty()) {
         if (IsBlank(b) || b == '#') {
             if (!EndWord()) return false;
-        } else if (IsLetter(b) && numbers_ == 0 && std::string("max").compare(0, word_.size() + 1, word_ + char(b | 0x20)) == 0) {
+        } else if (IsLetter(b) && numbers_ == 0 && BeginsWord(word_ + char(b | 0x20))) {
             word_.push_back(static_cast<char>(b | 0x20));
             return true;
         } else {
@@ -349,6 +487,7 @@ bool ProblemParser::Finish() {
     if (!wide_.empty()) return FailCharacter();  // a sequence cut short by the end
     if (afterDigits_ && !EndNumber()) return false;
     if (!word_.empty() && !EndWord()) return false;
+    if (transit_) return FinishTransit();
     if (numbers_ == 0) return Fail(line_, column_ + 1, Fill(Id::NoNumbers, {Expected()}));
     if (numbers_ < Needed())
         return Fail(line_, column_ + 1,

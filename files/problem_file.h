@@ -1,6 +1,10 @@
 // The problem file: whole numbers separated by white space, in the order Na Nb, the Na stocks,
 // the Nb needs and the Na x Nb costs row by row; '#' starts a comment that runs to the end of
 // its line. The limits are those of the typed entry.
+// A problem through intermediate points starts with the word transit instead: then the number
+// of points N, their N net stocks (a minus before a need) and the N x N costs between them row
+// by row, M where there is no route and - on the diagonal; it is read as its table (see
+// model/transit.h).
 #pragma once
 
 #include <cstddef>
@@ -8,7 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "model/transit.h"
 #include "model/typed_problem.h"
 
 namespace transport {
@@ -81,6 +88,20 @@ private:
     std::string wordShown_;  // its first character as written, for a message
     long wordLine_ = 0;
     long wordColumn_ = 0;
+    // A problem through intermediate points: after the word transit its entries are read as
+    // words between blanks (a number, a number with a minus, M or -), one at a time.
+    bool TakeTransit(uint8_t byte, bool lineEnd);
+    bool EndEntry();
+    bool FinishTransit();
+    size_t TransitNeeded() const;
+    std::string TransitExpected() const;
+    bool transit_ = false;
+    TransitProblem points_;
+    std::string entry_;  // the bytes of the entry being read
+    long entryLine_ = 0;
+    long entryColumn_ = 0;
+    size_t entries_ = 0;
+    std::vector<std::pair<long, long>> places_;  // the line and column of N and of every net stock
 };
 
 // Reads the file at path as a problem file. nullopt with error set when it cannot be read or

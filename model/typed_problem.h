@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/problem_state.h"
+#include "model/transit.h"
 
 namespace transport {
 
@@ -20,6 +21,7 @@ struct TypedProblem {
     // The problem's own variants, which a run's Variants take (solver/variants.h):
     bool maximum = false;  // the costs are profits
     Matrix6 prohibited;    // 1 where the cost is M (Cost 0 there)
+    TransitTable transit;  // the points of the rows and columns of a problem through intermediate points
     bool HasProhibited() const {
         for (int i = 1; i <= Na; ++i)
             for (int j = 1; j <= Nb; ++j)

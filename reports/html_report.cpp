@@ -191,7 +191,10 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     };
     sumRow(texts::Text(texts::Id::RowStocks), file.problem.A, file.problem.Na, s.sumA);
     sumRow(texts::Text(texts::Id::RowNeeds), file.problem.B, file.problem.Nb, s.sumB);
-    out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
+    out += "</table>\n";
+    // A problem through intermediate points: which point each row and column is.
+    for (const std::string& line : TransitTableLines(file.problem)) out += "<p class=\"transit\">" + HtmlEscape(line) + "</p>\n";
+    out += "<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
            "</p>\n";
     if (s.variants.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>" + HtmlEscape(texts::Text(texts::Id::OptimalPlanCaption)) +
@@ -201,7 +204,18 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     for (const Route& route : s.routes)
         out += "<tr>" + HtmlTableCell(RouteName(route)) + HtmlTableCell(std::to_string(route.amount), true) +
                HtmlTableCell(RouteCostText(route), true) + HtmlTableCell(FictitiousNote(route)) + "</tr>\n";
-    out += "</table>\n<p class=\"objective\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
+    out += "</table>\n";
+    if (file.problem.transit.points > 0) {
+        out += "<table class=\"summary flows\">\n<caption>" + HtmlEscape(texts::Text(texts::Id::TransitFlowsCaption)) +
+               "</caption>\n<tr><th>" + HtmlEscape(texts::Text(texts::Id::ColumnRoute)) + "</th><th>" +
+               HtmlEscape(texts::Text(texts::Id::ColumnAmount)) + "</th><th>" + HtmlEscape(texts::Text(texts::Id::ColumnCost)) +
+               "</th></tr>\n";
+        for (const TransitFlow& flow : TransitFlows(s, file.problem))
+            out += "<tr>" + HtmlTableCell(TransitFlowName(flow)) +
+                   HtmlTableCell(std::to_string(flow.amount), true) + HtmlTableCell(std::to_string(flow.cost), true) + "</tr>\n";
+        out += "</table>\n";
+    }
+    out += "<p class=\"objective\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
     if (const std::string prohibited = ProhibitedRoutesText(s); !prohibited.empty())
         out += "<p class=\"prohibited\">" + HtmlEscape(prohibited) + "</p>\n";
     out += "</section>\n</article>\n";

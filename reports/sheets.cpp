@@ -178,7 +178,7 @@ std::string AnswerText(const SolvedFile& file) {
     std::string text = FileHeadingText(file.name);
     if (file.run.code != ExitNormal) return text + Unfinished(file) + "\n";
     text += (VariantNumber(file.name) ? VariantLabel(file.name) + ": " : "") + Objective(file) + "\n";
-    return text + TableText(PlanTable(file));
+    return text + TableText(PlanTable(file)) + TransitFlowsText(file.summary, file.problem);
 }
 
 std::string HandoutText(const std::string& name, const TypedProblem& problem) {
@@ -189,8 +189,11 @@ std::string HtmlAnswer(const SolvedFile& file) {
     std::string out = "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(file.name)) + "</h2>\n";
     if (VariantNumber(file.name)) out += "<p class=\"file\">" + HtmlEscape(ShownName(file.name)) + "</p>\n";
     if (file.run.code != ExitNormal) return out + "<p>" + HtmlEscape(Unfinished(file)) + "</p>\n</div>\n";
+    std::string flows;
+    const std::string flowLines = TransitFlowsText(file.summary, file.problem);
+    if (!flowLines.empty()) flows = "<pre class=\"flows\">" + HtmlEscape(flowLines) + "</pre>\n";
     return out + "<p class=\"objective\">" + HtmlEscape(Objective(file)) + "</p>\n" +
-           TableHtml(PlanTable(file), "plan") + "</div>\n";
+           TableHtml(PlanTable(file), "plan") + flows + "</div>\n";
 }
 
 std::string HtmlHandout(const std::string& name, const TypedProblem& problem) {

@@ -29,8 +29,11 @@ AssembledRun::AssembledRun(const RunParts& parts)
     if (parts.practice != nullptr) options_.hand = PracticeHand(*parts.practice);
     console_ = std::make_unique<Console>(preset_ ? static_cast<KeySource&>(*preset_) : keys);
     // The problem is kept as entered, then the front end is told.
-    options_.entered = [this, told = parts.options.entered](const ProblemState& typed) {
+    // A problem through intermediate points keeps which point each row and column is.
+    const TransitTable transit = parts.preset != nullptr ? parts.preset->transit : TransitTable{};
+    options_.entered = [this, transit, told = parts.options.entered](const ProblemState& typed) {
         entered_ = TypedProblemOf(typed);
+        entered_->transit = transit;
         if (told) told(typed);
     };
     // The transcript explains each step in words after its screen; a practice run keeps the

@@ -90,8 +90,10 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
         session.enteredName = session.openedName;
     }
     RunOptions options;
-    options.entered = [](const ProblemState& typed) {
+    // A problem through intermediate points keeps which point each row and column is.
+    options.entered = [transit = preset ? preset->transit : TransitTable{}](const ProblemState& typed) {
         session.entered = TypedProblemOf(typed);
+        session.entered->transit = transit;
         PageProblemEntered();
     };
     // Practice: every attempt into the transcript, the score at the end.

@@ -1,0 +1,89 @@
+#include "model/transit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/typed_problem.h"
+
+namespace transport {
+
+bool TransitTable::PassesOn(int point) const {
+    bool row = false;
+    bool column = false;
+    for (int k = 1; k <= MaxDim; ++k) {
+        row = row || rowPoint[k] == point;
+        column = column || columnPoint[k] == point;
+    }
+    return point != 0 && row && column;
+}
+
+bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why) {
+    const int n = transit.N;
+    int64_t stock = 0;
+    int64_t need = 0;
+    for (int p = 1; p <= n; ++p) {
+        if (transit.net[p] > 0) stock += transit.net[p];
+        if (transit.net[p] < 0) need -= transit.net[p];
+    }
+    const int64_t extra = std::max(stock, need);
+    auto out = [&](int p) {
+        for (int q = 1; q <= n; ++q)
+            if (q != p && transit.route[p][q] != 0) return true;
+        return false;
+    };
+    auto in = [&](int q) {
+        for (int p = 1; p <= n; ++p)
+            if (p != q && transit.route[p][q] != 0) return true;
+        return false;
+    };
+    std::vector<int> rows, columns;
+    for (int p = 1; p <= n; ++p) {
+        if (transit.net[p] > 0 && !out(p)) return why = {TransitRefusal::Kind::StockNoRouteOut, p, transit.net[p]}, false;
+        if (transit.net[p] < 0 && !in(p)) return why = {TransitRefusal::Kind::NeedNoRouteIn, p, -transit.net[p]}, false;
+        if (out(p)) rows.push_back(p);
+        if (in(p)) columns.push_back(p);
+    }
+    const auto count = [](const std::vector<int>& v) { return static_cast<int64_t>(v.size()); };
+    if (rows.size() < 2) return why = {TransitRefusal::Kind::TooFewRows, 0, count(rows)}, false;
+    if (rows.size() > MaxCount) return why = {TransitRefusal::Kind::TooManyRows, 0, count(rows)}, false;
+    if (columns.size() < 2) return why = {TransitRefusal::Kind::TooFewColumns, 0, count(columns)}, false;
+    if (columns.size() > MaxCount) return why = {TransitRefusal::Kind::TooManyColumns, 0, count(columns)}, false;
+
+    table = TypedProblem{};
+    table.Na = static_cast<int>(rows.size());
+    table.Nb = static_cast<int>(columns.size());
+    table.transit.points = n;
+    table.transit.extra = static_cast<int32_t>(extra);  // at most MaxPoints x MaxQuantity
+    auto both = [&](int p) { return out(p) && in(p); };
+    for (int i = 1; i <= table.Na; ++i) {
+        const int p = rows[static_cast<size_t>(i - 1)];
+        const int64_t a = std::max(transit.net[p], 0) + (both(p) ? extra : 0);
+        if (a > MaxQuantity) return why = {TransitRefusal::Kind::TooMuch, p, a}, false;
+        table.transit.rowPoint[i] = static_cast<int8_t>(p);
+        table.A[i] = static_cast<int32_t>(a);
+    }
+    for (int j = 1; j <= table.Nb; ++j) {
+        const int q = columns[static_cast<size_t>(j - 1)];
+        const int64_t b = std::max(-transit.net[q], 0) + (both(q) ? extra : 0);
+        if (b > MaxQuantity) return why = {TransitRefusal::Kind::TooMuch, q, b}, false;
+        table.transit.columnPoint[j] = static_cast<int8_t>(q);
+        table.B[j] = static_cast<int32_t>(b);
+    }
+    for (int i = 1; i <= table.Na; ++i)
+        for (int j = 1; j <= table.Nb; ++j) {
+            const int p = table.transit.rowPoint[i];
+            const int q = table.transit.columnPoint[j];
+            if (p == q) {
+                table.Cost[i][j] = 0;
+            } else if (transit.route[p][q] != 0) {
+                table.Cost[i][j] = transit.cost[p][q];
+            } else {
+                table.Cost[i][j] = 0;
+                table.prohibited[i][j] = 1;
+            }
+        }
+    why = {};
+    return true;
+}
+
+}  // namespace transport

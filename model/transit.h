@@ -1,0 +1,58 @@
+// Transport through intermediate points: N points, each with a net stock (positive: it sends
+// that much; negative: it needs that much; zero: it only passes goods on) and the costs of the
+// routes between them. The program solves it as the transportation table the textbooks build:
+// every point with a route out is a supplier, every point with a route in a consumer, and a
+// point that is both gets B added to its stock and to its need and a zero cost to itself, where
+// B is the larger of the total positive stock and the total need, so that any amount may pass
+// through it. A route the points lack is a prohibited cell (M) of the table.
+#pragma once
+
+#include <cstdint>
+
+#include "model/problem_state.h"
+
+namespace transport {
+
+inline constexpr int MaxPoints = 2 * MaxCount;  // as many as a table of MaxCount x MaxCount can hold
+
+struct TransitProblem {
+    int N = 0;
+    OneBased<int32_t, MaxPoints> net;
+    OneBased<OneBased<int32_t, MaxPoints>, MaxPoints> cost;
+    OneBased<OneBased<uint8_t, MaxPoints>, MaxPoints> route;  // 1 where a route from p to q is
+};
+
+// Which point each row and column of the built table is; points 0 in an ordinary problem.
+struct TransitTable {
+    int points = 0;     // N
+    int32_t extra = 0;  // B
+    OneBased<int8_t, MaxDim> rowPoint;     // 0 for a row no point has (the fictitious one)
+    OneBased<int8_t, MaxDim> columnPoint;  // the same for the columns
+    // Whether point is a row and a column both: a transit point, whose stock and need hold B.
+    bool PassesOn(int point) const;
+};
+
+// Why a transit problem has no table.
+struct TransitRefusal {
+    enum class Kind : uint8_t {
+        None,
+        StockNoRouteOut,  // a point with a positive stock and no route out
+        NeedNoRouteIn,    // a point with a need and no route in
+        TooFewRows,       // fewer than 2 suppliers (count: how many)
+        TooManyRows,      // more than MaxCount suppliers
+        TooFewColumns,
+        TooManyColumns,
+        TooMuch,          // a transit point's stock or need with B beyond MaxQuantity (amount)
+    };
+    Kind kind = Kind::None;
+    int point = 0;       // the point concerned
+    int64_t amount = 0;  // the count of rows or columns, or the amount too large
+};
+
+struct TypedProblem;
+
+// The table of the transit problem, its rows and columns named in its transit; false with why
+// set when it has none.
+bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why);
+
+}  // namespace transport
