@@ -43,7 +43,7 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
     for (const std::string& path : paths) {
         if (writeError != 0) break;
         std::string error;
-        auto problem = ReadProblemFile(path, error);
+        auto problem = ReadProblemFile(path, error, options.variants.maximum);
         if (!problem) {
             Complain(err, error);
             if (code == ExitNormal) code = ExitDataError;

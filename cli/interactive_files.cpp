@@ -8,10 +8,10 @@
 
 namespace transport {
 
-int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err) {
+int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, bool maximum) {
     if (!options.problemFile.empty()) {
         std::string error;
-        problem_ = ReadProblemFile(options.problemFile, error);
+        problem_ = ReadProblemFile(options.problemFile, error, maximum);
         if (!problem_) {
             Complain(err, error);
             return ExitDataError;

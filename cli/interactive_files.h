@@ -20,7 +20,7 @@ namespace transport {
 class InteractiveFiles {
 public:
     // 0, or the exit code after a message on err (ExitDataError, ExitUsage).
-    int Prepare(const FileOptions& options, std::FILE* err);
+    int Prepare(const FileOptions& options, std::FILE* err, bool maximum = false);
     // The problem read from its file, to be typed in for the user; null when it is typed.
     const TypedProblem* Problem() const { return problem_ ? &*problem_ : nullptr; }
     // What the run does once the last cost is entered: the problem saved.

@@ -46,7 +46,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
     for (const std::string& path : paths) {
         if (writeError != 0) break;
         std::string error;
-        const auto problem = ReadProblemFile(path, error);
+        const auto problem = ReadProblemFile(path, error, options.variants.maximum);
         if (!problem) {
             Complain(err, error);
             if (code == ExitNormal) code = ExitDataError;

@@ -503,7 +503,7 @@ std::optional<TypedProblem> ParseProblemText(const std::string& name, std::strin
     return std::nullopt;
 }
 
-std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
+std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error, bool maximum) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = Fill(Id::CannotOpen, {ShownName(path), SystemReason(errno)});
@@ -549,7 +549,13 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
         }
     }
     ::close(fd);
-    if (good && parser.Finish()) return parser.Problem();
+    if (good && parser.Finish()) {
+        if (maximum && parser.Problem().transit.points > 0) {
+            error = Fill(Id::TransitNoMaximumAsked, {ShownName(path)});
+            return std::nullopt;
+        }
+        return parser.Problem();
+    }
     error = parser.Error();
     return std::nullopt;
 }

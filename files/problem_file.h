@@ -105,8 +105,9 @@ private:
 };
 
 // Reads the file at path as a problem file. nullopt with error set when it cannot be read or
-// is wrong; the message starts with the path.
-std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error);
+// is wrong; the message starts with the path. maximum: the maximum is asked besides the file
+// (--max), which a problem through intermediate points refuses as it refuses the word max.
+std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error, bool maximum = false);
 
 // The same for a text in memory, named name in the messages.
 std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error);

@@ -2,9 +2,12 @@
 // table, its refusals with their places, and the report of a worked example.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
+#include "cli/modes.h"
 #include "console/scripted_keys.h"
 #include "files/problem_file.h"
 #include "model/program_exit.h"
@@ -187,6 +190,32 @@ TEST(Transit, TheConsoleRunsTranscriptEndsWithTheFlows) {
     const std::string summary = solved.substr(solved.find("Итог\n"));
     ASSERT_GE(kept.size(), summary.size());
     EXPECT_EQ(kept.substr(kept.size() - summary.size()), summary);
+}
+
+// --max asks the maximum of the file as its word max does, and a problem through intermediate
+// points refuses it so: the file is not solved (65), with its name, whichever front reads it.
+TEST(Transit, TheMaximumAskedBesidesTheFileIsRefused) {
+    char path[] = "/tmp/transit-max-XXXXXX";
+    const int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, Worked, sizeof Worked - 1), static_cast<ssize_t>(sizeof Worked - 1));
+    ::close(fd);
+    std::string error;
+    EXPECT_TRUE(ReadProblemFile(path, error)) << error;
+    EXPECT_FALSE(ReadProblemFile(path, error, true));
+    EXPECT_EQ(error, std::string(path) + ": задача с промежуточными пунктами решается только на минимум (--max)");
+    RunOptions options;
+    options.variants.maximum = true;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(SolveFiles({path}, false, options, out, err), ExitDataError);
+    std::rewind(err);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, err), nullptr);
+    EXPECT_EQ(std::string(line), "transport: " + error + "\n");
+    std::fclose(out);
+    std::fclose(err);
+    ::unlink(path);
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ enum class Id : uint16_t {
     TransitTooManyColumns,
     TransitTooMuch,
     TransitNoMaximum,
+    TransitNoMaximumAsked,
     TransitTableHeading,
     TransitRows,
     TransitColumns,
