@@ -14,7 +14,6 @@
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "console/console.h"
-#include "exports/export_texts.h"
 #include "files/new_file.h"
 #include "files/shown_name.h"
 #include "model/problem_state.h"
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
     const FileOptions& files = options.files;
     if (files.solve && (files.format == "moodle" || files.format == "gift"))
         return ExportFiles(files.solveFiles, files.format,
-                           files.categoryGiven ? files.category : export_texts::DefaultCategory(), options.run, stdout,
+                           files.categoryGiven ? files.category : std::string(texts::Text(texts::Id::ExportCategory)), options.run, stdout,
                            stderr);
     if (files.scorm) return MakeScormPackage(files, stdout, stderr);
     if (files.solve)

@@ -1,5 +1,4 @@
 #include "cli/options.h"
-#include "exports/export_texts.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
 
@@ -99,7 +98,7 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse(std::string(texts::Text(Id::PracticeInTerminal)));
     if (options.files.scorm && (options.practice || options.run.variants.maximum || options.run.variants.prohibited ||
                                 options.run.variants.start != Variants{}.start))
-        return Refuse(Fill(Id::SeeHelp, {export_texts::ScormAlone()}));
+        return Refuse(Fill(Id::SeeHelp, {texts::Text(Id::ScormAlone)}));
     options.files.request.maximum = options.run.variants.maximum;
     if (options.run.variants.prohibited && (options.files.solve || options.files.generate))
         return Refuse(std::string(texts::Text(Id::ProhibitedWhenTyping)));

@@ -54,6 +54,14 @@ constexpr PageText PageTexts[] = {
     {"PagePastePrompt", Id::PagePastePrompt},
     {"PageSolution", Id::PageSolution},
     {"PageNotStarted", Id::PageNotStarted},
+    {"PageScormVariant", Id::PageScormVariant},
+    {"PageScormNoLms", Id::PageScormNoLms},
+    {"PageScormPassed", Id::PageScormPassed},
+    {"PageScormFailed", Id::PageScormFailed},
+    {"PageScormSaved", Id::PageScormSaved},
+    {"PageScormNotSaved", Id::PageScormNotSaved},
+    {"PageScormUnanswered", Id::PageScormUnanswered},
+    {"PageScormNotScored", Id::PageScormNotScored},
 };
 
 }  // namespace

@@ -24,11 +24,8 @@ DATA = {
     ("cli/file_options.cpp", '"\\u0425"'),
 }
 
-# For now: practice, the method's run, the exports, the system reasons and the SCORM glue keep
-# their texts until they move into the catalogue.
-NOT_YET_MOVED = ("practice/", "run/run_program.", "run/method_steps.", "run/run_options.h",
-                 "run/run_step.h", "run/run_texts.h", "exports/export_texts.h", "files/shown_name.cpp",
-                 "web/page/scorm.js")
+# For now: practice keeps its texts until they move into the catalogue.
+NOT_YET_MOVED = ("practice/",)
 
 CYRILLIC = re.compile(r"[\u0400-\u04FF]|\\u04[0-9A-Fa-f]{2}|\\U000004[0-9A-Fa-f]{2}")
 
