@@ -1,6 +1,7 @@
 #include "cli/options.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
+#include "texts/language_choice.h"
 
 #include <cstring>
 #include <optional>
@@ -15,6 +16,7 @@ using texts::Id;
 
 constexpr std::string_view TranscriptOption = "--transcript";
 constexpr std::string_view StartOption = "--start";
+constexpr std::string_view LanguageOption = "--lang";
 
 // The value of an option at argv[k], as --option VALUE (k moves past it) or --option=VALUE;
 // nullopt when argv[k] is not that option.
@@ -34,6 +36,16 @@ Options Refuse(std::string message) {
 }
 
 }  // namespace
+
+std::optional<texts::Language> LanguageArgument(int argc, const char* const* argv) {
+    std::optional<texts::Language> chosen;
+    for (int k = 1; k < argc; ++k) {
+        if (std::string_view(argv[k]) == "--") break;
+        if (const auto value = OptionValue(LanguageOption, argc, argv, k))
+            if (const auto language = texts::LanguageOfOption(*value)) chosen = language;
+    }
+    return chosen;
+}
 
 Options ParseOptions(int argc, const char* const* argv) {
     Options options;
@@ -62,6 +74,11 @@ Options ParseOptions(int argc, const char* const* argv) {
             if (!method)
                 return Refuse(Fill(Id::UnknownMethod, {ShownName(*name), names}));
             options.run.variants.start = *method;
+            continue;
+        }
+        if (const auto language = OptionValue(LanguageOption, argc, argv, k)) {  // chosen already: LanguageArgument
+            if (language->empty()) return Refuse(Fill(Id::OptionNeeds, {LanguageOption, texts::Text(Id::WhatLanguage)}));
+            if (!texts::LanguageOfOption(*language)) return Refuse(Fill(Id::UnknownLanguage, {ShownName(*language)}));
             continue;
         }
         if (argument == "--max") {

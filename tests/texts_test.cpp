@@ -38,7 +38,7 @@ TEST(Fill, TakesTheCataloguesText) {
 }
 
 TEST(Parts, SplitsATextAtItsValue) {
-    constexpr TextParts title = Parts(Id::TableTitle);
+    constexpr TextParts title = Parts(Id::TableTitle, Language::Russian);
     static_assert(title.after.empty());
     EXPECT_EQ(title.before, "Таблица N");
     EXPECT_EQ(Parts(Id::AskSuppliers).before, "Введите количество поставщиков (2<=Na<=");

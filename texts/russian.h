@@ -145,7 +145,7 @@ inline constexpr Entry Russian[] = {
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
-    "                         [--save ФАЙЛ] [ФАЙЛ]\n"
+    "                         [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
     "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
     "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
@@ -172,6 +172,12 @@ inline constexpr Entry Russian[] = {
     "                   стоимости - запрещённый маршрут, стоимость M.\n"
     "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
     "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
+    "--lang ru|en       язык: русский (ru) или английский (en). Без --lang язык\n"
+    "                   выбирает локаль, как у всех программ: LANGUAGE (список вроде\n"
+    "                   en:ru, первый известный язык), затем первая заданная из LC_ALL,\n"
+    "                   LC_MESSAGES, LANG; локаль на en даёт английский, любая другая -\n"
+    "                   русский; при локали C или POSIX LANGUAGE не учитывается.\n"
+    "                   Оставить русский: --lang ru или LANGUAGE=ru.\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
@@ -197,7 +203,8 @@ inline constexpr Entry Russian[] = {
     "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
     "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
     "\n"
-    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
+    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc),\n"
+    "LANGUAGE, LC_ALL, LC_MESSAGES, LANG (язык, см. --lang).\n"
     "Коды выхода: 0 решение найдено, 1 ввод закончился,\n"
     "  2 терминал не подходит или параметр неверен, 3 цикл не найден,\n"
     "  4 нет допустимого плана (оптимальный план идёт по запрещённому маршруту),\n"
@@ -243,6 +250,8 @@ inline constexpr Entry Russian[] = {
     {Id::AnswersAndHandout, "--answers и --handout не сочетаются: ответы и условия пишутся отдельно"},
     {Id::WhatProblemFile, "файл задачи"},
     {Id::SameFile, "{1} и {2} называют один и тот же файл {3}: ничего не записано (см. transport --help)"},
+    {Id::UnknownLanguage, "неизвестный язык {1}: нужно ru или en"},
+    {Id::WhatLanguage, "язык, ru или en"},
 
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)"},

@@ -184,6 +184,8 @@ enum class Id : uint16_t {
     AnswersAndHandout,
     WhatProblemFile,
     SameFile,
+    UnknownLanguage,
+    WhatLanguage,
 
     // The runs without a terminal: --solve and --generate.
     FileNoAdmissiblePlan,
