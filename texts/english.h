@@ -330,7 +330,7 @@ inline constexpr Entry English[] = {
 
     // The browser's page: its own texts, put into it when it is built (web/page_texts.cpp).
     {Id::PageTitle, "Transportation problem: the method of potentials"},
-    {Id::PageScreenLabel, "The program's screen, 80 columns by 25 rows"},
+    {Id::PageScreenLabel, "The screen of the program, 80 columns by 25 rows"},
     {Id::PageLoading, "Loading the program…"},
     {Id::PageRestart, "Start again"},
     {Id::PageOpenProblem, "Open a problem…"},
@@ -339,7 +339,7 @@ inline constexpr Entry English[] = {
     {Id::PagePrintSolution, "Print the solution"},
     {Id::PagePractice, "Practice"},
     {Id::PagePracticeTitle, "You enter every step of the method, the program checks it"},
-    {Id::PageKeypad, "The program's keys"},
+    {Id::PageKeypad, "Keys of the program"},
     {Id::PageKeyUp, "Up"},
     {Id::PageKeyDown, "Down"},
     {Id::PageKeyLeft, "Left"},
@@ -360,8 +360,8 @@ inline constexpr Entry English[] = {
     {Id::PageTypeOnKeyboard, "Type on the keyboard"},
     {Id::PageClickScreen, "Click the screen to type"},
     {Id::PagePastedName, "pasted problem"},
-    {Id::PageLinkedName, "the page's address"},
-    {Id::PagePastePrompt, "Paste the problem's text (numbers separated by blanks):"},
+    {Id::PageLinkedName, "the address of the page"},
+    {Id::PagePastePrompt, "Paste the text of the problem (numbers separated by blanks):"},
     {Id::PageSolution, "Solution"},
     {Id::PageNotStarted, "The program did not start: {1}"},
     {Id::PageTypedProblem, "problem"},
@@ -373,6 +373,8 @@ inline constexpr Entry English[] = {
     {Id::PageScormNotSaved, "The score is not saved: {1}."},
     {Id::PageScormUnanswered, "the learning system did not answer"},
     {Id::PageScormNotScored, "This run is not scored: the first run completed goes to the grade book."},
+    {Id::PageOtherLanguage, "Russian"},
+    {Id::PageOtherLanguageCode, "ru"},
 };
 static_assert(IsWholeTable(English), "the English table names every text once, in the order of Id");
 

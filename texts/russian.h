@@ -363,6 +363,8 @@ inline constexpr Entry Russian[] = {
     {Id::PageScormNotSaved, "Результат не сохранён: {1}."},
     {Id::PageScormUnanswered, "система обучения не ответила"},
     {Id::PageScormNotScored, "Этот проход не оценивается: в журнал идёт первый законченный проход."},
+    {Id::PageOtherLanguage, "English"},
+    {Id::PageOtherLanguageCode, "en"},
 };
 static_assert(IsWholeTable(Russian), "the Russian table names every text once, in the order of Id");
 

@@ -297,6 +297,8 @@ enum class Id : uint16_t {
     PageScormNotSaved,
     PageScormUnanswered,
     PageScormNotScored,
+    PageOtherLanguage,
+    PageOtherLanguageCode,
     Count  // the number of the texts, not a text
 };
 
