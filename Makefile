@@ -72,10 +72,11 @@ fuzz:
 
 # The benchmarks (not part of make test); the figures are in the README.
 bench:
-	@scripts/need-packages.sh libbenchmark-dev liblemon-dev libglpk-dev libncurses-dev valgrind
+	@scripts/need-packages.sh libbenchmark-dev liblemon-dev libglpk-dev libncurses-dev valgrind gnuplot-nox
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	scripts/run-benchmarks.sh $(BENCH_BUILD)
+	scripts/run-large-benchmarks.sh $(BENCH_BUILD)
 
 # The page's size and its time from navigation to the first prompt in headless Chromium.
 bench-web: web

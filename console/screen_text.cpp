@@ -18,6 +18,12 @@ std::string ScreenText(const Console& console) {
     return out;
 }
 
+std::string UsedRowsText(const Console& console) {
+    std::string text = ScreenText(console);
+    while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+    return text;
+}
+
 std::string ScreenRecord(const Console& console) {
     return "cursor " + std::to_string(console.CursorColumn()) + " " + std::to_string(console.CursorRow()) + "\n" +
            ScreenText(console) + ColourMap(console);

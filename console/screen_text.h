@@ -10,6 +10,10 @@ namespace transport {
 // The 25 rows in UTF-8, trailing blanks of each row trimmed, each row ended by '\n'.
 std::string ScreenText(const Console& console);
 
+// ScreenText without the blank rows at the screen's end (row 1 is always kept): a screen as
+// the transcript and the text of --solve keep it.
+std::string UsedRowsText(const Console& console);
+
 // The whole screen as the tests keep it: a line "cursor COLUMN ROW", then ScreenText, then
 // ColourMap.
 std::string ScreenRecord(const Console& console);

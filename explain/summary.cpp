@@ -116,7 +116,7 @@ std::string MaximumText(const Summary& summary) {
 }
 
 std::string FirstPlanText(const Summary& summary) {
-    return Fill(Id::FirstPlan, {FirstPlanMethodTitle(summary.variants.start), FirstPlanMethodName(summary.variants.start)});
+    return Fill(Id::FirstPlan, {FirstPlanMethodTitle(summary.variants.start)});
 }
 
 std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start) {

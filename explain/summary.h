@@ -52,7 +52,7 @@ std::string FictitiousNote(const Route& route);
 // "F = 4×70 + 6×50 = 580": the terms of the real routes (a fictitious route costs nothing).
 std::string ObjectiveText(const Summary& summary);
 
-// "Первый план: северо-западный угол (--start northwest)."
+// "Первый план: северо-западный угол.": the method in words.
 std::string FirstPlanText(const Summary& summary);
 
 // The whole summary as plain text.

@@ -1,6 +1,7 @@
 #include "practice/practice_check.h"
 
 #include "practice/practice_texts.h"
+#include "texts/cell_names.h"
 
 namespace transport {
 
@@ -30,7 +31,13 @@ std::string CostText(const ProblemState& state, int i, int j) { return MNumberSt
 
 }  // namespace
 
-std::string CellName(int i, int j) { return std::string("A") + std::to_string(i) + "-B" + std::to_string(j); }
+std::string CellName(int i, int j) { return texts::CellName(texts::CellForm::Screen, i, j).String(); }
+
+std::string CellList(const TableCell* cells, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += (k > 0 ? ", " : "") + CellName(cells[k].row, cells[k].column);
+    return text;
+}
 
 std::string Term(int64_t value) { return value < 0 ? std::string("(") + std::to_string(value) + ")" : std::to_string(value); }
 
@@ -39,16 +46,15 @@ std::string Term(MNumber value) {
     return value < MNumber{} || value.n != 0 ? practice_texts::InParentheses(MNumberString(value)) : MNumberString(value);
 }
 
-std::string FirstPlanRule(FirstPlanMethod method, bool maximum) {
-    return maximum ? practice_texts::FirstPlanRuleOnMaximum(method) : practice_texts::FirstPlanRuleOnMinimum(method);
-}
+std::string FirstPlanRule(FirstPlanMethod method, bool maximum) { return practice_texts::FirstPlanRuleOf(method, maximum); }
 
 std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& steps, FirstPlanMethod method, int i,
                             int j) {
     (void)state;
     const int s = StepAt(steps, i, j);
     if (s == 0) return practice_texts::NothingShippedThere(CellName(i, j), std::string(FirstPlanMethodTitle(method)));
-    return practice_texts::ShipmentOfTheMethod(CellName(i, j), s, i, j);
+    return practice_texts::ShipmentOfTheMethod(CellName(i, j), s, steps.count, texts::SupplierName(i).String(),
+                                               texts::ConsumerName(j).String());
 }
 
 std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps, int i, int j) {
@@ -61,42 +67,104 @@ std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps
         if (steps.step[k].row == i) stock -= steps.step[k].amount;
         if (steps.step[k].column == j) need -= steps.step[k].amount;
     }
-    return practice_texts::RemaindersBefore(s, i, stock, j, need);
+    return practice_texts::RemaindersBefore(s, steps.count, texts::SupplierName(i).String(), stock,
+                                            texts::ConsumerName(j).String(), need);
 }
 
 namespace {
 
-int FirstBasicInRow(const ProblemState& state, int i) {
-    for (int j = 1; j <= state.Nb; ++j)
-        if (IsBasic(state, i, j)) return j;
-    return 1;
+// The potentials as nodes of the basis: alfa of row i is node i - 1, betta of column j node
+// Na + j - 1; a basic cell joins its row's and its column's.
+struct PotentialPath {
+    int anchor = -1;                 // the known potential the path starts from
+    TableCell cell[2 * MaxDim];      // the basic cells from the anchor to the potential
+    int count = 0;
+};
+
+// The shortest way through the basic cells from a known potential (known[node]) to target.
+PotentialPath PathFromKnown(const ProblemState& state, int target, const bool known[2 * MaxDim]) {
+    const int nodes = state.Na + state.Nb;
+    int from[2 * MaxDim];
+    for (int n = 0; n < nodes; ++n) from[n] = -2;
+    int queue[2 * MaxDim];
+    int head = 0, tail = 0;
+    queue[tail++] = target;
+    from[target] = -1;
+    PotentialPath path;
+    while (head < tail) {
+        const int n = queue[head++];
+        if (known[n] && n != target) {
+            path.anchor = n;
+            for (int at = n; from[at] >= 0; at = from[at]) {
+                const int a = at < state.Na ? at : from[at];
+                const int b = at < state.Na ? from[at] : at;
+                path.cell[path.count++] = {static_cast<uint8_t>(a + 1), static_cast<uint8_t>(b - state.Na + 1)};
+            }
+            return path;
+        }
+        const bool row = n < state.Na;
+        for (int other = row ? state.Na : 0; other < (row ? nodes : state.Na); ++other) {
+            const int i = row ? n + 1 : other + 1;
+            const int j = row ? other - state.Na + 1 : n - state.Na + 1;
+            if (from[other] == -2 && IsBasic(state, i, j)) {
+                from[other] = n;
+                queue[tail++] = other;
+            }
+        }
+    }
+    return path;
 }
-int FirstBasicInColumn(const ProblemState& state, int j) {
-    for (int i = 1; i <= state.Na; ++i)
-        if (IsBasic(state, i, j)) return i;
-    return 1;
+
+std::string NodeName(const ProblemState& state, int node) {
+    return node < state.Na ? practice_texts::AlfaLabel(node + 1) : practice_texts::BettaLabel(node - state.Na + 1);
+}
+MNumber NodeValue(const ProblemState& state, int node) {
+    return node < state.Na ? AlfaValue(state, node + 1) : BettaValue(state, node - state.Na + 1);
+}
+
+// The potential of node from the path: the last cell's cost first, the signs alternating, the
+// anchor last: "c22 - c12 + alfa1", in letters or in numbers.
+std::string PathFormula(const ProblemState& state, const PotentialPath& path, bool numbers) {
+    std::string text;
+    bool plus = true;
+    for (int k = path.count - 1; k >= 0; --k, plus = !plus) {
+        const TableCell c = path.cell[k];
+        if (k < path.count - 1) text += plus ? " + " : " - ";
+        text += numbers ? Term(CostValue(state, c.row, c.column))
+                        : std::string("c").append(std::to_string(c.row)).append(std::to_string(c.column));
+    }
+    text += plus ? " + " : " - ";
+    text += numbers ? Term(NodeValue(state, path.anchor)) : NodeName(state, path.anchor);
+    return text;
+}
+
+// The path to the node of a potential from those asked before it.
+PotentialPath PathOf(const ProblemState& state, int node) {
+    bool known[2 * MaxDim] = {};
+    known[0] = true;
+    for (int n = 1; n < node; ++n) known[n] = true;
+    return PathFromKnown(state, node, known);
+}
+
+std::string PotentialReason(const ProblemState& state, int node) {
+    const PotentialPath path = PathOf(state, node);
+    if (path.anchor < 0) return {};
+    return practice_texts::PotentialByCells(NodeName(state, node), PathFormula(state, path, false),
+                                            CellList(path.cell, path.count));
+}
+
+std::string PotentialHint(const ProblemState& state, int node) {
+    const PotentialPath path = PathOf(state, node);
+    if (path.anchor < 0) return {};
+    return NodeName(state, node) + " = " + PathFormula(state, path, false) + " = " + PathFormula(state, path, true);
 }
 
 }  // namespace
 
-std::string AlfaReason(const ProblemState& state, int i) {
-    const int j = FirstBasicInRow(state, i);
-    return practice_texts::PotentialsOfBasicCell(i, j, CostText(state, i, j), CellName(i, j));
-}
-std::string AlfaHint(const ProblemState& state, int i) {
-    const int j = FirstBasicInRow(state, i);
-    return std::string("alfa") + std::to_string(i) + " = " + CostText(state, i, j) + " - betta" + std::to_string(j) +
-           " = " + CostText(state, i, j) + " - " + Term(BettaValue(state, j));
-}
-std::string BettaReason(const ProblemState& state, int j) {
-    const int i = FirstBasicInColumn(state, j);
-    return practice_texts::PotentialsOfBasicCell(i, j, CostText(state, i, j), CellName(i, j));
-}
-std::string BettaHint(const ProblemState& state, int j) {
-    const int i = FirstBasicInColumn(state, j);
-    return std::string("betta") + std::to_string(j) + " = " + CostText(state, i, j) + " - alfa" + std::to_string(i) +
-           " = " + CostText(state, i, j) + " - " + Term(AlfaValue(state, i));
-}
+std::string AlfaReason(const ProblemState& state, int i) { return PotentialReason(state, i - 1); }
+std::string AlfaHint(const ProblemState& state, int i) { return PotentialHint(state, i - 1); }
+std::string BettaReason(const ProblemState& state, int j) { return PotentialReason(state, state.Na + j - 1); }
+std::string BettaHint(const ProblemState& state, int j) { return PotentialHint(state, state.Na + j - 1); }
 
 std::string ObjectiveTerms(const ProblemState& state) {
     std::string text;
@@ -123,18 +191,28 @@ std::string EnteringReason(const ProblemState& state, const Estimates& estimates
     const MNumber d = estimates.Value(i, j);
     if (d == estimates.Least()) return practice_texts::EqualEstimates();
     (void)state;
-    if (estimates.maximum) return practice_texts::NotTheLargestEstimate(Term(d));
-    return practice_texts::NotTheLeastEstimate(Term(d));
+    return practice_texts::NotTheBestEstimate(estimates.maximum, Term(d));
 }
 std::string EnteringHint(const Estimates& estimates) {
-    if (estimates.maximum) return practice_texts::LargestEstimateHint(Term(estimates.Least()));
-    return practice_texts::LeastEstimateHint(Term(estimates.Least()));
+    return practice_texts::BestEstimateHint(estimates.maximum, Term(estimates.Least()));
 }
 
-std::string CycleFault(const Cycle& cycle, const MarkedCycle& marked) {
-    for (int k = 0; k < marked.count; ++k)
-        if (PlaceInCycle(cycle, marked.cell[k]) == 0)
-            return practice_texts::CellNotInCycle(CellName(marked.cell[k].row, marked.cell[k].column));
+std::string CycleFault(const ProblemState& state, const Cycle& cycle, const MarkedCycle& marked) {
+    TableCell free[MaxDim * MaxDim];
+    TableCell basic[MaxDim * MaxDim];
+    int frees = 0, basics = 0;
+    for (int k = 0; k < marked.count; ++k) {
+        const TableCell c = marked.cell[k];
+        if (PlaceInCycle(cycle, c) != 0) continue;
+        if (IsBasic(state, c.row, c.column)) basic[basics++] = c;
+        else free[frees++] = c;
+    }
+    if (frees > 0 || basics > 0) {
+        std::string text;
+        if (frees > 0) text = practice_texts::FreeCellsMarked(CellList(free, frees));
+        if (basics > 0) text += (text.empty() ? "" : "; ") + practice_texts::BasicCellsNotInCycle(CellList(basic, basics));
+        return text;
+    }
     int missing = 0;
     for (int k = 1; k <= cycle.length; ++k)
         if (!Marked(marked, cycle.cell[k])) ++missing;

@@ -27,7 +27,9 @@ std::string FirstPlanRule(FirstPlanMethod method, bool maximum = false);
 std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& steps, FirstPlanMethod method, int i, int j);
 std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps, int i, int j);
 
-// The potentials of a complete basis: alfa of row i, betta of column j.
+// The potentials of a complete basis: alfa of row i, betta of column j, asked in the order
+// alfa2..alfaNa, betta1..bettaNb. The reason and the hint name only the potentials asked before
+// (alfa1 = 0 stands) and the costs of the basic cells that lead from them to this one.
 std::string AlfaReason(const ProblemState& state, int i);
 std::string AlfaHint(const ProblemState& state, int i);
 std::string BettaReason(const ProblemState& state, int j);
@@ -45,13 +47,18 @@ std::string EstimateHint(int i, int j);
 std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j);
 std::string EnteringHint(const Estimates& estimates);
 
+// A list of cells' names: "A1-B2, A2-B3".
+std::string CellList(const TableCell* cells, int count);
+
 // The cycle as the student marked it: the cells in the order of marking, the entering cell
 // first. Empty when it is the program's cycle with its signs.
 struct MarkedCycle {
     int count = 0;
     TableCell cell[MaxDim * MaxDim];
 };
-std::string CycleFault(const Cycle& cycle, const MarkedCycle& marked);
+// The fault names every marked cell that is not in the cycle: a free one, where the cycle cannot
+// turn, or a basic one the cycle does not pass.
+std::string CycleFault(const ProblemState& state, const Cycle& cycle, const MarkedCycle& marked);
 // The next cell of the cycle not yet marked, going round from the entering cell in the
 // direction the marking took (or either, before the first mark).
 std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked);

@@ -2,12 +2,16 @@
 
 #include <cstdio>
 
+#include "texts/catalogue.h"
+
 namespace transport {
 
 namespace {
 
-constexpr const char* StepNames[PracticeStepCount] = {
-    "первый план", "потенциалы", "F", "оценки", "вводимая клетка", "цикл", "тета",
+constexpr texts::Id StepNames[PracticeStepCount] = {
+    texts::Id::PracticeStepFirstPlan, texts::Id::PracticeStepPotentials, texts::Id::PracticeStepObjective,
+    texts::Id::PracticeStepEstimates, texts::Id::PracticeStepEntering,   texts::Id::PracticeStepCycle,
+    texts::Id::PracticeStepTheta,
 };
 
 // Pads a UTF-8 text with blanks to width characters.
@@ -21,13 +25,13 @@ std::string Padded(const std::string& text, size_t width) {
 }  // namespace
 
 std::string PracticeScore::Text() const {
-    std::string text = "Тренировка: итог\n";
-    text += Padded("", 17) + "  сразу  после ошибки  с подсказкой  показано\n";
+    std::string text = std::string(texts::Text(texts::Id::PracticeScoreHeading)) + "\n";
+    text += Padded("", 17) + std::string(texts::Text(texts::Id::PracticeScoreColumns)) + "\n";
     for (int step = 0; step < PracticeStepCount; ++step) {
         char numbers[80];
         std::snprintf(numbers, sizeof numbers, "%7d %13d %13d %9d", count[step][0], count[step][1], count[step][2],
                       count[step][3]);
-        text += Padded(StepNames[step], 17) + numbers + "\n";
+        text += Padded(std::string(texts::Text(StepNames[step])), 17) + numbers + "\n";
     }
     return text;
 }

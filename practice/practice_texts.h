@@ -1,163 +1,162 @@
 // The texts of the practice, UTF-8: what it asks, what it says of an answer on the status line,
-// and the lines it notes in the transcript. Each is a named text with its values as parameters.
+// and the lines it notes in the transcript. Each is a text of the catalogue (texts/) with its
+// values as parameters.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "solver/first_plan_method.h"
+#include "texts/catalogue.h"
 
 namespace transport::practice_texts {
 
-inline std::string Keys() { return "F1 подсказка, Esc остаток шага"; }
-inline std::string Noted(int tableNo, const std::string& text) {
-    return "Таблица " + std::to_string(tableNo) + ". " + text;
-}
+using texts::Fill;
+using texts::Id;
+
+inline std::string Plain(Id id) { return std::string(texts::Text(id)); }
+
+inline std::string Keys() { return Plain(Id::PracticeKeys); }
+inline std::string Noted(int tableNo, const std::string& text) { return Fill(Id::PracticeNoted, {tableNo, text}); }
 
 // A value typed.
-inline std::string Question(const std::string& label) { return label + ":"; }
-inline std::string Hint(const std::string& hint) { return "Подсказка: " + hint; }
-inline std::string HintNoted(const std::string& label, const std::string& hint) { return label + ": подсказка (" + hint + ")"; }
-inline std::string NothingTyped() { return "пусто"; }
-inline std::string RightNoted(const std::string& label, const std::string& typed) { return label + ": " + typed + " - верно"; }
-inline std::string Right(const std::string& label, const std::string& value) { return "Верно: " + label + " = " + value; }
-inline std::string WrongNoted(const std::string& label, const std::string& typed, const std::string& reason) {
-    return label + ": " + typed + " - неверно: " + reason;
+inline std::string Question(const std::string& label) { return Fill(Id::PracticeQuestion, {label}); }
+inline std::string Hint(const std::string& hint) { return Fill(Id::PracticeHint, {hint}); }
+inline std::string HintNoted(const std::string& label, const std::string& hint) {
+    return Fill(Id::PracticeHintNoted, {label, hint});
 }
-inline std::string Wrong(const std::string& reason) { return "Неверно: " + reason; }
-inline std::string ShownNoted(const std::string& label, const std::string& value) { return label + ": показано " + value; }
-inline std::string Shown(const std::string& label, const std::string& value) { return "Правильно: " + label + " = " + value; }
-inline std::string RestShownNoted() { return "Esc: остаток шага показан"; }
-inline std::string RestShown() { return "Остаток шага показан"; }
+inline std::string NothingTyped() { return Plain(Id::PracticeNothingTyped); }
+inline std::string RightNoted(const std::string& label, const std::string& typed) {
+    return Fill(Id::PracticeRightNoted, {label, typed});
+}
+inline std::string Right(const std::string& label, const std::string& value) { return Fill(Id::PracticeRight, {label, value}); }
+inline std::string WrongNoted(const std::string& label, const std::string& typed, const std::string& reason) {
+    return Fill(Id::PracticeWrongNoted, {label, typed, reason});
+}
+inline std::string Wrong(const std::string& reason) { return Fill(Id::PracticeWrong, {reason}); }
+inline std::string ShownNoted(const std::string& label, const std::string& value) {
+    return Fill(Id::PracticeShownNoted, {label, value});
+}
+inline std::string Shown(const std::string& label, const std::string& value) { return Fill(Id::PracticeShown, {label, value}); }
+// The second wrong try: its reason, and the value shown.
+inline std::string WrongThenShown(const std::string& reason, const std::string& label, const std::string& value) {
+    return Fill(Id::PracticeWrongThenShown, {reason, label, value});
+}
+inline std::string RestShownNoted() { return Plain(Id::PracticeRestShownNoted); }
+inline std::string RestShown() { return Plain(Id::PracticeRestShown); }
 inline std::string NoShipment() { return "-"; }  // a cell of the first plan shown that ships nothing
 inline std::string NothingWrong() { return "?"; }  // Enter alone, marked wrong
 
 // The first plan.
-inline std::string PlanLabel(const std::string& cell) { return "План " + cell; }
-inline std::string FirstPlanAsk(const std::string& rule) { return "Первый план, " + rule + "; " + Keys(); }
-inline std::string ZeroCells(const std::string& cells, int basis) {
-    return "План вырожден: 0 в " + cells + " дополняет базис до " + std::to_string(basis) + " клеток";
-}
-inline std::string WithKey(const std::string& line) { return line + " (клавиша)"; }
+inline std::string PlanLabel(const std::string& cell) { return Fill(Id::PracticePlanLabel, {cell}); }
+inline std::string FirstPlanAsk(const std::string& rule) { return Fill(Id::PracticeFirstPlanAsk, {rule, Keys()}); }
+inline std::string ZeroCells(const std::string& cells, int basis) { return Fill(Id::PracticeZeroCells, {cells, basis}); }
+inline std::string WithKey(const std::string& line) { return Fill(Id::PracticeWithKey, {line}); }
 
 // The potentials and F.
-inline std::string AlfaLabel(int i) { return "alfa" + std::to_string(i); }
-inline std::string BettaLabel(int j) { return "betta" + std::to_string(j); }
-inline std::string PotentialsAsk() { return "Потенциалы: alfa1 = 0, alfa + betta = c в базисных клетках; " + Keys(); }
-// (Appended rather than added: GCC 12 warns falsely of "F" + a number inlined.)
-inline std::string ObjectiveLabel(int tableNo) { return std::string("F").append(std::to_string(tableNo)); }
-inline std::string ObjectivePrefix(int tableNo) { return ObjectiveLabel(tableNo).append("="); }
-inline std::string ObjectiveReason() { return "F = сумма перевозка*стоимость по клеткам плана"; }
+inline std::string AlfaLabel(int i) { return Fill(Id::PracticeAlfaLabel, {i}); }
+inline std::string BettaLabel(int j) { return Fill(Id::PracticeBettaLabel, {j}); }
+inline std::string PotentialsAsk() { return Fill(Id::PracticePotentialsAsk, {Keys()}); }
+// The prefix "F1=" the table has on the objective's line; the question names the table in words.
+inline std::string ObjectiveLabel(int tableNo) { return Fill(Id::PracticeObjectiveLabel, {tableNo}); }
+inline std::string ObjectivePrefix(int tableNo) { return std::string("F").append(std::to_string(tableNo)).append("="); }
+inline std::string ObjectiveReason() { return Plain(Id::PracticeObjectiveReason); }
 
 // The estimates and the entering cell.
-inline std::string EstimateLabel(const std::string& cell) { return "Оценка " + cell; }
-inline std::string EstimatesAsk() { return "Оценки свободных клеток: d = c - alfa - betta; " + Keys(); }
-inline std::string EnteringAsk() { return "стрелки и Enter; " + Keys(); }
-inline std::string EnteringQuestion() { return "Вводимая клетка:"; }
-inline std::string EnteringHintNoted() { return "вводимая клетка: подсказка"; }
-inline std::string EnteringShownNoted(const std::string& cell) { return "вводимая клетка: показана " + cell; }
-inline std::string EnteringRightNoted(const std::string& cell) { return "вводимая клетка: " + cell + " - верно"; }
-inline std::string EnteringRight(const std::string& cell) { return "Верно: вводится " + cell; }
+inline std::string EstimateLabel(const std::string& cell) { return Fill(Id::PracticeEstimateLabel, {cell}); }
+inline std::string EstimatesAsk() { return Fill(Id::PracticeEstimatesAsk, {Keys()}); }
+inline std::string EnteringAsk() { return Fill(Id::PracticeEnteringAsk, {Keys()}); }
+inline std::string EnteringQuestion() { return Question(Plain(Id::PracticeEnteringQuestion)); }
+inline std::string EnteringHintNoted(const std::string& hint) { return Fill(Id::PracticeEnteringHintNoted, {hint}); }
+inline std::string EnteringShownNoted(const std::string& cell) { return Fill(Id::PracticeEnteringShownNoted, {cell}); }
+inline std::string EnteringRightNoted(const std::string& cell) { return Fill(Id::PracticeEnteringRightNoted, {cell}); }
+inline std::string EnteringRight(const std::string& cell) { return Fill(Id::PracticeEnteringRight, {cell}); }
 inline std::string EnteringWrongNoted(const std::string& cell, const std::string& reason) {
-    return "вводимая клетка: " + cell + " - неверно: " + reason;
+    return Fill(Id::PracticeEnteringWrongNoted, {cell, reason});
 }
-inline std::string EnteringShown(const std::string& cell) { return "Правильно: вводится " + cell; }
+inline std::string EnteringShown(const std::string& cell) { return Fill(Id::PracticeEnteringShown, {cell}); }
+inline std::string EnteringWrongThenShown(const std::string& reason, const std::string& cell) {
+    return Fill(Id::PracticeEnteringWrongThenShown, {reason, cell});
+}
 
 // The cycle and theta.
-inline std::string CycleAsk() { return "Enter отмечает и снимает, Пробел - конец; " + Keys(); }
-inline std::string CycleQuestion() { return "Цикл:"; }
-inline std::string CycleHintNoted() { return "цикл: подсказка"; }
-inline std::string CycleShownNoted(const std::string& cells) { return "цикл: показан " + cells; }
-inline std::string CycleShown(const std::string& cells) { return "Правильно: цикл " + cells; }
-inline std::string EnteringAlwaysPlus(const std::string& cell) { return "вводимая клетка " + cell + " отмечена (+) всегда"; }
-inline std::string CycleRightNoted(const std::string& cells) { return "цикл: " + cells + " - верно"; }
-inline std::string CycleRight(int length) { return "Верно: цикл из " + std::to_string(length) + " клеток"; }
-inline std::string CycleWrongNoted(const std::string& cells, const std::string& fault) {
-    return "цикл: " + cells + " - неверно: " + fault;
+inline std::string CycleAsk() { return Fill(Id::PracticeCycleAsk, {Keys()}); }
+inline std::string CycleQuestion() { return Question(Plain(Id::PracticeCycleQuestion)); }
+inline std::string CycleHintNoted(const std::string& hint) { return Fill(Id::PracticeCycleHintNoted, {hint}); }
+inline std::string CycleShownNoted(const std::string& cells) { return Fill(Id::PracticeCycleShownNoted, {cells}); }
+inline std::string CycleShown(const std::string& cells) { return Fill(Id::PracticeCycleShown, {cells}); }
+inline std::string CycleWrongThenShown(const std::string& fault, const std::string& cells) {
+    return Fill(Id::PracticeCycleWrongThenShown, {fault, cells});
 }
-inline std::string ThetaLabel() { return "Тета"; }
-inline std::string ThetaReason() { return "тета - наименьшая перевозка в клетках (-)"; }
-inline std::string ThetaAsk() { return "сдвиг по циклу; " + Keys(); }
+inline std::string EnteringAlwaysPlus(const std::string& cell) { return Fill(Id::PracticeEnteringAlwaysPlus, {cell}); }
+inline std::string CycleRightNoted(const std::string& cells) { return Fill(Id::PracticeCycleRightNoted, {cells}); }
+inline std::string CycleRight(int length) { return Fill(Id::PracticeCycleRight, {length}); }
+inline std::string CycleWrongNoted(const std::string& cells, const std::string& fault) {
+    return Fill(Id::PracticeCycleWrongNoted, {cells, fault});
+}
+inline std::string ThetaLabel() { return Plain(Id::PracticeThetaLabel); }
+inline std::string ThetaReason() { return Plain(Id::PracticeThetaReason); }
+inline std::string ThetaAsk() { return Fill(Id::PracticeThetaAsk, {Keys()}); }
 
-// The first plan's rule on the minimum, and what a cell of the first plan gets.
-inline std::string FirstPlanRuleOnMinimum(FirstPlanMethod method) {
+// The first plan's rule, on the minimum or on the maximum (where the costs are profits).
+inline std::string FirstPlanRuleOf(FirstPlanMethod method, bool maximum) {
     switch (method) {
-    case FirstPlanMethod::Rows: return "по строкам: каждая строка по очереди, от дешёвых клеток";
-    case FirstPlanMethod::Northwest: return "северо-западный угол: от A1-B1 вправо и вниз";
-    case FirstPlanMethod::LeastCost: return "минимальный элемент: сначала самые дешёвые клетки";
-    case FirstPlanMethod::Vogel: return "аппроксимация Фогеля: наибольший штраф первым";
-    case FirstPlanMethod::Russell: return "аппроксимация Рассела: клетка с наименьшим c - u - v первой";
+    case FirstPlanMethod::Rows: return Plain(maximum ? Id::PracticeRowsRuleOnMaximum : Id::PracticeRowsRule);
+    case FirstPlanMethod::Northwest: return Plain(Id::PracticeNorthwestRule);
+    case FirstPlanMethod::LeastCost: return Plain(maximum ? Id::PracticeLeastCostRuleOnMaximum : Id::PracticeLeastCostRule);
+    case FirstPlanMethod::Vogel: return Plain(Id::PracticeVogelRule);
+    case FirstPlanMethod::Russell: return Plain(maximum ? Id::PracticeRussellRuleOnMaximum : Id::PracticeRussellRule);
     }
     return {};
 }
 inline std::string NothingShippedThere(const std::string& cell, const std::string& method) {
-    return "в " + cell + " метод ничего не ставит (" + method + ")";
+    return Fill(Id::PracticeNothingShippedThere, {cell, method});
 }
-inline std::string ShipmentOfTheMethod(const std::string& cell, int step, int i, int j) {
-    return cell + " — перевозка " + std::to_string(step) + " метода: меньший из остатков A" + std::to_string(i) + " и B" +
-           std::to_string(j);
+// Cell's allocation, step of count, the smaller of the remainders of supplier and consumer.
+inline std::string ShipmentOfTheMethod(const std::string& cell, int step, int count, const std::string& supplier,
+                                       const std::string& consumer) {
+    return Fill(Id::PracticeShipmentOfTheMethod, {cell, step, count, supplier, consumer});
 }
-inline std::string NothingShippedHint() { return "метод не ставит сюда ничего: Enter"; }
-inline std::string RemaindersBefore(int step, int i, int64_t stock, int j, int64_t need) {
-    return "перед перевозкой " + std::to_string(step) + " остаток A" + std::to_string(i) + " = " + std::to_string(stock) +
-           ", B" + std::to_string(j) + " = " + std::to_string(need);
-}
-
-// A potential that does not fit its basic cell (i, j) of cost c.
-inline std::string PotentialsOfBasicCell(int i, int j, const std::string& c, const std::string& cell) {
-    return "alfa" + std::to_string(i) + " + betta" + std::to_string(j) + " = " + c + ", стоимость базисной " + cell;
+inline std::string NothingShippedHint() { return Plain(Id::PracticeNothingShippedHint); }
+inline std::string RemaindersBefore(int step, int count, const std::string& supplier, int64_t stock,
+                                    const std::string& consumer, int64_t need) {
+    return Fill(Id::PracticeRemaindersBefore, {step, count, supplier, stock, consumer, need});
 }
 
-// The entering cell on the minimum, and a wrong cell of the cycle.
-inline std::string BasicCellChosen(const std::string& cell) { return cell + " базисная: входит свободная клетка"; }
-inline std::string EqualEstimates() { return "оценки равны: входит первая по строкам слева направо"; }
-inline std::string NotTheLeastEstimate(const std::string& d) {
-    return "оценка " + d + " не наименьшая: входит клетка с наименьшей оценкой";
+// A potential from the potentials already known through the basic cells that decide it: the
+// potential, its formula, the cells.
+inline std::string PotentialByCells(const std::string& label, const std::string& formula, const std::string& cells) {
+    return Fill(Id::PracticePotentialByCells, {label, formula, cells});
 }
-inline std::string LeastEstimateHint(const std::string& d) { return "наименьшая оценка " + d + "; при равных — первая по строкам"; }
-inline std::string CellNotInCycle(const std::string& cell) { return "лишняя клетка " + cell + ": её нет в цикле"; }
-inline std::string CellsMissing(int missing, int length) {
-    return "не хватает клеток: " + std::to_string(missing) + " (в цикле " + std::to_string(length) + ", углы по базисным клеткам)";
+
+// The entering cell, and the wrong cells of a cycle.
+inline std::string BasicCellChosen(const std::string& cell) { return Fill(Id::PracticeBasicCellChosen, {cell}); }
+inline std::string EqualEstimates() { return Plain(Id::PracticeEqualEstimates); }
+inline std::string NotTheBestEstimate(bool maximum, const std::string& d) {
+    return Fill(maximum ? Id::PracticeNotTheLargestEstimate : Id::PracticeNotTheLeastEstimate, {d});
 }
+inline std::string BestEstimateHint(bool maximum, const std::string& d) {
+    return Fill(maximum ? Id::PracticeLargestEstimateHint : Id::PracticeLeastEstimateHint, {d});
+}
+inline std::string FreeCellsMarked(const std::string& cells) { return Fill(Id::PracticeFreeCellsMarked, {cells}); }
+inline std::string BasicCellsNotInCycle(const std::string& cells) { return Fill(Id::PracticeBasicCellsNotInCycle, {cells}); }
+inline std::string CellsMissing(int missing, int length) { return Fill(Id::PracticeCellsMissing, {missing, length}); }
 inline std::string SignsDoNotAlternate(const std::string& cell, bool plus) {
-    return "знаки не чередуются: у " + cell + " знак " + (plus ? "(+)" : "(-)") + ", отмечайте по обходу";
+    return Fill(Id::PracticeSignsDoNotAlternate, {cell, plus ? "(+)" : "(-)"});
 }
-inline std::string NextCycleCell(int length, const std::string& cell) {
-    return "в цикле " + std::to_string(length) + " клеток; следующая: " + cell;
-}
-inline std::string CycleAllMarked() { return "все клетки цикла отмечены: Пробел"; }
-inline std::string MinusCells() { return "клетки (-):"; }
+inline std::string NextCycleCell(int length, const std::string& cell) { return Fill(Id::PracticeNextCycleCell, {length, cell}); }
+inline std::string CycleAllMarked() { return Plain(Id::PracticeCycleAllMarked); }
+inline std::string MinusCells() { return Plain(Id::PracticeMinusCells); }
 
 // A term of a formula in parentheses.
 inline std::string InParentheses(const std::string& term) { return "(" + term + ")"; }
 
-// The first plan's rule on the maximum, where the costs are profits.
-inline std::string FirstPlanRuleOnMaximum(FirstPlanMethod method) {
-    switch (method) {
-    case FirstPlanMethod::Rows: return "по строкам: каждая строка по очереди, от прибыльных клеток";
-    case FirstPlanMethod::Northwest: return "северо-западный угол: от A1-B1 вправо и вниз";
-    case FirstPlanMethod::LeastCost: return "максимальный элемент: сначала самые прибыльные клетки";
-    case FirstPlanMethod::Vogel: return "аппроксимация Фогеля: наибольший штраф первым";
-    case FirstPlanMethod::Russell: return "аппроксимация Рассела: клетка с наибольшим c - u - v первой";
-    }
-    return {};
-}
-
-// The entering cell on the maximum: the largest estimate enters.
-inline std::string NotTheLargestEstimate(const std::string& d) {
-    return "оценка " + d + " не наибольшая: входит клетка с наибольшей оценкой";
-}
-inline std::string LargestEstimateHint(const std::string& d) {
-    return "наибольшая оценка " + d + "; при равных — первая по строкам";
-}
-
 // The end: what holds of the estimates at the optimum, on the minimum or on the maximum, and F.
 inline std::string OptimumNoted(bool maximum, const std::string& f) {
-    return std::string(maximum ? "все оценки не больше 0" : "все оценки не меньше 0") + ": план оптимален, F = " + f;
+    return Fill(maximum ? Id::PracticeOptimumNotedOnMaximum : Id::PracticeOptimumNoted, {f});
 }
 inline std::string NoAdmissiblePlanNoted(bool maximum, const std::string& f) {
-    return std::string(maximum ? "все оценки не больше 0" : "все оценки не меньше 0") +
-           ", но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана, F = " + f;
+    return Fill(maximum ? Id::PracticeNoAdmissiblePlanNotedOnMaximum : Id::PracticeNoAdmissiblePlanNoted, {f});
 }
 
 }  // namespace transport::practice_texts

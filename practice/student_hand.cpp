@@ -73,9 +73,20 @@ private:
         message_ = std::move(message);
         colour_ = colour;
     }
+    // The step's own request, unless the last step's second wrong try is still told (it stays
+    // until the first answer of this one).
+    void AskUnlessToldFirst(std::string ask) {
+        if (colour_ != PracticeShownColour || message_.find(texts::Wrong("")) != 0) Say(std::move(ask), PracticeAskColour);
+    }
     void Note(const std::string& text) const { record_.Note(texts::Noted(state_->TableNo, text)); }
     void Score(PracticeStep step, PracticeOutcome outcome) { record_.score.Add(step, outcome); }
-    void ShowLine(const std::string& question) { ShowPracticeLine(console_, Cp866(question), Cp866(message_), colour_); }
+    // Row 1 and, for a longer message, its box beside the table (the last box put back first).
+    void ShowLine(const std::string& question) {
+        RestoreBox(console_, underBox_, box_);
+        underBox_ = console_.Cells();
+        box_ = ShowPracticeLine(console_, Cp866(question), Cp866(message_), colour_, state_->Na, state_->Nb,
+                                state_->TableNo);
+    }
     // A value's text as the table shows it.
     static std::string Shown(const Value& value) {
         return value.right == MNumber{} && value.emptyIsZero ? texts::NoShipment() : MNumberString(value.right);
@@ -103,6 +114,8 @@ private:
     int colour_ = PracticeAskColour;
     std::unique_ptr<Covered> withEntering_;  // the estimates with the entering cell's "X"
     Matrix6 planBefore_;                     // the plan before the shift, for theta's hint
+    PracticeBox box_;                        // where the last longer message stands
+    ScreenCells underBox_{};                 // the screen before it
 };
 
 Asked StudentHand::AskValue(const Value& value) {
@@ -136,6 +149,7 @@ Asked StudentHand::AskValue(const Value& value) {
         Note(texts::WrongNoted(value.label, said, value.reason));
         if (wrongs >= 2) {
             ShowValue(value);
+            Say(texts::WrongThenShown(value.reason, value.label, MNumberString(value.right)), PracticeShownColour);
             return Asked::Done;
         }
         ShowEntry(console_, value.place, text.empty() ? texts::NothingWrong() : text, PracticeWrongColour, widest);
@@ -274,7 +288,7 @@ void StudentHand::EstimatesStep(const Estimates& estimates) {
             size_t widest = 0;
             ShowEntry(console_, v.place, "", EstimateColour, widest);
         }
-    Say(texts::EstimatesAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::EstimatesAsk());
     AskAll(values);
 }
 
@@ -365,7 +379,7 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
     int j = 1;
     bool hinted = false;
     int wrongs = 0;
-    Say(texts::EnteringAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::EnteringAsk());
     auto show = [&](PracticeOutcome outcome, int colour) {
         TintCell(console_, right.row, right.column, colour);
         Score(PracticeStep::Entering, outcome);
@@ -375,7 +389,7 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
         case ChoiceKey::Hint:
             hinted = true;
             Say(texts::Hint(EnteringHint(estimates)), PracticeAskColour);
-            Note(texts::EnteringHintNoted());
+            Note(texts::EnteringHintNoted(EnteringHint(estimates)));
             break;
         case ChoiceKey::Rest:
             show(PracticeOutcome::Shown, PracticeShownColour);
@@ -395,7 +409,7 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
             if (++wrongs >= 2) {
                 show(PracticeOutcome::Shown, PracticeShownColour);
                 Note(texts::EnteringShownNoted(CellName(right.row, right.column)));
-                Say(texts::EnteringShown(CellName(right.row, right.column)), PracticeShownColour);
+                Say(texts::EnteringWrongThenShown(reason, CellName(right.row, right.column)), PracticeShownColour);
                 return;
             }
             TintCell(console_, i, j, PracticeWrongColour);
@@ -445,13 +459,13 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
     int j = entering.column;
     bool hinted = false;
     int wrongs = 0;
-    Say(texts::CycleAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::CycleAsk());
     for (;;) {
         switch (ChooseCell(texts::CycleQuestion(), plain, true, i, j)) {
         case ChoiceKey::Hint:
             hinted = true;
             Say(texts::Hint(CycleHint(cycle, marked)), PracticeAskColour);
-            Note(texts::CycleHintNoted());
+            Note(texts::CycleHintNoted(CycleHint(cycle, marked)));
             break;
         case ChoiceKey::Rest: showCycle(); return;
         case ChoiceKey::Choose: {
@@ -473,7 +487,7 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
             break;
         }
         case ChoiceKey::Finish: {
-            const std::string fault = CycleFault(cycle, marked);
+            const std::string fault = CycleFault(*state_, cycle, marked);
             if (fault.empty()) {
                 Score(PracticeStep::Cycle, hinted ? PracticeOutcome::WithHint
                                            : wrongs > 0 ? PracticeOutcome::AfterRetry
@@ -485,6 +499,7 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
             Note(texts::CycleWrongNoted(names(), fault));
             if (++wrongs >= 2) {
                 showCycle();
+                Say(texts::CycleWrongThenShown(fault, names()), PracticeShownColour);
                 return;
             }
             Say(texts::Wrong(fault), PracticeWrongColour);
@@ -503,7 +518,7 @@ void StudentHand::ThetaStep(const Cycle& cycle) {
     v.right = MNumber::Whole(cycle.theta);
     v.reason = texts::ThetaReason();
     v.hint = ThetaHint(cycle, planBefore_);
-    Say(texts::ThetaAsk(), PracticeAskColour);
+    AskUnlessToldFirst(texts::ThetaAsk());
     v.pad = 8;  // the number is typed on row 1 behind "Тета:", the message behind it
     AskAll({v});
 }

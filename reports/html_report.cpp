@@ -35,16 +35,19 @@ std::string Style() {
         "table.summary th,table.summary td{border:1px solid #888;padding:.15em .6em}"
         "table.summary td.n{text-align:right}"
         "p.objective{font-family:monospace;font-size:1.05em}section.screen p.step{margin:.3em 0 0}"
-        // Paper: three screens to an A4 page, each under a heading that names its file, the
-        // pause texts left out, white paper and dark inks.
+        // Paper: each table once, at its last pause (the estimates and the cycle, or the
+        // optimum), only the rows a screen uses, five screens of a 3x4 problem to an A4 page,
+        // each under a heading that names its file, the pause texts left out, white paper and
+        // dark inks, no type under 7 pt.
         "@page{size:A4;margin:10mm}"
-        "@media print{body{margin:0;font-size:9pt}h1{font-size:12pt;margin:0 0 2mm}"
-        "h2{font-size:11pt;margin:3mm 0 1mm;break-after:avoid}"
-        "h3{font-size:9pt;margin:1.5mm 0 .8mm;break-after:avoid}h3[data-file]::before{content:attr(data-file)}"
-        "section.screen,section.summary{break-inside:avoid}"
-        "pre.console{font-size:7.8pt;line-height:1.13;padding:1mm 1.5mm;background:#fff;color:#000;"
-        "border:.3mm solid #999}"
-        "pre.console .pause{visibility:hidden}section.screen p.step{font-size:8.5pt;margin:.6mm 0 0}";
+        "@media print{body{margin:0;font-size:8.5pt}h1{font-size:11pt;margin:0 0 1mm}"
+        "h2{font-size:10pt;margin:2mm 0 .5mm;break-after:avoid}"
+        "h3{font-size:8pt;margin:1mm 0 .4mm;break-after:avoid}h3[data-file]::before{content:attr(data-file)}"
+        "section.screen,section.summary{break-inside:avoid}section.unprinted{display:none}"
+        "pre.console{font-size:7pt;line-height:1.1;padding:.6mm 1mm;background:#fff;color:#000;"
+        "border:.3mm solid #999}pre.console .unused{display:none}"
+        "pre.console .pause{visibility:hidden}section.screen p.step{font-size:7.5pt;margin:.4mm 0 0}"
+        "table.summary{margin:.2mm 0}section.summary p{margin:.6mm 0}";
     for (int c = 0; c < 16; ++c) {
         css += "pre.console .f" + std::to_string(c) + "{color:" + PrintInk[c] + (c == 14 ? ";font-weight:bold" : "") + "}";
         if (c < 8) css += "pre.console .b" + std::to_string(c) + "{background:" + PrintPaper[c] + "}";
@@ -123,6 +126,16 @@ std::string HtmlEscape(std::string_view text) {
 }
 
 std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style) {
+    // The rows below the last one that shows something (a character or a background) are
+    // marked, so that paper leaves them out; the page shows all 25.
+    int used = 1;
+    for (int row = 1; row <= ScreenRows; ++row)
+        for (int column = 1; column <= ScreenColumns; ++column) {
+            const Cell& cell = cells[static_cast<size_t>(Console::Index(column, row))];
+            if (cell.ch != ' ' || (cell.attr & 0x70) != 0) used = row;
+        }
+    // Inline styles (a fragment without a style sheet) have no class to hide them with.
+    const bool marksUnused = style != ScreenStyle::Inline && used < ScreenRows;
     std::string out = style == ScreenStyle::Inline
                           ? "<pre style=\"display:inline-block;margin:0;padding:.4em .6em;background:#000000;"
                             "color:#aaaaaa;font-family:'DejaVu Sans Mono','Liberation Mono','Courier New',monospace;"
@@ -147,9 +160,10 @@ std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style) {
             AppendUtf8(run, Cp866ToUnicode(cell.ch));
         }
         AppendRun(out, attribute, paused, run, style);
+        if (marksUnused && row == used) out += "<span class=\"unused\">";
         if (row < ScreenRows) out += "\n";
     }
-    return out + "</pre>";
+    return out + (marksUnused ? "</span></pre>" : "</pre>");
 }
 
 std::string HtmlPageStart() {
@@ -164,7 +178,8 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     // Each screen is a section of its own, kept whole on paper: a line in words about the
     // screen's step goes inside it as <p class="step">, after the screen.
     for (const ShownScreen& screen : file.run.screens) {
-        out += "<section class=\"screen\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
+        out += std::string(screen.onPaper ? "<section class=\"screen\">" : "<section class=\"screen unprinted\">") +
+               "\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
                HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n";
         if (!screen.step.empty()) out += "<p class=\"step\">" + HtmlEscape(screen.step) + "</p>\n";
         out += "</section>\n";

@@ -1,5 +1,6 @@
 #include "reports/sheets.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,8 +16,7 @@ namespace {
 using texts::Fill;
 using texts::Id;
 
-constexpr int LabelWidth = 6;  // the names of the rows in the text tables
-constexpr int CellWidth = 8;   // a column of the text tables: six digits and room
+constexpr int CellWidth = 8;  // a column of the text tables: six digits and room
 
 // "A3", "B4*": a row's or a column's name, marked when it is fictitious.
 std::string Name(char letter, int n, bool mark = false) {
@@ -25,15 +25,19 @@ std::string Name(char letter, int n, bool mark = false) {
     return name;
 }
 
-std::string RightAligned(const std::string& text, int width) {
+int Characters(const std::string& text) {
     int characters = 0;  // UTF-8: count the characters, not the bytes
     for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return characters;
+}
+
+std::string RightAligned(const std::string& text, int width) {
+    const int characters = Characters(text);
     return std::string(characters < width ? static_cast<size_t>(width - characters) : 0, ' ') + text;
 }
 
 std::string LeftAligned(const std::string& text, int width) {
-    int characters = 0;
-    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    const int characters = Characters(text);
     return text + std::string(characters < width ? static_cast<size_t>(width - characters) : 0, ' ');
 }
 
@@ -48,11 +52,13 @@ struct SmallTable {
 };
 
 std::string TableText(const SmallTable& table) {
-    std::string text = LeftAligned("", LabelWidth);
+    int labelWidth = 6;  // the names of the rows, and a blank after the longest
+    for (const std::string& row : table.rows) labelWidth = std::max(labelWidth, Characters(row) + 1);
+    std::string text = LeftAligned("", labelWidth);
     for (const std::string& column : table.columns) text += RightAligned(column, CellWidth);
     text += "\n";
     for (size_t r = 0; r < table.rows.size(); ++r) {
-        std::string line = LeftAligned(table.rows[r], LabelWidth);
+        std::string line = LeftAligned(table.rows[r], labelWidth);
         for (const std::string& cell : table.cells[r]) line += RightAligned(cell, CellWidth);
         while (!line.empty() && line.back() == ' ') line.pop_back();
         text += line + "\n";

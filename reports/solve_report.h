@@ -25,10 +25,10 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
 // The line over a file's part of the text.
 std::string FileHeadingText(const std::string& name);
 
-// The screens in the transcript's text form (25 rows, trailing blanks trimmed, a line of 80
-// dashes between screens), each screen whose step is explained followed by a line of dashes and
-// its line in words; then, for a run that ended at the optimum, a line of dashes and
-// the summary.
+// The screens in the transcript's text form (the rows up to the last one that holds a
+// character, trailing blanks trimmed, a line of 80 dashes between screens), each screen whose
+// step is explained followed by a line of dashes and its line in words; then, for a run that
+// ended at the optimum, a line of dashes and the summary.
 std::string SolvedText(const SolvedFile& file);
 
 }  // namespace transport

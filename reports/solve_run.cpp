@@ -31,15 +31,18 @@ public:
         case RunStep::EntryDone:
         case RunStep::EstimatesShown: break;
         }
+        table_ = report.state.TableNo;
         if (std::string line = explainer_.Heard(report); !line.empty()) step_ = std::move(line);
     }
 
     // The line said since the last pause: the final screen's when no pause came after it.
     std::string TakeStep() { return std::exchange(step_, {}); }
+    int Table() const { return table_; }
 
     KeyEvent NextKey(const Console& console) override {
         if (++pauses_ > MaxPauses) return KeyEvent::End();
-        if (screens_ != nullptr) screens_->push_back({heading_, console.Cells(), ScreenText(console), TakeStep()});
+        if (screens_ != nullptr)
+            screens_->push_back({heading_, console.Cells(), UsedRowsText(console), TakeStep(), table_});
         return KeyEvent::Char(' ');
     }
 
@@ -48,6 +51,7 @@ private:
     std::string heading_;
     StepExplainer explainer_;
     std::string step_;
+    int table_ = 0;
     size_t pauses_ = 0;
 };
 
@@ -65,10 +69,12 @@ SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, b
     run.code = assembled.Run();
     run.state = assembled.state();
     if (keepScreens) {
-        std::string last = ScreenText(assembled.console());
+        std::string last = UsedRowsText(assembled.console());
         if (run.screens.empty() || run.screens.back().text != last)
-            run.screens.push_back({std::string(texts::Text(texts::Id::HeadingEnd)), assembled.console().Cells(),
-                                   std::move(last), pauses.TakeStep()});
+            run.screens.push_back({std::string(texts::Text(texts::Id::HeadingEnd)), assembled.console().Cells(), std::move(last), pauses.TakeStep(), pauses.Table()});
+        // A table is shown at several pauses, each adding to the last; paper takes its last one.
+        for (size_t k = 0; k + 1 < run.screens.size(); ++k)
+            run.screens[k].onPaper = run.screens[k].table != run.screens[k + 1].table || !run.screens[k].step.empty();
     }
     return run;
 }

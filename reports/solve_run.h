@@ -21,6 +21,10 @@ struct ShownScreen {
     ScreenCells cells;
     std::string text;
     std::string step;
+    int table = 0;         // the number of the table it shows
+    bool onPaper = true;   // false for a table's earlier pause: the next screen shows the
+                           // same table with more on it (the estimates and the cycle, or the
+                           // optimum), so paper takes that one only
 };
 
 struct SolvedRun {

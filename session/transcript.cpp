@@ -24,7 +24,7 @@ void TranscriptKeys::Write(const std::string& text) {
 }
 
 void TranscriptKeys::WriteScreen(const Console& console) {
-    std::string screen = ScreenText(console);
+    std::string screen = UsedRowsText(console);
     if (screen == last_) return;
     std::string text;
     if (screens_ > 0 || noted_) text = std::string(ScreenColumns, '-') + "\n";

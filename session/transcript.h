@@ -11,8 +11,9 @@ namespace transport {
 
 // A key source that writes the screen to the transcript file before it hands a pause on; the
 // waits of the typing are handed on unwritten, so the typing is kept once, as the entered
-// table on the screen of the first pause. The screens are UTF-8 text, 25 rows with trailing
-// blanks trimmed, separated by a line of dashes; a screen the same as the one written last is
+// table on the screen of the first pause. The screens are UTF-8 text, the rows up to the
+// last one that holds a character (UsedRowsText), trailing blanks trimmed, separated by a
+// line of dashes; a screen the same as the one written last is
 // not written again. The file is flushed at every screen, so a run that is broken off loses
 // nothing that was shown.
 //

@@ -205,14 +205,8 @@ void Russell(Allocator& a) {
 FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod method) {
     if (method == FirstPlanMethod::Rows) {
         ProblemState copy = state;
-        BuildInitialPlan(copy);
         FirstPlanSteps steps;
-        for (int i = 1; i <= copy.Na; ++i)
-            for (int j = 1; j <= copy.Nb; ++j)
-                if (copy.Plan[i][j] > 0) {
-                    ++steps.count;
-                    steps.step[steps.count] = FirstPlanStep{static_cast<uint8_t>(i), static_cast<uint8_t>(j), copy.Plan[i][j]};
-                }
+        BuildInitialPlan(copy, &steps);
         return steps;
     }
     Allocator allocator(state);

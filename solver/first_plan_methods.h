@@ -58,25 +58,13 @@
 
 #include "model/problem_state.h"
 #include "solver/first_plan_method.h"
+#include "solver/first_plan_steps.h"
 
 namespace transport {
 
-// One allocation: the cell and the quantity it receives.
-struct FirstPlanStep {
-    uint8_t row = 0;
-    uint8_t column = 0;
-    int32_t amount = 0;
-};
-
-// The positive allocations of a first plan, steps 1..count in the order they are made.
-struct FirstPlanSteps {
-    OneBased<FirstPlanStep, MaxDim * MaxDim> step;
-    int count = 0;
-};
-
 // The allocations the method makes on the balanced problem in state (Na, Nb, A, B, Cost),
-// state itself untouched. For rows, the program's own rule, the positive cells of its plan row
-// by row, from left to right.
+// state itself untouched. For rows, the program's own rule, row by row, each row's cells in the
+// order the row serves its consumers.
 FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod method);
 
 // Writes the method's first plan into Plan: the allocated quantities, FreeCell elsewhere.

@@ -1,10 +1,16 @@
-// The first plan, row by row, each supplier serving its consumers by ascending cost.
+// The first plan, row by row, each supplier serving its consumers by ascending cost (among
+// equal costs the larger full need first; among equal cost and need the order that a selection
+// sort with exchange leaves). Each row serves its consumers in that order, each with the
+// smaller of its remaining need and the stock the supplier still holds.
 #pragma once
 
 #include "model/problem_state.h"
+#include "solver/first_plan_steps.h"
 
 namespace transport {
 
-void BuildInitialPlan(ProblemState& state);
+// The plan into state.Plan; the positive allocations also into steps, in the order they are
+// made, when steps is given.
+void BuildInitialPlan(ProblemState& state, FirstPlanSteps* steps = nullptr);
 
 }  // namespace transport

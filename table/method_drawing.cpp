@@ -197,9 +197,9 @@ void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBef
 }
 
 void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
-    // The message is one character longer than the others: it starts a column earlier, so that
-    // "(any key)" at column 60 leaves it whole.
-    WriteAt(console, MessageColumn - 1, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
+    // The message is one character longer than the others: it starts two columns earlier, so
+    // that a blank stands between it and "(any key)" (at column 60 in Russian).
+    WriteAt(console, MessageColumn - 2, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
     WriteAt(console, EndKeyColumn(), StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
     const int na = RowCount(state);
     const int nb = ColumnCount(state);

@@ -3,7 +3,9 @@
 // a step is done the table is drawn as the program's own run has it.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "table/geometry.h"
@@ -35,8 +37,35 @@ void TintCell(Console& console, int i, int j, int colour);
 // Rows first..last put back as they stand in cells.
 void RestoreRows(Console& console, const ScreenCells& cells, int first, int last);
 
-// Row 1: the question from column 1 in cyan, then the message in its colour, cut at column 80;
-// the cursor is left behind the question.
-void ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour);
+// Where a practice text goes that does not fit row 1 behind its question: a box of blank
+// columns and rows beside the table, the text wrapped at its blanks into the box's lines.
+struct PracticeBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = -1;  // empty while bottom < top
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+    bool Empty() const { return bottom < top || right < left; }
+};
+
+// The lines of text (one byte a character) at most width long, broken at blanks; a word
+// longer than a line is broken inside.
+std::vector<std::string> WrapWords(std::string_view text, int width);
+
+// The box for a text of the table of na x nb cells at table tableNo (its objective lines at
+// the right): the rows under the table when the text's lines fit there, else the columns right
+// of the table under its objective lines; empty when the text fits neither.
+PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo);
+
+// Row 1: the question from column 1 in cyan, then the message in its colour when both fit
+// before column 80; otherwise the message in the box PracticeBoxFor gives, in its colour (and
+// when none holds it, as much as row 1 holds). The cursor is left behind the question. Returns
+// the box written (empty when none): it is put back before the next text.
+PracticeBox ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour, int na,
+                             int nb, int tableNo);
+
+// The box's cells put back as they stand in cells.
+void RestoreBox(Console& console, const ScreenCells& cells, const PracticeBox& box);
 
 }  // namespace transport

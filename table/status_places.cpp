@@ -24,7 +24,7 @@ int EntryPromptColumn() { return TitleColumn + Width(ScreenText<texts::Id::Enter
 int EndKeyColumn() {
     return std::max({MessageColumn + Width(ScreenText<texts::Id::Optimal>()) + 1,
                      MessageColumn + Width(ScreenText<texts::Id::NoCycle>()) + 1,
-                     MessageColumn - 1 + Width(ScreenText<texts::Id::NoAdmissiblePlan>())});
+                     MessageColumn - 2 + Width(ScreenText<texts::Id::NoAdmissiblePlan>()) + 1});
 }
 
 }  // namespace transport

@@ -9,6 +9,6 @@ int MaximumMarkColumn();  // "(макс)": right after "Таблица N255"
 int ProblemKindColumn();  // "Закрытая задача" / "Открытая задача": a blank after the mark
 int RoutePromptColumn();  // "A1 - B1" while a cost is typed: a blank after the prompt
 int EntryPromptColumn();  // "A1=" while a stock or a need is typed: two blanks after the prompt
-int EndKeyColumn();       // "(any key)": after the end messages ("Нет допустимого плана" at 39 touches it)
+int EndKeyColumn();       // "(any key)": a blank after the longest end message
 
 }  // namespace transport

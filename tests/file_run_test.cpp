@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -285,12 +286,21 @@ TEST(SolveReport, TheScreensAreTheTypedRunsThenTheSummary) {
         const Recorded typed = TypedRun(c.typed);
         const SolvedFile file = SolveFile("p.txt", Parsed(c.file));
         ASSERT_EQ(file.run.code, ExitNormal) << c.name;
-        std::vector<std::string> texts;
-        for (const ShownScreen& screen : file.run.screens) texts.push_back(screen.text);
+        // Each screen's text is the typed screen's without the blank rows at its end: the 25
+        // rows again once the blank ones are put back, and no blank row last.
+        std::vector<std::string> texts, padded;
+        for (const ShownScreen& screen : file.run.screens) {
+            texts.push_back(screen.text);
+            EXPECT_FALSE(screen.text.ends_with("\n\n")) << c.name << ": " << screen.heading;
+            const auto rows = std::count(screen.text.begin(), screen.text.end(), '\n');
+            EXPECT_LT(rows, ScreenRows) << c.name << ": a table of this size leaves rows free";
+            padded.push_back(screen.text + std::string(static_cast<size_t>(std::max<ptrdiff_t>(0, ScreenRows - rows)), '\n'));
+        }
         // The final screen is the screen of the last pause: it is kept once.
-        std::vector<std::string> expected(typed.texts.begin(), typed.texts.end() - 1);
-        EXPECT_EQ(typed.texts.back(), expected.back());
-        EXPECT_EQ(texts, expected) << c.name;
+        std::vector<std::string> typedTexts(typed.texts.begin(), typed.texts.end() - 1);
+        EXPECT_EQ(typed.texts.back(), typedTexts.back());
+        EXPECT_EQ(padded, typedTexts) << c.name;
+        const std::vector<std::string>& expected = texts;
 
         // Each cycle's screen and the optimum's are followed by their line in words, no other.
         std::string joined = "=== p.txt ===\n";
@@ -317,6 +327,14 @@ TEST(SolveReport, HeadingsNameEachTableAndItsStep) {
                             "Таблица N3: план, F и потенциалы", "Таблица N3: решение оптимально"}));
     const SolvedFile open = SolveFile("p.txt", Parsed(Cases[1].file));
     EXPECT_EQ(open.run.screens.front().heading, "Открытая задача");
+    // Paper takes each table once, at its last pause: the estimates and the cycle, or the
+    // optimum; the open problem before its fictitious column and each table's first showing
+    // stay off it.
+    for (const SolvedFile* file : {&closed, &open})
+        for (const ShownScreen& screen : file->run.screens)
+            EXPECT_EQ(screen.onPaper, screen.heading.ends_with("оценки и цикл пересчёта") ||
+                                          screen.heading.ends_with("решение оптимально"))
+                << screen.heading;
 }
 
 // Checked by hand: table 3 of the closed problem, and the open ones with their fictitious
@@ -326,7 +344,7 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
     EXPECT_EQ(SummaryText(closed.summary, closed.problem),
               "Итог\n\n"
               "Баланс: запасы 120 + 80 + 100 = 300, потребности 70 + 90 + 60 + 80 = 300; задача закрытая.\n"
-              "Первый план: по строкам (--start rows).\n\n"
+              "Первый план: по строкам.\n\n"
               "Оптимальный план перевозок:\n"
               "  A1 -> B1      30\n  A1 -> B2      10\n  A1 -> B4      80\n"
               "  A2 -> B2      80\n  A3 -> B1      40\n  A3 -> B3      60\n\n"
@@ -336,7 +354,7 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
               "Итог\n\n"
               "Баланс: запасы 30 + 25 = 55, потребности 15 + 10 + 20 = 45; задача открытая: запасы больше "
               "потребностей на 10, добавлен фиктивный потребитель B4 с потребностью 10 и нулевыми стоимостями.\n"
-              "Первый план: по строкам (--start rows).\n\n"
+              "Первый план: по строкам.\n\n"
               "Оптимальный план перевозок:\n"
               "  A1 -> B1      10\n  A1 -> B2      10\n"
               "  A1 -> B4      10  фиктивный потребитель: столько остаётся у поставщика A1\n"
@@ -345,7 +363,7 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
     RunOptions vogel;
     vogel.variants.start = FirstPlanMethod::Vogel;
     const SolvedFile surplusByVogel = SolveFile("p.txt", Parsed(Cases[1].file), vogel);
-    EXPECT_EQ(FirstPlanText(surplusByVogel.summary), "Первый план: аппроксимация Фогеля (--start vogel).");
+    EXPECT_EQ(FirstPlanText(surplusByVogel.summary), "Первый план: аппроксимация Фогеля.");
     EXPECT_EQ(surplusByVogel.summary.F, surplus.summary.F);
     const SolvedFile shortage = SolveFile("p.txt", Parsed(Cases[2].file));
     EXPECT_EQ(BalanceText(shortage.summary, shortage.problem),

@@ -2,6 +2,7 @@
 // and nothing of the page can break out of the text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -69,6 +70,24 @@ TEST(HtmlReport, EveryCellKeepsItsCharacterAndColours) {
     const std::string html = HtmlScreen(file.run.screens[0].cells);
     EXPECT_NE(html.find("<span class=\"f14 b0\">Таблица N1"), std::string::npos);
     EXPECT_NE(html.find("<span class=\"f6 b0 pause\">Нажмите любую клавишу</span>"), std::string::npos);
+}
+
+// Paper leaves out a screen's rows below the last one that shows something: those rows, and
+// only those, are marked.
+TEST(HtmlReport, TheRowsBelowTheTableAreMarkedUnused) {
+    std::string error;
+    const auto problem = ParseProblemText("p", "3 4 120 80 100 70 90 60 80 4 6 9 5 7 3 8 6 5 9 2 7", error);
+    ASSERT_TRUE(problem);
+    const SolvedFile file = SolveFile("p", *problem);
+    const std::string html = HtmlScreen(file.run.screens[0].cells);
+    const size_t unused = html.find("<span class=\"unused\">");
+    ASSERT_NE(unused, std::string::npos);
+    // A 3x4 table ends on row 16 (its bottom ruling): nine rows follow, blank.
+    const std::string above = html.substr(0, unused), below = html.substr(unused);
+    EXPECT_EQ(std::count(above.begin(), above.end(), '\n'), 15);
+    EXPECT_EQ(std::count(below.begin(), below.end(), '\n'), 9);
+    EXPECT_NE(above.rfind("└"), std::string::npos);
+    EXPECT_EQ(std::regex_replace(below, std::regex("<[^>]*>|\\n| "), ""), "");
 }
 
 // The texts that ask for a key are marked, so that paper leaves them out, and nothing else is:

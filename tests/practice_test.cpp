@@ -3,6 +3,7 @@
 // pause the practice screen must be exactly the own run's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "console/cp866.h"
 #include "console/scripted_keys.h"
 #include "files/problem_file.h"
+#include "generator/exercise_generator.h"
 #include "model/typed_problem.h"
 #include "practice/practice_check.h"
 #include "practice/practice_score.h"
@@ -66,10 +68,10 @@ bool TablePause(const Console& console) {
         for (int column = 40; column <= ScreenColumns; ++column) bytes.push_back(static_cast<char>(console.At(column, 1).ch));
         from40 = Utf8FromCp866(bytes);
     }
-    // "Нет допустимого плана" stands a column earlier.
-    const std::string from39 = Utf8FromCp866(std::string(1, static_cast<char>(console.At(39, 1).ch))) + from40;
+    // "Нет допустимого плана" stands two columns earlier.
+    const std::string from38 = Utf8FromCp866(std::string{static_cast<char>(console.At(38, 1).ch), static_cast<char>(console.At(39, 1).ch)}) + from40;
     return from40.rfind("Нажмите любую клавишу", 0) == 0 || from40.rfind("Решение оптимально", 0) == 0 ||
-           from39.rfind("Нет допустимого плана", 0) == 0;
+           from38.rfind("Нет допустимого плана", 0) == 0;
 }
 
 struct OwnRun {
@@ -123,6 +125,7 @@ struct Student {
     std::map<std::string, std::vector<std::string>> tries;
     std::vector<std::string> questions;
     bool points = false;  // cells chosen by pointing at them (a click on the page), not by the arrows
+    bool followsHints = false;  // each cell of the first plan: F1, then the smaller remainder the hint names
 
     static constexpr uint8_t Up = 72, Down = 80, Left = 75, Right = 77, F1 = 59;
 
@@ -165,6 +168,9 @@ struct Student {
         const std::string row = RowText(console, 1);
         const std::string question = row.substr(0, row.find(':'));
         questions.push_back(question);
+        std::string screen;
+        for (int r = 1; r <= ScreenRows; ++r) screen += RowText(console, r) + "\n";
+        screens.push_back(screen);
         if (questions.size() > 3000) {
             ADD_FAILURE() << "the practice keeps asking: " << row;
             keys.Add(KeyEvent::End());
@@ -177,6 +183,7 @@ struct Student {
         if (std::sscanf(question.c_str(), "План A%d-B%d", &i, &j) == 2 ||
             std::sscanf(question.c_str(), "Оценка A%d-B%d", &i, &j) == 2) {
             if (const std::string first = Next(key); !first.empty()) return TypeAnswer(first);
+            if (followsHints && question.rfind("План", 0) == 0) return FollowHint(console);
             if (question.rfind("Оценка", 0) == 0) return TypeAnswer(MNumberString(table.estimates.Value(i, j)));
             const int32_t x = own.tables.at(1).plan[i][j];
             return TypeAnswer(x > 0 ? std::to_string(x) : "");
@@ -186,7 +193,7 @@ struct Student {
         if (std::sscanf(question.c_str(), "alfa%d", &i) == 1) return TypeAnswer(MNumberString({table.alfaM[i], table.alfa[i]}));
         if (std::sscanf(question.c_str(), "betta%d", &j) == 1)
             return TypeAnswer(MNumberString({table.bettaM[j], table.betta[j]}));
-        if (question == std::string("F").append(std::to_string(t))) return TypeAnswer(MNumberString(table.fValue));
+        if (question == "F таблицы " + std::to_string(t)) return TypeAnswer(MNumberString(table.fValue));
         if (question == "Тета") return TypeAnswer(std::to_string(table.cycle.theta));
         // The highlight stands where the cursor is.
         if (question == "Вводимая клетка") {
@@ -222,6 +229,28 @@ struct Student {
         ADD_FAILURE() << "unexpected question: " << row;
         keys.Add(KeyEvent::End());
     }
+    // The hint on the screen, if any: the amount is the smaller remainder it names, nothing
+    // where it says the method ships nothing there; without one, F1.
+    void FollowHint(const Console& console) {
+        std::string screen;
+        for (int r = 1; r <= ScreenRows; ++r) screen += RowText(console, r) + " ";
+        const size_t at = screen.find("Подсказка: ");
+        if (at == std::string::npos) return TypeAnswer("F1");
+        const std::string hint = screen.substr(at + std::string("Подсказка: ").size());
+        if (hint.rfind("метод не ставит сюда ничего", 0) == 0) return TypeAnswer("");
+        int step = 0, count = 0, i = 0, j = 0;
+        long long stock = 0, need = 0;
+        const size_t remainders = hint.find("остатки");
+        if (std::sscanf(hint.c_str(), "перевозка %d из %d", &step, &count) != 2 || remainders == std::string::npos ||
+            std::sscanf(hint.c_str() + remainders, "остатки A%d = %lld, B%d = %lld", &i, &stock, &j, &need) != 4) {
+            ADD_FAILURE() << "a hint the student cannot follow: " << hint.substr(0, 80);
+            return TypeAnswer("Esc");
+        }
+        hintSteps.push_back(step);
+        TypeAnswer(std::to_string(std::min(stock, need)));
+    }
+    std::vector<int> hintSteps;  // the allocation each hint followed named, in the order asked
+    std::vector<std::string> screens;  // the screen at each question
     std::map<int, bool> marked_;
 };
 
@@ -230,15 +259,18 @@ struct PracticeRun {
     std::vector<ScreenCells> pauses;
     std::vector<std::string> notes;
     std::vector<std::string> questions;
+    std::vector<int> hintSteps;
+    std::vector<std::string> screens;
     int code = -1;
 };
 
 PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, const OwnRun& own,
-                          std::map<std::string, std::vector<std::string>> tries = {}, bool points = false) {
+                          std::map<std::string, std::vector<std::string>> tries = {}, bool points = false,
+                          bool followsHints = false) {
     PracticeRun run;
     ProblemState state;
     ScriptedKeys keys(EntryKeys(problem));
-    Student student{own, state, keys, std::move(tries), {}, points, {}};
+    Student student{own, state, keys, std::move(tries), {}, points, followsHints, {}, {}, {}};
     Console* seen = nullptr;
     keys.OnWait([&](const Console& c, size_t) {
         if (keys.Remaining() > 0) return;
@@ -260,6 +292,8 @@ PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, c
     options.hand = PracticeHand(run.record);
     run.code = RunToExit(state, console, nullptr, options);
     run.questions = student.questions;
+    run.hintSteps = student.hintSteps;
+    run.screens = student.screens;
     return run;
 }
 
@@ -381,9 +415,9 @@ TEST(Practice, WrongTriesHintsAndEscAreCountedAndLeaveNoMark) {
     const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
     const std::vector<MistakeCase> cases = {
         {"wrong, then right", {{"1:alfa2", {"99"}}}, PracticeStep::Potentials, PracticeOutcome::AfterRetry, 1,
-         "alfa2: 99 - неверно: alfa2 + betta"},
-        {"twice wrong: shown", {{"1:F1", {"1", "2"}}}, PracticeStep::Objective, PracticeOutcome::Shown, 1,
-         "F1: показано 1110"},
+         "alfa2: 99 - неверно: alfa2 = c"},
+        {"twice wrong: shown", {{"1:F таблицы 1", {"1", "2"}}}, PracticeStep::Objective, PracticeOutcome::Shown, 1,
+         "F таблицы 1: показано 1110"},
         {"F1", {{"1:betta1", {"F1"}}}, PracticeStep::Potentials, PracticeOutcome::WithHint, 1, "betta1: подсказка"},
         {"Esc shows the rest of the estimates", {{"1:Оценка A1-B1", {"Esc"}}}, PracticeStep::Estimates,
          PracticeOutcome::Shown, -1, "Esc: остаток шага показан"},
@@ -500,10 +534,103 @@ TEST(PracticeFirstPlan, ReasonsAndHintsFollowTheRuleWithProhibitedRoutes) {
     ASSERT_TRUE(balanced.has_value());
     const FirstPlanMethod russell = FirstPlanMethod::Russell;
     const FirstPlanSteps steps = FirstPlanAllocations(*balanced, russell);
-    EXPECT_EQ(FirstPlanReason(*balanced, steps, russell, 2, 1), "A2-B1 — перевозка 1 метода: меньший из остатков A2 и B1");
+    EXPECT_EQ(FirstPlanReason(*balanced, steps, russell, 2, 1), "A2-B1: перевозка 1 из 6, меньший из остатков A2 и B1");
     EXPECT_EQ(FirstPlanReason(*balanced, steps, russell, 1, 1), "в A1-B1 метод ничего не ставит (аппроксимация Рассела)");
     EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 1), "метод не ставит сюда ничего: Enter");
-    EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 4), "перед перевозкой 6 остаток A1 = 40, B4 = 40");
+    EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 4), "перевозка 6 из 6: остатки A1 = 40, B4 = 40");
+}
+
+// A student who types every cell of the first plan from its hint alone (the smaller of the two
+// remainders it names) gets each right: the hint's allocation is the method's own, at its
+// moment, on generated problems of every kind, on the minimum and the maximum, by every method.
+TEST(PracticeFirstPlan, AStudentWhoFollowsTheHintsBuildsTheMethodsPlan) {
+    const ExerciseKind kinds[] = {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Shortage,
+                                  ExerciseKind::Degenerate, ExerciseKind::Prohibited};
+    int runs = 0;
+    for (const ExerciseKind kind : kinds)
+        for (const bool maximum : {false, true})
+            for (int number = 1; number <= 2; ++number) {
+                const auto problem = MakeExercise(3, 4, kind, 27, number, maximum);
+                if (!problem) continue;
+                for (const FirstPlanMethod method : AllFirstPlanMethods) {
+                    SCOPED_TRACE(std::string(ExerciseKindName(kind)) + (maximum ? " max " : " ") +
+                                 std::to_string(number) + " " + std::string(FirstPlanMethodName(method)));
+                    const OwnRun own = RunOwn(*problem, method);
+                    const PracticeRun practice = RunPracticeOf(*problem, method, own, {}, false, true);
+                    ++runs;
+                    EXPECT_EQ(practice.code, own.code);
+                    ExpectSamePauses(practice, own);
+                    const PracticeScore& s = practice.record.score;
+                    EXPECT_EQ(s.Of(PracticeStep::FirstPlan, PracticeOutcome::AfterRetry), 0);
+                    EXPECT_EQ(s.Of(PracticeStep::FirstPlan, PracticeOutcome::Shown), 0);
+                    EXPECT_EQ(s.Of(PracticeStep::FirstPlan, PracticeOutcome::FirstTry), 0);
+                    // Every allocation of the method is hinted once.
+                    std::vector<int> steps = practice.hintSteps;
+                    std::sort(steps.begin(), steps.end());
+                    for (size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(steps[k], static_cast<int>(k) + 1);
+                    EXPECT_FALSE(steps.empty());
+                }
+            }
+    EXPECT_GE(runs, 80);
+}
+
+// The issue's own case: rows serves A1-B2 (cost 1) first, so A1-B1 is its second allocation,
+// with 5 left of A1.
+TEST(PracticeFirstPlan, RowsHintsFollowTheRowsOwnOrder) {
+    const TypedProblem p = Problem(2, 2, {20, 10}, {15, 15}, {5, 1, 2, 3});
+    const OwnRun own = RunOwn(p, FirstPlanMethod::Rows);
+    const PracticeRun practice = RunPracticeOf(p, FirstPlanMethod::Rows, own, {{"1:План A1-B1", {"F1", "15"}}});
+    EXPECT_TRUE(Noted(practice, "План A1-B1: подсказка (перевозка 2 из 3: остатки A1 = 5, B1 = 15)"));
+    EXPECT_TRUE(Noted(practice, "План A1-B1: 15 - неверно: A1-B1: перевозка 2 из 3, меньший из остатков A1 и B1"));
+}
+
+bool OnScreen(const PracticeRun& run, const std::string& part) {
+    for (const std::string& screen : run.screens)
+        if (screen.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// A second wrong try, of a value, of the entering cell or of the cycle, keeps its reason on the
+// screen with the answer, which reads as the answer, not as praise.
+TEST(Practice, ASecondWrongTryShowsItsReasonAndTheAnswer) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    struct Case {
+        const char* name;
+        std::map<std::string, std::vector<std::string>> tries;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a value", {{"1:alfa2", {"98", "99"}}}, "Правильный ответ: alfa2 = -20"},
+        {"the entering cell", {{"1:enter", {FirstBasic(own), FirstBasic(own)}}}, "базисная: входит свободная клетка. Правильный ответ: вводится"},
+        {"the cycle", {{"1:cycle", {"none", "none"}}}, "Неверно: не хватает клеток"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, c.tries);
+        ExpectSamePauses(practice, own);
+        EXPECT_TRUE(OnScreen(practice, c.shown)) << c.shown;
+        EXPECT_FALSE(OnScreen(practice, "Правильно:"));
+    }
+}
+
+// A free cell marked in the cycle: the reason names it and says why it cannot be there.
+TEST(Practice, AFreeCellMarkedInTheCycleIsNamedWithTheRule) {
+    const OwnRun own = RunOwn(Closed34, FirstPlanMethod::Rows);
+    const Cycle& cycle = own.tables.at(1).cycle;
+    std::string wrong;
+    for (int i = 1; i <= 3 && wrong.empty(); ++i)
+        for (int j = 1; j <= 4 && wrong.empty(); ++j) {
+            bool inCycle = false;
+            for (int k = 1; k <= cycle.length; ++k) inCycle = inCycle || cycle.cell[k] == TableCell{uint8_t(i), uint8_t(j)};
+            if (!inCycle && own.tables.at(1).estimates.free[i][j]) wrong = std::to_string(i) + "," + std::to_string(j);
+        }
+    ASSERT_FALSE(wrong.empty());
+    const PracticeRun practice = RunPracticeOf(Closed34, FirstPlanMethod::Rows, own, {{"1:cycle", {wrong}}});
+    std::string name = "A";  // appended piece by piece: GCC 12 warns of "A" + string falsely
+    name += wrong.substr(0, 1);
+    name += "-B";
+    name += wrong.substr(2, 1);
+    EXPECT_TRUE(Noted(practice, name + " не в цикле: цикл поворачивает только в базисных клетках")) << name;
 }
 
 TypedProblem WithVariants(TypedProblem p, bool maximum, std::vector<std::pair<int, int>> prohibited) {

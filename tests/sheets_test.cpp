@@ -33,10 +33,10 @@ TEST(Sheets, AnOpenProblemsAnswerMarksTheFictitiousColumn) {
     EXPECT_EQ(AnswerText(file),
               "=== tasks/07.txt ===\n"
               "Вариант 7: F = 95\n"
-              "            B1      B2      B3     B4*   запас\n"
-              "A1          10      10       ·      10      30\n"
-              "A2           5       ·      20       ·      25\n"
-              "нужда       15      10      20      10\n"
+              "                  B1      B2      B3     B4*   запас\n"
+              "A1                10      10       ·      10      30\n"
+              "A2                 5       ·      20       ·      25\n"
+              "потребность       15      10      20      10\n"
               "* B4 — фиктивный потребитель: остатки запасов\n");
     const std::string html = HtmlAnswer(file);
     EXPECT_NE(html.find("<h2>Вариант 7</h2>"), std::string::npos);
@@ -49,11 +49,11 @@ TEST(Sheets, AShortageMarksTheFictitiousRow) {
     EXPECT_EQ(AnswerText(file),
               "=== short.txt ===\n"
               "F = 45\n"
-              "            B1      B2   запас\n"
-              "A1          10       ·      10\n"
-              "A2           5       5      10\n"
-              "A3*          ·      10      10\n"
-              "нужда       15      15\n"
+              "                  B1      B2   запас\n"
+              "A1                10       ·      10\n"
+              "A2                 5       5      10\n"
+              "A3*                ·      10      10\n"
+              "потребность       15      15\n"
               "* A3 — фиктивный поставщик: недопоставки\n");
 }
 
@@ -105,11 +105,11 @@ TEST(Sheets, TheHandoutHoldsTheProblemOnly) {
     const TypedProblem problem = Parsed("3 2  20 30 40  50 40  1 2  3 4  5 6");
     EXPECT_EQ(HandoutText("set/3.txt", problem),
               "Вариант 3\n"
-              "            B1      B2   запас\n"
-              "A1           1       2      20\n"
-              "A2           3       4      30\n"
-              "A3           5       6      40\n"
-              "нужда       50      40\n");
+              "                  B1      B2   запас\n"
+              "A1                 1       2      20\n"
+              "A2                 3       4      30\n"
+              "A3                 5       6      40\n"
+              "потребность       50      40\n");
     const std::string html = HtmlHandout("set/3.txt", problem);
     EXPECT_NE(html.find("<h2>Вариант 3</h2>"), std::string::npos);
     EXPECT_EQ(html.find("F ="), std::string::npos);

@@ -88,9 +88,9 @@ void PrintTo(const WorkedCase& c, std::ostream* os) { *os << NameOf(c.method); }
 const WorkedCase WorkedCases[] = {
     // Rows, the program's own rule. Row 1 by cost: B4 (10) takes 7, the stock is used up.
     // Row 2: B2 (30) 8, B3 (40) the 1 left. Row 3: B2 (8) is covered, B4 (20) the 7 left,
-    // B1 (40) 5, B3 (70) 6. F1 = 7*10 + 8*30 + 1*40 + 5*40 + 6*70 + 7*20 = 1110.
+    // B1 (40) 5, B3 (70) 6, in this order. F1 = 7*10 + 8*30 + 1*40 + 7*20 + 5*40 + 6*70 = 1110.
     {FirstPlanMethod::Rows,
-     {{1, 4, 7}, {2, 2, 8}, {2, 3, 1}, {3, 1, 5}, {3, 3, 6}, {3, 4, 7}},
+     {{1, 4, 7}, {2, 2, 8}, {2, 3, 1}, {3, 4, 7}, {3, 1, 5}, {3, 3, 6}},
      {{F, F, F, 7}, {F, 8, 1, F}, {5, F, 6, 7}},
      1110},
     // North-west corner: (1,1) 5, B1 covered, right; (1,2) 2, A1 used up, down; (2,2) 6, B2
@@ -284,8 +284,9 @@ const TieCase TieCases[] = {
     // left to A1 and B1 go to (1,1) at M.
     {"LeastCostProhibitedRouteLast", FirstPlanMethod::LeastCost, {8, 2}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
      {{1, 2, 5}, {2, 1, 2}, {1, 1, 3}}},
+    // Row 1 serves B2 (1) with 5 first, then B1 (M) with the 3 left.
     {"RowsProhibitedRouteLastInItsRow", FirstPlanMethod::Rows, {8, 2}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
-     {{1, 1, 3}, {1, 2, 5}, {2, 1, 2}}},
+     {{1, 2, 5}, {1, 1, 3}, {2, 1, 2}}},
     // u = M, 3, v = M, 3: (1,1) M - M - M = -M, (1,2) 1 - M - 3 = -M-2, (2,1) 2 - 3 - M = -M-1,
     // (2,2) -3: (1,2) is the least (not (1,1), which a cost below M would make the least).
     {"RussellComparesInM", FirstPlanMethod::Russell, {5, 5}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},

@@ -120,7 +120,7 @@ std::vector<ConsoleText> ConsoleTexts() {
         {Id::AnyKey, std::string(Text(Id::AnyKey)), EndKeyColumn()},
         {Id::Optimal, std::string(Text(Id::Optimal)), MessageColumn},
         {Id::NoCycle, std::string(Text(Id::NoCycle)), MessageColumn},
-        {Id::NoAdmissiblePlan, std::string(Text(Id::NoAdmissiblePlan)), MessageColumn - 1},
+        {Id::NoAdmissiblePlan, std::string(Text(Id::NoAdmissiblePlan)), MessageColumn - 2},
         {Id::TooManyBasicCells, std::string(Text(Id::TooManyBasicCells)), MessageColumn},
     };
 }
@@ -151,9 +151,9 @@ TEST_P(ConsoleTextsIn, FitTheirPlaces) {
     EXPECT_LT(End(Id::EnterAmounts, {}, TitleColumn), EntryPromptColumn());
     EXPECT_LE(End(Id::ClosedProblem, {}, ProblemKindColumn()), MessageColumn);  // then "Press any key"
     EXPECT_LE(End(Id::OpenProblem, {}, ProblemKindColumn()), MessageColumn);
-    EXPECT_LE(End(Id::Optimal, {}, MessageColumn), EndKeyColumn());
-    EXPECT_LE(End(Id::NoCycle, {}, MessageColumn), EndKeyColumn());
-    EXPECT_LE(End(Id::NoAdmissiblePlan, {}, MessageColumn - 1), EndKeyColumn());
+    EXPECT_LT(End(Id::Optimal, {}, MessageColumn), EndKeyColumn());
+    EXPECT_LT(End(Id::NoCycle, {}, MessageColumn), EndKeyColumn());
+    EXPECT_LT(End(Id::NoAdmissiblePlan, {}, MessageColumn - 2), EndKeyColumn());
     EXPECT_LE(End(Id::AnyKey, {}, EndKeyColumn()) - 1, 80);
     // An entry's prompt "A5=" and its six digits, or "A5 - B5" and its, end before "Не более".
     EXPECT_LE(EntryPromptColumn() + 3 + 6, WarningColumn);

@@ -101,7 +101,13 @@ TEST(Transcript, TheTypingIsNotKeptOnlyTheFinalScreen) {
     EXPECT_EQ(transcript.ScreensWritten(), 0u);
     transcript.Finish(console, "");
     EXPECT_EQ(transcript.ScreensWritten(), 1u);
-    EXPECT_EQ(Contents(file), ScreenText(console));
+    // The question of A1 over the empty 2x2 table, which ends on row 13: the 12 blank rows
+    // below it are left out.
+    const std::string screen = ScreenText(console);
+    size_t row13 = 0;
+    for (int row = 1; row <= 13; ++row) row13 = screen.find('\n', row13) + 1;
+    EXPECT_EQ(screen.substr(row13), std::string(12, '\n'));
+    EXPECT_EQ(Contents(file), screen.substr(0, row13));
     std::fclose(file);
 }
 

@@ -126,8 +126,9 @@ TEST(ProhibitedRouteScreens, TheEndWithoutAnAdmissiblePlan) {
     const Console& c = run.console;
     EXPECT_TRUE(ShowsAt(c, 1, 1, Cp866("Таблица N3"), TitleColour));
     EXPECT_TRUE(ShowsAt(c, 20, 1, Cp866("Закрытая задача"), ProblemKindColour));
-    EXPECT_TRUE(BlankAt(c, 35, 38, 1));
-    EXPECT_TRUE(ShowsAt(c, 39, 1, Cp866("Нет допустимого плана"), MarkColour));
+    EXPECT_TRUE(BlankAt(c, 35, 37, 1));
+    EXPECT_TRUE(ShowsAt(c, 38, 1, Cp866("Нет допустимого плана"), MarkColour));
+    EXPECT_TRUE(BlankAt(c, 59, 59, 1));  // a blank before the key's prompt
     EXPECT_TRUE(ShowsAt(c, 60, 1, "(any key)", KeyPromptColour));
     EXPECT_TRUE(BlankAt(c, 69, 80, 1));
     // The last table stays, its plan on A3 -> B1 still.
@@ -175,7 +176,7 @@ TEST(MaximumScreens, AProhibitedRouteIsMinusM) {
     EXPECT_TRUE(ShowsAlone(table.console, CostColumn(2), PotentialRowOf(2), "M+2", PotentialColour, 6));
     TypedRun end(typed, 2, true, true);
     EXPECT_EQ(end.code, ExitNoAdmissiblePlan);
-    EXPECT_TRUE(ShowsAt(end.console, 39, 1, Cp866("Нет допустимого плана"), MarkColour));
+    EXPECT_TRUE(ShowsAt(end.console, 38, 1, Cp866("Нет допустимого плана"), MarkColour));
 }
 
 // Every screen of the run without an admissible plan, from table 1 to the end, text and colours.

@@ -40,6 +40,8 @@ constexpr PageText PageTexts[] = {
     {"PageKeyEnter", Id::PageKeyEnter},
     {"PageKeyHint", Id::PageKeyHint},
     {"PageKeyMTitle", Id::PageKeyMTitle},
+    {"PressAnyKey", Id::PressAnyKey},
+    {"AnyKey", Id::AnyKey},
     {"PageNoScript", Id::PageNoScript},
     {"PageEndSolved", Id::PageEndSolved},
     {"PageEndNoAdmissiblePlan", Id::PageEndNoAdmissiblePlan},

@@ -64,6 +64,14 @@ struct PageSession {
 
 PageSession session;
 
+// "задача 2x3: запасы 30, 25; потребности 20, 15, 10": a problem without a file's name.
+std::string ProblemTitle(const TypedProblem& problem) {
+    std::string stocks, needs;
+    for (int i = 1; i <= problem.Na; ++i) stocks += (i > 1 ? ", " : "") + std::to_string(problem.A[i]);
+    for (int j = 1; j <= problem.Nb; ++j) needs += (j > 1 ? ", " : "") + std::to_string(problem.B[j]);
+    return texts::Fill(texts::Id::PageTypedProblem, {problem.Na, problem.Nb, stocks, needs});
+}
+
 }  // namespace
 
 extern "C" {
@@ -172,8 +180,9 @@ EMSCRIPTEN_KEEPALIVE void transport_release(char* memory) { std::free(memory); }
 EMSCRIPTEN_KEEPALIVE int transport_file_bytes() { return static_cast<int>(MaxProblemFileBytes + 1); }
 
 // A problem file read by the page: 1 when it is good and the next run starts from it, 0 when
-// it is refused, with the terminal's message in transport_refusal.
-EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int size) {
+// it is refused, with the terminal's message in transport_refusal. named: the name is the
+// file's (0: a pasted or linked problem, whose name is for the messages only).
+EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int size, int named) {
     std::string error;
     auto problem = ParseProblemText(name, std::string_view(text, static_cast<size_t>(size)), error);
     if (!problem) {
@@ -181,19 +190,19 @@ EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int 
         return 0;
     }
     session.opened = *problem;
-    session.openedName = name;
+    session.openedName = named != 0 ? name : "";
     return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* transport_refusal() { return session.refusal.c_str(); }
 
-// The session.solution of the current run's problem as the HTML page of --solve --format html (the
-// problem named by its file, or by the catalogue's PageTypedProblem when it was typed), or "" before it is session.entered.
+// The solution of the current run's problem as the HTML page of --solve --format html, or ""
+// before it is entered. The problem is named by its file, or, typed, pasted or linked, by its
+// size, stocks and needs.
 EMSCRIPTEN_KEEPALIVE const char* transport_solution() {
     if (!session.entered) return "";
-    const SolvedFile file = SolveFile(
-        session.enteredName.empty() ? std::string(texts::Text(texts::Id::PageTypedProblem)) : session.enteredName,
-        *session.entered);
+    const SolvedFile file = SolveFile(session.enteredName.empty() ? ProblemTitle(*session.entered) : session.enteredName,
+                                      *session.entered);
     session.solution = HtmlPageStart() + HtmlSolvedFile(file) + HtmlPageEnd();
     return session.solution.c_str();
 }

@@ -87,7 +87,8 @@ for part in re.split(r"^=== .* ===\n", text, flags=re.M)[1:]:
 if not any(line.startswith("Входит клетка") for _, line in expected_steps): fail(f"no step explained: {expected_steps}")
 if page.steps != expected_steps:
     fail(f"the lines in words on the page {page.steps}, in the text {expected_steps}")
-shown = ["\n".join(line.rstrip(" ") for line in s.split("\n")) + "\n" for s in page.screens]
+# The text leaves out a screen's blank rows at its end; the page shows all 25.
+shown = ["\n".join(line.rstrip(" ") for line in s.split("\n")).rstrip("\n") + "\n" for s in page.screens]
 if len(shown) != len(expected_screens):
     fail(f"{len(shown)} screens on the page, {len(expected_screens)} in the text")
 for k, (got, want) in enumerate(zip(shown, expected_screens)):

@@ -24,8 +24,8 @@ DATA = {
     ("cli/file_options.cpp", '"\\u0425"'),
 }
 
-# For now: practice keeps its texts until they move into the catalogue.
-NOT_YET_MOVED = ("practice/",)
+# Files still to move into the catalogue, allowed whole for now: none.
+NOT_YET_MOVED = ()
 
 CYRILLIC = re.compile(r"[\u0400-\u04FF]|\\u04[0-9A-Fa-f]{2}|\\U000004[0-9A-Fa-f]{2}")
 
@@ -109,11 +109,13 @@ def self_check():
         os.makedirs(os.path.join(root, "files"))
         os.makedirs(os.path.join(root, "web", "page"))
         os.makedirs(os.path.join(root, "practice"))
+        os.makedirs(os.path.join(root, "exports"))
         samples = {
             "cli/a.cpp": '// "Таблица" in a comment\n/* "Итог" */ int x = 1\'000;\nauto t = "ok";\nauto s = "Итог";\n',
             "cli/b.h": 'auto e = "\\u0418";\n',
             "files/problem_file.cpp": 'auto m = "\\u041C"; // М\n',
             "practice/p.cpp": 'auto p = "План";\n',
+            "exports/q.h": 'auto q = "Ответ";\n',
             "web/page/p.js": "// Тренировка\nconst a = '{{PageSolution}}';\nconst b = 'Решение';\n",
             "web/page/p.html": "<!-- Тренировка -->\n<button>Дальше</button>\n",
         }
@@ -121,7 +123,7 @@ def self_check():
             with open(os.path.join(root, name), "w", encoding="utf-8") as f:
                 f.write(text)
         _, found = faults(root)
-        expected = ['cli/a.cpp:4: "Итог"', 'cli/b.h:1: "\\u0418"', "web/page/p.html:2: <button>Дальше</button>",
+        expected = ['exports/q.h:1: "Ответ"', 'cli/a.cpp:4: "Итог"', 'cli/b.h:1: "\\u0418"', 'practice/p.cpp:1: "План"', "web/page/p.html:2: <button>Дальше</button>",
                     "web/page/p.js:3: const b = 'Решение';"]
         if sorted(found) != sorted(expected):
             print("texts: the check itself is wrong; it found", found, "instead of", expected)

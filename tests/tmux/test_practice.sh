@@ -20,10 +20,10 @@ ask "План A1-B2:" 5 Enter
 ask "План A2-B1:" Enter
 ask "План A2-B2:" 2 0 Enter
 ask "alfa2:" 7 Enter
-ask "Неверно: alfa2 + betta2 = 5" 3 Enter
+ask "Неверно: alfa2 = c22 - c12 + alfa1" 3 Enter
 ask "betta1:" 1 Enter
 ask "betta2:" 2 Enter
-ask "F1:" 1 3 5 Enter
+ask "F таблицы 1:" 1 3 5 Enter
 ask "Нажмите любую клавишу" Space
 ask "Оценка A2-B1:" - 2 Enter
 ask "Вводимая клетка:" Down Enter
@@ -33,14 +33,14 @@ ask "Тета:" 2 0 Enter
 ask "alfa2:" 1 Enter
 ask "betta1:" 1 Enter
 ask "betta2:" 2 Enter
-ask "F2:" 9 5 Enter
+ask "F таблицы 2:" 9 5 Enter
 ask "Нажмите любую клавишу" Space
 ask "Оценка A2-B2:" 2 Enter
 ask "Решение оптимально" Space
 expect_eq "$(tm_wait_exit)" 0 "exit code"
 tm_wait_text "Тренировка: итог"
 tm_screen | grep -q "^потенциалы  *5  *1  *0  *0$" || fail "the score of the potentials on the terminal: $(tm_screen | grep потенциалы)"
-grep -qF "Таблица 1. alfa2: 7 - неверно: alfa2 + betta2 = 5, стоимость базисной A2-B2" "$WORK/t.txt" ||
+grep -qF "Таблица 1. alfa2: 7 - неверно: alfa2 = c22 - c12 + alfa1: по базисным клеткам A1-B2, A2-B2" "$WORK/t.txt" ||
   fail "the transcript lacks the wrong try"
 grep -qF "Таблица 1. alfa2: 3 - верно" "$WORK/t.txt" || fail "the transcript lacks the right try"
 grep -qF "Таблица 1. цикл: A2-B1(+) A1-B1(-) A1-B2(+) A2-B2(-) - верно" "$WORK/t.txt" || fail "the transcript lacks the cycle"

@@ -21,9 +21,11 @@ expect_eq "$MODEL_END" "exit 0" "the model's typed run"
 
 TRANSPORT_ARGS="$WORK/closed.txt --transcript $WORK/transcript.txt" tm_start
 tm_play_to_end "$entry"
-# The transcript begins with the screen of the first pause.
+# The transcript begins with the screen of the first pause, up to its last row that is not
+# blank (the shell's $(...) drops the blank rows of the model's 25 alike).
 expected_first=$(sed -n 2,26p "$MODEL/screen.$entry")
-expect_eq "$(head -25 "$WORK/transcript.txt")" "$expected_first" "the transcript's first screen"
+expect_eq "$(sed '/^-\{80\}$/,$d' "$WORK/transcript.txt")" "$expected_first" "the transcript's first screen"
+[ "$(sed -n '/^-\{80\}$/{=;q}' "$WORK/transcript.txt")" -lt 25 ] || fail "the transcript keeps the blank rows of its first screen"
 cleanup
 
 # Wrong files: the message names the file, the line and the column; the pane stays empty.

@@ -61,6 +61,6 @@ run --start northwest --solve "$WORK/textbook.txt"
 expect_eq "$status" 0 "exit code of --solve with --start"
 grep -qF "F1=1015" "$WORK/out" || fail "--solve --start northwest does not show F1=1015"
 grep -qF "F3=743" "$WORK/out" || fail "--solve --start northwest does not reach F3=743"
-grep -qxF "Первый план: северо-западный угол (--start northwest)." "$WORK/out" \
+grep -qxF "Первый план: северо-западный угол." "$WORK/out" \
   || fail "--solve does not name the method of the first plan"
 echo ok

@@ -33,11 +33,11 @@ tm_row 4 | grep -qF "F2=180" || fail "F2=180 on the last table"
 "${TM[@]}" kill-server >/dev/null 2>&1 || true
 
 # A typed 2x2 whose every plan ships on a prohibited route: "Нет допустимого плана" from
-# column 39 of the status line, potentials M-1 and -M+2, F1=5M+15, exit code 4 after a key.
+# column 38 of the status line, potentials M-1 and -M+2, F1=5M+15, exit code 4 after a key.
 model_and_pane --prohibited -- $(entry_keys 2 2 10 10 15 5 1) M Enter M Enter 1 Enter Space Space
 expect_eq "$MODEL_END" "exit 4" "the model's run of the typed 2x2"
 tm_play_to_end 0
-expect_eq "$(row_cut 1 39 21)" "Нет допустимого плана" "the status line at the end"
+expect_eq "$(row_cut 1 38 31)" "Нет допустимого плана (any key)" "the status line at the end"
 "${TM[@]}" kill-server >/dev/null 2>&1 || true
 
 # Without --prohibited the cost field takes digits only: M is not echoed and counts for nothing.
@@ -79,7 +79,7 @@ rm -f "$WORK/rc"
 TRANSPORT_ARGS="$WORK/max_m.txt" tm_start
 tm_play_to_end "$(entry_steps "${values[@]}")"
 tm_rows 6 6 | grep -qF "│   A1  ║ 1     │ -M    ║" || fail "a prohibited route on the maximum is not shown -M"
-expect_eq "$(row_cut 1 39 21)" "Нет допустимого плана" "the status line at the end on the maximum"
+expect_eq "$(row_cut 1 38 31)" "Нет допустимого плана (any key)" "the status line at the end on the maximum"
 
 # --practice on the file on the maximum with prohibited routes: the student types the values in
 # M as a cost is typed (the Cyrillic м as well), and the practice ends as the normal run does,
@@ -100,13 +100,13 @@ ask "План A2-B2:" 5 Enter
 ask "alfa2:" - M - 1 Enter
 ask "betta1:" 1 Enter
 ask "betta2:" м + 2 Enter
-ask "F1:" - 5 M + 1 5 Enter
+ask "F таблицы 1:" - 5 M + 1 5 Enter
 ask "Нажмите любую клавишу" Space
 ask "Оценка A1-B2:" - 2 m - 2 Enter
 ask "Нет допустимого плана" Space
 expect_eq "$(tm_wait_exit)" 4 "exit code of the practice without an admissible plan"
 grep -qF "Таблица 1. betta2: M+2 - верно" "$WORK/practice.txt" || fail "the transcript lacks betta2 typed with м"
-grep -qF "Таблица 1. F1: -5M+15 - верно" "$WORK/practice.txt" || fail "the transcript lacks F1 in M"
+grep -qF "Таблица 1. F таблицы 1: -5M+15 - верно" "$WORK/practice.txt" || fail "the transcript lacks F1 in M"
 grep -qF "все оценки не больше 0, но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана" \
   "$WORK/practice.txt" || fail "the transcript lacks the end on the maximum"
 grep -qF "Тренировка: итог" "$WORK/practice.txt" || fail "the transcript lacks the score"

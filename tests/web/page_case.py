@@ -19,7 +19,8 @@
 #                  every key wait the model's screen of the typed run with --max or --prohibited,
 #                  the end without an admissible plan with exit code 4 and its name below the
 #                  console; the printed solution of the maximum as --solve --format html writes it
-#   print_console  the page's own print (Ctrl-P) holds the whole console, uncut, within the paper
+#   print_console  the page's own print (Ctrl-P) holds the whole console, uncut, within the paper,
+#                  dark on white (the ink-saving theme), not a black block
 #   language       the browser's preferred languages choose the page's language (de, en-GB:
 #                  English; de alone: Russian), ?lang=ru in the address wins over them, and the
 #                  switch opens the page in the other language, its problem in the address kept
@@ -279,7 +280,9 @@ def transcript(page_path, model_screens, work, args):
             screen = run_case.expect_model(page, work, n, steps, 'waiting')
             if middle is None and screen['rows'][0].startswith('Таблица N1'):
                 middle = save(page, os.path.join(downloads, 'middle'))
-                current = '\n'.join(row.rstrip() for row in screen['rows']) + '\n'
+                # The screen's rows down to its last one that is not blank.
+                current = '\n'.join(row.rstrip() for row in screen['rows']).rstrip('\n') + '\n'
+                expect(current.count('\n') < 25, 'a table of this size leaves rows blank')
                 expect(terminal.startswith(middle), 'the transcript so far begins the terminal\'s')
                 expect(middle.decode('utf-8').endswith(current), 'the transcript so far ends with the screen shown')
                 expect(page.active_id() == 'screen', 'the console keeps the focus after saving')
@@ -451,11 +454,15 @@ def print_console(page_path, model_screens, work, args):
     with open(os.path.join(work, 'console.pgm'), 'rb') as file:
         magic, size, depth, pixels = file.read().split(b'\n', 3)
     width, height = (int(v) for v in size.split())
-    dark = [(k % width, k // width) for k, v in enumerate(pixels[:width * height]) if v < 60]
-    expect(dark, 'no console on the paper')
-    left, right = min(x for x, y in dark), max(x for x, y in dark)
-    top, bottom = min(y for x, y in dark), max(y for x, y in dark)
-    # The canvas, black, is drawn whole: inside the paper's margins, 80 by 25 cells of 1 by 2.
+    inked = [(k % width, k // width) for k, v in enumerate(pixels[:width * height]) if v < 230]
+    expect(inked, 'no console on the paper')
+    left, right = min(x for x, y in inked), max(x for x, y in inked)
+    top, bottom = min(y for x, y in inked), max(y for x, y in inked)
+    # The ink-saving theme: dark text on white within the console's frame, not a black block.
+    dark = sum(1 for x, y in inked if pixels[y * width + x] < 60)
+    share = dark / ((right - left + 1) * (bottom - top + 1))
+    expect(0 < share < 0.1, 'the console printed %.0f%% dark, not dark text on white' % (100 * share))
+    # The canvas is drawn whole: inside the paper's margins, 80 by 25 cells of 1 by 2.
     expect(left > 0 and top > 0 and right < width - 1 and bottom < height - 1,
            'the console touches the edge of the paper: %s' % ((left, top, right, bottom),))
     ratio = (right - left + 1) / (bottom - top + 1)

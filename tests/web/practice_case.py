@@ -125,7 +125,7 @@ def clicks(page_path, model_screens, work, args):
         answer(page, 'План A2-B1:', 'Enter')
         answer(page, 'План A2-B2:', '20', 'Enter')
         answer(page, 'alfa2:', '7', 'Enter')
-        wrong = ask(page, 'Неверно: alfa2 + betta2 = 5')
+        wrong = ask(page, 'Неверно: alfa2 = c22 - c12 + alfa1')
         expect(wrong['rows'][cost_row(2) - 1][alfa_column(2) - 1] == '7' and
                colours_of(wrong, cost_row(2), alfa_column(2), alfa_column(2)) == 'c',
                'the wrong alfa2 stands light red at its place: %r %r' % (
@@ -134,7 +134,7 @@ def clicks(page_path, model_screens, work, args):
         page.press('Enter')
         answer(page, 'betta1:', '1', 'Enter')
         answer(page, 'betta2:', '2', 'Enter')
-        answer(page, 'F1:', '135', 'Enter')
+        answer(page, 'F таблицы 1:', '135', 'Enter')
         expect_pause(page, pauses[0], 1)
         page.press('Space')
         answer(page, 'Оценка A2-B1:', '-', '2', 'Enter')
@@ -160,7 +160,7 @@ def clicks(page_path, model_screens, work, args):
         answer(page, 'alfa2:', '1', 'Enter')
         answer(page, 'betta1:', '1', 'Enter')
         answer(page, 'betta2:', '2', 'Enter')
-        answer(page, 'F2:', '95', 'Enter')
+        answer(page, 'F таблицы 2:', '95', 'Enter')
         expect_pause(page, pauses[2], 3)
         page.press('Space')
         answer(page, 'Оценка A2-B2:', '2', 'Enter')
@@ -178,7 +178,7 @@ def clicks(page_path, model_screens, work, args):
         expect(score == expected, 'the score below the console:\n%s\nexpected:\n%s' % (score, expected))
         expect(page.element('report').text == '', 'no report beside the score')
         transcript = save(page, os.path.join(work, 'downloads')).decode('utf-8')
-        for line in ('Таблица 1. alfa2: 7 - неверно: alfa2 + betta2 = 5, стоимость базисной A2-B2',
+        for line in ('Таблица 1. alfa2: 7 - неверно: alfa2 = c22 - c12 + alfa1: по базисным клеткам A1-B2, A2-B2',
                      'Таблица 1. alfa2: 3 - верно', 'Таблица 1. вводимая клетка: A1-B1 - неверно',
                      'Таблица 1. цикл: A2-B1(+) A1-B1(-) A1-B2(+) A2-B2(-) - верно'):
             expect(line in transcript, 'the saved transcript lacks %r' % line)
@@ -221,7 +221,7 @@ def keypad(page_path, model_screens, work, args):
         ask(page, 'alfa2:')
         esc.click()
         shown = ask(page, 'Остаток шага показан')
-        expect(row1(shown).startswith('F1:'), 'after Esc the step after the potentials: %r' % row1(shown))
+        expect(row1(shown).startswith('F таблицы 1:'), 'after Esc the step after the potentials: %r' % row1(shown))
         for column, row, value in ((alfa_column(2), cost_row(2), '3'), (cell_left(1) + 1, 12, '1'),
                                    (cell_left(2) + 1, 12, '2')):
             text = shown['rows'][row - 1][column - 1:column - 1 + len(value)]
@@ -264,12 +264,12 @@ def variants(page_path, model_screens, work, args):
         key['M'].click()
         page.press('Enter')
         answer(page, 'betta2:', '2', 'Enter')
-        answer(page, 'F1:', '5', 'M', '+', '1', '1', '0', 'Enter')
+        answer(page, 'F таблицы 1:', '5', 'M', '+', '1', '1', '0', 'Enter')
         ask(page, 'Нажмите любую клавишу')
         page.press('Space')
         answer(page, 'Оценка A2-B2:', '2', 'M', '-', '5', 'Enter')
         end = page.wait('the end without an admissible plan',
-                        lambda s: s is not None and s['state'] == 'waiting' and row1(s)[38:].startswith('Нет допустимого плана'))
+                        lambda s: s is not None and s['state'] == 'waiting' and row1(s)[37:].startswith('Нет допустимого плана (any key)'))
         expect('Решение оптимально' not in row1(end), 'the end is not the optimum: %r' % row1(end))
         page.press('Space')
         screen = page.wait_state('ended')

@@ -9,10 +9,17 @@
 #                   of the name the page gives it ("вставленная задача"), and the run goes on
 #   link            a problem in the address after # (white space as , or _) opens as a file
 #                   does, at load and when the address changes; a wrong one gets the terminal's
-#                   message for a file named "адрес страницы" and the run starts from the question
+#                   message for a file named "адрес страницы" and the run starts from the question;
+#                   its printed solution is headed by the problem (its size, stocks and needs)
+#   layout          at 390x844, 844x390, 360x640 and 640x360, in every state to the end of a
+#                   practice run, no element of the page under another (elementFromPoint over
+#                   every button's box), the score whole; in portrait the console's glyphs take
+#                   the free height with the keypad and the status in the window; the keys the
+#                   console's texts name are the keypad's labels
 #
 # touch_case.py PAGE MODEL_SCREENS CASE [--program TRANSPORT] [--shots DIR]
 import os
+import re
 import subprocess
 import urllib.parse
 
@@ -39,6 +46,8 @@ def phone(url, width, height):
 
 
 def tap(page, element):
+    """A finger's tap on the element, scrolled into view first as a user would."""
+    page.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest', inline: 'nearest'});", element)
     actions = ActionBuilder(page.driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
     actions.pointer_action.move_to(element).pointer_down().pointer_up()
     actions.perform()
@@ -183,6 +192,15 @@ def link(page_path, model_screens, work, args):
     with browser.Page(url + good) as page:
         run_case.expect_model(page, work, typed, steps, 'waiting')
         expect(page.element('report').text == '', 'no message for a good link')
+        # Its printed solution is headed by the problem, not by the name its messages give it.
+        page.element('print-solution').click()
+        frame = page.wait_for(lambda: page.driver.execute_script(
+            'const f = document.getElementById("solution");'
+            'return f && f.contentDocument && f.contentDocument.readyState === "complete" ? f.srcdoc : null;'),
+            'the solution in its frame')
+        heading = re.search(r'<h2>(.*?)</h2>', frame)
+        expect(heading and heading.group(1) == 'задача 2x3: запасы 30, 25; потребности 20, 15, 10',
+               'the printed solution of a linked problem is headed %r' % (heading and heading.group(1)))
     # Percent-encoded (as a mail program may send it) and written with spaces.
     with browser.Page(url + '#' + urllib.parse.quote('2 3 30 25 20 15 10 4 2 4 3 5 1', safe='')) as page:
         run_case.expect_model(page, work, typed, steps, 'waiting')
@@ -198,7 +216,119 @@ def link(page_path, model_screens, work, args):
             run_case.expect_model(page, work, typed, steps, 'waiting')
 
 
-CASES = {f.__name__: f for f in (taps_portrait, taps_landscape, paste, link)}
+# Nothing of the page under anything else: each element of the panel, each key of the keypad
+# and the console's part in sight, scrolled into view, is what the browser finds at points all
+# over its box (elementFromPoint); the keypad's box meets no other's.
+UNCOVERED = """
+const faults = [];
+const name = e => e === null ? 'nothing' : (e.id ? '#' + e.id : e.tagName.toLowerCase() + (e.dataset && e.dataset.key ? '[' + e.dataset.key + ']' : '')) + (e.textContent ? ' "' + e.textContent.trim().slice(0, 20) + '"' : '');
+const shown = e => !e.hidden && e.getClientRects().length > 0 && e.getBoundingClientRect().width > 0 && e.getBoundingClientRect().height > 0;
+const items = [...document.querySelectorAll('#panel > *, #keypad button')].filter(shown);
+const canvas = document.getElementById('screen'), box = document.getElementById('screen-box');
+const pad = document.getElementById('keypad').getBoundingClientRect();
+const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+for (const e of [...document.querySelectorAll('#panel > *')].filter(shown).concat([box]))
+  if (meets(e.getBoundingClientRect(), pad)) faults.push(name(e) + ' meets the keypad');
+for (const e of items.concat([canvas])) {
+  e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  let r = e.getBoundingClientRect();
+  if (e === canvas) {
+    const b = box.getBoundingClientRect();
+    r = {left: Math.max(r.left, b.left + 4), right: Math.min(r.right, b.right - 4), top: Math.max(r.top, b.top + 4), bottom: Math.min(r.bottom, b.bottom - 4)};
+  }
+  for (const fx of [0.1, 0.5, 0.9]) for (const fy of [0.15, 0.5, 0.85]) {
+    const x = r.left + fx * (r.right - r.left), y = r.top + fy * (r.bottom - r.top);
+    if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) { faults.push(name(e) + ' not in view when scrolled to'); continue; }
+    const hit = document.elementFromPoint(x, y);
+    if (hit !== e && !e.contains(hit)) faults.push(name(e) + ' under ' + name(hit) + ' at ' + Math.round(x) + ',' + Math.round(y));
+  }
+}
+window.scrollTo(0, 0);
+const score = document.getElementById('score');
+if (shown(score) && (score.scrollWidth > score.clientWidth + 1 || score.getBoundingClientRect().right > innerWidth + 0.5))
+  faults.push('the score is cut: ' + score.scrollWidth + ' of ' + score.clientWidth + ' px');
+return [...new Set(faults)];
+"""
+
+# The console in portrait while the run takes keys: glyphs taller than the width alone allows,
+# the free height used (less than two rows of the console left empty in its box) up to the
+# size that shows half the console's width, the keypad and the status line in the window.
+PORTRAIT = """
+window.scrollTo(0, 0);
+const canvas = document.getElementById('screen'), box = document.getElementById('screen-box');
+const r = canvas.getBoundingClientRect(), b = box.getBoundingClientRect();
+const k = document.getElementById('keypad').getBoundingClientRect(), s = document.getElementById('status').getBoundingClientRect();
+return {glyph: Math.round(canvas.height / 25 * 0.78) / devicePixelRatio, row: r.height / 25,
+        free: b.height - 8 - r.height, columnsShown: (b.width - 8) / (r.width / 80), keypadInView: k.bottom <= innerHeight + 0.5 && k.top >= 0,
+        statusInView: s.bottom <= innerHeight + 0.5 && s.top >= 0, widthGlyph: Math.floor(innerWidth / 80) * 2 * 0.78};
+"""
+
+# The names of keys that the console's texts give, and the keypad's labels that must carry them.
+KEY_NAMES = {'Enter': 'Enter', 'Пробел': 'Пробел', 'Esc': 'Esc', 'F1': 'F1'}
+
+
+def layout_faults(page):
+    return page.driver.execute_script(UNCOVERED)
+
+
+def keypad_labels(page):
+    return page.driver.execute_script(
+        "return [...document.querySelectorAll('#keypad button')].filter(b => !b.hidden).map(b => b.textContent.trim());")
+
+
+def layout(page_path, model_screens, work, args):
+    """No element of the page under another at four phone sizes, in every state: the first
+    question, a typed run's table, its end (the offer of a new run), a practice run (the hint
+    key) to its end (the score); the keys named on the console are the keypad's labels."""
+    url = browser.page_url(page_path)
+    for width, height in ((390, 844), (844, 390), (360, 640), (640, 360)):
+        where = 'at %dx%d' % (width, height)
+        with phone(url + '#2_2,30,20,25,25,1,2,2,5', width, height) as page:
+            faults = []
+            named = set()
+
+            def look(state):
+                faults.extend('%s (%s): %s' % (where, state, fault) for fault in layout_faults(page))
+                if width < height and page.screen()['state'] != 'ended':
+                    p = page.driver.execute_script(PORTRAIT)
+                    if not (p['keypadInView'] and p['statusInView']):
+                        faults.append('%s (%s): the keypad or the status out of the window: %s' % (where, state, p))
+                    if p['glyph'] <= p['widthGlyph'] or (p['free'] >= 2 * p['row'] and p['columnsShown'] > 41):
+                        faults.append('%s (%s): the console leaves the free height unused: %s' % (where, state, p))
+                row1 = page.screen()['rows'][0]
+                labels = keypad_labels(page)
+                for word, label in KEY_NAMES.items():
+                    if re.search(r'(^|[^\w])%s([^\w]|$)' % word, row1):
+                        named.add(word)
+                        if not any(label in shown for shown in labels):
+                            faults.append('%s (%s): the console names %s, the keypad has %s' % (where, state, word, labels))
+
+            screen = page.wait('the linked problem at its first table', lambda s: s['rows'][0].startswith('Таблица N1'))
+            look('a table')
+            while page.screen()['state'] != 'ended':
+                tap_key(page, 'any')
+            page.wait_state('ended')
+            page.wait_for(lambda: True if page.element('restart').is_displayed() else None, 'the offer of a new run')
+            look('the end of a run')
+            tap(page, page.element('practice'))
+            page.wait('the practice run', lambda s: s['state'] == 'waiting' and s['rows'][0].startswith('План'))
+            look('practice')
+            # Esc shows the rest of each step, the space ends the cycle's marking and the pauses.
+            for _ in range(60):
+                if page.screen()['state'] == 'ended':
+                    break
+                look('practice')
+                tap_key(page, 'Escape')
+                if page.screen()['state'] != 'ended':
+                    tap_key(page, 'any')
+            page.wait_state('ended')
+            page.wait_for(lambda: True if page.element('score').is_displayed() else None, 'the score')
+            look('the end of a practice run')
+            expect(len(named) >= 2, '%s: the console named no keys to check: %s' % (where, sorted(named)))
+            expect(not faults, 'the page on a phone:\n' + '\n'.join(faults[:20]))
+
+
+CASES = {f.__name__: f for f in (taps_portrait, taps_landscape, paste, link, layout)}
 
 
 if __name__ == '__main__':

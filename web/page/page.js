@@ -54,21 +54,64 @@
   // --- The screen -----------------------------------------------------------------------
 
   // With the keypad (a touch device or a narrow window) the glyphs keep a legible height and
-  // the console pans sideways in its box when it is wider than the window.
+  // the console pans sideways in its box when it is wider than the window. In portrait, when
+  // the whole width would make the glyphs smaller than legible, they take the height left free
+  // by the panel and the keypad instead (the box is measured with the console out of the way),
+  // up to the size that still shows half the console's width.
   function fit() {
     const touch = coarse.matches || window.innerWidth < NarrowWidth;
     keypad.hidden = !touch;
     document.body.classList.toggle('keypad', touch);
-    screen.fit(box.clientWidth - 8, box.clientHeight - 8, touch ? LegibleGlyph : 0);  // room for the focus outline
+    document.documentElement.classList.toggle('keypad', touch);
+    const portrait = touch && window.innerHeight > window.innerWidth;
+    if (portrait) canvas.style.display = 'none';
+    const width = box.clientWidth - 8, height = box.clientHeight - 8;  // room for the focus outline
+    canvas.style.display = '';
+    const ratio = window.devicePixelRatio || 1;
+    const wholeWidth = Math.floor(width * ratio / Columns) * 2 * 0.78 / ratio >= LegibleGlyph;
+    screen.fit(portrait && !wholeWidth ? 2 * width : width, height, touch ? LegibleGlyph : 0);
+    fitScore();
     showStatus();
   }
   if (coarse.addEventListener) coarse.addEventListener('change', fit);
   window.addEventListener('resize', fit);  // the console follows the window's size
+  // The panel and the keypad change their height (a button shown, the score, the hint key):
+  // the console takes what is left.
+  if (window.ResizeObserver) {
+    let heights = '';
+    const observer = new ResizeObserver(function () {
+      const now = [document.getElementById('panel'), keypad].map(e => e.offsetHeight + 'x' + e.offsetWidth).join();
+      if (now === heights) return;
+      heights = now;
+      fit();
+    });
+    observer.observe(document.getElementById('panel'));
+    observer.observe(keypad);
+  }
+
+  // The browser's own print takes the console in the ink-saving theme, dark on white.
+  window.addEventListener('beforeprint', function () { screen.setPaper(true); });
+  window.addEventListener('afterprint', function () { screen.setPaper(false); });
+  const printing = window.matchMedia('print');
+  if (printing.addEventListener) printing.addEventListener('change', function () { screen.setPaper(printing.matches); });
 
   // When the console pans: at every key wait it shows as much of its left part (the table) as
-  // it can with the cursor's column in sight.
+  // it can with the cursor's column in sight; at a pause (the cursor after the text that asks
+  // for a key) the cursor need not be seen, and the table is.
+  const PauseTexts = ['{{PressAnyKey}}', '({{PressAnyKey}})', '{{AnyKey}}'];
+  function atPause() {
+    let before = '';
+    for (let column = 1; column < screen.cursor.column; ++column)
+      before += screen.glyphs[screen.cells[2 * ((screen.cursor.row - 1) * Columns + column - 1)]];
+    before = before.trimEnd();
+    return PauseTexts.some(text => before.endsWith(text));
+  }
   function keepCursorInView() {
     if (box.scrollWidth <= box.clientWidth) return;
+    if (atPause()) {
+      box.scrollLeft = 0;
+      return;
+    }
     const cell = canvas.getBoundingClientRect().width / Columns;
     const x = canvas.offsetLeft - box.offsetLeft + (screen.cursor.column - 1) * cell;
     box.scrollLeft = Math.max(0, x + 3 * cell - box.clientWidth);
@@ -134,7 +177,8 @@
     giveKey(key);
   });
 
-  // The keypad's keys as the keydowns of the same keys; "any" is a space, which ends a pause.
+  // The keypad's keys as the keydowns of the same keys; "any" ("Пробел") is a space, which ends
+  // a pause.
   function keypadKey(name) {
     if (name === 'any') return programKey({ key: ' ', code: 'Space' });
     if (/^[0-9]$/.test(name)) return programKey({ key: name, code: 'Digit' + name });
@@ -281,12 +325,14 @@
   }
 
   // A problem's text read: true when it is good and the next run starts from it; false with
-  // the terminal's message for a file of that name below the console.
+  // the terminal's message for a file of that name below the console. A pasted or linked
+  // problem's name is for the messages only: its printed solution is headed by the problem.
+  function isFileName(fileName) { return fileName !== PastedName && fileName !== LinkedName; }
   function takeProblem(fileName, bytes) {
     const name = programText(fileName);
     const text = program._transport_allocate(bytes.length);
     program.HEAPU8.set(bytes, text);
-    const good = program._transport_open(name, text, bytes.length);
+    const good = program._transport_open(name, text, bytes.length, isFileName(fileName) ? 1 : 0);
     program._transport_release(text);
     program._transport_release(name);
     reportLine.textContent = good ? '' : program.UTF8ToString(program._transport_refusal());
@@ -380,8 +426,8 @@
 
   // The practice button turns the runs into practice runs and back; the new run starts on the
   // current run's problem once it is entered (typed, opened or pasted), else from the first
-  // question. The keypad gets the hint key (F1) while it is on; Esc and the key of a pause (a
-  // space, the end of the cycle's marking) are there already.
+  // question. The keypad gets the hint key (F1) while it is on; Esc and the space key (the end of
+  // the cycle's marking) are there already.
   const practiceButton = document.getElementById('practice');
   const scoreBox = document.getElementById('score');
   const hintKey = keypad.querySelector('button[data-key="F1"]');
@@ -395,6 +441,20 @@
     scoreBox.hidden = text === '';
     fit();
   }
+
+  // The score's columns fit the panel's width: its type is made smaller down to a legible
+  // size; below that its lines wrap.
+  const ScoreType = 14, LeastScoreType = 9;
+  const measure = document.createElement('canvas').getContext('2d');
+  function fitScore() {
+    if (scoreBox.hidden) return;
+    measure.font = ScoreType + 'px ' + getComputedStyle(scoreBox).fontFamily;
+    const wide = Math.max(...scoreBox.textContent.split('\n').map(line => measure.measureText(line).width));
+    const room = scoreBox.parentElement.clientWidth - 2;
+    const type = wide <= room ? ScoreType : Math.max(LeastScoreType, Math.floor(ScoreType * room / wide * 10) / 10);
+    scoreBox.style.fontSize = type + 'px';
+  }
+
 
   practiceButton.addEventListener('click', async function () {
     if (program === null || state === 'loading') return;

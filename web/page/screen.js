@@ -11,6 +11,14 @@ const TransportScreen = (function () {
     '#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
     '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
   ];
+  // On paper (the browser's own print) the ink-saving theme: white paper, the colours as dark
+  // inks that stay apart (the plan's yellow black and bold), the backgrounds as light tints, as
+  // the printed solution has them.
+  const PaperInk = [
+    '#000000', '#1a3a8a', '#006000', '#006060', '#a00000', '#800080', '#7a4a00', '#8c8c8c',
+    '#a0a0a0', '#0040c0', '#006a00', '#005a6a', '#c00000', '#a000a0', '#000000', '#000000',
+  ];
+  const PaperTint = ['#ffffff', '#dde4ff', '#ddffdd', '#ddf6f6', '#ffdddd', '#f6ddf6', '#f6ecd8', '#eeeeee'];
   const GlyphShare = 0.78;  // the glyphs' font size as a share of the cell's height
   const Face = '"DejaVu Sans Mono", "Liberation Mono", Consolas, "Courier New", monospace';
 
@@ -45,6 +53,14 @@ const TransportScreen = (function () {
       this.cellWidth = 8;
       this.cellHeight = 16;
       this.widths = new Map();
+      this.paper = false;
+    }
+
+    // The ink-saving theme on (for the print) or off; the screen is drawn again.
+    setPaper(on) {
+      if (this.paper === on) return;
+      this.paper = on;
+      this.draw();
     }
 
     // The largest whole-pixel cells (height twice the width, as the PC's 8x16) that fit
@@ -93,11 +109,12 @@ const TransportScreen = (function () {
       const c = this.context;
       const w = this.cellWidth, h = this.cellHeight;
       const x = (column - 1) * w, y = (row - 1) * h;
-      c.fillStyle = Palette[(attribute >> 4) & 7];
+      c.fillStyle = (this.paper ? PaperTint : Palette)[(attribute >> 4) & 7];
       c.fillRect(x, y, w, h);
-      c.fillStyle = Palette[attribute & 15];
-      if (!(attribute & 0x80) || this.blinkOn) this.drawGlyph(glyph, x, y);
-      if (this.blinkOn && column === this.cursor.column && row === this.cursor.row) {
+      c.fillStyle = (this.paper ? PaperInk : Palette)[attribute & 15];
+      this.bold = this.paper && (attribute & 15) === 14;
+      if (!(attribute & 0x80) || this.blinkOn || this.paper) this.drawGlyph(glyph, x, y);
+      if (this.blinkOn && !this.paper && column === this.cursor.column && row === this.cursor.row) {
         const line = Math.max(1, Math.round(h / 8));
         c.fillRect(x, y + h - line - Math.max(0, Math.round(h / 16)), w, line);
       }
@@ -121,13 +138,14 @@ const TransportScreen = (function () {
         c.globalAlpha = 1;
         return;
       }
-      c.font = Math.round(h * GlyphShare) + 'px ' + Face;
+      c.font = (this.bold ? 'bold ' : '') + Math.round(h * GlyphShare) + 'px ' + Face;
       c.textAlign = 'center';
       c.textBaseline = 'middle';
-      let width = this.widths.get(glyph);
+      const measured = (this.bold ? 'b' : '') + glyph;
+      let width = this.widths.get(measured);
       if (width === undefined) {
         width = c.measureText(glyph).width;
-        this.widths.set(glyph, width);
+        this.widths.set(measured, width);
       }
       if (width > w) {  // a face wider than the cell is narrowed to it
         c.save();

@@ -1,0 +1,23 @@
+// The allocations of a first plan in the order a method makes them: the cell and the quantity.
+#pragma once
+
+#include <cstdint>
+
+#include "model/problem_state.h"
+
+namespace transport {
+
+// One allocation: the cell and the quantity it receives.
+struct FirstPlanStep {
+    uint8_t row = 0;
+    uint8_t column = 0;
+    int32_t amount = 0;
+};
+
+// The positive allocations of a first plan, steps 1..count in the order they are made.
+struct FirstPlanSteps {
+    OneBased<FirstPlanStep, MaxDim * MaxDim> step;
+    int count = 0;
+};
+
+}  // namespace transport

@@ -1,0 +1,115 @@
+// The practice's texts as the console shows them: every one in characters code page 866 has,
+// and every one whole in its place (row 1 behind its question, or the box beside the table),
+// at the largest tables and with the longest values the practice makes; in both languages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/cp866.h"
+#include "console/scripted_keys.h"
+#include "practice/practice_check.h"
+#include "practice/practice_texts.h"
+#include "table/geometry.h"
+#include "table/practice_marks.h"
+#include "texts/catalogue.h"
+#include "texts/language.h"
+
+namespace transport {
+namespace {
+
+std::string Row(const Console& console, int row, int from, int to) {
+    std::string bytes;
+    for (int column = from; column <= to; ++column) bytes.push_back(static_cast<char>(console.At(column, row).ch));
+    return bytes;
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// What the console shows of the message: behind the question on row 1, or the box's lines.
+std::string MessageShown(const Console& console, const std::string& question, const PracticeBox& box) {
+    if (box.Empty()) return Trimmed(Row(console, 1, static_cast<int>(question.size()) + 2, ScreenColumns));
+    std::string text;
+    for (int row = box.top; row <= box.bottom; ++row) {
+        const std::string line = Trimmed(Row(console, row, box.left, box.right));
+        if (line.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += line;
+    }
+    return text;
+}
+
+// Each test in each language, the program's Russian again after it.
+class PracticeTextsIn : public ::testing::TestWithParam<texts::Language> {
+protected:
+    void SetUp() override { texts::SetProgramLanguage(GetParam()); }
+    void TearDown() override { texts::SetProgramLanguage(texts::Language::Russian); }
+};
+
+TEST_P(PracticeTextsIn, EveryTextIsInCodePage866) {
+    for (size_t k = static_cast<size_t>(texts::Id::PracticeKeys); k <= static_cast<size_t>(texts::Id::PracticeStepTheta); ++k) {
+        const std::string text(texts::Text(static_cast<texts::Id>(k)));
+        EXPECT_EQ(Utf8FromCp866(Cp866(text)), text) << "text " << k;
+    }
+}
+
+// The longest values: a 5x6 and a 6x5 table at table 5, six-digit amounts, costs in M.
+TEST_P(PracticeTextsIn, EveryTextIsShownWholeInItsPlace) {
+    namespace pt = practice_texts;
+    ProblemState state;
+    state.Na = 5;
+    state.Nb = 6;
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 6; ++j) {
+            state.Plan[i][j] = (i == j || i + 1 == j) ? 999999 : FreeCell;
+            state.Cost[i][j] = -99999;
+            state.CostM[i][j] = -2;
+        }
+    const std::string terms = ObjectiveTerms(state);
+    std::string cycle;
+    for (int k = 1; k <= 10; ++k) {  // appended piece by piece: GCC 12 warns of " " + string falsely
+        if (k > 1) cycle += ' ';
+        cycle += CellName(k % 5 + 1, k % 6 + 1);
+        cycle += k % 2 ? "(+)" : "(-)";
+    }
+    std::string theta = pt::MinusCells();
+    for (int k = 1; k <= 5; ++k) {
+        theta += ' ';
+        theta += CellName(k, k);
+        theta += " 999999";
+    }
+    std::vector<std::string> messages = {
+        pt::Hint(terms), pt::Hint(theta), pt::CycleShown(cycle), pt::ObjectiveReason(),
+        pt::Wrong(pt::FreeCellsMarked("A1-B1, A1-B2, A1-B3, A1-B4, A2-B1, A2-B2, A2-B3")),
+        pt::CycleWrongThenShown(pt::CellsMissing(9, 10), cycle),
+        pt::EnteringWrongThenShown(pt::NotTheBestEstimate(false, "(-99M-99999)"), "A5-B6"),
+        pt::WrongThenShown(pt::ThetaReason(), pt::ThetaLabel(), "999999"),
+        pt::Hint(pt::RemaindersBefore(10, 10, "A5", 999999, "B6", 999999)),
+        pt::Wrong(pt::ShipmentOfTheMethod("A5-B6", 10, 10, "A5", "B6")),
+        pt::Hint(pt::BestEstimateHint(true, "(-99M-99999)")), pt::PotentialsAsk(), pt::EstimatesAsk(),
+        pt::EnteringAsk(), pt::CycleAsk(), pt::ThetaAsk(), pt::Right("F таблицы 20", "-99M-999999999"),
+    };
+    for (const FirstPlanMethod method : AllFirstPlanMethods)
+        for (const bool maximum : {false, true}) messages.push_back(pt::FirstPlanAsk(FirstPlanRule(method, maximum)));
+    const std::string question = Cp866(pt::Question(pt::ObjectiveLabel(5)));
+    for (const auto& [na, nb] : {std::pair{5, 6}, std::pair{6, 5}})
+        for (const std::string& message : messages) {
+            SCOPED_TRACE(std::to_string(na) + "x" + std::to_string(nb) + ": " + message);
+            ScriptedKeys keys;
+            Console console(keys);
+            const PracticeBox box = ShowPracticeLine(console, question, Cp866(message), PracticeAskColour, na, nb, 5);
+            EXPECT_EQ(Utf8FromCp866(MessageShown(console, question, box)), message);
+            if (!box.Empty()) {
+                EXPECT_TRUE(box.top > BottomRuleRow(na) || box.left > TableWidth(nb)) << "the box over the table";
+                EXPECT_LE(box.right, ScreenColumns - 1);
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, PracticeTextsIn, ::testing::Values(texts::Language::Russian, texts::Language::English));
+
+}  // namespace
+}  // namespace transport
