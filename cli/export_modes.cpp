@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "cli/messages.h"
-#include "exports/export_texts.h"
 #include "exports/questions.h"
 #include "exports/scorm_package.h"
 #include "files/new_file.h"
@@ -22,10 +21,12 @@
 #include "model/program_exit.h"
 #include "model/write_all.h"
 #include "reports/solve_report.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
-namespace texts = export_texts;
+using texts::Fill;
+using texts::Id;
 
 int ExportFiles(const std::vector<std::string>& paths, const std::string& format, const std::string& category,
                 const RunOptions& options, std::FILE* out, std::FILE* err) {
@@ -52,8 +53,8 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
         problem->maximum = problem->maximum || options.variants.maximum;
         const SolvedFile file = SolveFile(path, *problem, options, moodle);
         if (file.run.code != ExitNormal) {
-            Complain(err, file.run.code == ExitNoAdmissiblePlan ? texts::NoAdmissiblePlan(ShownName(path))
-                                                                : texts::Unfinished(ShownName(path), file.run.code));
+            Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})
+                                                                : Fill(Id::ExportUnfinished, {ShownName(path), file.run.code}));
             if (code == ExitNormal) code = file.run.code;
             continue;
         }
@@ -63,7 +64,7 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
     if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
     quiet.Failed(writeError);
     if (writeError != 0) {
-        Complain(err, texts::WriteFailed(std::strerror(writeError)));
+        Complain(err, Fill(Id::CannotWriteResult, {std::strerror(writeError)}));
         code = ExitWriteError;
     }
     return code;
@@ -130,7 +131,7 @@ std::vector<std::string> PagePlaces() {
 }
 
 int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err, const std::string& page) {
-    // The problems first: every one read, right for practice, with a name the package can hold.
+    // The problems first: every one read, with a name the package can hold.
     std::vector<PackageProblem> problems;
     std::vector<std::string> from;
     for (const std::string& path : options.scormFiles) {
@@ -142,25 +143,21 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
         const auto bytes = ReadBytes(path, MaxProblemFileBytes);
         const auto problem = bytes ? ParseProblemText(path, *bytes, error) : std::nullopt;
         if (!problem) {
-            Complain(err, bytes ? error : texts::CannotRead(ShownName(path), std::strerror(errno)));
-            return ExitDataError;
-        }
-        if (problem->maximum || problem->HasProhibited()) {
-            Complain(err, texts::NotForPractice(ShownName(path)));
+            Complain(err, bytes ? error : Fill(Id::ScormCannotRead, {ShownName(path), std::strerror(errno)}));
             return ExitDataError;
         }
         const std::string name = BaseName(path);
         if (!PackageNameIsPlain(name) || ShownName(name) != name) {
-            Complain(err, texts::UnsafeName(ShownName(path)));
+            Complain(err, Fill(Id::ScormUnsafeName, {ShownName(path)}));
             return ExitUsage;
         }
         for (size_t k = 0; k < problems.size(); ++k)
             if (problems[k].name == name) {
-                Complain(err, texts::SameName(ShownName(from[k]), ShownName(path)));
+                Complain(err, Fill(Id::ScormSameName, {ShownName(from[k]), ShownName(path)}));
                 return ExitUsage;
             }
         if (SameFile(path, options.scormPath)) {
-            Complain(err, texts::OutputIsInput(ShownName(path)));
+            Complain(err, Fill(Id::ScormOutputIsInput, {ShownName(path)}));
             return ExitUsage;
         }
         problems.push_back({name, *bytes});
@@ -176,23 +173,22 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
         }
     const auto html = pagePath.empty() ? std::nullopt : ReadBytes(pagePath, size_t{1} << 30);
     if (!html) {
-        Complain(err, texts::NoPage(pagePath.empty() ? places : ShownName(pagePath)));
+        Complain(err, Fill(Id::ScormNoPage, {pagePath.empty() ? places : ShownName(pagePath)}));
         return ExitUsage;
     }
     const auto zip = ScormPackage(*html, problems, options.pass);
     if (!zip) {
-        Complain(err, texts::NotThePage(ShownName(pagePath)));
+        Complain(err, Fill(Id::ScormNotThePage, {ShownName(pagePath)}));
         return ExitUsage;
     }
     bool created = false;
     if (const int fault = WritePackage(options.scormPath, *zip, created)) {
-        const std::string reason = fault == EISDIR ? texts::IsAFolder() : std::strerror(fault);
-        Complain(err, created ? texts::CannotWrite(ShownName(options.scormPath), reason)
-                              : texts::CannotCreate(ShownName(options.scormPath), reason));
+        const std::string reason = fault == EISDIR ? std::string(texts::Text(Id::IsAFolder)) : std::strerror(fault);
+        Complain(err, created ? Fill(Id::ScormCannotWrite, {ShownName(options.scormPath), reason})
+                              : Fill(Id::ScormCannotCreate, {ShownName(options.scormPath), reason}));
         return created ? ExitWriteError : ExitUsage;
     }
-    PrintMessage(out, texts::PackageWritten(ShownName(options.scormPath), static_cast<int>(problems.size()),
-                                            options.pass));
+    PrintMessage(out, Fill(Id::ScormWritten, {ShownName(options.scormPath), problems.size(), options.pass}));
     return ExitNormal;
 }
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "exports/export_texts.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
 
@@ -128,7 +127,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
     if (option == "--category") {
         const auto name = value(Id::WhatCategory);
         if (!name) return -1;
-        if (name->empty()) return Fail(export_texts::EmptyCategory()), -1;
+        if (name->empty()) return Fail(std::string(texts::Text(Id::EmptyCategory))), -1;
         options.category = *name;
         options.categoryGiven = true;
         return taken;
@@ -137,7 +136,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         const auto pass = value(Id::WhatPass);
         if (!pass) return -1;
         const auto parsed = WholeNumber(*pass, 0, 100);
-        if (!parsed) return Fail(export_texts::PassValue(ShownName(*pass))), -1;
+        if (!parsed) return Fail(texts::Fill(Id::PassValue, {ShownName(*pass)})), -1;
         options.pass = static_cast<int>(*parsed);
         options.passGiven = true;
         return taken;
@@ -209,11 +208,11 @@ bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusa
     // ---- (end of --answers and --handout) ----
     // ---- The exports ----
     const bool lms = o.format == "moodle" || o.format == "gift";
-    if (o.categoryGiven && o.format != "moodle") return Fail(export_texts::CategoryOnlyWithMoodle());
-    if (lms && (o.answers || o.handout)) return Fail(export_texts::SheetsNotExported());
-    if (o.passGiven && !o.scorm) return Fail(export_texts::PassOnlyWithScorm());
-    if (o.scorm && (o.solve || o.generate || !o.savePath.empty() || transcript)) return Fail(export_texts::ScormAlone());
-    if (o.scorm && o.scormFiles.empty()) return Fail(export_texts::NoPackageFiles());
+    if (o.categoryGiven && o.format != "moodle") return Refuse(Id::CategoryOnlyWithMoodle);
+    if (lms && (o.answers || o.handout)) return Refuse(Id::SheetsNotExported);
+    if (o.passGiven && !o.scorm) return Refuse(Id::PassOnlyWithScorm);
+    if (o.scorm && (o.solve || o.generate || !o.savePath.empty() || transcript)) return Refuse(Id::ScormAlone);
+    if (o.scorm && o.scormFiles.empty()) return Refuse(Id::ScormNoFiles);
     // ---- (end of the exports) ----
     return true;
 }

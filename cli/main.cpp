@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -14,7 +15,6 @@
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "console/console.h"
-#include "exports/export_texts.h"
 #include "files/new_file.h"
 #include "files/shown_name.h"
 #include "model/problem_state.h"
@@ -22,6 +22,7 @@
 #include "session/run_assembly.h"
 #include "terminal/terminal.h"
 #include "texts/catalogue.h"
+#include "texts/language_choice.h"
 
 namespace {
 
@@ -34,6 +35,17 @@ int Answer(std::string_view text) {
     return ExitWriteError;
 }
 
+std::optional<std::string_view> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string_view>(value) : std::nullopt;
+}
+
+// --lang, or the locale's choice.
+texts::Language ChosenLanguage(int argc, const char* const* argv) {
+    if (const auto language = LanguageArgument(argc, argv)) return *language;
+    return texts::LanguageOfLocale({Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +53,7 @@ int main(int argc, char** argv) {
     // other categories would cost the start-up a file each and change nothing the program shows.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
+    texts::SetProgramLanguage(ChosenLanguage(argc, argv));
     Options options = ParseOptions(argc, argv);
     switch (options.action) {
     case Options::Action::Help: return Answer(HelpText());
@@ -51,7 +64,7 @@ int main(int argc, char** argv) {
     const FileOptions& files = options.files;
     if (files.solve && (files.format == "moodle" || files.format == "gift"))
         return ExportFiles(files.solveFiles, files.format,
-                           files.categoryGiven ? files.category : export_texts::DefaultCategory(), options.run, stdout,
+                           files.categoryGiven ? files.category : std::string(texts::Text(texts::Id::ExportCategory)), options.run, stdout,
                            stderr);
     if (files.scorm) return MakeScormPackage(files, stdout, stderr);
     if (files.solve)

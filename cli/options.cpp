@@ -1,7 +1,7 @@
 #include "cli/options.h"
-#include "exports/export_texts.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
+#include "texts/language_choice.h"
 
 #include <cstring>
 #include <optional>
@@ -16,6 +16,7 @@ using texts::Id;
 
 constexpr std::string_view TranscriptOption = "--transcript";
 constexpr std::string_view StartOption = "--start";
+constexpr std::string_view LanguageOption = "--lang";
 
 // The value of an option at argv[k], as --option VALUE (k moves past it) or --option=VALUE;
 // nullopt when argv[k] is not that option.
@@ -35,6 +36,16 @@ Options Refuse(std::string message) {
 }
 
 }  // namespace
+
+std::optional<texts::Language> LanguageArgument(int argc, const char* const* argv) {
+    std::optional<texts::Language> chosen;
+    for (int k = 1; k < argc; ++k) {
+        if (std::string_view(argv[k]) == "--") break;
+        if (const auto value = OptionValue(LanguageOption, argc, argv, k))
+            if (const auto language = texts::LanguageOfOption(*value)) chosen = language;
+    }
+    return chosen;
+}
 
 Options ParseOptions(int argc, const char* const* argv) {
     Options options;
@@ -63,6 +74,11 @@ Options ParseOptions(int argc, const char* const* argv) {
             if (!method)
                 return Refuse(Fill(Id::UnknownMethod, {ShownName(*name), names}));
             options.run.variants.start = *method;
+            continue;
+        }
+        if (const auto language = OptionValue(LanguageOption, argc, argv, k)) {  // chosen already: LanguageArgument
+            if (language->empty()) return Refuse(Fill(Id::OptionNeeds, {LanguageOption, texts::Text(Id::WhatLanguage)}));
+            if (!texts::LanguageOfOption(*language)) return Refuse(Fill(Id::UnknownLanguage, {ShownName(*language)}));
             continue;
         }
         if (argument == "--max") {
@@ -99,7 +115,7 @@ Options ParseOptions(int argc, const char* const* argv) {
         return Refuse(std::string(texts::Text(Id::PracticeInTerminal)));
     if (options.files.scorm && (options.practice || options.run.variants.maximum || options.run.variants.prohibited ||
                                 options.run.variants.start != Variants{}.start))
-        return Refuse(Fill(Id::SeeHelp, {export_texts::ScormAlone()}));
+        return Refuse(Fill(Id::SeeHelp, {texts::Text(Id::ScormAlone)}));
     options.files.request.maximum = options.run.variants.maximum;
     if (options.run.variants.prohibited && (options.files.solve || options.files.generate))
         return Refuse(std::string(texts::Text(Id::ProhibitedWhenTyping)));

@@ -2,11 +2,13 @@
 // and --version.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/file_options.h"
 #include "run/run_options.h"
+#include "texts/language.h"
 
 namespace transport {
 
@@ -25,6 +27,10 @@ struct Options {
 // them, and after -- only file names; --help and --version answer at once, the first wrong
 // option (or options that do not go together) refuses the whole line.
 Options ParseOptions(int argc, const char* const* argv);
+
+// The language --lang asks for (its last valid value before --), read before the other
+// options so that their messages come in it; nullopt without one.
+std::optional<texts::Language> LanguageArgument(int argc, const char* const* argv);
 
 // UTF-8 texts for standard output.
 std::string_view HelpText();

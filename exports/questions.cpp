@@ -1,24 +1,26 @@
 #include "exports/questions.h"
 
-#include "exports/export_texts.h"
 #include "exports/markup.h"
 #include "files/shown_name.h"
 #include "reports/html_report.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
 namespace {
 
-namespace texts = export_texts;
+using texts::Fill;
+using texts::Id;
+using texts::Text;
 
 const char* const TableStyle = "border-collapse:collapse;margin:.4em 0";
 const char* const HeadStyle = "border:1px solid #888888;padding:.2em .6em;background:#eeeeee";
 const char* const CellStyle = "border:1px solid #888888;padding:.2em .6em;text-align:right";
 
-std::string Th(const std::string& text) { return std::string("<th style=\"") + HeadStyle + "\">" + HtmlEscape(text) + "</th>"; }
+std::string Th(std::string_view text) { return std::string("<th style=\"") + HeadStyle + "\">" + HtmlEscape(text) + "</th>"; }
 // cell: HTML already.
 std::string Td(const std::string& cell) { return std::string("<td style=\"") + CellStyle + "\">" + cell + "</td>"; }
-std::string P(const std::string& text) { return "<p>" + HtmlEscape(text) + "</p>\n"; }
+std::string P(std::string_view text) { return "<p>" + HtmlEscape(text) + "</p>\n"; }
 
 std::string Name(char letter, int n, bool fictitious) {
     return std::string(1, letter) + std::to_string(n) + (fictitious ? "*" : "");
@@ -27,7 +29,7 @@ std::string Name(char letter, int n, bool fictitious) {
 bool OnMaximum(const SolvedFile& file) { return file.problem.maximum || file.summary.variants.maximum; }
 
 // The gap of a number: full marks for it exactly, the feedback escaped as the cloze syntax asks.
-std::string Gap(int64_t answer, const std::string& feedback) {
+std::string Gap(int64_t answer, std::string_view feedback) {
     return "{1:NUMERICAL:=" + std::to_string(answer) + ":0#" + ClozeEscape(feedback) + "}";
 }
 
@@ -35,15 +37,15 @@ std::string Gap(int64_t answer, const std::string& feedback) {
 
 std::string ProblemTableHtml(const TypedProblem& p) {
     std::string out = std::string("<table style=\"") + TableStyle + "\">\n<caption>" +
-                      HtmlEscape(texts::ProblemCaption()) + "</caption>\n<tr>" + Th("");
+                      HtmlEscape(Text(Id::ExportProblemCaption)) + "</caption>\n<tr>" + Th("");
     for (int j = 1; j <= p.Nb; ++j) out += Th(Name('B', j, false));
-    out += Th(texts::StockHeading()) + "</tr>\n";
+    out += Th(Text(Id::SheetStock)) + "</tr>\n";
     for (int i = 1; i <= p.Na; ++i) {
         out += "<tr>" + Th(Name('A', i, false));
         for (int j = 1; j <= p.Nb; ++j) out += Td(p.prohibited[i][j] != 0 ? "M" : std::to_string(p.Cost[i][j]));
         out += Td(std::to_string(p.A[i])) + "</tr>\n";
     }
-    out += "<tr>" + Th(texts::NeedHeading());
+    out += "<tr>" + Th(Text(Id::SheetNeed));
     for (int j = 1; j <= p.Nb; ++j) out += Td(std::to_string(p.B[j]));
     return out + Td("") + "</tr>\n</table>\n";
 }
@@ -51,46 +53,46 @@ std::string ProblemTableHtml(const TypedProblem& p) {
 std::string ClozeQuestionText(const SolvedFile& file, bool unique) {
     const TypedProblem& p = file.problem;
     const Summary& s = file.summary;
-    std::string out = P(texts::Task()) + P(OnMaximum(file) ? texts::TaskOnMaximum() : texts::TaskOnMinimum());
-    if (p.HasProhibited()) out += P(texts::ProhibitedRoutes());
+    std::string out = P(Text(Id::ExportTask)) + P(OnMaximum(file) ? Text(Id::ExportTaskOnMaximum) : Text(Id::ExportTaskOnMinimum));
+    if (p.HasProhibited()) out += P(Text(Id::ExportProhibitedRoutes));
     out += ProblemTableHtml(p);
     const bool consumer = s.balance.kind == BalanceKind::FictitiousConsumer;
     const bool supplier = s.balance.kind == BalanceKind::FictitiousSupplier;
     const int na = p.Na + (supplier ? 1 : 0);
     const int nb = p.Nb + (consumer ? 1 : 0);
-    if (consumer) out += P(texts::FictitiousConsumer(Name('B', nb, true), s.balance.amount));
-    if (supplier) out += P(texts::FictitiousSupplier(Name('A', na, true), s.balance.amount));
-    if (!unique) return out + P(texts::NotUnique()) + "<p>" + HtmlEscape(texts::ObjectivePrompt()) + " " +
-                        Gap(s.F, texts::RightAnswer()) + "</p>\n";
+    if (consumer) out += P(Fill(Id::ExportFictitiousConsumer, {Name('B', nb, true), s.balance.amount}));
+    if (supplier) out += P(Fill(Id::ExportFictitiousSupplier, {Name('A', na, true), s.balance.amount}));
+    if (!unique) return out + P(Text(Id::ExportNotUnique)) + "<p>" + HtmlEscape(Text(Id::ExportObjectivePrompt)) + " " +
+                        Gap(s.F, Text(Id::ExportRightAnswer)) + "</p>\n";
     // The plan's gaps, row by row, then F's: the last gaps of the text.
     int64_t amount[MaxDim + 1][MaxDim + 1] = {};
     for (const Route& route : s.routes) amount[route.supplier][route.consumer] = route.amount;
-    out += P(texts::PlanPrompt()) + "<table style=\"" + TableStyle + "\">\n<tr>" + Th("");
+    out += P(Text(Id::ExportPlanPrompt)) + "<table style=\"" + TableStyle + "\">\n<tr>" + Th("");
     for (int j = 1; j <= nb; ++j) out += Th(Name('B', j, j > p.Nb));
     out += "</tr>\n";
     for (int i = 1; i <= na; ++i) {
         out += "<tr>" + Th(Name('A', i, i > p.Na));
         for (int j = 1; j <= nb; ++j)
-            out += Td(Gap(amount[i][j], texts::RightCell(Name('A', i, i > p.Na) + "-" + Name('B', j, j > p.Nb))));
+            out += Td(Gap(amount[i][j], Fill(Id::ExportRightCell, {Name('A', i, i > p.Na) + "-" + Name('B', j, j > p.Nb)})));
         out += "</tr>\n";
     }
-    return out + "</table>\n<p>" + HtmlEscape(texts::ObjectivePrompt()) + " " + Gap(s.F, texts::RightAnswer()) +
+    return out + "</table>\n<p>" + HtmlEscape(Text(Id::ExportObjectivePrompt)) + " " + Gap(s.F, Text(Id::ExportRightAnswer)) +
            "</p>\n";
 }
 
 std::string SolutionFeedback(const SolvedFile& file) {
-    std::string out = "<div>\n<p style=\"font-weight:bold\">" + HtmlEscape(texts::SolutionHeading()) + "</p>\n";
+    std::string out = "<div>\n<p style=\"font-weight:bold\">" + HtmlEscape(Text(Id::ExportSolutionHeading)) + "</p>\n";
     for (const ShownScreen& screen : file.run.screens) {
         out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(screen.heading) + "</p>\n" +
                HtmlScreen(screen.cells, ScreenStyle::Inline) + "\n";
         if (!screen.step.empty()) out += "<p style=\"margin:.3em 0 0\">" + HtmlEscape(screen.step) + "</p>\n";
     }
     const Summary& s = file.summary;
-    out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(texts::SummaryHeading()) + "</p>\n" +
+    out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(Text(Id::SummaryHeading)) + "</p>\n" +
            P(BalanceText(s, file.problem)) + P(FirstPlanText(s));
     if (s.variants.maximum) out += P(MaximumText(s));
-    out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" + HtmlEscape(texts::PlanCaption()) +
-           "</caption>\n<tr>" + Th(texts::RouteHeading()) + Th(texts::AmountHeading()) + Th(texts::CostHeading()) +
+    out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" + HtmlEscape(Text(Id::OptimalPlanCaption)) +
+           "</caption>\n<tr>" + Th(Text(Id::ColumnRoute)) + Th(Text(Id::ColumnAmount)) + Th(Text(Id::ColumnCost)) +
            Th("") + "</tr>\n";
     for (const Route& route : s.routes)
         out += "<tr>" + Td(HtmlEscape(RouteName(route))) + Td(std::to_string(route.amount)) +
@@ -116,10 +118,10 @@ std::string MoodleEnd() { return "</quiz>\n"; }
 
 std::string GiftQuestion(const SolvedFile& file) {
     const TypedProblem& p = file.problem;
-    std::string text = "<p>" + HtmlEscape(texts::Task()) + "</p><p>" +
-                       HtmlEscape(OnMaximum(file) ? texts::TaskOnMaximum() : texts::TaskOnMinimum()) + "</p>";
-    if (p.HasProhibited()) text += "<p>" + HtmlEscape(texts::ProhibitedRoutes()) + "</p>";
-    text += ProblemTableHtml(p) + "<p>" + HtmlEscape(texts::GiftQuestion()) + "</p>";
+    std::string text = "<p>" + HtmlEscape(Text(Id::ExportTask)) + "</p><p>" +
+                       HtmlEscape(OnMaximum(file) ? Text(Id::ExportTaskOnMaximum) : Text(Id::ExportTaskOnMinimum)) + "</p>";
+    if (p.HasProhibited()) text += "<p>" + HtmlEscape(Text(Id::ExportProhibitedRoutes)) + "</p>";
+    text += ProblemTableHtml(p) + "<p>" + HtmlEscape(Text(Id::ExportGiftQuestion)) + "</p>";
     return "// " + ProblemId(p) + "\n::" + GiftEscape(ShownName(file.name)) + "::[html]" + GiftEscape(text) + " {#" +
            std::to_string(file.summary.F) + ":0}\n\n";
 }

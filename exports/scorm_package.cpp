@@ -1,8 +1,8 @@
 #include "exports/scorm_package.h"
 
-#include "exports/export_texts.h"
 #include "exports/markup.h"
 #include "exports/zip_writer.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -20,7 +20,7 @@ std::string ScormManifest(const std::vector<PackageProblem>& problems, int pass)
     std::string files = std::string("      <file href=\"") + PackagePageName + "\"/>\n";
     for (const PackageProblem& problem : problems)
         files += "      <file href=\"" + XmlText(UrlPath(PackageProblemFolder + problem.name)) + "\"/>\n";
-    const std::string title = XmlText(export_texts::PackageTitle());
+    const std::string title = XmlText(texts::Text(texts::Id::ScormPackageTitle));
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<manifest identifier=\"transport-practice\" version=\"1.0\"\n"
            "  xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"

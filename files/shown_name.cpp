@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/utf8.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -64,20 +65,22 @@ std::string ShownName(std::string_view name) {
 }
 
 std::string SystemReason(int fault) {
+    using texts::Id;
+    auto Reason = [](Id id) { return std::string(texts::Text(id)); };
     switch (fault) {
-    case ENOENT: return "нет такого файла или каталога";
-    case EACCES: return "доступ запрещён";
-    case EPERM: return "операция не разрешена";
-    case EISDIR: return "это каталог";
-    case ENOTDIR: return "не является каталогом";
-    case ENOSPC: return "на устройстве не осталось места";
-    case EDQUOT: return "превышена дисковая квота";
-    case EFBIG: return "файл слишком велик";
-    case EROFS: return "файловая система только для чтения";
-    case EEXIST: return "файл уже существует";
-    case ENAMETOOLONG: return "слишком длинное имя файла";
-    case EMLINK: return "слишком много ссылок";
-    case ELOOP: return "слишком много уровней символьных ссылок";
+    case ENOENT: return Reason(Id::ReasonNoEntry);
+    case EACCES: return Reason(Id::ReasonAccess);
+    case EPERM: return Reason(Id::ReasonPermission);
+    case EISDIR: return Reason(Id::IsAFolder);
+    case ENOTDIR: return Reason(Id::ReasonNotFolder);
+    case ENOSPC: return Reason(Id::ReasonNoSpace);
+    case EDQUOT: return Reason(Id::ReasonQuota);
+    case EFBIG: return Reason(Id::ReasonTooBig);
+    case EROFS: return Reason(Id::ReasonReadOnly);
+    case EEXIST: return Reason(Id::ReasonExists);
+    case ENAMETOOLONG: return Reason(Id::ReasonNameTooLong);
+    case EMLINK: return Reason(Id::ReasonTooManyLinks);
+    case ELOOP: return Reason(Id::ReasonLinkLoop);
     default: return std::strerror(fault);
     }
 }

@@ -61,10 +61,17 @@ std::string Style() {
 }
 
 // The texts of a pause, which ask for a key and mean nothing on paper, longest first.
-const std::string& PauseText(int k) {
-    static const std::string pauses[] = {Cp866(texts::Fill(texts::Id::InBrackets, {texts::Text(texts::Id::PressAnyKey)})),
-                                         ScreenText<texts::Id::PressAnyKey>(), ScreenText<texts::Id::AnyKey>()};
+template <texts::Language language>
+const std::string& PauseTextIn(int k) {
+    static const std::string pauses[] = {
+        Cp866(texts::Fill(texts::Id::InBrackets, language, {texts::Text(texts::Id::PressAnyKey, language)})),
+        ScreenTextIn<texts::Id::PressAnyKey, language>(), ScreenTextIn<texts::Id::AnyKey, language>()};
     return pauses[k];
+}
+
+const std::string& PauseText(int k) {
+    if (texts::ProgramLanguage() == texts::Language::English) return PauseTextIn<texts::Language::English>(k);
+    return PauseTextIn<texts::Language::Russian>(k);
 }
 constexpr int PauseTexts = 3;
 

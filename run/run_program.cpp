@@ -8,29 +8,29 @@
 #include "table/geometry.h"
 #include "table/number_entry.h"
 #include "table/output.h"
+#include "table/screen_texts.h"
 #include "table/table_layout.h"
-#include "table/texts.h"
 
 namespace transport {
 
 void EnterProblem(ProblemState& state, Console& console) {
     DrawTable(state, console);
 
-    WriteAt(console, TitleColumn, StatusRow, texts::EnterAmounts(), PromptColour);
+    WriteAt(console, TitleColumn, StatusRow, ScreenText<texts::Id::EnterAmounts>(), PromptColour);
     EnterVector(console, state.A, state.Na, 'A');
     EnterVector(console, state.B, state.Nb, 'B');
 
     console.SetTextColour(PromptColour);
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
-    console.WriteText(texts::EnterCosts());
+    console.WriteText(ScreenText<texts::Id::EnterCosts>());
     console.IoCheck();
     EnterCosts(state, console);
 
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
     console.SetTextColour(TitleColour);
-    console.WriteText(texts::FirstTableTitle());
+    console.WriteText(ScreenTextWith<texts::Id::TableTitle, 1>());
     console.IoCheck();
 }
 

@@ -4,7 +4,7 @@
 #include "table/cells.h"
 #include "table/method_drawing.h"
 #include "table/output.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
 
 namespace transport {
 
@@ -53,7 +53,7 @@ void ScreenHand::End(ProblemState& state, MethodEnd end, const Estimates& estima
         step = RunStep::NoAdmissiblePlan;
         break;
     case MethodEnd::NoCycle:
-        ShowEndingMessage(console_, texts::NoCycle());
+        ShowEndingMessage(console_, ScreenText<texts::Id::NoCycle>());
         step = RunStep::NoCycle;
         break;
     }

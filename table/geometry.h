@@ -84,12 +84,10 @@ inline constexpr int64_t LeastCostUnderSign = Power10(SignColumn(0) - CostColumn
 
 inline constexpr int StatusRow = 1;
 inline constexpr int TitleColumn = 1;         // "Таблица N", and the entry prompts
-inline constexpr int ProblemKindColumn = 20;  // "Закрытая задача" / "Открытая задача"
-inline constexpr int MaximumMarkColumn = 13;  // "(макс)": after "Таблица N255", before the kind
-inline constexpr int RoutePromptColumn = 29;  // "A1 - B1" while a cost is typed
-inline constexpr int EntryPromptColumn = 32;  // "A1=" while a stock or a need is typed
 inline constexpr int MessageColumn = 40;      // "Нажмите любую клавишу", the end messages
-inline constexpr int WarningColumn = 60;      // "Не более 999999", "(any key)"
+inline constexpr int WarningColumn = 60;      // "Не более 999999"
+// The places that follow a text of the status line (the kind of problem, the prompts, "(any
+// key)" after an end message) depend on the language's texts: table/status_places.h.
 inline constexpr int ObjectiveColumn = 65;    // "F1=..." lines, one a table
 
 inline constexpr int FirstObjectiveRow = 3;

@@ -9,6 +9,7 @@
 #include "table/geometry.h"
 #include "table/output.h"
 #include "table/screen_texts.h"
+#include "table/status_places.h"
 #include "table/table_layout.h"
 
 namespace transport {
@@ -67,8 +68,8 @@ void ScrollLines(Console& console) {
 }  // namespace
 
 void ShowProblemKind(Console& console, const Balance& balance, bool maximum) {
-    if (maximum) WriteAt(console, MaximumMarkColumn, StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
-    WriteAt(console, ProblemKindColumn, StatusRow,
+    if (maximum) WriteAt(console, MaximumMarkColumn(), StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
+    WriteAt(console, ProblemKindColumn(), StatusRow,
             balance.kind == BalanceKind::Closed ? ScreenText<texts::Id::ClosedProblem>()
                                                 : ScreenText<texts::Id::OpenProblemAndKey>(),
             ProblemKindColour);
@@ -77,8 +78,8 @@ void ShowProblemKind(Console& console, const Balance& balance, bool maximum) {
 void ShowBalancedTable(ProblemState& state, Console& console) {
     DrawTable(state, console);
     ShowProblemValues(state, console);
-    if (state.Maximum) WriteAt(console, MaximumMarkColumn, StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
-    WriteAt(console, ProblemKindColumn, StatusRow, ScreenText<texts::Id::OpenProblem>(), ProblemKindColour);
+    if (state.Maximum) WriteAt(console, MaximumMarkColumn(), StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
+    WriteAt(console, ProblemKindColumn(), StatusRow, ScreenText<texts::Id::OpenProblem>(), ProblemKindColour);
 }
 
 void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCompletion& completion) {
@@ -197,9 +198,9 @@ void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBef
 
 void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
     // The message is one character longer than the others: it starts two columns earlier, so
-    // that a blank stands between it and "(any key)" at column 60.
+    // that a blank stands between it and "(any key)" (at column 60 in Russian).
     WriteAt(console, MessageColumn - 2, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
-    WriteAt(console, WarningColumn, StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
+    WriteAt(console, EndKeyColumn(), StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)

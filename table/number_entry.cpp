@@ -7,6 +7,7 @@
 #include "table/cells.h"
 #include "table/geometry.h"
 #include "table/screen_texts.h"
+#include "table/status_places.h"
 #include "texts/cell_names.h"
 
 namespace transport {
@@ -130,7 +131,7 @@ void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRe
 void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
     for (int k = 1; k <= count; ++k) {
         console.SetTextColour(PromptColour);
-        console.MoveCursor(EntryPromptColumn, StatusRow);
+        console.MoveCursor(EntryPromptColumn(), StatusRow);
         console.ClearLineEnd();
         console.WriteChar(static_cast<uint8_t>(letter));
         console.WriteInteger(k);
@@ -155,7 +156,7 @@ namespace {
 // "Ai - Bj" behind the prompt, the cursor after it.
 void ShowRoutePrompt(Console& console, int i, int j) {
     console.SetTextColour(PromptColour);
-    console.MoveCursor(RoutePromptColumn, StatusRow);
+    console.MoveCursor(RoutePromptColumn(), StatusRow);
     console.ClearLineEnd();
     console.WriteText(texts::CellName(texts::CellForm::Prompt, i, j).View());
     console.WriteText("  ");

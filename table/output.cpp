@@ -2,6 +2,7 @@
 
 #include "table/geometry.h"
 #include "table/screen_texts.h"
+#include "table/status_places.h"
 
 namespace transport {
 
@@ -18,7 +19,7 @@ void WaitForKey(Console& console) {
 
 void ShowEndingMessage(Console& console, std::string_view message) {
     WriteAt(console, MessageColumn, StatusRow, message, MarkColour);
-    WriteAt(console, WarningColumn, StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
+    WriteAt(console, EndKeyColumn(), StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
 }
 
 void ReadEndingKey(Console& console) {

@@ -1,5 +1,6 @@
-// The catalogue's texts as the console shows them: in code page 866, each converted once, on
-// its first use, and kept (the run's path writes them without allocating).
+// The catalogue's texts as the console shows them: in code page 866, each converted once for
+// each language, on its first use in it, and kept (the run's path writes them without
+// allocating). The text is the one of the program's language.
 #pragma once
 
 #include <string>
@@ -9,17 +10,30 @@
 
 namespace transport {
 
-template <texts::Id id>
-const std::string& ScreenText() {
-    static const std::string text = Cp866(texts::Text(id));
+template <texts::Id id, texts::Language language>
+const std::string& ScreenTextIn() {
+    static const std::string text = Cp866(texts::Text(id, language));
     return text;
 }
 
+template <texts::Id id>
+const std::string& ScreenText() {
+    if (texts::ProgramLanguage() == texts::Language::English) return ScreenTextIn<id, texts::Language::English>();
+    return ScreenTextIn<id, texts::Language::Russian>();
+}
+
 // The text with its one value filled in once: "Таблица N1" of TableTitle and 1.
+template <texts::Id id, int value, texts::Language language>
+const std::string& ScreenTextWithIn() {
+    static const std::string text = Cp866(texts::Fill(id, language, {value}));
+    return text;
+}
+
 template <texts::Id id, int value>
 const std::string& ScreenTextWith() {
-    static const std::string text = Cp866(texts::Fill(id, {value}));
-    return text;
+    if (texts::ProgramLanguage() == texts::Language::English)
+        return ScreenTextWithIn<id, value, texts::Language::English>();
+    return ScreenTextWithIn<id, value, texts::Language::Russian>();
 }
 
 // A text with a value inside that changes, in the two parts the console writes around it.
@@ -28,10 +42,16 @@ struct ScreenParts {
     std::string after;
 };
 
+template <texts::Id id, texts::Language language>
+const ScreenParts& ScreenTextPartsIn() {
+    static const ScreenParts parts{Cp866(texts::Parts(id, language).before), Cp866(texts::Parts(id, language).after)};
+    return parts;
+}
+
 template <texts::Id id>
 const ScreenParts& ScreenTextParts() {
-    static const ScreenParts parts{Cp866(texts::Parts(id).before), Cp866(texts::Parts(id).after)};
-    return parts;
+    if (texts::ProgramLanguage() == texts::Language::English) return ScreenTextPartsIn<id, texts::Language::English>();
+    return ScreenTextPartsIn<id, texts::Language::Russian>();
 }
 
 }  // namespace transport

@@ -1,6 +1,6 @@
 // The practice's texts as the console shows them: every one in characters code page 866 has,
 // and every one whole in its place (row 1 behind its question, or the box beside the table),
-// at the largest tables and with the longest values the practice makes.
+// at the largest tables and with the longest values the practice makes; in both languages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "table/geometry.h"
 #include "table/practice_marks.h"
 #include "texts/catalogue.h"
+#include "texts/language.h"
 
 namespace transport {
 namespace {
@@ -41,7 +42,14 @@ std::string MessageShown(const Console& console, const std::string& question, co
     return text;
 }
 
-TEST(PracticeTexts, EveryTextIsInCodePage866) {
+// Each test in each language, the program's Russian again after it.
+class PracticeTextsIn : public ::testing::TestWithParam<texts::Language> {
+protected:
+    void SetUp() override { texts::SetProgramLanguage(GetParam()); }
+    void TearDown() override { texts::SetProgramLanguage(texts::Language::Russian); }
+};
+
+TEST_P(PracticeTextsIn, EveryTextIsInCodePage866) {
     for (size_t k = static_cast<size_t>(texts::Id::PracticeKeys); k <= static_cast<size_t>(texts::Id::PracticeStepTheta); ++k) {
         const std::string text(texts::Text(static_cast<texts::Id>(k)));
         EXPECT_EQ(Utf8FromCp866(Cp866(text)), text) << "text " << k;
@@ -49,7 +57,7 @@ TEST(PracticeTexts, EveryTextIsInCodePage866) {
 }
 
 // The longest values: a 5x6 and a 6x5 table at table 5, six-digit amounts, costs in M.
-TEST(PracticeTexts, EveryTextIsShownWholeInItsPlace) {
+TEST_P(PracticeTextsIn, EveryTextIsShownWholeInItsPlace) {
     namespace pt = practice_texts;
     ProblemState state;
     state.Na = 5;
@@ -100,6 +108,8 @@ TEST(PracticeTexts, EveryTextIsShownWholeInItsPlace) {
             }
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, PracticeTextsIn, ::testing::Values(texts::Language::Russian, texts::Language::English));
 
 }  // namespace
 }  // namespace transport

@@ -1,9 +1,19 @@
 // The catalogue of texts: values put in place, a text split around its value, the forms of a
-// cell's name.
+// cell's name; both languages' tables alike in their values, English free of Cyrillic and its
+// console texts within code page 866 and their places; the choice of the language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "console/cp866.h"
+#include "table/geometry.h"
+#include "table/screen_texts.h"
+#include "table/status_places.h"
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
+#include "texts/language_choice.h"
 
 namespace transport::texts {
 namespace {
@@ -38,7 +48,7 @@ TEST(Fill, TakesTheCataloguesText) {
 }
 
 TEST(Parts, SplitsATextAtItsValue) {
-    constexpr TextParts title = Parts(Id::TableTitle);
+    constexpr TextParts title = Parts(Id::TableTitle, Language::Russian);
     static_assert(title.after.empty());
     EXPECT_EQ(title.before, "Таблица N");
     EXPECT_EQ(Parts(Id::AskSuppliers).before, "Введите количество поставщиков (2<=Na<=");
@@ -54,6 +64,164 @@ TEST(CellNames, EachFormAsItsPlaceShowsIt) {
     EXPECT_EQ(CellName(CellForm::Screen, 2, 3).View(), "A2-B3");
     EXPECT_EQ(CellName(CellForm::Steps, 2, 3).View(), "A2B3");
     EXPECT_EQ(CellName(CellForm::Route, 10, 255).View(), "A10 -> B255");
+}
+
+// The values {1}, {2}, ... a text holds.
+std::set<std::string> Places(std::string_view text) {
+    std::set<std::string> places;
+    const std::string copy(text);
+    const std::regex place("\\{[1-9]\\}");
+    for (auto it = std::sregex_iterator(copy.begin(), copy.end(), place); it != std::sregex_iterator(); ++it)
+        places.insert(it->str());
+    return places;
+}
+
+bool HasCyrillic(std::string_view text) {
+    // U+0400..U+04FF in UTF-8: the lead bytes 0xD0..0xD3.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xD0 && byte <= 0xD3;
+    });
+}
+
+TEST(Languages, EveryTextInBothWithTheSameValues) {
+    for (size_t k = 0; k < static_cast<size_t>(Id::Count); ++k) {
+        const Id id = static_cast<Id>(k);
+        const std::string_view russian = Text(id, Language::Russian);
+        const std::string_view english = Text(id, Language::English);
+        EXPECT_FALSE(english.empty()) << k;
+        EXPECT_EQ(Places(russian), Places(english)) << k << ": " << english;
+        EXPECT_FALSE(HasCyrillic(english)) << k << ": " << english;
+        EXPECT_EQ(russian.empty(), english.empty()) << k;
+    }
+    EXPECT_TRUE(HasCyrillic(Text(Id::Optimal, Language::Russian)));  // the check sees a Cyrillic letter
+}
+
+// Every text the console shows, with its widest value, and the column it starts at on row 1.
+struct ConsoleText {
+    Id id;
+    std::string widest;  // the text with its values at their widest
+    int column;
+};
+
+std::vector<ConsoleText> ConsoleTexts() {
+    return {
+        {Id::AskSuppliers, Fill(Id::AskSuppliers, {5}), TitleColumn},
+        {Id::AskConsumers, Fill(Id::AskConsumers, {5}), TitleColumn},
+        {Id::EnterAmounts, std::string(Text(Id::EnterAmounts)), TitleColumn},
+        {Id::EnterCosts, std::string(Text(Id::EnterCosts)), TitleColumn},
+        {Id::NotMoreThan, Fill(Id::NotMoreThan, {999999}), WarningColumn},
+        {Id::TableTitle, Fill(Id::TableTitle, {255}), TitleColumn},
+        {Id::ClosedProblem, std::string(Text(Id::ClosedProblem)), ProblemKindColumn()},
+        {Id::OpenProblem, std::string(Text(Id::OpenProblem)), ProblemKindColumn()},
+        {Id::OpenProblemAndKey, std::string(Text(Id::OpenProblemAndKey)), ProblemKindColumn()},
+        {Id::OnTheMaximum, std::string(Text(Id::OnTheMaximum)), MaximumMarkColumn()},
+        {Id::PressAnyKey, std::string(Text(Id::PressAnyKey)), MessageColumn},
+        {Id::AnyKey, std::string(Text(Id::AnyKey)), EndKeyColumn()},
+        {Id::Optimal, std::string(Text(Id::Optimal)), MessageColumn},
+        {Id::NoCycle, std::string(Text(Id::NoCycle)), MessageColumn},
+        {Id::NoAdmissiblePlan, std::string(Text(Id::NoAdmissiblePlan)), MessageColumn - 2},
+        {Id::TooManyBasicCells, std::string(Text(Id::TooManyBasicCells)), MessageColumn},
+    };
+}
+
+class ConsoleTextsIn : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { SetProgramLanguage(GetParam()); }
+    void TearDown() override { SetProgramLanguage(Language::Russian); }
+};
+
+// Each text in code page 866 whole (no character the console cannot show) and within row 1;
+// the texts that stand side by side on row 1 do not overlap.
+TEST_P(ConsoleTextsIn, FitTheirPlaces) {
+    for (const ConsoleText& text : ConsoleTexts()) {
+        const std::string shown = Cp866(text.widest);
+        EXPECT_EQ(shown.find('?'), std::string::npos) << text.widest;
+        if (GetParam() == Language::English)
+            EXPECT_TRUE(std::all_of(text.widest.begin(), text.widest.end(), [](char c) { return c > 0 && c < 0x7F; }))
+                << text.widest;
+        EXPECT_LE(text.column + static_cast<int>(shown.size()) - 1, 80) << text.widest;
+    }
+    auto End = [](Id id, std::initializer_list<Value> values, int column) {
+        return column + static_cast<int>(Cp866(Fill(id, values)).size());
+    };
+    EXPECT_LE(End(Id::TableTitle, {255}, TitleColumn), MaximumMarkColumn());
+    EXPECT_LT(End(Id::OnTheMaximum, {}, MaximumMarkColumn()), ProblemKindColumn() + 1);
+    EXPECT_LT(End(Id::EnterCosts, {}, TitleColumn), RoutePromptColumn());
+    EXPECT_LT(End(Id::EnterAmounts, {}, TitleColumn), EntryPromptColumn());
+    EXPECT_LE(End(Id::ClosedProblem, {}, ProblemKindColumn()), MessageColumn);  // then "Press any key"
+    EXPECT_LE(End(Id::OpenProblem, {}, ProblemKindColumn()), MessageColumn);
+    EXPECT_LT(End(Id::Optimal, {}, MessageColumn), EndKeyColumn());
+    EXPECT_LT(End(Id::NoCycle, {}, MessageColumn), EndKeyColumn());
+    EXPECT_LT(End(Id::NoAdmissiblePlan, {}, MessageColumn - 2), EndKeyColumn());
+    EXPECT_LE(End(Id::AnyKey, {}, EndKeyColumn()) - 1, 80);
+    // An entry's prompt "A5=" and its six digits, or "A5 - B5" and its, end before "Не более".
+    EXPECT_LE(EntryPromptColumn() + 3 + 6, WarningColumn);
+    EXPECT_LE(RoutePromptColumn() + 7 + 2 + 6, WarningColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ConsoleTextsIn, ::testing::Values(Language::Russian, Language::English));
+
+TEST(StatusPlaces, RussianAsTheScreensHaveAlwaysHadThem) {
+    SetProgramLanguage(Language::Russian);
+    EXPECT_EQ(MaximumMarkColumn(), 13);
+    EXPECT_EQ(ProblemKindColumn(), 20);
+    EXPECT_EQ(RoutePromptColumn(), 29);
+    EXPECT_EQ(EntryPromptColumn(), 32);
+    EXPECT_EQ(EndKeyColumn(), 60);
+}
+
+TEST(ScreenTexts, FollowTheLanguage) {
+    SetProgramLanguage(Language::Russian);
+    EXPECT_EQ(ScreenText<Id::Optimal>(), Cp866("Решение оптимально"));
+    SetProgramLanguage(Language::English);
+    EXPECT_EQ(ScreenText<Id::Optimal>(), "The solution is optimal");
+    EXPECT_EQ((ScreenTextWith<Id::TableTitle, 1>()), "Table 1");
+    EXPECT_EQ(ScreenTextParts<Id::AskSuppliers>().before, "Enter the number of sources (2<=Na<=");
+    EXPECT_EQ(Text(Id::Optimal), "The solution is optimal");
+    SetProgramLanguage(Language::Russian);
+    EXPECT_EQ((ScreenTextWith<Id::TableTitle, 1>()), Cp866("Таблица N1"));
+    EXPECT_EQ(Text(Id::Optimal), "Решение оптимально");
+}
+
+TEST(LanguageChoice, TheOption) {
+    EXPECT_EQ(LanguageOfOption("ru"), Language::Russian);
+    EXPECT_EQ(LanguageOfOption("en"), Language::English);
+    for (const char* wrong : {"", "EN", "en_US", "de", "english", "r"}) EXPECT_EQ(LanguageOfOption(wrong), std::nullopt) << wrong;
+}
+
+TEST(LanguageChoice, AsGettextChooses) {
+    using V = std::optional<std::string_view>;
+    const V none;
+    struct Case {
+        V language, lcAll, lcMessages, lang;
+        Language chosen;
+    };
+    const Case cases[] = {
+        {none, none, none, none, Language::Russian},                          // nothing set: C
+        {none, none, none, V("en_US.UTF-8"), Language::English},              // LANG
+        {none, none, none, V("ru_RU.UTF-8"), Language::Russian},
+        {none, none, none, V("de_DE.UTF-8"), Language::Russian},              // a language not spoken
+        {none, none, V("en_GB.UTF-8"), V("ru_RU.UTF-8"), Language::English},  // LC_MESSAGES before LANG
+        {none, V("ru_RU.UTF-8"), V("en_GB.UTF-8"), V("en_US"), Language::Russian},  // LC_ALL before all
+        {none, V(""), V(""), V("en_US"), Language::English},                  // empty ones skipped
+        {none, V("en"), none, none, Language::English},
+        {none, V("english"), none, none, Language::Russian},                  // en and more letters: no
+        {V("en:ru"), none, none, V("ru_RU.UTF-8"), Language::English},        // LANGUAGE first
+        {V("ru:en"), none, none, V("en_US.UTF-8"), Language::Russian},
+        {V("de:en"), none, none, V("ru_RU.UTF-8"), Language::English},        // its first supported entry
+        {V("de:fr"), none, none, V("en_US.UTF-8"), Language::English},        // none: the locale
+        {V(""), none, none, V("en_US.UTF-8"), Language::English},
+        {V("en"), V("C"), none, none, Language::Russian},                     // C: LANGUAGE ignored
+        {V("en"), none, none, V("C.UTF-8"), Language::Russian},               // C.UTF-8 counts as C
+        {V("en"), none, V("POSIX"), V("ru_RU.UTF-8"), Language::Russian},
+        {V("en"), none, none, none, Language::Russian},                       // no locale is C too
+        {V("en_US:ru"), none, none, V("de_DE.UTF-8"), Language::English},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageOfLocale({c.language, c.lcAll, c.lcMessages, c.lang}), c.chosen)
+            << c.language.value_or("-") << " " << c.lcAll.value_or("-") << " " << c.lcMessages.value_or("-") << " "
+            << c.lang.value_or("-");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Every text the program shows or writes, by name: Text(id) is the text in the program's
-// language (UTF-8), Fill(id, values) the same with its values in place of {1}, {2}, ... A
-// language's table (texts/russian.h) holds every name once; a second language is a second
-// table of the same names, asked for through Language.
+// language (UTF-8), Fill(id, values) the same with its values in place of {1}, {2}, ... Each
+// language's table (texts/russian.h, texts/english.h) holds every name once.
 #pragma once
 
 #include <array>
@@ -34,16 +33,20 @@ constexpr bool IsWholeTable(const Entry (&table)[N]) {
 
 }  // namespace transport::texts
 
+#include "texts/english.h"
 #include "texts/russian.h"
 
 namespace transport::texts {
 
-constexpr std::string_view Text(Id id, Language language = ProgramLanguage) {
+constexpr std::string_view Text(Id id, Language language) {
     switch (language) {
     case Language::Russian: return Russian[static_cast<size_t>(id)].text;
+    case Language::English: return English[static_cast<size_t>(id)].text;
     }
     return {};
 }
+
+inline std::string_view Text(Id id) { return Text(id, ProgramLanguage()); }
 
 // A text with one value inside, split at its {1}: the part before the value and the part
 // after it (the whole text before it when it has none).
@@ -52,12 +55,14 @@ struct TextParts {
     std::string_view after;
 };
 
-constexpr TextParts Parts(Id id, Language language = ProgramLanguage) {
+constexpr TextParts Parts(Id id, Language language) {
     const std::string_view text = Text(id, language);
     const size_t at = text.find("{1}");
     if (at == std::string_view::npos) return {text, {}};
     return {text.substr(0, at), text.substr(at + 3)};
 }
+
+inline TextParts Parts(Id id) { return Parts(id, ProgramLanguage()); }
 
 // A value that stands inside a text: a piece of text or a whole number.
 class Value {
@@ -88,5 +93,9 @@ private:
 std::string Fill(std::string_view text, std::initializer_list<Value> values);
 
 inline std::string Fill(Id id, std::initializer_list<Value> values) { return Fill(Text(id), values); }
+
+inline std::string Fill(Id id, Language language, std::initializer_list<Value> values) {
+    return Fill(Text(id, language), values);
+}
 
 }  // namespace transport::texts

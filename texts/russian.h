@@ -174,7 +174,7 @@ inline constexpr Entry Russian[] = {
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
-    "                         [--save ФАЙЛ] [ФАЙЛ]\n"
+    "                         [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
     "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
     "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
@@ -201,6 +201,12 @@ inline constexpr Entry Russian[] = {
     "                   стоимости - запрещённый маршрут, стоимость M.\n"
     "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
     "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
+    "--lang ru|en       язык: русский (ru) или английский (en). Без --lang язык\n"
+    "                   выбирает локаль, как у всех программ: LANGUAGE (список вроде\n"
+    "                   en:ru, первый известный язык), затем первая заданная из LC_ALL,\n"
+    "                   LC_MESSAGES, LANG; локаль на en даёт английский, любая другая -\n"
+    "                   русский; при локали C или POSIX LANGUAGE не учитывается.\n"
+    "                   Оставить русский: --lang ru или LANGUAGE=ru.\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
@@ -226,7 +232,8 @@ inline constexpr Entry Russian[] = {
     "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
     "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
     "\n"
-    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
+    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc),\n"
+    "LANGUAGE, LC_ALL, LC_MESSAGES, LANG (язык, см. --lang).\n"
     "Коды выхода: 0 решение найдено, 1 ввод закончился,\n"
     "  2 терминал не подходит или параметр неверен, 3 цикл не найден,\n"
     "  4 нет допустимого плана (оптимальный план идёт по запрещённому маршруту),\n"
@@ -272,6 +279,8 @@ inline constexpr Entry Russian[] = {
     {Id::AnswersAndHandout, "--answers и --handout не сочетаются: ответы и условия пишутся отдельно"},
     {Id::WhatProblemFile, "файл задачи"},
     {Id::SameFile, "{1} и {2} называют один и тот же файл {3}: ничего не записано (см. transport --help)"},
+    {Id::UnknownLanguage, "неизвестный язык {1}: нужно ru или en"},
+    {Id::WhatLanguage, "язык, ru или en"},
 
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)"},
@@ -280,6 +289,56 @@ inline constexpr Entry Russian[] = {
     {Id::ExerciseNotMade, "задача {1} не составлена: не найдено задачи с единственным оптимальным планом"},
     {Id::ExercisesWritten, "Задач записано: {1} ({2})"},
     {Id::ReportNotWritten, "задачи записаны, но не удаётся записать отчёт: {1}"},
+
+    // The exports: the questions of Moodle XML and GIFT, their messages, and the SCORM package's.
+    {Id::ExportCategory, "Транспортная задача"},
+    {Id::ExportTask, "Решите транспортную задачу методом потенциалов: найдите оптимальный план перевозок и значение целевой функции F."},
+    {Id::ExportTaskOnMaximum, "Задача на максимум: стоимости — это прибыль, F → max."},
+    {Id::ExportTaskOnMinimum, "Стоимости — это затраты на перевозку единицы груза, F → min."},
+    {Id::ExportProhibitedRoutes, "M — запрещённый маршрут: по нему ничего не перевозится."},
+    {Id::ExportProblemCaption, "Стоимости перевозок, запасы и потребности"},
+    {Id::ExportFictitiousConsumer, "Запасов больше, чем нужно: в плане есть фиктивный потребитель {1} с потребностью {2} (остатки запасов, стоимость 0)."},
+    {Id::ExportFictitiousSupplier, "Нужно больше, чем есть в запасе: в плане есть фиктивный поставщик {1} с запасом {2} (недопоставки, стоимость 0)."},
+    {Id::ExportPlanPrompt, "Оптимальный план перевозок (в каждую клетку — количество груза, 0 там, где ничего не перевозится):"},
+    {Id::ExportObjectivePrompt, "Значение целевой функции F ="},
+    {Id::ExportNotUnique, "У этой задачи оптимальный план не единственный, поэтому проверяется только значение F."},
+    {Id::ExportRightAnswer, "верно"},
+    {Id::ExportRightCell, "верно: {1}"},
+    {Id::ExportSolutionHeading, "Решение методом потенциалов"},
+    {Id::ExportGiftQuestion, "Найдите значение целевой функции F оптимального плана. F ="},
+    {Id::ExportNoAdmissiblePlan, "{1}: нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4); вопрос не записан"},
+    {Id::ExportUnfinished, "{1}: решение не доведено до конца (код {2}); вопрос не записан"},
+    {Id::ScormPackageTitle, "Транспортная задача: тренировка"},
+    {Id::ScormNoFiles, "для --scorm нужен хотя бы один файл задачи"},
+    {Id::ScormNoPage, "не найдена страница программы transport.html (её собирает make web, ставит make install); искали: {1}; пакет не записан"},
+    {Id::ScormNotThePage, "{1}: это не страница программы transport.html; пакет не записан"},
+    {Id::ScormSameName, "у файлов {1} и {2} одно имя, а в пакете они лежат в одной папке; пакет не записан"},
+    {Id::ScormUnsafeName, "{1}: такое имя файла нельзя положить в пакет (нужны буквы, цифры, точки, дефисы); пакет не записан"},
+    {Id::ScormCannotCreate, "не удаётся создать файл {1}: {2}"},
+    {Id::ScormCannotWrite, "не удаётся записать файл {1}: {2}; пакет не записан"},
+    {Id::ScormCannotRead, "не удаётся прочитать файл {1}: {2}; пакет не записан"},
+    {Id::ScormOutputIsInput, "--scorm и файл задачи называют один и тот же файл {1}: ничего не записано"},
+    {Id::ScormWritten, "Пакет SCORM 1.2 записан: {1} (задач: {2}, проходной балл {3}%)\n"},
+    {Id::PassValue, "--pass {1}: нужно целое число от 0 до 100"},
+    {Id::CategoryOnlyWithMoodle, "--category действует только с --format moodle"},
+    {Id::EmptyCategory, "после --category нужно имя категории"},
+    {Id::PassOnlyWithScorm, "--pass действует только с --scorm"},
+    {Id::ScormAlone, "--scorm собирает пакет из файлов задач и не сочетается с --solve, --generate, --save, --transcript, --practice, --start, --max и --prohibited"},
+    {Id::SheetsNotExported, "--answers и --handout не сочетаются с --format moodle и gift"},
+
+    // The reasons of the system's errors, where its own words are English.
+    {Id::ReasonNoEntry, "нет такого файла или каталога"},
+    {Id::ReasonAccess, "доступ запрещён"},
+    {Id::ReasonPermission, "операция не разрешена"},
+    {Id::ReasonNotFolder, "не является каталогом"},
+    {Id::ReasonNoSpace, "на устройстве не осталось места"},
+    {Id::ReasonQuota, "превышена дисковая квота"},
+    {Id::ReasonTooBig, "файл слишком велик"},
+    {Id::ReasonReadOnly, "файловая система только для чтения"},
+    {Id::ReasonExists, "файл уже существует"},
+    {Id::ReasonNameTooLong, "слишком длинное имя файла"},
+    {Id::ReasonTooManyLinks, "слишком много ссылок"},
+    {Id::ReasonLinkLoop, "слишком много уровней символьных ссылок"},
 
     // The terminal.
     {Id::WindowTooSmall, "Окно терминала меньше 80x25 (сейчас {1}x{2}). Увеличьте окно."},
@@ -325,6 +384,16 @@ inline constexpr Entry Russian[] = {
     {Id::PageSolution, "Решение"},
     {Id::PageNotStarted, "Программа не запустилась: {1}"},
     {Id::PageTypedProblem, "задача {1}x{2}: запасы {3}; потребности {4}"},
+    {Id::PageScormVariant, "Задача: {1}."},
+    {Id::PageScormNoLms, "Система обучения не найдена: результат не сохраняется."},
+    {Id::PageScormPassed, "Результат: {1} из 100 (проходной балл {2}), зачтено."},
+    {Id::PageScormFailed, "Результат: {1} из 100 (проходной балл {2}), не зачтено."},
+    {Id::PageScormSaved, "Результат сохранён."},
+    {Id::PageScormNotSaved, "Результат не сохранён: {1}."},
+    {Id::PageScormUnanswered, "система обучения не ответила"},
+    {Id::PageScormNotScored, "Этот проход не оценивается: в журнал идёт первый законченный проход."},
+    {Id::PageOtherLanguage, "English"},
+    {Id::PageOtherLanguageCode, "en"},
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.

@@ -1,16 +1,19 @@
 # Puts the page together: the template page/transport.html with the style, the program (the
-# Emscripten script with its WebAssembly inside) and the page's scripts written into it, and
-# each {{name}} of the page and its scripts replaced by the catalogue's text (TEXTS, written by
-# page_texts); the place-holder <!--TRANSPORT-PACKAGE--> stays, for transport --scorm to put a
-# package's problems in.
+# Emscripten script with its WebAssembly inside) and the page's scripts written into it; the
+# catalogue's texts of both languages (TEXTS, written by page_texts) in place of the language
+# script's /*TRANSPORT-TEXTS*/, each quoted '{{name}}' of the scripts read from them
+# (PageText.name) and each other {{name}} of the page replaced by the Russian text; the
+# place-holder <!--TRANSPORT-PACKAGE--> stays, for transport --scorm to put a package's
+# problems in.
 # cmake -DPAGE_DIR=... -DPROGRAM=transport_web.js -DTEXTS=page_texts.cmake -DOUT=transport.html -P assemble_page.cmake
 file(READ ${PAGE_DIR}/transport.html page)
 file(READ ${PAGE_DIR}/style.css style)
 file(READ ${PAGE_DIR}/screen.js screen)
+file(READ ${PAGE_DIR}/language.js language)
 file(READ ${PAGE_DIR}/scorm.js scorm)
 file(READ ${PAGE_DIR}/page.js script)
 file(READ ${PROGRAM} program)
-foreach(part screen scorm script program)
+foreach(part screen language scorm script program)
   string(FIND "${${part}}" "</script" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
@@ -18,9 +21,11 @@ foreach(part screen scorm script program)
 endforeach()
 # The largest part goes in last, so that nothing inside it is taken for a place-holder.
 string(REPLACE "/*TRANSPORT-STYLE*/" "${style}" page "${page}")
-string(REPLACE "//TRANSPORT-SCRIPT" "${screen}\n${scorm}\n${script}" page "${page}")
+string(REPLACE "//TRANSPORT-SCRIPT" "${screen}\n${language}\n${scorm}\n${script}" page "${page}")
 include(${TEXTS})
+string(REPLACE "/*TRANSPORT-TEXTS*/null" "${PAGE_TEXTS_OBJECT}" page "${page}")
 foreach(name ${PAGE_TEXTS})
+  string(REPLACE "'{{${name}}}'" "PageText.${name}" page "${page}")
   string(REPLACE "{{${name}}}" "${PAGE_TEXT_${name}}" page "${page}")
 endforeach()
 string(REGEX MATCH "{{[A-Za-z]*}}" unknown "${page}")

@@ -1,7 +1,9 @@
 // The page's own texts, from the catalogue: run when the page is built, it writes a CMake
-// script that names each text PAGE_TEXT_<name>, for web/assemble_page.cmake to put in place of
-// {{<name>}} in the page and its scripts. A text that the page's HTML or a script's quoted
-// string could not hold as it is (< > & " ' \ or a line end) fails the build.
+// script that names each Russian text PAGE_TEXT_<name>, for web/assemble_page.cmake to put in
+// place of {{<name>}} in the page's HTML, and PAGE_TEXTS_OBJECT, the texts of both languages as
+// a script's object ({"ru": {"<name>": "..."}, "en": {...}}) that the scripts' '{{<name>}}'
+// are read from. A text that the page's HTML or a script's quoted string could not hold as it
+// is (< > & " ' \ or a line end) fails the build.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -56,27 +58,62 @@ constexpr PageText PageTexts[] = {
     {"PagePastePrompt", Id::PagePastePrompt},
     {"PageSolution", Id::PageSolution},
     {"PageNotStarted", Id::PageNotStarted},
+    {"PageOtherLanguage", Id::PageOtherLanguage},
+    {"PageOtherLanguageCode", Id::PageOtherLanguageCode},
+    {"PageScormVariant", Id::PageScormVariant},
+    {"PageScormNoLms", Id::PageScormNoLms},
+    {"PageScormPassed", Id::PageScormPassed},
+    {"PageScormFailed", Id::PageScormFailed},
+    {"PageScormSaved", Id::PageScormSaved},
+    {"PageScormNotSaved", Id::PageScormNotSaved},
+    {"PageScormUnanswered", Id::PageScormUnanswered},
+    {"PageScormNotScored", Id::PageScormNotScored},
 };
+
+// A text as a CMake string holds it: a dollar not a variable, a quote not the string's end.
+void AppendForCmake(std::string& script, std::string_view text) {
+    for (char c : text) {
+        if (c == '$' || c == '"') script += '\\';
+        script += c;
+    }
+}
 
 }  // namespace
 
 int main() {
+    using transport::texts::Language;
     std::string script;
-    for (const PageText& page : PageTexts) {
-        const std::string_view text = transport::texts::Text(page.id);
-        if (text.find_first_of("<>&\"'\\\n\r") != std::string_view::npos) {
-            std::fprintf(stderr, "page_texts: the text %s cannot stand in the page as it is\n", page.name);
-            return 1;
+    for (const Language language : {Language::Russian, Language::English})
+        for (const PageText& page : PageTexts) {
+            const std::string_view text = transport::texts::Text(page.id, language);
+            if (text.find_first_of("<>&\"'\\\n\r") != std::string_view::npos) {
+                std::fprintf(stderr, "page_texts: the text %s cannot stand in the page as it is\n", page.name);
+                return 1;
+            }
         }
+    for (const PageText& page : PageTexts) {
         script += "set(PAGE_TEXT_";
         script += page.name;
         script += " \"";
-        for (char c : text) {
-            if (c == '$') script += '\\';  // a dollar, not a variable
-            script += c;
-        }
+        AppendForCmake(script, transport::texts::Text(page.id, Language::Russian));
         script += "\")\n";
     }
+    std::string object = "{";
+    for (const Language language : {Language::Russian, Language::English}) {
+        object += language == Language::Russian ? "\"ru\": {" : ", \"en\": {";
+        for (const PageText& page : PageTexts) {
+            object += &page == PageTexts ? "\"" : ", \"";
+            object += page.name;
+            object += "\": \"";
+            object += transport::texts::Text(page.id, language);
+            object += '"';
+        }
+        object += '}';
+    }
+    object += '}';
+    script += "set(PAGE_TEXTS_OBJECT \"";
+    AppendForCmake(script, object);
+    script += "\")\n";
     script += "set(PAGE_TEXTS";
     for (const PageText& page : PageTexts) {
         script += ' ';

@@ -125,6 +125,12 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
 
 EMSCRIPTEN_KEEPALIVE const char* transport_report() { return session.report.c_str(); }
 
+// The language of the program's texts (english != 0: English, else Russian), as the page
+// chose its own; called once, before the first run.
+EMSCRIPTEN_KEEPALIVE void transport_language(int english) {
+    texts::SetProgramLanguage(english != 0 ? texts::Language::English : texts::Language::Russian);
+}
+
 // The runs from now on practice runs (on != 0) or not. The next run takes the current run's
 // problem when it is entered (typed or opened), as if its file had been opened; else it starts
 // from the first question.

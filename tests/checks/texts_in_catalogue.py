@@ -24,11 +24,8 @@ DATA = {
     ("cli/file_options.cpp", '"\\u0425"'),
 }
 
-# For now: the method's run, the exports, the system reasons and the SCORM glue keep their
-# texts until they move into the catalogue.
-NOT_YET_MOVED = ("run/run_program.", "run/method_steps.", "run/run_options.h",
-                 "run/run_step.h", "run/run_texts.h", "exports/export_texts.h", "files/shown_name.cpp",
-                 "web/page/scorm.js")
+# Files still to move into the catalogue, allowed whole for now: none.
+NOT_YET_MOVED = ()
 
 CYRILLIC = re.compile(r"[\u0400-\u04FF]|\\u04[0-9A-Fa-f]{2}|\\U000004[0-9A-Fa-f]{2}")
 
@@ -118,7 +115,7 @@ def self_check():
             "cli/b.h": 'auto e = "\\u0418";\n',
             "files/problem_file.cpp": 'auto m = "\\u041C"; // М\n',
             "practice/p.cpp": 'auto p = "План";\n',
-            "exports/export_texts.h": 'auto q = "Ответ";\n',
+            "exports/q.h": 'auto q = "Ответ";\n',
             "web/page/p.js": "// Тренировка\nconst a = '{{PageSolution}}';\nconst b = 'Решение';\n",
             "web/page/p.html": "<!-- Тренировка -->\n<button>Дальше</button>\n",
         }
@@ -126,7 +123,7 @@ def self_check():
             with open(os.path.join(root, name), "w", encoding="utf-8") as f:
                 f.write(text)
         _, found = faults(root)
-        expected = ['cli/a.cpp:4: "Итог"', 'cli/b.h:1: "\\u0418"', 'practice/p.cpp:1: "План"', "web/page/p.html:2: <button>Дальше</button>",
+        expected = ['exports/q.h:1: "Ответ"', 'cli/a.cpp:4: "Итог"', 'cli/b.h:1: "\\u0418"', 'practice/p.cpp:1: "План"', "web/page/p.html:2: <button>Дальше</button>",
                     "web/page/p.js:3: const b = 'Решение';"]
         if sorted(found) != sorted(expected):
             print("texts: the check itself is wrong; it found", found, "instead of", expected)

@@ -3,7 +3,8 @@
 # a question per file with ids that never collide, hostile file names escaped in Moodle XML and
 # GIFT, a problem without an admissible plan reported and left out; --scorm's zip read by
 # independent readers (Python's zipfile with its CRC check, unzip -t), its manifest well-formed,
-# the page and the problem files in it; and what --scorm refuses.
+# the page and the problem files in it, problems on the maximum and with prohibited routes as
+# well; and what --scorm refuses.
 # test_exports.sh TRANSPORT
 set -u
 transport=$1
@@ -98,6 +99,23 @@ assert data['pass'] == 75 and [p['name'] for p in data['problems']] == ['p1.txt'
 assert base64.b64decode(data['problems'][0]['text']) == open('p1.txt', 'rb').read()
 PY
 
+# --- Practice takes every problem the program solves: a package of one on the maximum, one with
+# prohibited routes and one without an admissible plan ---
+cp set-max/01.txt pmax.txt; cp set-prohibited/01.txt pm.txt
+bin/transport --scorm variants.zip pmax.txt pm.txt none.txt > out.txt 2> err.txt || fail "--scorm of max and M problems: exit $?: $(cat err.txt)"
+grep -q 'variants.zip (задач: 3, проходной балл 60%)' out.txt || fail "the report: $(cat out.txt)"
+/usr/bin/python3 - variants.zip <<'PY' || fail "the package of max and M problems"
+import base64, json, re, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+page = z.read('transport.html').decode()
+data = json.loads(re.search(r'<script type="application/json" id="transport-package">(.*?)</script>', page).group(1))
+assert [p['name'] for p in data['problems']] == ['pmax.txt', 'pm.txt', 'none.txt'], data['problems']
+for problem in data['problems']:
+    assert base64.b64decode(problem['text']) == open(problem['name'], 'rb').read(), problem['name']
+assert b'max' in base64.b64decode(data['problems'][0]['text'])
+assert b'M' in base64.b64decode(data['problems'][1]['text'])
+PY
+
 # --- What --scorm refuses, writing nothing ---
 refused() {  # expected-code message-part command...
   local expected=$1 part=$2; shift 2
@@ -113,7 +131,6 @@ refused 2 '--pass 101' bin/transport --scorm new.zip --pass 101 p1.txt
 refused 2 '--pass действует только с --scorm' bin/transport --solve p1.txt --pass 50
 refused 2 '--category действует только с --format moodle' bin/transport --solve p1.txt --category X
 refused 2 'не сочетается' bin/transport --scorm new.zip p1.txt --practice
-refused 65 'тренировка пока не знает' bin/transport --scorm new.zip p1.txt set-max/01.txt
 refused 2 'одно имя' bin/transport --scorm new.zip p1.txt ./p1.txt
 mkdir alone && cp "$transport" alone/transport
 refused 2 'не найдена страница программы transport.html' alone/transport --scorm new.zip p1.txt

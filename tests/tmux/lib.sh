@@ -45,7 +45,7 @@ tm_start() {
 exec 2>"$WORK/shell.stderr"
 ${RUN_PRELUDE:-}
 stty -g >"$WORK/stty.before"
-env LANG=C.UTF-8 LC_ALL=C.UTF-8 $* "$PROGRAM" \${TRANSPORT_ARGS:-} 2>"$WORK/stderr" ${RUN_REDIRECTS:-}
+env -u LANGUAGE LANG=C.UTF-8 LC_ALL=C.UTF-8 $* "$PROGRAM" \${TRANSPORT_ARGS:-} 2>"$WORK/stderr" ${RUN_REDIRECTS:-}
 echo \$? >"$WORK/rc.tmp"
 stty -g >"$WORK/stty.after"
 mv "$WORK/rc.tmp" "$WORK/rc"
@@ -62,7 +62,7 @@ SCRIPT
 tm_start_shell() {
   tm_new_server
   "${TM[@]}" new-session -d -s t -x 80 -y 25 \
-    "env PS1='shell> ' HISTFILE=/dev/null LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile -i"
+    "env -u LANGUAGE PS1='shell> ' HISTFILE=/dev/null LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile -i"
   tm_wait_size 80 25
   tm_wait_text "shell>"
 }

@@ -1,4 +1,4 @@
-// model_screens OUT_DIR [--max] [--prohibited] [--start=METHOD] TOKEN...
+// model_screens OUT_DIR [--max] [--prohibited] [--start=METHOD] [--lang=en] TOKEN...
 //
 // Runs the program in-process on the console model with a key script (see key_script.h), told
 // the options given before the script as the command line tells it, and writes what the tmux tests compare the real terminal with:
@@ -21,6 +21,7 @@
 #include "run/run_program.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/screen_file.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
     int first = 2;  // the first token of the key script
     for (; first < argc && std::string(argv[first]).starts_with("--"); ++first) {
         const std::string option = argv[first];
-        if (option == "--max") {
+        if (option == "--lang=en") {
+            texts::SetProgramLanguage(texts::Language::English);
+        } else if (option == "--max") {
             options.variants.maximum = true;
         } else if (option == "--prohibited") {
             options.variants.prohibited = true;

@@ -30,9 +30,13 @@ class Failure(Exception):
 
 
 class Page:
-    def __init__(self, url, width=1280, height=900, downloads=None, mobile=None):
-        """mobile: the device metrics of a phone to emulate (width, height, pixelRatio, touch)."""
+    def __init__(self, url, width=1280, height=900, downloads=None, mobile=None, languages='ru'):
+        """mobile: the device metrics of a phone to emulate (width, height, pixelRatio, touch);
+        languages: the browser's preferred languages (the page's language unless its address
+        names one), Russian unless a test asks for others."""
         options = webdriver.ChromeOptions()
+        options.add_argument('--lang=' + languages.split(',')[0])
+        options.add_experimental_option('prefs', {'intl.accept_languages': languages})
         if mobile is not None:
             options.add_experimental_option('mobileEmulation', {
                 'deviceMetrics': mobile, 'userAgent': 'Mozilla/5.0 (Linux; Android 14) Mobile'})

@@ -21,6 +21,9 @@
 #                  console; the printed solution of the maximum as --solve --format html writes it
 #   print_console  the page's own print (Ctrl-P) holds the whole console, uncut, within the paper,
 #                  dark on white (the ink-saving theme), not a black block
+#   language       the browser's preferred languages choose the page's language (de, en-GB:
+#                  English; de alone: Russian), ?lang=ru in the address wins over them, and the
+#                  switch opens the page in the other language, its problem in the address kept
 #
 # page_case.py PAGE MODEL_SCREENS CASE [--terminal TRANSCRIPT] [--problem FILE] [--program TRANSPORT]
 import base64
@@ -491,8 +494,40 @@ def first_difference(got, want):
     return 'no line differs'
 
 
+ENGLISH_QUESTION = 'Enter the number of sources (2<=Na<=5)'
+
+
+def language(page_path, model_screens, work, args):
+    def first_prompt(page):
+        return page.wait_state('waiting')['rows'][0].rstrip()
+
+    def page_texts(page):
+        return page.driver.execute_script(
+            'return [document.documentElement.lang, document.title, document.getElementById("practice").textContent,'
+            ' document.getElementById("language").textContent]')
+
+    url = browser.page_url(page_path)
+    with browser.Page(url, languages='de,en-GB') as page:
+        expect(first_prompt(page) == ENGLISH_QUESTION, 'en-GB after de: the English question')
+        expect(page_texts(page) == ['en', 'Transportation problem: the method of potentials', 'Practice', 'Russian'],
+               'the English page: %s' % page_texts(page))
+    with browser.Page(url, languages='de') as page:
+        expect(first_prompt(page) == QUESTION, 'de alone: the Russian question')
+    with browser.Page(url + '?lang=ru#2,2,10,20,15,15,1,2,3,4', languages='en-US,en') as page:
+        screen = page.wait_state('waiting')
+        expect(screen['rows'][0].startswith('Таблица N1'), '?lang=ru over en-US: Russian: %r' % screen['rows'][0])
+        expect(page_texts(page)[0] == 'ru' and page_texts(page)[3] == 'English', 'the Russian page: %s' % page_texts(page))
+        page.element('language').click()
+        page.wait_for(lambda: page.driver.execute_script(
+            'return typeof PageLanguage !== "undefined" && PageLanguage === "en" && location.hash.length > 1 ? 1 : null'),
+            'the page again in English')
+        screen = page.wait_state('waiting')
+        expect(screen['rows'][0].startswith('Table 1 '), 'the switched page in English, its problem: %r' % screen['rows'][0])
+        expect(page_texts(page)[0] == 'en', 'the switched page: %s' % page_texts(page))
+
+
 CASES = {f.__name__: f for f in (typed_ahead, focus, resized, restart, cyrillic, static_server, ruling, transcript,
-                                  open_file, bad_file, variants, print_console)}
+                                  open_file, bad_file, variants, print_console, language)}
 
 
 if __name__ == '__main__':

@@ -1,6 +1,8 @@
 # A whole run typed into the page as keyboard events: at every key wait the page's screen
 # (window.transportScreen()) equals the console model's screen for the same keys, text, colours
-# and cursor, and the run ends as the model's does, with the same exit code.
+# and cursor, and the run ends as the model's does, with the same exit code. The English cases
+# open the page with ?lang=en and run the model in English; their screens and the page's own
+# texts hold no Cyrillic letter.
 #
 # run_case.py PAGE MODEL_SCREENS CASE [SCREENSHOT_DIR]
 import os
@@ -42,12 +44,17 @@ CASES = {
     + ['F5', 'Down', 'End', 'Right'] + SPACES,
 }
 
+# The cases in English: the name of the Russian case after english_.
+ENGLISH = ('english_closed', 'english_fictitious_consumer')
+for name in ENGLISH:
+    CASES[name] = CASES[name[len('english_'):]]
+
 # The table screen kept as a picture: the case and the key wait.
 SCREENSHOT = ('closed', 'table-1.png', lambda screen: screen['rows'][0].startswith('Таблица N1'))
 
 
-def model_run(model_screens, tokens, directory):
-    subprocess.run([model_screens, directory] + tokens, check=True)
+def model_run(model_screens, tokens, directory, options=()):
+    subprocess.run([model_screens, directory] + list(options) + tokens, check=True)
     with open(os.path.join(directory, 'steps'), encoding='utf-8') as file:
         steps = [line.rsplit(' ', 1) for line in file.read().splitlines()]
     with open(os.path.join(directory, 'end'), encoding='utf-8') as file:
@@ -94,15 +101,18 @@ def main():
     page_path, model_screens, case = sys.argv[1:4]
     pictures = sys.argv[4] if len(sys.argv) > 4 else None
     with tempfile.TemporaryDirectory() as directory:
-        steps, end = model_run(model_screens, CASES[case], directory)
+        english = case in ENGLISH
+        steps, end = model_run(model_screens, CASES[case], directory, ['--lang=en'] if english else [])
         expected_end = {'error_106': 'exit 106', 'break': 'exit 255'}.get(case, 'exit 0')
         if end != expected_end:
             raise browser.Failure('the model\'s run of the script ends with %s, not %s' % (end, expected_end))
-        with browser.Page(browser.page_url(page_path)) as page:
+        with browser.Page(browser.page_url(page_path) + ('?lang=en' if english else '')) as page:
             page.wait_state('waiting')
             page.focus_console()
             for n, (name, count) in enumerate(steps):
                 screen = expect_model(page, directory, n, steps, 'waiting')
+                if english and any('\u0400' <= c <= '\u04ff' for row in screen['rows'] for c in row):
+                    raise browser.Failure('a Cyrillic letter on the English screen %d' % n)
                 if pictures and case == SCREENSHOT[0] and SCREENSHOT[2](screen):
                     os.makedirs(pictures, exist_ok=True)
                     page.element('screen').screenshot(os.path.join(pictures, SCREENSHOT[1]))
@@ -112,6 +122,10 @@ def main():
             code = int(end.split()[1])
             if screen['exitCode'] != code:
                 raise browser.Failure('the run ended with %s, the model\'s with %d' % (screen['exitCode'], code))
+            if english:
+                text = page.driver.execute_script('return document.title + document.body.innerText')
+                if any('\u0400' <= c <= '\u04ff' for c in text) or 'The program ended with code 0' not in text:
+                    raise browser.Failure('the English page shows %r' % text)
             if case == 'error_106':
                 report = page.element('report').text
                 if report != 'Runtime error 106 at 0001:0001.':

@@ -2,7 +2,7 @@
 // tapped on the keypad, offers a new run when one ends, opens problem files (chosen, pasted or
 // written in the page's address after #), saves the transcript and prints the solution; in
 // practice a click or a tap on a cell of the console chooses it. Each quoted {{...}} is a
-// catalogue's text, put in when the page is built (web/assemble_page.cmake).
+// catalogue's text in the page's language (PageText, web/page/language.js).
 // window.transportScreen() reads the screen back for tests, and changes nothing.
 (function () {
   'use strict';
@@ -482,6 +482,7 @@
   fit();
   createTransport(hooks).then(function (instance) {
     program = instance;
+    program._transport_language(PageLanguage === 'en' ? 1 : 0);
     for (let b = 0; b < 256; ++b) screen.glyphs[b] = String.fromCodePoint(program._transport_glyph(b));
     fit();
     if (TransportScorm !== null) scorm = TransportScorm.begin(program);

@@ -11,17 +11,23 @@
 const TransportScorm = (function () {
   'use strict';
 
-  // Every text this script shows.
+  // Every text this script shows: each quoted {{...}} is a text of the catalogue, put in when
+  // the page is built; {1}, {2} stand for its values.
+  function fill(text, ...values) {
+    return text.replace(/\{([1-9])\}/g, function (place, k) {
+      return k <= values.length ? String(values[k - 1]) : place;
+    });
+  }
   const Texts = {
-    variant: function (name) { return 'Задача: ' + name + '.'; },
-    noLms: 'Система обучения не найдена: результат не сохраняется.',
+    variant: function (name) { return fill('{{PageScormVariant}}', name); },
+    noLms: '{{PageScormNoLms}}',
     score: function (raw, pass, passed) {
-      return 'Результат: ' + raw + ' из 100 (проходной балл ' + pass + '), ' + (passed ? 'зачтено' : 'не зачтено') + '.';
+      return fill(passed ? '{{PageScormPassed}}' : '{{PageScormFailed}}', raw, pass);
     },
-    saved: 'Результат сохранён.',
-    notSaved: function (why) { return 'Результат не сохранён: ' + why + '.'; },
-    unanswered: 'система обучения не ответила',
-    notScored: 'Этот проход не оценивается: в журнал идёт первый законченный проход.',
+    saved: '{{PageScormSaved}}',
+    notSaved: function (why) { return fill('{{PageScormNotSaved}}', why); },
+    unanswered: '{{PageScormUnanswered}}',
+    notScored: '{{PageScormNotScored}}',
   };
 
   const element = document.getElementById('transport-package');
