@@ -51,6 +51,9 @@ void OrderConsumers(const ProblemState& state, int i, int nb, int order[]) {
 // Row i serves its consumers in order, each with the smaller of its remaining need and the
 // stock the supplier still holds; the consumers after the stock is used up get 0, which
 // leaves the cell free.
+// The allocations go to steps too when Record is true (the run's own plan records none, so
+// that its path makes no test for them).
+template <bool Record>
 void AllocateRow(ProblemState& state, int i, int nb, Allocation& allocation, FirstPlanSteps* steps) {
     const int32_t stock = state.A[i];
     int32_t shipped = 0;
@@ -62,27 +65,35 @@ void AllocateRow(ProblemState& state, int i, int nb, Allocation& allocation, Fir
         row[c] = value;
         shipped += value;
         allocation.remaining[c] -= value;
-        if (steps != nullptr && value > 0)
+        if (Record && value > 0)
             steps->step[++steps->count] = FirstPlanStep{static_cast<uint8_t>(i), static_cast<uint8_t>(c), value};
     }
     for (int j = 1; j <= nb; ++j) state.Plan[i][j] = row[j] == 0 ? FreeCell : row[j];
 }
 
-}  // namespace
-
-void BuildInitialPlan(ProblemState& state, FirstPlanSteps* steps) {
+template <bool Record>
+void Build(ProblemState& state, FirstPlanSteps* steps) {
     const int na = state.Na;
     const int nb = state.Nb;
     Allocation allocation;
-    if (steps != nullptr) *steps = {};
+    if (Record) *steps = {};
     for (int j = 1; j <= nb; ++j) allocation.remaining[j] = state.B[j];
     for (int i = 1; i <= na; ++i) {
         OrderConsumers(state, i, nb, allocation.order);
-        AllocateRow(state, i, nb, allocation, steps);
+        AllocateRow<Record>(state, i, nb, allocation, steps);
     }
     // The state keeps the last row's order and the needs left (none, the problem balanced).
     for (int p = 1; p <= nb && na >= 1; ++p) state.ColumnOrder[p] = allocation.order[p];
     for (int j = 1; j <= nb; ++j) state.RemainingB[j] = allocation.remaining[j];
+}
+
+}  // namespace
+
+void BuildInitialPlan(ProblemState& state, FirstPlanSteps* steps) {
+    if (steps != nullptr)
+        Build<true>(state, steps);
+    else
+        Build<false>(state, nullptr);
 }
 
 }  // namespace transport

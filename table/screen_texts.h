@@ -1,6 +1,7 @@
 // The catalogue's texts as the console shows them: in code page 866, each converted once for
-// each language, on its first use in it, and kept (the run's path writes them without
-// allocating). The text is the one of the program's language.
+// each language and kept (the run's path writes them without allocating). ScreenTextIn makes
+// one on its first use; ScreenText is the text in the program's language, from a table of both
+// made before main, so that the run's path reads it as it reads a constant.
 #pragma once
 
 #include <string>
@@ -17,9 +18,12 @@ const std::string& ScreenTextIn() {
 }
 
 template <texts::Id id>
+inline const std::string ScreenTextOfLanguage[texts::LanguageCount] = {
+    ScreenTextIn<id, texts::Language::Russian>(), ScreenTextIn<id, texts::Language::English>()};
+
+template <texts::Id id>
 const std::string& ScreenText() {
-    if (texts::ProgramLanguage() == texts::Language::English) return ScreenTextIn<id, texts::Language::English>();
-    return ScreenTextIn<id, texts::Language::Russian>();
+    return ScreenTextOfLanguage<id>[static_cast<size_t>(texts::ProgramLanguage())];
 }
 
 // The text with its one value filled in once: "Таблица N1" of TableTitle and 1.
@@ -30,10 +34,12 @@ const std::string& ScreenTextWithIn() {
 }
 
 template <texts::Id id, int value>
+inline const std::string ScreenTextWithOfLanguage[texts::LanguageCount] = {
+    ScreenTextWithIn<id, value, texts::Language::Russian>(), ScreenTextWithIn<id, value, texts::Language::English>()};
+
+template <texts::Id id, int value>
 const std::string& ScreenTextWith() {
-    if (texts::ProgramLanguage() == texts::Language::English)
-        return ScreenTextWithIn<id, value, texts::Language::English>();
-    return ScreenTextWithIn<id, value, texts::Language::Russian>();
+    return ScreenTextWithOfLanguage<id, value>[static_cast<size_t>(texts::ProgramLanguage())];
 }
 
 // A text with a value inside that changes, in the two parts the console writes around it.
@@ -49,9 +55,12 @@ const ScreenParts& ScreenTextPartsIn() {
 }
 
 template <texts::Id id>
+inline const ScreenParts ScreenTextPartsOfLanguage[texts::LanguageCount] = {
+    ScreenTextPartsIn<id, texts::Language::Russian>(), ScreenTextPartsIn<id, texts::Language::English>()};
+
+template <texts::Id id>
 const ScreenParts& ScreenTextParts() {
-    if (texts::ProgramLanguage() == texts::Language::English) return ScreenTextPartsIn<id, texts::Language::English>();
-    return ScreenTextPartsIn<id, texts::Language::Russian>();
+    return ScreenTextPartsOfLanguage<id>[static_cast<size_t>(texts::ProgramLanguage())];
 }
 
 }  // namespace transport

@@ -1,14 +1,33 @@
 // The places of the status line (row 1) that follow a text, computed from the texts of the
 // program's language so that no text of it covers another: in Russian they are the columns
-// 13, 20, 29, 32 and 60 the screens have always had.
+// 13, 20, 29, 32 and 60 the screens have always had. Worked out once for each language, on its
+// start, and kept: the run's path reads them as it reads a constant.
 #pragma once
+
+#include "texts/language.h"
 
 namespace transport {
 
-int MaximumMarkColumn();  // "(макс)": right after "Таблица N255"
-int ProblemKindColumn();  // "Закрытая задача" / "Открытая задача": a blank after the mark
-int RoutePromptColumn();  // "A1 - B1" while a cost is typed: a blank after the prompt
-int EntryPromptColumn();  // "A1=" while a stock or a need is typed: two blanks after the prompt
-int EndKeyColumn();       // "(any key)": a blank after the longest end message
+struct StatusPlaces {
+    int maximumMark;  // "(макс)": right after "Таблица N255"
+    int problemKind;  // "Закрытая задача" / "Открытая задача": a blank after the mark
+    int routePrompt;  // "A1 - B1" while a cost is typed: a blank after the prompt
+    int entryPrompt;  // "A1=" while a stock or a need is typed: two blanks after the prompt
+    int endKey;       // "(any key)": a blank after the longest end message
+};
+
+// The places in each language, indexed by texts::Language.
+extern const StatusPlaces StatusPlacesOfLanguage[texts::LanguageCount];
+
+inline const StatusPlaces& StatusPlacesOf(texts::Language language) {
+    return StatusPlacesOfLanguage[static_cast<int>(language)];
+}
+inline const StatusPlaces& CurrentStatusPlaces() { return StatusPlacesOf(texts::ProgramLanguage()); }
+
+inline int MaximumMarkColumn() { return CurrentStatusPlaces().maximumMark; }
+inline int ProblemKindColumn() { return CurrentStatusPlaces().problemKind; }
+inline int RoutePromptColumn() { return CurrentStatusPlaces().routePrompt; }
+inline int EntryPromptColumn() { return CurrentStatusPlaces().entryPrompt; }
+inline int EndKeyColumn() { return CurrentStatusPlaces().endKey; }
 
 }  // namespace transport

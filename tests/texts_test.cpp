@@ -137,9 +137,10 @@ TEST_P(ConsoleTextsIn, FitTheirPlaces) {
     for (const ConsoleText& text : ConsoleTexts()) {
         const std::string shown = Cp866(text.widest);
         EXPECT_EQ(shown.find('?'), std::string::npos) << text.widest;
-        if (GetParam() == Language::English)
+        if (GetParam() == Language::English) {
             EXPECT_TRUE(std::all_of(text.widest.begin(), text.widest.end(), [](char c) { return c > 0 && c < 0x7F; }))
                 << text.widest;
+        }
         EXPECT_LE(text.column + static_cast<int>(shown.size()) - 1, 80) << text.widest;
     }
     auto End = [](Id id, std::initializer_list<Value> values, int column) {
