@@ -19,6 +19,7 @@
 #include "solver/first_plan_method.h"
 #include "solver/first_plan_methods.h"
 #include "tests/oracle/first_plan_rules.h"
+#include "tests/oracle/balanced_state.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/solver_walk.h"
 #include "tests/oracle/variant_problems.h"
@@ -173,24 +174,6 @@ RuleProblem RuleProblemOf(const TypedProblem& t) {
     return p;
 }
 
-// The problem in the program's state, balanced as a run balances it.
-ProblemState BalancedStateOf(const TypedProblem& t) {
-    ProblemState s;
-    s.Na = static_cast<uint8_t>(t.Na);
-    s.Nb = static_cast<uint8_t>(t.Nb);
-    for (int i = 1; i <= t.Na; ++i) s.A[i] = t.A[i], s.SumA += t.A[i];
-    for (int j = 1; j <= t.Nb; ++j) s.B[j] = t.B[j], s.SumB += t.B[j];
-    s.Maximum = t.maximum;
-    s.Prohibited = t.HasProhibited();
-    for (int i = 1; i <= t.Na; ++i)
-        for (int j = 1; j <= t.Nb; ++j) {
-            s.Cost[i][j] = t.Cost[i][j];
-            s.CostM[i][j] = t.prohibited[i][j] != 0 ? (t.maximum ? -1 : 1) : 0;
-        }
-    ApplyBalance(s, BalanceOf(s));
-    return s;
-}
-
 std::vector<RuleStep> ProgramSteps(const ProblemState& s, FirstPlanMethod method) {
     const FirstPlanSteps steps = FirstPlanAllocations(s, method);
     std::vector<RuleStep> out;
@@ -263,7 +246,7 @@ TEST(FirstPlanMethodsAgainstTheirRules, ProhibitedRoutesAreCostsAboveEveryNumber
             TypedProblem t = TypedOf(g, n % 4 >= 2);
             ProhibitRoutes(t, 1 + static_cast<int>(random() % static_cast<unsigned>(t.Na * t.Nb / 2)), random);
             const RuleProblem rules = RuleProblemOf(t);
-            const ProblemState state = BalancedStateOf(t);
+            const ProblemState state = oracle::BalancedStateOf(t);
             ASSERT_EQ(state.Na, rules.rows);
             ASSERT_EQ(state.Nb, rules.columns);
             ++problems;
@@ -314,7 +297,7 @@ TEST(FirstPlanMethodsAgainstTheirRules, ProblemsWithoutProhibitedRoutes) {
         for (int n = 0; n < 400; ++n) {
             const TypedProblem t = TypedOf(generator.Next(kind, n % 2 == 0), n % 4 >= 2);
             const RuleProblem rules = RuleProblemOf(t);
-            const ProblemState state = BalancedStateOf(t);
+            const ProblemState state = oracle::BalancedStateOf(t);
             for (FirstPlanMethod method : TextbookMethods)
                 ASSERT_EQ(StepsText(ProgramSteps(state, method)), StepsText(RuleSteps(rules, method)))
                     << FirstPlanMethodName(method) << "\n" << ProblemFileText(t);

@@ -19,6 +19,7 @@
 #include "solver/balance.h"
 #include "solver/first_plan_methods.h"
 #include "solver/large/large_problem.h"
+#include "tests/oracle/balanced_state.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/variant_problems.h"
 
@@ -307,23 +308,6 @@ LargeProblem LargeOf(const TypedProblem& t) {
     return p;
 }
 
-ProblemState BalancedState(const TypedProblem& t) {
-    ProblemState s;
-    s.Na = static_cast<uint8_t>(t.Na);
-    s.Nb = static_cast<uint8_t>(t.Nb);
-    for (int i = 1; i <= t.Na; ++i) s.A[i] = t.A[i], s.SumA += t.A[i];
-    for (int j = 1; j <= t.Nb; ++j) s.B[j] = t.B[j], s.SumB += t.B[j];
-    s.Maximum = t.maximum;
-    s.Prohibited = t.HasProhibited();
-    for (int i = 1; i <= t.Na; ++i)
-        for (int j = 1; j <= t.Nb; ++j) {
-            s.Cost[i][j] = t.Cost[i][j];
-            s.CostM[i][j] = t.prohibited[i][j] != 0 ? (t.maximum ? -1 : 1) : 0;
-        }
-    ApplyBalance(s, BalanceOf(s));
-    return s;
-}
-
 std::string RoutesText(const std::vector<LargeRoute>& routes) {
     std::string text;
     for (const LargeRoute& r : routes) text += std::to_string(r.row) + "," + std::to_string(r.column) + ": " + std::to_string(r.amount) + "; ";
@@ -343,7 +327,7 @@ TEST(LargeSolverFirstPlans, TheConsolesOnItsSizes) {
             TypedProblem t = TypedOf(generator.Next(kind, n % 2 == 0), n % 4 >= 2);
             if (n % 5 != 0) ProhibitRoutes(t, 1 + static_cast<int>(random() % static_cast<unsigned>(t.Na * t.Nb / 2)), random);
             withM += t.HasProhibited();
-            const ProblemState state = BalancedState(t);
+            const ProblemState state = oracle::BalancedStateOf(t);
             const LargeProblem p = LargeOf(t);
             for (FirstPlanMethod method : AllFirstPlanMethods) {
                 const FirstPlanSteps steps = FirstPlanAllocations(state, method);
