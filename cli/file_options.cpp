@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/shown_counts.h"
 #include "files/shown_name.h"
 
 namespace transport {

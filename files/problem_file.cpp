@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "console/shown_counts.h"
 #include "console/utf8.h"
 #include "files/shown_name.h"
 
@@ -133,6 +134,7 @@ bool ProblemParser::EndNumber() {
         problem_.Na = value;
     } else if (index == 1) {
         problem_.Nb = value;
+        problem_.Reserve(problem_.Na, problem_.Nb);
     } else if (k < problem_.Na) {
         problem_.A[k + 1] = value;
     } else if (k < problem_.Na + problem_.Nb) {

@@ -10,8 +10,8 @@ void IndexOutOfRange(int index, int high) {
     std::abort();
 }
 
-void ClearVector(Vector6& v) {
-    for (int k = 1; k <= MaxDim; ++k) v[k] = 0;
+void ClearVector(Vector<int32_t>& v) {
+    for (int k = 1; k <= v.Capacity(); ++k) v[k] = 0;
 }
 
 }  // namespace transport

@@ -163,7 +163,7 @@ std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked) {
     return "все клетки цикла отмечены: Пробел";
 }
 
-std::string ThetaHint(const Cycle& cycle, const Matrix6& planBefore) {
+std::string ThetaHint(const Cycle& cycle, const Matrix<int32_t>& planBefore) {
     std::string text = "клетки (-):";
     for (int k = 2; k <= cycle.length; k += 2) {
         const TableCell c = cycle.cell[k];

@@ -79,7 +79,7 @@ private:
     ChoiceKey ChooseCell(const char* question, const ScreenCells& plain, bool onSign, int& i, int& j);
     void EnteringStep(const Estimates& estimates);
     void CycleStep(const Cycle& cycle, const ScreenCells& before);
-    void ThetaStep(const Cycle& cycle, const Matrix6& planBefore);
+    void ThetaStep(const Cycle& cycle, const Matrix<int32_t>& planBefore);
 
     ProblemState& state_;
     Console& console_;
@@ -205,14 +205,14 @@ void Practice::ZeroCells(const BasisCompletion& completion) {
 }
 
 void Practice::Potentials() {
-    const int alfaColumn = AlfaValueColumn(state_.AlfaColumn);
+    const int alfaColumn = AlfaValueColumn(PotentialColumn(state_));
     console_.MoveCursor(alfaColumn, CostRow(1));
     for (int i = 1; i <= state_.Na; ++i) {
         if (i == 1) WriteNumberAt(console_, alfaColumn, CostRow(1), AlfaWidth, 0, PotentialColour);
         else WriteAt(console_, alfaColumn, CostRow(i), std::string(AlfaWidth, ' '), PotentialColour);
     }
     for (int j = 1; j <= state_.Nb; ++j)
-        WriteAt(console_, CostColumn(j), state_.BettaRow, std::string(BettaWidth, ' '), PotentialColour);
+        WriteAt(console_, CostColumn(j), PotentialRow(state_), std::string(BettaWidth, ' '), PotentialColour);
     std::vector<Value> values;
     for (int i = 2; i <= state_.Na; ++i) {
         Value v;
@@ -228,7 +228,7 @@ void Practice::Potentials() {
         Value v;
         v.step = PracticeStep::Potentials;
         v.label = std::string("betta") + std::to_string(j);
-        v.place = {CostColumn(j), state_.BettaRow, false, 6, true, "", "", BettaWidth};
+        v.place = {CostColumn(j), PotentialRow(state_), false, 6, true, "", "", BettaWidth};
         v.right = state_.betta[j];
         v.reason = BettaReason(state_, j);
         v.hint = BettaHint(state_, j);
@@ -446,7 +446,7 @@ void Practice::CycleStep(const Cycle& cycle, const ScreenCells& before) {
     }
 }
 
-void Practice::ThetaStep(const Cycle& cycle, const Matrix6& planBefore) {
+void Practice::ThetaStep(const Cycle& cycle, const Matrix<int32_t>& planBefore) {
     Value v;
     v.step = PracticeStep::Theta;
     v.label = "Тета";
@@ -490,7 +490,7 @@ void Practice::Run() {
         }
         EnteringStep(estimates);
         Sync();
-        const Matrix6 planBefore = state_.Plan;
+        const Matrix<int32_t> planBefore = state_.Plan;
         const ScreenCells beforeCycle = console_.Cells();
         const Cycle cycle = ShiftAlongCycle(state_, shadow_);
         if (!cycle.found) {

@@ -153,7 +153,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     const Summary& s = file.summary;
     out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">Итог</h3>\n<table class=\"summary balance\">\n"
            "<tr><th></th><th>сумма</th><th>слагаемые</th></tr>\n";
-    auto sumRow = [&](const char* name, const Vector6& v, int count, int64_t sum) {
+    auto sumRow = [&](const char* name, const Vector<int32_t>& v, int count, int64_t sum) {
         std::string terms;
         for (int k = 1; k <= count; ++k) terms += (k > 1 ? " + " : "") + std::to_string(v[k]);
         out += "<tr>" + HtmlTableCell(name) + HtmlTableCell(std::to_string(sum), true) + HtmlTableCell(terms) + "</tr>\n";

@@ -1,6 +1,7 @@
 // The start of a run and the dialogue of the two counts.
 #pragma once
 
+#include "console/shown_counts.h"
 #include "console/console.h"
 #include "model/problem_state.h"
 

@@ -9,77 +9,91 @@ namespace {
 constexpr uint8_t SearchColumn = 1;  // the next corner is sought in the current cell's column
 constexpr uint8_t SearchRow = 2;     // the next corner is sought in the current cell's row
 
-// Looks at cell (i, j) as the next corner after (row, column). Returns true when the search
-// is to stop: the cycle has closed here or further on.
-bool TryCorner(ProblemState& state, uint8_t row, uint8_t column, uint8_t i, uint8_t j, bool& found,
-               uint8_t& direction, uint8_t nextDirection) {
-    const uint8_t current = CellNumber(state, row, column);
-    if (IsBasic(state, i, j)) {
-        if (state.CycleNext[CellNumber(state, i, j)] != 0) return false;  // already on the path
-        state.CycleNext[current] = CellNumber(state, i, j);
-        direction = nextDirection;
-        TraceCycle(state, i, j, found, direction);
+// The depth-first search of the entering cell's cycle: next links each cell on the path (by
+// its number) to the following one, 0 for a cell off the path.
+class CycleSearch {
+public:
+    explicit CycleSearch(const ProblemState& state) : state_(state) {
+        next_.Reserve(state.Na * state.Nb);
+    }
+
+    // True when the cycle closes; next then holds the ring.
+    bool Trace() {
+        bool found = false;
+        uint8_t direction = SearchColumn;
+        Trace(state_.EnterRow, state_.EnterCol, found, direction);
         return found;
     }
-    if (i == state.EnterRow && j == state.EnterCol) {
-        state.CycleNext[current] = CellNumber(state, state.EnterRow, state.EnterCol);
-        found = true;
-        return true;
-    }
-    return false;
-}
+    int Next(int number) const { return next_[number]; }
 
-// The cycle of (EnterRow, EnterCol) traced afresh into CycleNext; false when none closes.
-bool TraceEnteringCycle(ProblemState& state) {
-    for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
-    bool found = false;
-    uint8_t direction = SearchColumn;
-    TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
-    return found;
-}
+private:
+    void Trace(int row, int column, bool& found, uint8_t& direction) {
+        found = false;
+        if (direction == SearchColumn) {
+            const int na = state_.Na;
+            for (int i = 1; i <= na; ++i) {
+                if (i == row) continue;
+                if (TryCorner(row, column, i, column, found, direction, SearchRow)) return;
+            }
+        } else {
+            const int nb = state_.Nb;
+            for (int j = 1; j <= nb; ++j) {
+                if (j == column) continue;
+                if (TryCorner(row, column, row, j, found, direction, SearchColumn)) return;
+            }
+        }
+        // Nothing reachable from here leads back to the entering cell.
+        next_[CellNumber(state_, row, column)] = 0;
+        direction = static_cast<uint8_t>(direction % 2 + 1);
+    }
+
+    // Looks at cell (i, j) as the next corner after (row, column). Returns true when the
+    // search is to stop: the cycle has closed here or further on.
+    bool TryCorner(int row, int column, int i, int j, bool& found, uint8_t& direction, uint8_t nextDirection) {
+        const int current = CellNumber(state_, row, column);
+        if (IsBasic(state_, i, j)) {
+            if (next_[CellNumber(state_, i, j)] != 0) return false;  // already on the path
+            next_[current] = CellNumber(state_, i, j);
+            direction = nextDirection;
+            Trace(i, j, found, direction);
+            return found;
+        }
+        if (i == state_.EnterRow && j == state_.EnterCol) {
+            next_[current] = CellNumber(state_, state_.EnterRow, state_.EnterCol);
+            found = true;
+            return true;
+        }
+        return false;
+    }
+
+    const ProblemState& state_;
+    Vector<int32_t, true, InlineCount * InlineCount> next_;
+};
 
 }  // namespace
 
-void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8_t& column) {
-    column = static_cast<uint8_t>(number % state.Nb);
-    row = static_cast<uint8_t>(number / state.Nb + 1);
-    if (column == 0) {
-        column = state.Nb;
-        --row;
+TableCell CellOfNumber(const Problem& problem, int number) {
+    TableCell cell{number / problem.Nb + 1, number % problem.Nb};
+    if (cell.column == 0) {
+        cell.column = problem.Nb;
+        --cell.row;
     }
+    return cell;
 }
 
-void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, uint8_t& direction) {
-    found = false;
-    if (direction == SearchColumn) {
-        const int na = RowCount(state);
-        for (uint8_t i = 1; i <= na; ++i) {
-            if (i == row) continue;
-            if (TryCorner(state, row, column, i, column, found, direction, SearchRow)) return;
-        }
-    } else {
-        const int nb = ColumnCount(state);
-        for (uint8_t j = 1; j <= nb; ++j) {
-            if (j == column) continue;
-            if (TryCorner(state, row, column, row, j, found, direction, SearchColumn)) return;
-        }
-    }
-    // Nothing reachable from here leads back to the entering cell.
-    state.CycleNext[CellNumber(state, row, column)] = 0;
-    direction = static_cast<uint8_t>(direction % 2 + 1);
-}
-
-Cycle FindCycle(ProblemState& state) {
+Cycle FindCycle(const ProblemState& state) {
     Cycle cycle;
-    if (!TraceEnteringCycle(state)) return cycle;
+    CycleSearch search(state);
+    if (!search.Trace()) return cycle;
     cycle.found = true;
-    // The ring from the entering cell, as CycleNext links it.
-    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
-    uint8_t number = entering;
+    // The ring from the entering cell, as the search links it.
+    const int entering = CellNumber(state, state.EnterRow, state.EnterCol);
+    int number = entering;
     do {
         ++cycle.length;
-        CellOfNumber(state, number, cycle.cell[cycle.length].row, cycle.cell[cycle.length].column);
-        number = state.CycleNext[number];
+        if (cycle.length > cycle.cell.Capacity()) cycle.cell.Reserve(state.Na + state.Nb);
+        cycle.cell[cycle.length] = CellOfNumber(state, number);
+        number = search.Next(number);
     } while (number != entering);
     // The leaving cell: the minus cell with the least value, the first in ring order among
     // equal values.
@@ -91,7 +105,7 @@ Cycle FindCycle(ProblemState& state) {
     return cycle;
 }
 
-void ShiftPlan(ProblemState& state, const Cycle& cycle) {
+void ShiftPlan(Solution& state, const Cycle& cycle) {
     for (int place = 1; place <= cycle.length; ++place)
         state.Plan[cycle.cell[place].row][cycle.cell[place].column] += Cycle::Plus(place) ? cycle.theta : -cycle.theta;
     // The entering cell held FreeCell: it now holds exactly theta.

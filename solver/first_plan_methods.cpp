@@ -14,12 +14,12 @@ namespace {
 // profitable one; and a prohibited route (M, or -M on the maximum) comes after every other.
 struct Allocator {
     const ProblemState& state;
-    Vector6 stock;
-    Vector6 need;
+    Vector<int32_t> stock;
+    Vector<int32_t> need;
     FirstPlanSteps steps;
-    OneBased<OneBased<MNumber, MaxDim>, MaxDim> key;
+    Matrix<MNumber> key;
 
-    explicit Allocator(const ProblemState& s) : state(s) {
+    explicit Allocator(const ProblemState& s) : state(s), stock(s.Na), need(s.Nb), key(s.Na, s.Nb) {
         for (int i = 1; i <= state.Na; ++i) stock[i] = state.A[i];
         for (int j = 1; j <= state.Nb; ++j) need[j] = state.B[j];
         for (int i = 1; i <= state.Na; ++i)
@@ -43,8 +43,7 @@ struct Allocator {
         stock[i] -= amount;
         need[j] -= amount;
         if (amount <= 0) return;
-        ++steps.count;
-        steps.step[steps.count] = FirstPlanStep{static_cast<uint8_t>(i), static_cast<uint8_t>(j), amount};
+        steps.Add(FirstPlanStep{i, j, amount});
     }
 };
 
@@ -173,10 +172,10 @@ void Vogel(Allocator& a) {
 // profit - u - v wins.
 void Russell(Allocator& a) {
     for (;;) {
-        OneBased<MNumber, MaxDim> u;
-        OneBased<MNumber, MaxDim> v;
-        OneBased<bool, MaxDim> uSet;
-        OneBased<bool, MaxDim> vSet;
+        Vector<MNumber> u(a.state.Na);
+        Vector<MNumber> v(a.state.Nb);
+        Vector<bool> uSet(a.state.Na);
+        Vector<bool> vSet(a.state.Nb);
         for (int i = 1; i <= a.state.Na; ++i)
             for (int j = 1; j <= a.state.Nb; ++j) {
                 if (!a.CellInPlay(i, j)) continue;
@@ -210,10 +209,7 @@ FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod m
         FirstPlanSteps steps;
         for (int i = 1; i <= copy.Na; ++i)
             for (int j = 1; j <= copy.Nb; ++j)
-                if (copy.Plan[i][j] > 0) {
-                    ++steps.count;
-                    steps.step[steps.count] = FirstPlanStep{static_cast<uint8_t>(i), static_cast<uint8_t>(j), copy.Plan[i][j]};
-                }
+                if (copy.Plan[i][j] > 0) steps.Add(FirstPlanStep{i, j, copy.Plan[i][j]});
         return steps;
     }
     Allocator allocator(state);
@@ -239,6 +235,7 @@ void BuildFirstPlan(ProblemState& state, FirstPlanMethod method) {
         return;
     }
     const FirstPlanSteps steps = FirstPlanAllocations(state, method);
+    state.Solution::Reserve(state.Na, state.Nb);
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) state.Plan[i][j] = FreeCell;
     for (int k = 1; k <= steps.count; ++k) state.Plan[steps.step[k].row][steps.step[k].column] = steps.step[k].amount;

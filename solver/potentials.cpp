@@ -1,5 +1,6 @@
 #include "solver/potentials.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -9,19 +10,47 @@ namespace transport {
 
 namespace {
 
-// The rows (bit i) and columns (bit j) whose potentials are known.
+using Word = BitSet::Word;
+constexpr int WordBits = BitSet::WordBits;
+
+// Calls visit(k) for every k of the set, in ascending order.
+template <typename Visit>
+void ForEach(const BitSet& set, Visit visit) {
+    for (int w = 0; w < set.Words(); ++w)
+        for (Word bits = set.WordAt(w); bits != 0; bits &= bits - 1) visit(w * WordBits + std::countr_zero(bits));
+}
+
+// The lowest number in a set of rows or columns, 0 for none.
+int First(const BitSet& set) {
+    for (int w = 0; w < set.Words(); ++w)
+        if (set.WordAt(w) != 0) return w * WordBits + std::countr_zero(set.WordAt(w));
+    return 0;
+}
+
+// The rows and the columns whose potentials are known, and those still pending.
 struct Known {
-    unsigned rows = 0;
-    unsigned columns = 0;
+    BitSet rows;
+    BitSet columns;
+    int rowsKnown = 0;
+    int columnsKnown = 0;
+    Known(int na, int nb) : rows(na), columns(nb) {}
 };
 
-// The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
+// The basic cells as bit sets: bit j of inRow's row i, bit i of inColumn's row j.
 struct BasicCells {
-    unsigned inRow[MaxDim + 1] = {};
-    unsigned inColumn[MaxDim + 1] = {};
+    RowBitSets inRow;
+    RowBitSets inColumn;
+    BasicCells(int na, int nb) {
+        inRow.Reserve(na, nb);
+        inColumn.Reserve(nb, na);
+        for (int i = 1; i <= na; ++i)
+            for (int w = 0; w < inRow.Words(); ++w) inRow.WordAt(i, w) = 0;
+        for (int j = 1; j <= nb; ++j)
+            for (int w = 0; w < inColumn.Words(); ++w) inColumn.WordAt(j, w) = 0;
+    }
     void Add(int i, int j) {
-        inRow[i] |= 1u << j;
-        inColumn[j] |= 1u << i;
+        inRow.WordAt(i, j / WordBits) |= Word{1} << (j % WordBits);
+        inColumn.WordAt(j, i / WordBits) |= Word{1} << (i % WordBits);
     }
 };
 
@@ -32,61 +61,63 @@ struct BasicCells {
 // can make others known, so only they are looked along: the same potentials in the same order
 // as looking along all of them. WithM: the multiples of M go along too (prohibited routes).
 template <bool WithM>
-void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& known, unsigned freshRows,
-                         unsigned freshColumns) {
-    const unsigned allRows = ((1u << state.Na) - 1) << 1;
-    const unsigned allColumns = ((1u << state.Nb) - 1) << 1;
+void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& known, BitSet& freshRows,
+                         BitSet& freshColumns) {
+    const int na = state.Na;
+    const int nb = state.Nb;
     bool progress = true;
-    while (progress && (known.rows != allRows || known.columns != allColumns)) {
+    while (progress && (known.rowsKnown != na || known.columnsKnown != nb)) {
         progress = false;
-        for (unsigned rows = freshRows; rows != 0; rows &= rows - 1) {
-            const int i = std::countr_zero(rows);
-            const unsigned found = basic.inRow[i] & ~known.columns;
-            for (unsigned columns = found; columns != 0; columns &= columns - 1) {
-                const int j = std::countr_zero(columns);
-                state.betta[j] = state.Cost[i][j] - state.alfa[i];
-                if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+        ForEach(freshRows, [&](int i) {
+            for (int w = 0; w < known.columns.Words(); ++w) {
+                const Word found = basic.inRow.WordAt(i, w) & ~known.columns.WordAt(w);
+                for (Word columns = found; columns != 0; columns &= columns - 1) {
+                    const int j = w * WordBits + std::countr_zero(columns);
+                    state.betta[j] = state.Cost[i][j] - state.alfa[i];
+                    if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+                    ++known.columnsKnown;
+                }
+                freshColumns.WordAt(w) |= found;
+                known.columns.WordAt(w) |= found;
+                progress = progress || found != 0;
             }
-            freshColumns |= found;
-            known.columns |= found;
-            progress = progress || found != 0;
-        }
-        freshRows = 0;
-        for (unsigned columns = freshColumns; columns != 0; columns &= columns - 1) {
-            const int j = std::countr_zero(columns);
-            const unsigned found = basic.inColumn[j] & ~known.rows;
-            for (unsigned rows = found; rows != 0; rows &= rows - 1) {
-                const int i = std::countr_zero(rows);
-                state.alfa[i] = state.Cost[i][j] - state.betta[j];
-                if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+        });
+        freshRows.Clear();
+        ForEach(freshColumns, [&](int j) {
+            for (int w = 0; w < known.rows.Words(); ++w) {
+                const Word found = basic.inColumn.WordAt(j, w) & ~known.rows.WordAt(w);
+                for (Word rows = found; rows != 0; rows &= rows - 1) {
+                    const int i = w * WordBits + std::countr_zero(rows);
+                    state.alfa[i] = state.Cost[i][j] - state.betta[j];
+                    if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+                    ++known.rowsKnown;
+                }
+                freshRows.WordAt(w) |= found;
+                known.rows.WordAt(w) |= found;
+                progress = progress || found != 0;
             }
-            freshRows |= found;
-            known.rows |= found;
-            progress = progress || found != 0;
-        }
-        freshColumns = 0;
+        });
+        freshColumns.Clear();
     }
 }
 
-bool AllKnown(const ProblemState& state, const Known& known) {
-    return known.rows == ((1u << state.Na) - 1) << 1 && known.columns == ((1u << state.Nb) - 1) << 1;
+// The lowest pending row or column (1..count not in known), 0 for none.
+int FirstPending(const BitSet& known, int count) {
+    for (int k = 1; k <= count; ++k)
+        if (!known.Has(k)) return k;
+    return 0;
 }
-
-// The lowest number in a set of rows or columns, 0 for none.
-int First(unsigned set) { return set == 0 ? 0 : std::countr_zero(set); }
 
 // The free cell that joins a pending group to the known one, to become a zero basic cell. The
 // first pending row with the first known column is free, or its row would have become known;
 // without such a pair (a row 1 without a basic cell, or only columns pending) the first known
 // row with the first pending column is free, or its column would have become known.
 void CompletionCell(const ProblemState& state, const Known& known, int& i, int& j) {
-    const unsigned pendingRows = ~known.rows & (((1u << state.Na) - 1) << 1);
-    const unsigned pendingColumns = ~known.columns & (((1u << state.Nb) - 1) << 1);
-    i = First(pendingRows);
+    i = FirstPending(known.rows, state.Na);
     j = First(known.columns);
     if (i == 0 || j == 0) {
         i = First(known.rows);
-        j = First(pendingColumns);
+        j = FirstPending(known.columns, state.Nb);
     }
 }
 
@@ -99,9 +130,14 @@ template <bool WithM>
 void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completion) {
     state.alfa[1] = 0;
     if constexpr (WithM) state.alfaM[1] = 0;
-    Known known{1u << 1, 0};
-    PropagatePotentials<WithM>(state, basic, known, known.rows, 0);
-    while (!AllKnown(state, known)) {
+    Known known(state.Na, state.Nb);
+    BitSet freshRows(state.Na);
+    BitSet freshColumns(state.Nb);
+    known.rows.Add(1);
+    known.rowsKnown = 1;
+    freshRows.Add(1);
+    PropagatePotentials<WithM>(state, basic, known, freshRows, freshColumns);
+    while (known.rowsKnown != state.Na || known.columnsKnown != state.Nb) {
         int i = 0;
         int j = 0;
         CompletionCell(state, known, i, j);
@@ -109,20 +145,24 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
         basic.Add(i, j);
         ++completion.count;
         ++completion.basicCells;
-        completion.cell[completion.count] = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
-        if ((known.rows >> i & 1u) == 0) {
+        if (completion.count > completion.cell.Capacity()) completion.cell.Reserve(state.Na + state.Nb);
+        completion.cell[completion.count] = TableCell{i, j};
+        if (!known.rows.Has(i)) {
             // A pending row joined to a known column.
             state.alfa[i] = state.Cost[i][j] - state.betta[j];
             if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
-            known.rows |= 1u << i;
-            PropagatePotentials<WithM>(state, basic, known, 1u << i, 0);
+            known.rows.Add(i);
+            ++known.rowsKnown;
+            freshRows.Add(i);
         } else {
             // A pending column joined to a known row.
             state.betta[j] = state.Cost[i][j] - state.alfa[i];
             if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
-            known.columns |= 1u << j;
-            PropagatePotentials<WithM>(state, basic, known, 0, 1u << j);
+            known.columns.Add(j);
+            ++known.columnsKnown;
+            freshColumns.Add(j);
         }
+        PropagatePotentials<WithM>(state, basic, known, freshRows, freshColumns);
     }
 }
 
@@ -130,21 +170,23 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
 
 BasisCompletion CompleteBasis(ProblemState& state) {
     BasisCompletion completion;
-    BasicCells basic;
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
+    const int na = state.Na;
+    const int nb = state.Nb;
+    BasicCells basic(na, nb);
+    completion.planned.Reserve(na, nb);
     int basicCells = 0;
-    for (int i = 1; i <= na; ++i) {
-        unsigned row = 0;
-        for (int j = 1; j <= nb; ++j)
-            if (IsBasic(state, i, j)) {
-                row |= 1u << j;
-                basic.inColumn[j] |= 1u << i;
-                ++basicCells;
-            }
-        basic.inRow[i] = row;
-        completion.planned[i] = row;
-    }
+    for (int i = 1; i <= na; ++i)
+        for (int w = 0; w < basic.inRow.Words(); ++w) {
+            Word row = 0;
+            for (int j = w == 0 ? 1 : w * WordBits, last = std::min(nb, (w + 1) * WordBits - 1); j <= last; ++j)
+                if (IsBasic(state, i, j)) {
+                    row |= Word{1} << (j % WordBits);
+                    basic.inColumn.WordAt(j, i / WordBits) |= Word{1} << (i % WordBits);
+                    ++basicCells;
+                }
+            basic.inRow.WordAt(i, w) = row;
+            completion.planned.WordAt(i, w) = row;
+        }
     completion.basicCells = basicCells;
     if (state.Prohibited) Complete<true>(state, basic, completion);
     else Complete<false>(state, basic, completion);

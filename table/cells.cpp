@@ -4,17 +4,6 @@
 
 namespace transport {
 
-namespace {
-
-// The potential column and row where the table's drawing put them (DrawTable), which is never
-// beyond those of the largest table; shown to the compiler, so that the places fold.
-int PotentialColumn(const ProblemState& state) {
-    return std::min<int>(state.AlfaColumn, PotentialColumnOf(MaxDim));
-}
-int PotentialRow(const ProblemState& state) { return std::min<int>(state.BettaRow, PotentialRowOf(MaxDim)); }
-
-}  // namespace
-
 void ShowPotentials(const ProblemState& state, Console& console) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);

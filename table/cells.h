@@ -5,11 +5,22 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/shown_counts.h"
 #include "model/problem_state.h"
 #include "table/geometry.h"
 #include "table/output.h"
 
 namespace transport {
+
+// Na and Nb as loop bounds of the table's drawing: a table on the screen has at most MaxDim
+// rows and columns, which the compiler is shown, so that the places of its cells are known to
+// lie on the screen.
+inline int RowCount(const ProblemState& state) { return state.Na < MaxDim ? state.Na : MaxDim; }
+inline int ColumnCount(const ProblemState& state) { return state.Nb < MaxDim ? state.Nb : MaxDim; }
+
+// The potential column (alfa's label) and the potential row (betta's values) of the table.
+inline int PotentialColumn(const ProblemState& state) { return PotentialColumnOf(ColumnCount(state)); }
+inline int PotentialRow(const ProblemState& state) { return PotentialRowOf(RowCount(state)); }
 
 // The cost of cell (i, j) on its cost line.
 inline void ShowCost(Console& console, int i, int j, int32_t cost) {

@@ -168,7 +168,8 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
             }
     } else {
         for (int i = 1; i <= na; ++i)
-            for (unsigned columns = estimates.freeInRow[i]; columns != 0; columns &= columns - 1) {
+            // (The table has at most MaxDim columns: all in the first word of a row.)
+            for (RowBitSets::Word columns = estimates.freeInRow.WordAt(i, 0); columns != 0; columns &= columns - 1) {
                 const int j = std::min(std::countr_zero(columns), MaxDim);  // shown to the compiler
                 const int32_t d = estimates.value[i][j];
                 if (EstimateRunsOver(d) && keep) keepBefore();

@@ -108,7 +108,7 @@ void ReadCostField(Console& console, int32_t& value, bool& prohibited) {
     ReadField(console, value, CostLimit, &prohibited);
 }
 
-void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
+void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char letter) {
     for (int k = 1; k <= count; ++k) {
         console.SetTextColour(PromptColour);
         console.MoveCursor(EntryPromptColumn, StatusRow);
