@@ -166,14 +166,158 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
     }
 }
 
+// The console's sizes, at most InlineCount rows and columns: every set in one word.
+namespace narrow {
+
+using Word = BitSet::Word;
+
+// The rows (bit i) and columns (bit j) whose potentials are known.
+struct Known {
+    Word rows = 0;
+    Word columns = 0;
+};
+
+// The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
+struct BasicCells {
+    Word inRow[InlineCount + 1] = {};
+    Word inColumn[InlineCount + 1] = {};
+    void Add(int i, int j) {
+        inRow[i] |= Word{1} << j;
+        inColumn[j] |= Word{1} << i;
+    }
+};
+
+// Each basic cell gives the potential of its row or column from the other: alfa[i] + betta[j]
+// = Cost[i][j]. Looks along the rows and columns that became known last (fresh), the rows
+// first, then the columns, round after round, until all are known or a round finds none, and
+// adds those it finds to known. Only rows and columns that became known since the last look
+// can make others known, so only they are looked along: the same potentials in the same order
+// as looking along all of them. WithM: the multiples of M go along too (prohibited routes).
+template <bool WithM>
+void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& known, Word freshRows,
+                         Word freshColumns) {
+    const Word allRows = ((Word{1} << state.Na) - 1) << 1;
+    const Word allColumns = ((Word{1} << state.Nb) - 1) << 1;
+    bool progress = true;
+    while (progress && (known.rows != allRows || known.columns != allColumns)) {
+        progress = false;
+        for (Word rows = freshRows; rows != 0; rows &= rows - 1) {
+            const int i = std::countr_zero(rows);
+            const Word found = basic.inRow[i] & ~known.columns;
+            for (Word columns = found; columns != 0; columns &= columns - 1) {
+                const int j = std::countr_zero(columns);
+                state.betta[j] = state.Cost[i][j] - state.alfa[i];
+                if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+            }
+            freshColumns |= found;
+            known.columns |= found;
+            progress = progress || found != 0;
+        }
+        freshRows = 0;
+        for (Word columns = freshColumns; columns != 0; columns &= columns - 1) {
+            const int j = std::countr_zero(columns);
+            const Word found = basic.inColumn[j] & ~known.rows;
+            for (Word rows = found; rows != 0; rows &= rows - 1) {
+                const int i = std::countr_zero(rows);
+                state.alfa[i] = state.Cost[i][j] - state.betta[j];
+                if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+            }
+            freshRows |= found;
+            known.rows |= found;
+            progress = progress || found != 0;
+        }
+        freshColumns = 0;
+    }
+}
+
+bool AllKnown(const ProblemState& state, const Known& known) {
+    return known.rows == ((Word{1} << state.Na) - 1) << 1 && known.columns == ((Word{1} << state.Nb) - 1) << 1;
+}
+
+// The lowest number in a set of rows or columns, 0 for none.
+int First(Word set) { return set == 0 ? 0 : std::countr_zero(set); }
+
+// The free cell that joins a pending group to the known one, to become a zero basic cell. The
+// first pending row with the first known column is free, or its row would have become known;
+// without such a pair (a row 1 without a basic cell, or only columns pending) the first known
+// row with the first pending column is free, or its column would have become known.
+void CompletionCell(const ProblemState& state, const Known& known, int& i, int& j) {
+    const Word pendingRows = ~known.rows & (((Word{1} << state.Na) - 1) << 1);
+    const Word pendingColumns = ~known.columns & (((Word{1} << state.Nb) - 1) << 1);
+    i = First(pendingRows);
+    j = First(known.columns);
+    if (i == 0 || j == 0) {
+        i = First(known.rows);
+        j = First(pendingColumns);
+    }
+}
+
+// The potentials from alfa[1] = 0 over the basic cells; then, for each zero cell that
+// completes the basis, on from the row or column it makes known. The result is that of
+// starting again from alfa[1] with the zero cell among the basic cells: that start finds the
+// same potentials in the same order up to the zero cell, which was never reached, and from it
+// on only rows and columns the cell alone joins to the rest.
+template <bool WithM>
+void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completion) {
+    state.alfa[1] = 0;
+    if constexpr (WithM) state.alfaM[1] = 0;
+    Known known{Word{1} << 1, 0};
+    PropagatePotentials<WithM>(state, basic, known, known.rows, 0);
+    while (!AllKnown(state, known)) {
+        int i = 0;
+        int j = 0;
+        CompletionCell(state, known, i, j);
+        state.Plan[i][j] = 0;
+        basic.Add(i, j);
+        ++completion.count;
+        ++completion.basicCells;
+        completion.cell[completion.count] = TableCell{i, j};
+        if ((known.rows >> i & Word{1}) == 0) {
+            // A pending row joined to a known column.
+            state.alfa[i] = state.Cost[i][j] - state.betta[j];
+            if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+            known.rows |= Word{1} << i;
+            PropagatePotentials<WithM>(state, basic, known, Word{1} << i, 0);
+        } else {
+            // A pending column joined to a known row.
+            state.betta[j] = state.Cost[i][j] - state.alfa[i];
+            if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+            known.columns |= Word{1} << j;
+            PropagatePotentials<WithM>(state, basic, known, 0, Word{1} << j);
+        }
+    }
+}
+
+
+}  // namespace narrow
+
 }  // namespace
 
 BasisCompletion CompleteBasis(ProblemState& state) {
     BasisCompletion completion;
     const int na = state.Na;
     const int nb = state.Nb;
-    BasicCells basic(na, nb);
     completion.planned.Reserve(na, nb);
+    if (na <= InlineCount && nb <= InlineCount) {
+        narrow::BasicCells basic;
+        int basicCells = 0;
+        for (int i = 1; i <= na; ++i) {
+            Word row = 0;
+            for (int j = 1; j <= nb; ++j)
+                if (IsBasic(state, i, j)) {
+                    row |= Word{1} << j;
+                    basic.inColumn[j] |= Word{1} << i;
+                    ++basicCells;
+                }
+            basic.inRow[i] = row;
+            completion.planned.WordAt(i, 0) = row;
+        }
+        completion.basicCells = basicCells;
+        if (state.Prohibited) narrow::Complete<true>(state, basic, completion);
+        else narrow::Complete<false>(state, basic, completion);
+        return completion;
+    }
+    BasicCells basic(na, nb);
     int basicCells = 0;
     for (int i = 1; i <= na; ++i)
         for (int w = 0; w < basic.inRow.Words(); ++w) {
