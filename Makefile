@@ -1,26 +1,34 @@
 # make run    builds the program (Release) and starts it
 # make test   builds and runs every test, and the unit tests again under the sanitizers
 # make web    builds the browser edition: build-web/transport.html, one self-contained page
+# make install installs the program, its manual pages, the page (when built) and the documents
+#             under PREFIX (default /usr/local) and DESTDIR
+# make package builds the Debian package build/transport_VERSION_ARCH.deb
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 WEB_BUILD := build-web
 WEB_PACKAGES := cmake make emscripten
+PACKAGE_PACKAGES := cmake g++ make dpkg-dev file
 TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales $(WEB_PACKAGES) \
-  chromium chromium-driver python3-selenium poppler-utils
+  chromium chromium-driver python3-selenium poppler-utils \
+  $(PACKAGE_PACKAGES) lintian desktop-file-utils man-db \
+  libxml2-utils nodejs unzip
 
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench
 FUZZ_SECONDS ?= 60
 
-.PHONY: run build web test test-deps fuzz bench bench-web install clean
+.PHONY: run build web test test-deps fuzz bench bench-web install package clean
 
 run: build
 	./$(BUILD)/transport
 
 # The program alone needs no test libraries; make test turns the tests on in the same build.
+# The browser edition's page is installed with it once make web has built it.
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=OFF \
+	  -DTRANSPORT_INSTALL_PAGE=$(CURDIR)/$(WEB_BUILD)/transport.html >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The browser edition, compiled by Emscripten; its JavaScript optimiser needs the Node modules
@@ -31,8 +39,11 @@ web:
 	  -DTRANSPORT_TESTS=OFF >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
+# npm (for the SCORM run-time of the package's test) comes with some builds of nodejs and is
+# Debian's own package npm with Debian's.
 test-deps:
 	@scripts/need-packages.sh $(TEST_PACKAGES)
+	@command -v npm >/dev/null || scripts/need-packages.sh npm
 
 # Both suites run even when the first fails; each ends with one summary line, and make fails
 # at the end if either did. The release suite runs the browser tests (label web) on the page
@@ -71,8 +82,16 @@ bench-web: web
 	@scripts/need-packages.sh chromium chromium-driver python3-selenium
 	/usr/bin/python3 bench/web_page_load.py $(WEB_BUILD)/transport.html
 
+# Under the GNU directories of PREFIX (or prefix), inside DESTDIR when it is given.
+PREFIX ?= $(prefix)
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The .deb of what make install installs, with the browser edition's page, under /usr; its
+# dependencies found by dpkg-shlibdeps.
+package: web build
+	@scripts/need-packages.sh $(PACKAGE_PACKAGES)
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "console/shown_counts.h"
+#include "exports/export_texts.h"
 #include "files/shown_name.h"
 
 namespace transport {
@@ -13,9 +15,6 @@ namespace transport {
 namespace {
 
 constexpr int MaxExercises = 999;
-
-
-bool StartsOption(const char* text) { return text[0] == '-' && text[1] != '\0'; }
 
 // A whole number from low to high written in decimal digits only.
 std::optional<uint64_t> WholeNumber(const std::string& text, uint64_t low, uint64_t high) {
@@ -48,81 +47,112 @@ bool ParseSize(const std::string& text, int& na, int& nb) {
 
 }  // namespace
 
+bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
+
 int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal) {
     auto Fail = [&refusal](const std::string& message) {
         refusal = message + " (см. transport --help)";
         return false;
     };
-    const std::string option = argv[k];
-    auto value = [&](const char* what) -> const char* {
-        if (k + 1 >= argc) {
+    // --option=VALUE is the option with its value joined; an option without a value takes none.
+    const std::string argument = argv[k];
+    const size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+    const bool joined = equals != std::string::npos;
+    const std::string option = argument.substr(0, equals);
+    const int taken = joined ? 1 : 2;
+    auto value = [&](const char* what) -> std::optional<std::string> {
+        if (joined ? equals + 1 == argument.size() : k + 1 >= argc) {
             Fail("после " + option + " нужно " + what);
-            return nullptr;
+            return std::nullopt;
         }
-        return argv[k + 1];
+        return joined ? argument.substr(equals + 1) : std::string(argv[k + 1]);
     };
     if (option == "--save") {
-        const char* path = value("имя файла");
-        if (path == nullptr) return -1;
-        options.savePath = path;
-        return 2;
-    }
-    if (option == "--solve") {
-        options.solve = true;
-        int taken = 1;
-        while (k + taken < argc && !(StartsOption(argv[k + taken]) && argv[k + taken][1] == '-'))
-            options.solveFiles.emplace_back(argv[k + taken++]);
+        const auto path = value("имя файла");
+        if (!path) return -1;
+        options.savePath = *path;
         return taken;
     }
     if (option == "--format") {
-        const char* format = value("text или html");
-        if (format == nullptr) return -1;
-        if (std::strcmp(format, "text") != 0 && std::strcmp(format, "html") != 0)
-            return Fail("неизвестный формат " + ShownName(format) + ": нужно text или html"), -1;
-        options.format = format;
-        return 2;
+        const auto format = value("text, html, moodle или gift");
+        if (!format) return -1;
+        if (*format != "text" && *format != "html" && *format != "moodle" && *format != "gift")
+            return Fail(export_texts::UnknownFormat(ShownName(*format))), -1;
+        options.format = *format;
+        return taken;
     }
     if (option == "--generate") {
-        const char* count = value("число задач");
-        if (count == nullptr) return -1;
-        const auto n = WholeNumber(count, 1, MaxExercises);
-        if (!n) return Fail("число задач " + ShownName(count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
+        const auto count = value("число задач");
+        if (!count) return -1;
+        const auto n = WholeNumber(*count, 1, MaxExercises);
+        if (!n) return Fail("число задач " + ShownName(*count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
         options.generate = true;
         options.request.count = static_cast<int>(*n);
-        return 2;
+        return taken;
     }
     if (option == "--size") {
-        const char* size = value("размер NAxNB");
-        if (size == nullptr) return -1;
-        if (!ParseSize(size, options.request.na, options.request.nb))
-            return Fail("размер " + ShownName(size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
+        const auto size = value("размер NAxNB");
+        if (!size) return -1;
+        if (!ParseSize(*size, options.request.na, options.request.nb))
+            return Fail("размер " + ShownName(*size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
                         ", например 3x4"),
                    -1;
         options.sizeGiven = true;
-        return 2;
+        return taken;
     }
     if (option == "--kind") {
-        const char* kind = value("closed, surplus, shortage, degenerate или prohibited");
-        if (kind == nullptr) return -1;
-        const auto parsed = ExerciseKindOfName(kind);
+        const auto kind = value("closed, surplus, shortage, degenerate или prohibited");
+        if (!kind) return -1;
+        const auto parsed = ExerciseKindOfName(*kind);
         if (!parsed)
-            return Fail("вид задач " + ShownName(kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
+            return Fail("вид задач " + ShownName(*kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
         options.request.kind = *parsed;
-        return 2;
+        return taken;
     }
     if (option == "--seed") {
-        const char* seed = value("число");
-        if (seed == nullptr) return -1;
-        const auto parsed = WholeNumber(seed, 0, UINT64_MAX);
-        if (!parsed) return Fail("--seed " + ShownName(seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
+        const auto seed = value("число");
+        if (!seed) return -1;
+        const auto parsed = WholeNumber(*seed, 0, UINT64_MAX);
+        if (!parsed) return Fail("--seed " + ShownName(*seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
         options.request.seed = *parsed;
-        return 2;
+        return taken;
     }
     if (option == "--out") {
-        const char* out = value("каталог");
-        if (out == nullptr) return -1;
-        options.request.out = out;
-        return 2;
+        const auto out = value("каталог");
+        if (!out) return -1;
+        options.request.out = *out;
+        return taken;
+    }
+    // ---- The exports ----
+    if (option == "--category") {
+        const auto name = value("имя категории");
+        if (!name) return -1;
+        if (name->empty()) return Fail(export_texts::EmptyCategory()), -1;
+        options.category = *name;
+        options.categoryGiven = true;
+        return taken;
+    }
+    if (option == "--pass") {
+        const auto pass = value("проходной балл");
+        if (!pass) return -1;
+        const auto parsed = WholeNumber(*pass, 0, 100);
+        if (!parsed) return Fail(export_texts::PassValue(ShownName(*pass))), -1;
+        options.pass = static_cast<int>(*parsed);
+        options.passGiven = true;
+        return taken;
+    }
+    if (option == "--scorm") {
+        const auto out = value("имя файла пакета");
+        if (!out) return -1;
+        options.scorm = true;
+        options.scormPath = *out;
+        return taken;
+    }
+    // ---- (end of the exports) ----
+    if (joined) return 0;
+    if (option == "--solve") {
+        options.solve = true;
+        return 1;
     }
     // ---- --answers and --handout ----
     if (option == "--answers" || option == "--handout") {
@@ -130,12 +160,25 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return 1;
     }
     // ---- (end of --answers and --handout) ----
-    if (!StartsOption(argv[k])) {
-        if (!options.problemFile.empty()) return Fail("файл задачи задан дважды: " + ShownName(options.problemFile) + " и " + ShownName(option)), -1;
-        options.problemFile = option;
-        return 1;
-    }
     return 0;
+}
+
+bool TakeFileNames(const std::vector<std::string>& names, FileOptions& options, std::string& refusal) {
+    if (options.scorm) {
+        options.scormFiles.insert(options.scormFiles.end(), names.begin(), names.end());
+        return true;
+    }
+    if (options.solve) {
+        options.solveFiles.insert(options.solveFiles.end(), names.begin(), names.end());
+        return true;
+    }
+    if (names.size() > 1) {
+        refusal = "файл задачи задан дважды: " + ShownName(names[0]) + " и " + ShownName(names[1]) +
+                  " (см. transport --help)";
+        return false;
+    }
+    if (!names.empty()) options.problemFile = names[0];
+    return true;
 }
 
 bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusal) {
@@ -160,6 +203,14 @@ bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusa
     if ((o.answers || o.handout) && !o.solve) return Fail("--answers и --handout действуют только с --solve");
     if (o.answers && o.handout) return Fail("--answers и --handout не сочетаются: ответы и условия пишутся отдельно");
     // ---- (end of --answers and --handout) ----
+    // ---- The exports ----
+    const bool lms = o.format == "moodle" || o.format == "gift";
+    if (o.categoryGiven && o.format != "moodle") return Fail(export_texts::CategoryOnlyWithMoodle());
+    if (lms && (o.answers || o.handout)) return Fail(export_texts::SheetsNotExported());
+    if (o.passGiven && !o.scorm) return Fail(export_texts::PassOnlyWithScorm());
+    if (o.scorm && (o.solve || o.generate || !o.savePath.empty() || transcript)) return Fail(export_texts::ScormAlone());
+    if (o.scorm && o.scormFiles.empty()) return Fail(export_texts::NoPackageFiles());
+    // ---- (end of the exports) ----
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The options of problem files: a problem file's name (transport FILE), --save FILE,
-// --solve FILE... [--format text|html] [--answers | --handout] and --generate COUNT --size NAxNB [--kind K]
-// [--seed N] --out DIR.
+// --solve FILE... [--format text|html|moodle|gift] [--category NAME] [--answers | --handout],
+// --generate COUNT --size NAxNB [--kind K] [--seed N] --out DIR and --scorm OUT.zip [--pass N] FILE....
 #pragma once
 
 #include <cstdint>
@@ -35,12 +35,29 @@ struct FileOptions {
     bool answers = false;  // --answers: F and the optimal plan of each file only
     bool handout = false;  // --handout: the problems only
     // ---- (end of --answers and --handout) ----
+    // ---- The exports for a learning-management system ----
+    std::string category;        // --category NAME (with --format moodle)
+    bool categoryGiven = false;
+    bool scorm = false;          // --scorm OUT.zip FILE...
+    std::string scormPath;
+    std::vector<std::string> scormFiles;
+    int pass = 60;               // --pass N: the mastery score, per cent
+    bool passGiven = false;
+    // ---- (end of the exports) ----
 };
 
-// When argv[k] is one of these options (or a problem file's name), takes it with its values
-// and returns how many arguments it took; 0 when it is none of them; -1 for a wrong value,
-// with the message (UTF-8) in refusal.
+// Whether an argument is an option (-x, --xyz, or -- that ends them) rather than a file name;
+// "-" alone is a name.
+bool IsOption(const char* argument);
+
+// When argv[k] is one of these options, takes it with its value (--option VALUE or
+// --option=VALUE) and returns how many arguments it took; 0 when it is none of them; -1 for a
+// wrong or missing value, with the message (UTF-8) in refusal.
 int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal);
+
+// The file names of the command line, in their order: the files of --solve, or else the one
+// problem file; false with the message in refusal for a second problem file.
+bool TakeFileNames(const std::vector<std::string>& names, FileOptions& options, std::string& refusal);
 
 // Checks how the options go together (transcript: --transcript was given); false with the
 // message in refusal.

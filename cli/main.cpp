@@ -5,15 +5,16 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
+#include "cli/export_modes.h"
 #include "cli/interactive_files.h"
 #include "cli/messages.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 #include "console/console.h"
+#include "exports/export_texts.h"
 #include "files/new_file.h"
 #include "files/shown_name.h"
 #include "model/problem_state.h"
@@ -28,7 +29,7 @@ using namespace transport;
 // --help and --version: the text on standard output, or the reason it could not be written.
 int Answer(std::string_view text) {
     if (PrintMessage(stdout, text)) return ExitNormal;
-    Complain(stderr, std::string("ошибка записи в стандартный вывод: ") + std::strerror(errno));
+    Complain(stderr, "ошибка записи в стандартный вывод: " + SystemReason(errno));
     return ExitWriteError;
 }
 
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
     case Options::Action::Run: break;
     }
     const FileOptions& files = options.files;
+    if (files.solve && (files.format == "moodle" || files.format == "gift"))
+        return ExportFiles(files.solveFiles, files.format,
+                           files.categoryGiven ? files.category : export_texts::DefaultCategory(), options.run, stdout,
+                           stderr);
+    if (files.scorm) return MakeScormPackage(files, stdout, stderr);
     if (files.solve)
         return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr,
                           files.answers   ? SolveSheet::Answers
@@ -86,8 +92,7 @@ int main(int argc, char** argv) {
             if (transcriptFile == nullptr) fault = errno;
         }
         if (transcriptFile == nullptr) {
-            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " +
-                                 (fault == EISDIR ? std::string("это каталог") : std::strerror(fault)));
+            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " + SystemReason(fault));
             return ExitUsage;
         }
     }
@@ -116,7 +121,7 @@ int main(int argc, char** argv) {
     if (transcriptError == 0 && transcriptNew.IsOpen()) transcriptError = transcriptNew.Replace();
     if (transcriptError != 0) {
         transcriptNew.Discard();
-        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + std::strerror(transcriptError));
+        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + SystemReason(transcriptError));
         code = ExitWriteError;
     }
     if (!run.Report().empty()) PrintMessage(stdout, run.Report());

@@ -74,7 +74,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
     if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
     quiet.Failed(writeError);
     if (writeError != 0) {
-        Complain(err, std::string("не удаётся записать результат: ") + std::strerror(writeError));
+        Complain(err, "не удаётся записать результат: " + SystemReason(writeError));
         code = ExitWriteError;
     }
     return code;
@@ -115,7 +115,7 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
     if (std::fputs(report.c_str(), out) < 0 || std::fflush(out) != 0) {
         const int fault = errno != 0 ? errno : EIO;
         quiet.Failed(fault);
-        Complain(err, std::string("задачи записаны, но не удаётся записать отчёт: ") + std::strerror(fault));
+        Complain(err, "задачи записаны, но не удаётся записать отчёт: " + SystemReason(fault));
         return ExitWriteError;
     }
     return ExitNormal;

@@ -1,8 +1,10 @@
 #include "cli/options.h"
+#include "exports/export_texts.h"
 #include "files/shown_name.h"
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace transport {
 
@@ -13,7 +15,9 @@ constexpr std::string_view Help =
     "                         [--save ФАЙЛ] [ФАЙЛ]\n"
     "       transport --practice [--start МЕТОД] [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
-    "                 [--start МЕТОД] [--max]\n"
+    "                 [--start МЕТОД] [--max]\n";
+// (the exports' usage lines come here)
+constexpr std::string_view HelpMiddle =
     "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
     "       transport --help | --version\n"
     "\n"
@@ -43,10 +47,15 @@ constexpr std::string_view Help =
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
     "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
-    "  --handout        только условия задач, для раздачи.\n"
+    "  --handout        только условия задач, для раздачи.\n";
+// (the exports' options come here)
+constexpr std::string_view HelpEnd =
+
     "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
     "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
     "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
+    "Параметры и файлы пишутся в любом порядке, значения и через = (--out=КАТАЛОГ);\n"
+    "после -- идут только имена файлов: transport --solve -- -x.txt.\n"
     "\n"
     "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
     "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
@@ -85,8 +94,18 @@ Options Refuse(std::string message) {
 
 Options ParseOptions(int argc, const char* const* argv) {
     Options options;
+    std::vector<std::string> names;  // the file names, wherever they stand, in their order
+    bool optionsEnded = false;       // after --, every argument is a file name
     for (int k = 1; k < argc; ++k) {
         const std::string_view argument = argv[k];
+        if (optionsEnded || !IsOption(argv[k])) {
+            names.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (const auto path = OptionValue(TranscriptOption, argc, argv, k)) {
             if (path->empty()) return Refuse("не указано имя файла для --transcript (см. transport --help)");
             options.transcript = true;
@@ -134,6 +153,7 @@ Options ParseOptions(int argc, const char* const* argv) {
         }
         return Refuse("неизвестный параметр " + ShownName(argument) + " (см. transport --help)");
     }
+    if (std::string refusal; !TakeFileNames(names, options.files, refusal)) return Refuse(refusal);
     if (std::string refusal; !CheckFileOptions(options.files, options.transcript, refusal)) return Refuse(refusal);
     // ---- practice ----
     if (options.practice && (options.files.solve || options.files.generate))
@@ -141,6 +161,9 @@ Options ParseOptions(int argc, const char* const* argv) {
     if (options.practice && (options.run.maximum || options.run.prohibited))
         return Refuse("--practice пока не сочетается с --max и --prohibited (см. transport --help)");
     // ---- end of practice ----
+    if (options.files.scorm && (options.practice || options.run.maximum || options.run.prohibited ||
+                                options.run.start != RunOptions{}.start))
+        return Refuse(export_texts::ScormAlone() + " (см. transport --help)");
     // --- The variants of the problem ---
     options.files.request.maximum = options.run.maximum;
     if (options.run.prohibited && (options.files.solve || options.files.generate))
@@ -152,7 +175,11 @@ Options ParseOptions(int argc, const char* const* argv) {
     return options;
 }
 
-std::string_view HelpText() { return Help; }
+std::string_view HelpText() {
+    static const std::string help = std::string(Help) + export_texts::HelpUsage() + std::string(HelpMiddle) +
+                                    export_texts::HelpOptions() + std::string(HelpEnd);
+    return help;
+}
 
 std::string VersionText() { return std::string("transport ") + TRANSPORT_VERSION + "\n"; }
 

@@ -21,8 +21,9 @@ struct Options {
     std::string refusal;         // for Refuse: the message (UTF-8, without the program's name)
 };
 
-// Reads the options in order; --help and --version answer at once, the first wrong option
-// (or options that do not go together) refuses the whole line.
+// Reads the options in order, the file names standing anywhere among them as getopt permutes
+// them, and after -- only file names; --help and --version answer at once, the first wrong
+// option (or options that do not go together) refuses the whole line.
 Options ParseOptions(int argc, const char* const* argv);
 
 // UTF-8 texts for standard output.

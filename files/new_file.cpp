@@ -81,15 +81,18 @@ private:
 
 // Removes what an abandoned hidden folder holds (files only) and the folder. A file of it that
 // was already linked into the folder around it (a set being put into place file by file) is
-// taken out of that folder too: the set goes back to not being there at all.
+// taken out of that folder too: the set goes back to not being there at all. When the folder
+// holds LinkedMark, every file was linked in and the set stays: only the folder goes.
 void RemoveFolder(int parentFd, const char* name, int folderFd) {
+    struct stat mark {};
+    const bool linked = ::fstatat(folderFd, LinkedMark, &mark, AT_SYMLINK_NOFOLLOW) == 0;
     DIR* folder = ::fdopendir(::dup(folderFd));
     if (folder != nullptr) {
         while (const dirent* entry = ::readdir(folder)) {
             const std::string_view child = entry->d_name;
             if (child == "." || child == "..") continue;
             struct stat inside {}, outside {};
-            if (::fstatat(folderFd, entry->d_name, &inside, AT_SYMLINK_NOFOLLOW) == 0 &&
+            if (!linked && ::fstatat(folderFd, entry->d_name, &inside, AT_SYMLINK_NOFOLLOW) == 0 &&
                 ::fstatat(parentFd, entry->d_name, &outside, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(inside.st_mode) &&
                 inside.st_dev == outside.st_dev && inside.st_ino == outside.st_ino)
                 ::unlinkat(parentFd, entry->d_name, 0);

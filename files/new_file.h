@@ -61,6 +61,10 @@ private:
     int error_ = 0;
 };
 
+// The mark a hidden folder of a set gets once every file of it is linked into the folder around
+// it: from then on the set is whole there, and removing the hidden folder leaves it.
+inline constexpr char LinkedMark[] = ".linked";
+
 // Removes the hidden files and folders that writers beside name (in folderFd) left when they
 // were killed: those named .NAME.transport-* that no living writer holds locked.
 void RemoveAbandoned(int folderFd, std::string_view name);

@@ -62,7 +62,11 @@ class Staging {
 public:
     ~Staging() {
         if (fd_ < 0) return;
+        // Once every file is linked in, the mark says so, and it goes only after them: a kill
+        // in between leaves a hidden folder whose files are the set's, never a reason to take
+        // the set out again.
         for (const std::string& name : written_) ::unlinkat(fd_, name.c_str(), 0);
+        ::unlinkat(fd_, LinkedMark, 0);
         ::unlinkat(parentFd_, name_.c_str(), AT_REMOVEDIR);
         ::close(fd_);
     }
@@ -104,6 +108,8 @@ public:
             return fault;
         }
         ::fsync(parentFd_);
+        const int mark = ::openat(fd_, LinkedMark, O_CREAT | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (mark >= 0) ::close(mark);
         return 0;
     }
     int PutAt(const std::string& base) {
@@ -133,9 +139,15 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
     bool inside = false;  // the folder is there with other files: the set is staged inside it
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISDIR(info.st_mode)) return {Kind::Refused, shown + " не каталог"};
+        // What a killed run left inside goes first, the files it had linked in with it, so that
+        // they are not taken for a set already there.
+        if (const int folderFd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+            RemoveAbandoned(folderFd, InsideName);
+            ::close(folderFd);
+        }
         int fault = 0;
         const std::vector<std::string> there = Entries(target, fault);
-        if (fault != 0) return {Kind::Refused, "не удаётся прочесть каталог " + shown + ": " + std::strerror(fault)};
+        if (fault != 0) return {Kind::Refused, "не удаётся прочесть каталог " + shown + ": " + SystemReason(fault)};
         for (const auto& [name, text] : files)
             for (const std::string& other : there)
                 if (other == name)
@@ -148,13 +160,13 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
             ::free(real);
         }
     } else if (errno != ENOENT) {
-        return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(errno)};
+        return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(errno)};
     }
     const size_t slash = target.rfind('/');
     const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     const int parentFd = ::open((inside ? target : parent).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0) return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(errno)};
+    if (parentFd < 0) return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(errno)};
     const std::string staged = inside ? std::string(InsideName) : base;
     RemoveAbandoned(parentFd, staged);
     NewFolderResult result;
@@ -164,24 +176,24 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
         HeldEndings held;
         Staging staging;
         if (const int fault = staging.Make(parentFd, staged)) {
-            result = {Kind::Refused, "не удаётся создать каталог " + shown + ": " + std::strerror(fault)};
+            result = {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(fault)};
         } else {
             for (const auto& [name, text] : files) {
                 if (const int fault = staging.Write(name, text)) {
                     result = {Kind::WriteFailed, "не удаётся записать файл " + ShownName(target + "/" + name) + ": " +
-                                                     std::strerror(fault) + "; задачи не записаны"};
+                                                     SystemReason(fault) + "; задачи не записаны"};
                     break;
                 }
             }
             if (result.kind == Kind::Written && inside) {
                 if (const int fault = staging.LinkInto())
                     result = {fault == EEXIST ? Kind::Refused : Kind::WriteFailed,
-                              "не удаётся записать задачи в каталог " + shown + ": " + std::strerror(fault) +
+                              "не удаётся записать задачи в каталог " + shown + ": " + SystemReason(fault) +
                                   "; задачи не записаны"};
             } else if (result.kind == Kind::Written) {
                 if (const int fault = staging.PutAt(base))
                     result = {fault == ENOTEMPTY || fault == EEXIST ? Kind::Refused : Kind::WriteFailed,
-                              "не удаётся создать каталог " + shown + ": " + std::strerror(fault) + "; задачи не записаны"};
+                              "не удаётся создать каталог " + shown + ": " + SystemReason(fault) + "; задачи не записаны"};
             }
         }
     }

@@ -14,6 +14,8 @@
 #include "console/shown_counts.h"
 #include "console/utf8.h"
 #include "files/shown_name.h"
+#include "solver/balance.h"
+#include "table/texts.h"
 
 namespace transport {
 
@@ -32,6 +34,23 @@ std::string Hex(uint32_t value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
     return text;
+}
+
+// A lead byte of some well-formed character: 0xC2..0xF4 (0xC0, 0xC1 and 0xF5..0xF7 announce a
+// length, but what they begin is never UTF-8).
+bool BeginsCharacter(uint8_t b) { return b >= 0xC2 && b <= 0xF4; }
+
+// A character a message names by its code point alone, never as itself: one that acts on the
+// terminal or the layout of the line (see MovesOrHidesText), one that shows nothing at all (a
+// format character, a zero-width sign, a variation selector, a filler) and a combining mark,
+// which would join the quotation mark before it. A blank that shows as a space stays as it is.
+bool NamedByCodePoint(char32_t code) {
+    const auto in = [code](char32_t low, char32_t high) { return code >= low && code <= high; };
+    return MovesOrHidesText(code) || code == 0xAD || code == 0x34F || code == 0x61C || code == 0x115F ||
+           code == 0x1160 || code == 0x17B4 || code == 0x17B5 || in(0x180B, 0x180F) || in(0x200B, 0x200F) ||
+           in(0x2060, 0x206F) || code == 0x3164 || in(0xFE00, 0xFE0F) || code == 0xFEFF || code == 0xFFA0 ||
+           in(0xFFF0, 0xFFFB) || in(0x1D173, 0x1D17A) || in(0xE0000, 0xE0FFF) || in(0x300, 0x36F) ||
+           in(0x483, 0x489) || in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) || in(0x20D0, 0x20FF) || in(0xFE20, 0xFE2F);
 }
 
 // A character takes one column: its first byte moves on, the bytes that follow it in its
@@ -94,11 +113,13 @@ bool ProblemParser::Fail(long line, long column, const std::string& what) {
 bool ProblemParser::FailCharacter() {
     const Utf8Character character = DecodeUtf8(wide_);
     if (!character.valid || character.length != wide_.size()) {
-        if (wide_.size() == 1)
+        // A lone byte that begins no character; a lead byte cut short is a sequence like any other.
+        if (wide_.size() == 1 && !BeginsCharacter(static_cast<uint8_t>(wide_[0])))
             return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
         std::string bytes;
         for (char c : wide_) bytes += (bytes.empty() ? "0x" : " 0x") + Hex(static_cast<uint8_t>(c), 2);
-        return Fail(line_, wideColumn_, "неверная последовательность UTF-8 (байты " + bytes + "): " + Expected());
+        return Fail(line_, wideColumn_, std::string("неверная последовательность UTF-8 (") +
+                                            (wide_.size() == 1 ? "байт " : "байты ") + bytes + "): " + Expected());
     }
     const uint32_t code = character.code;
     if (code == 0x2212)  // the minus sign of typesetting
@@ -108,6 +129,7 @@ bool ProblemParser::FailCharacter() {
         wide_.clear();
         return StartWord(shown, wideColumn_);
     }
+    if (NamedByCodePoint(code)) return Fail(line_, wideColumn_, "символ U+" + Hex(code, 4) + ": " + Expected());
     const bool cyrillic = code >= 0x400 && code <= 0x4FF;
     return Fail(line_, wideColumn_,
                 std::string(cyrillic ? "буква «" : "символ «") + wide_ + "» (U+" + Hex(code, 4) + "): " + Expected());
@@ -188,24 +210,12 @@ bool ProblemParser::EndWord() {
     return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
 }
 
-// Once the last cost of a row or a column is read: a supplier or a consumer whose every route
-// is prohibited is refused at that cost.
+// Once the last cost of a row or a column is read: a supplier or a consumer that the M just read
+// leaves stranded (see StrandedAt) is refused at that cost, as the typed entry refuses it.
 bool ProblemParser::CheckRoutes(int i, int j) {
-    if (j == problem_.Nb) {
-        bool route = false;
-        for (int k = 1; k <= problem_.Nb; ++k) route = route || problem_.prohibited[i][k] == 0;
-        if (!route)
-            return Fail(wordLine_, wordColumn_,
-                        "у поставщика A" + std::to_string(i) + " все маршруты запрещены (M): ему некуда везти");
-    }
-    if (i == problem_.Na) {
-        bool route = false;
-        for (int k = 1; k <= problem_.Na; ++k) route = route || problem_.prohibited[k][j] == 0;
-        if (!route)
-            return Fail(wordLine_, wordColumn_,
-                        "у потребителя B" + std::to_string(j) + " все маршруты запрещены (M): ему не от кого получить");
-    }
-    return true;
+    const Stranded stranded = StrandedAt(problem_.Na, problem_.Nb, problem_.A, problem_.B, problem_.prohibited, i, j);
+    if (stranded.letter == 0) return true;
+    return Fail(wordLine_, wordColumn_, texts::StrandedText(stranded.letter, stranded.index));
 }
 
 // --- end of the variants ---
@@ -357,7 +367,7 @@ std::optional<TypedProblem> ParseProblemText(const std::string& name, std::strin
 std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = ShownName(path) + ": не удаётся открыть: " + std::strerror(errno);
+        error = ShownName(path) + ": не удаётся открыть: " + SystemReason(errno);
         return std::nullopt;
     }
     struct stat info {};
@@ -383,7 +393,7 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
             if (!head) break;
         }
         if (fault != 0) {
-            error = ShownName(path) + ": ошибка чтения: " + std::strerror(fault);
+            error = ShownName(path) + ": ошибка чтения: " + SystemReason(fault);
             ::close(fd);
             return std::nullopt;
         }

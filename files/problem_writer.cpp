@@ -59,8 +59,7 @@ bool ProblemSaver::Prepare(const std::string& path, std::string& error) {
     special_ = IsSpecialFile(path);
     const int fault = special_ ? 0 : file_.Open(path);
     if (fault != 0) {
-        error = "не удаётся создать файл " + ShownName(path) + ": " +
-                (fault == EISDIR ? std::string("это каталог") : std::strerror(fault));
+        error = "не удаётся создать файл " + ShownName(path) + ": " + SystemReason(fault);
         return false;
     }
     prepared_ = true;
@@ -84,7 +83,7 @@ bool ProblemSaver::Commit(const TypedProblem& problem, std::string& error) {
     }
     prepared_ = false;
     if (fault != 0) {
-        error = "не удаётся записать файл " + ShownName(path_) + ": " + std::strerror(fault);
+        error = "не удаётся записать файл " + ShownName(path_) + ": " + SystemReason(fault);
         return false;
     }
     return true;

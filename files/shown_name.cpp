@@ -1,16 +1,20 @@
 #include "files/shown_name.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "console/utf8.h"
 
 namespace transport {
 
-namespace {
-
-// A character that a terminal or a text layout acts on rather than shows.
-bool Hidden(char32_t code) {
+bool MovesOrHidesText(char32_t code) {
     return code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
            code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
+
+namespace {
+
+bool Hidden(char32_t code) { return MovesOrHidesText(code); }
 
 void AppendOctal(std::string& out, unsigned char byte) {
     out += '\\';
@@ -57,6 +61,25 @@ std::string ShownName(std::string_view name) {
         }
     }
     return out + "'";
+}
+
+std::string SystemReason(int fault) {
+    switch (fault) {
+    case ENOENT: return "нет такого файла или каталога";
+    case EACCES: return "доступ запрещён";
+    case EPERM: return "операция не разрешена";
+    case EISDIR: return "это каталог";
+    case ENOTDIR: return "не является каталогом";
+    case ENOSPC: return "на устройстве не осталось места";
+    case EDQUOT: return "превышена дисковая квота";
+    case EFBIG: return "файл слишком велик";
+    case EROFS: return "файловая система только для чтения";
+    case EEXIST: return "файл уже существует";
+    case ENAMETOOLONG: return "слишком длинное имя файла";
+    case EMLINK: return "слишком много ссылок";
+    case ELOOP: return "слишком много уровней символьных ссылок";
+    default: return std::strerror(fault);
+    }
 }
 
 }  // namespace transport

@@ -13,4 +13,15 @@ namespace transport {
 
 std::string ShownName(std::string_view name);
 
+// Whether a character is one that a terminal or a text layout acts on rather than shows (a
+// control, a line or paragraph separator, a bidirectional control): ShownName escapes it, and a
+// message names it by its code point only.
+bool MovesOrHidesText(char32_t code);
+
+// The reason of a failed system call (an errno value) as a message shows it after its colon: in
+// the messages' Russian for the faults a user meets with files (no such file, permission denied,
+// a folder, a full disk, a file too large, a read-only file system, a name that exists or is too
+// long, too many links), the C library's own text for the rest.
+std::string SystemReason(int fault);
+
 }  // namespace transport

@@ -101,20 +101,7 @@ int32_t SmallRandom::Between(int32_t low, int32_t high) {
 }
 
 int FirstPlanBasicCells(const TypedProblem& problem) {
-    ProblemState state;
-    state.Na = static_cast<uint8_t>(problem.Na);
-    state.Nb = static_cast<uint8_t>(problem.Nb);
-    for (int i = 1; i <= problem.Na; ++i) state.A[i] = problem.A[i];
-    for (int j = 1; j <= problem.Nb; ++j) state.B[j] = problem.B[j];
-    for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j) state.Cost[i][j] = problem.Cost[i][j];
-    state.Maximum = problem.maximum;
-    state.Prohibited = problem.HasProhibited();
-    for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j)
-            state.CostM[i][j] = problem.prohibited[i][j] != 0 ? (problem.maximum ? -1 : 1) : 0;
-    state.SumA = static_cast<int32_t>(Sum(state.A, state.Na));
-    state.SumB = static_cast<int32_t>(Sum(state.B, state.Nb));
+    ProblemState state = StateOf(problem);
     // An open problem's first plan is built with its fictitious row or column.
     ApplyBalance(state, BalanceOf(state));
     BuildInitialPlan(state);

@@ -81,7 +81,14 @@ std::array<bool, ScreenColumns + 1> PauseCells(const ScreenCells& cells, int row
     return pause;
 }
 
-void AppendRun(std::string& out, uint8_t attribute, bool pause, const std::string& text) {
+void AppendRun(std::string& out, uint8_t attribute, bool pause, const std::string& text, ScreenStyle style) {
+    if (style == ScreenStyle::Inline) {
+        const int background = (attribute >> 4) & 0x07;
+        out += std::string("<span style=\"color:") + Palette[attribute & 0x0F] +
+               (background != 0 ? std::string(";background:") + Palette[background] : std::string()) + "\">" +
+               HtmlEscape(text) + "</span>";
+        return;
+    }
     out += "<span class=\"f" + std::to_string(attribute & 0x0F) + " b" + std::to_string((attribute >> 4) & 0x07) +
            (pause ? " pause" : "") + "\">" + HtmlEscape(text) + "</span>";
 }
@@ -106,8 +113,12 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-std::string HtmlScreen(const ScreenCells& cells) {
-    std::string out = "<pre class=\"console\">";
+std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style) {
+    std::string out = style == ScreenStyle::Inline
+                          ? "<pre style=\"display:inline-block;margin:0;padding:.4em .6em;background:#000000;"
+                            "color:#aaaaaa;font-family:'DejaVu Sans Mono','Liberation Mono','Courier New',monospace;"
+                            "font-size:13px;line-height:1.17;white-space:pre\">"
+                          : "<pre class=\"console\">";
     for (int row = 1; row <= ScreenRows; ++row) {
         const auto pause = PauseCells(cells, row);
         std::string run;
@@ -119,14 +130,14 @@ std::string HtmlScreen(const ScreenCells& cells) {
             const bool same = pause[static_cast<size_t>(column)] == paused &&
                               (cell.attr == attribute || (cell.ch == ' ' && ((cell.attr ^ attribute) & 0x70) == 0));
             if (!same) {
-                AppendRun(out, attribute, paused, run);
+                AppendRun(out, attribute, paused, run, style);
                 run.clear();
                 attribute = cell.attr;
                 paused = pause[static_cast<size_t>(column)];
             }
             AppendUtf8(run, Cp866ToUnicode(cell.ch));
         }
-        AppendRun(out, attribute, paused, run);
+        AppendRun(out, attribute, paused, run, style);
         if (row < ScreenRows) out += "\n";
     }
     return out + "</pre>";

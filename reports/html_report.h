@@ -15,8 +15,12 @@ std::string HtmlPageStart();
 std::string HtmlSolvedFile(const SolvedFile& file);
 std::string HtmlPageEnd();
 
+// How a screen's colours are given: by the classes of the page's style sheet, or in a style
+// attribute on every run, for a fragment that has no style sheet (a question bank's feedback).
+enum class ScreenStyle { Classes, Inline };
+
 // One screen as a <pre> of 25 lines of 80 characters, each run of one attribute a <span>.
-std::string HtmlScreen(const ScreenCells& cells);
+std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style = ScreenStyle::Classes);
 
 // Text with &, <, > and " escaped.
 std::string HtmlEscape(std::string_view text);

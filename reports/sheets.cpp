@@ -1,7 +1,9 @@
 #include "reports/sheets.h"
 
+#include <optional>
 #include <vector>
 
+#include "files/shown_name.h"
 #include "reports/html_report.h"
 
 namespace transport {
@@ -143,20 +145,29 @@ std::string Objective(const SolvedFile& file) { return "F = " + std::to_string(f
 
 }  // namespace
 
-std::string VariantLabel(const std::string& name) {
+namespace {
+
+// The number of a file named by one (05.txt is 5), or none.
+std::optional<unsigned long> VariantNumber(const std::string& name) {
     const size_t slash = name.find_last_of('/');
     std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
     const size_t dot = base.find('.');
     if (dot != std::string::npos) base.resize(dot);
-    if (base.empty() || base.size() > 9 || base.find_first_not_of("0123456789") != std::string::npos) return name;
-    return "Вариант " + std::to_string(std::stoul(base));
+    if (base.empty() || base.size() > 9 || base.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoul(base);
+}
+
+}  // namespace
+
+std::string VariantLabel(const std::string& name) {
+    const auto number = VariantNumber(name);
+    return number ? "Вариант " + std::to_string(*number) : ShownName(name);
 }
 
 std::string AnswerText(const SolvedFile& file) {
-    const std::string label = VariantLabel(file.name);
     std::string text = FileHeadingText(file.name);
     if (file.run.code != ExitNormal) return text + Unfinished(file) + "\n";
-    text += (label != file.name ? label + ": " : "") + Objective(file) + "\n";
+    text += (VariantNumber(file.name) ? VariantLabel(file.name) + ": " : "") + Objective(file) + "\n";
     return text + TableText(PlanTable(file));
 }
 
@@ -165,9 +176,8 @@ std::string HandoutText(const std::string& name, const TypedProblem& problem) {
 }
 
 std::string HtmlAnswer(const SolvedFile& file) {
-    const std::string label = VariantLabel(file.name);
-    std::string out = "<div class=\"card\">\n<h2>" + HtmlEscape(label) + "</h2>\n";
-    if (label != file.name) out += "<p class=\"file\">" + HtmlEscape(file.name) + "</p>\n";
+    std::string out = "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(file.name)) + "</h2>\n";
+    if (VariantNumber(file.name)) out += "<p class=\"file\">" + HtmlEscape(ShownName(file.name)) + "</p>\n";
     if (file.run.code != ExitNormal) return out + "<p>" + HtmlEscape(Unfinished(file)) + "</p>\n</div>\n";
     return out + "<p class=\"objective\">" + HtmlEscape(Objective(file)) + "</p>\n" +
            TableHtml(PlanTable(file), "plan") + "</div>\n";

@@ -14,7 +14,8 @@ namespace transport {
 // What --solve writes for each file.
 enum class SolveSheet { Solutions, Answers, Handout };
 
-// "Вариант 5" for a file named 05.txt (any folder, any extension), otherwise the name itself.
+// "Вариант 5" for a file named 05.txt (any folder, any extension), otherwise the name itself
+// as it is shown safely (ShownName).
 std::string VariantLabel(const std::string& name);
 
 // The answer of one file: its label and name, F and the plan; for a run that did not reach the

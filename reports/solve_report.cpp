@@ -7,8 +7,11 @@ namespace transport {
 
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
-    SolvedFile file{name, problem, SolveProblem(problem, options, keepScreens), {}};
-    if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(problem, file.run.state);
+    // --max asks for the maximum as the file's word max does: the run and its report alike.
+    TypedProblem asked = problem;
+    asked.maximum = problem.maximum || options.maximum;
+    SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}};
+    if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(asked, file.run.state);
     file.summary.start = options.start;
     return file;
 }

@@ -34,4 +34,20 @@ inline Balance BalanceOf(const Problem& problem) {
 // its costs of 0.
 void ApplyBalance(Problem& problem, const Balance& balance);
 
+// A supplier or a consumer that prohibited routes leave with nowhere to go: a supplier with a
+// positive stock whose every route is prohibited and which no fictitious consumer that balancing
+// adds can take (there is none, or it needs less than the stock: SumA - SumB < A[i]); a consumer
+// with a positive need the same way (SumB - SumA < B[j]). No admissible plan can serve it, so
+// such a problem is refused as it is entered, typed or read, at the M that takes the last route.
+struct Stranded {
+    char letter = 0;  // 'A' a supplier, 'B' a consumer; 0 none
+    int index = 0;    // its number
+};
+
+// Asked once the cost of route (i, j) is known (M where prohibited[i][j] is not 0), the costs
+// before it in row order too and every stock and need: supplier i when (i, j) is its last route,
+// else consumer j when (i, j) is the last route of its column, if it is stranded.
+Stranded StrandedAt(int na, int nb, const Vector<int32_t>& a, const Vector<int32_t>& b, const Matrix<int32_t>& prohibited,
+                    int i, int j);
+
 }  // namespace transport

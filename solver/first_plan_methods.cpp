@@ -11,7 +11,9 @@ namespace {
 // The stock and the need not yet allocated, and the steps made so far. Every rule looks at the
 // cells through their keys: the cost itself (with its multiple of M), negated on the maximum,
 // so that the smallest key is always the cell a rule prefers: the cheapest cell, or the most
-// profitable one; and a prohibited route (M, or -M on the maximum) comes after every other.
+// profitable one. A prohibited route's key is M, a cost above every number, in every comparison
+// and difference the rules make: it comes after every other cell, Vogel's penalty against it
+// is M - c, and Russell's u and v are M where it is the largest.
 struct Allocator {
     const ProblemState& state;
     Vector<int32_t> stock;
@@ -27,15 +29,9 @@ struct Allocator {
                 key[i][j] = state.Maximum ? -CostValue(state, i, j) : CostValue(state, i, j);
     }
 
-    // While ordinary routes are left, a prohibited one is not in play (every method but the
-    // north-west corner, which looks at no cost); once none is, the prohibited ones are.
-    bool ordinaryOnly = false;
-
     bool RowInPlay(int i) const { return stock[i] > 0; }
     bool ColumnInPlay(int j) const { return need[j] > 0; }
-    bool CellInPlay(int i, int j) const {
-        return RowInPlay(i) && ColumnInPlay(j) && !(ordinaryOnly && IsProhibited(state, i, j));
-    }
+    bool CellInPlay(int i, int j) const { return RowInPlay(i) && ColumnInPlay(j); }
 
     // The smaller remainder goes to cell (i, j); a zero quantity is no allocation.
     void Allocate(int i, int j) {
@@ -97,16 +93,15 @@ int CheapestInLine(const Allocator& a, Line line) {
     return best;
 }
 
-// The second cheapest cell's cost less the cheapest one's, over the cells still in play; the
-// only cell's cost when one is left. On the maximum: the largest profit less the second
-// largest, and the only cell's profit.
+// The second cheapest cell's cost less the cheapest one's, over the cells still in play; on the
+// maximum the largest profit less the second largest. While two rows and two columns are in
+// play, every line in play has two cells in play.
 MNumber Penalty(const Allocator& a, Line line) {
     const int cheapest = CheapestInLine(a, line);
     int second = 0;
     for (int k = 1; k <= LineLength(a, line); ++k)
         if (k != cheapest && InPlayAt(a, line, k) && (second == 0 || CostAt(a, line, k) < CostAt(a, line, second)))
             second = k;
-    if (second == 0) return a.state.Maximum ? -CostAt(a, line, cheapest) : CostAt(a, line, cheapest);
     return CostAt(a, line, second) - CostAt(a, line, cheapest);
 }
 
@@ -118,7 +113,7 @@ void FillLine(Allocator& a, Line line) {
 void Vogel(Allocator& a) {
     for (;;) {
         // A line counts while it has a cell in play: in a balanced problem, while its
-        // remainder is above 0, unless only prohibited routes are left to it.
+        // remainder is above 0.
         int rows = 0, columns = 0, lastRow = 0, lastColumn = 0;
         for (int i = 1; i <= a.state.Na; ++i)
             if (CheapestInLine(a, Line{true, i}) != 0) {
@@ -176,18 +171,21 @@ void Russell(Allocator& a) {
         Vector<MNumber> v(a.state.Nb);
         Vector<bool> uSet(a.state.Na);
         Vector<bool> vSet(a.state.Nb);
-        for (int i = 1; i <= a.state.Na; ++i)
+        for (int i = 1; i <= a.state.Na; ++i) {
+            if (!a.RowInPlay(i)) continue;
             for (int j = 1; j <= a.state.Nb; ++j) {
-                if (!a.CellInPlay(i, j)) continue;
+                if (!a.ColumnInPlay(j)) continue;
                 if (!uSet[i] || a.key[i][j] > u[i]) u[i] = a.key[i][j], uSet[i] = true;
                 if (!vSet[j] || a.key[i][j] > v[j]) v[j] = a.key[i][j], vSet[j] = true;
             }
+        }
         int bestRow = 0;
         int bestColumn = 0;
         MNumber best;
-        for (int i = 1; i <= a.state.Na; ++i)
+        for (int i = 1; i <= a.state.Na; ++i) {
+            if (!a.RowInPlay(i)) continue;
             for (int j = 1; j <= a.state.Nb; ++j) {
-                if (!a.CellInPlay(i, j)) continue;
+                if (!a.ColumnInPlay(j)) continue;
                 const MNumber delta = a.key[i][j] - u[i] - v[j];
                 if (bestRow == 0 || delta < best) {
                     bestRow = i;
@@ -195,6 +193,7 @@ void Russell(Allocator& a) {
                     best = delta;
                 }
             }
+        }
         if (bestRow == 0) return;
         a.Allocate(bestRow, bestColumn);
     }
@@ -213,18 +212,12 @@ FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod m
         return steps;
     }
     Allocator allocator(state);
-    // With prohibited routes the method first fills the ordinary routes, then, where a
-    // remainder is left, the prohibited ones by the same rule.
-    for (const bool ordinaryOnly : {true, false}) {
-        if (ordinaryOnly && !state.Prohibited) continue;
-        allocator.ordinaryOnly = ordinaryOnly;
-        switch (method) {
-        case FirstPlanMethod::Northwest: allocator.ordinaryOnly = false; NorthwestCorner(allocator); break;
-        case FirstPlanMethod::LeastCost: LeastCost(allocator); break;
-        case FirstPlanMethod::Vogel: Vogel(allocator); break;
-        case FirstPlanMethod::Russell: Russell(allocator); break;
-        case FirstPlanMethod::Rows: break;
-        }
+    switch (method) {
+    case FirstPlanMethod::Northwest: NorthwestCorner(allocator); break;
+    case FirstPlanMethod::LeastCost: LeastCost(allocator); break;
+    case FirstPlanMethod::Vogel: Vogel(allocator); break;
+    case FirstPlanMethod::Russell: Russell(allocator); break;
+    case FirstPlanMethod::Rows: break;
     }
     return allocator.steps;
 }

@@ -8,10 +8,9 @@
 // - least cost: of the cells whose row has stock left and whose column has need left, the
 //   cheapest (ties: the lowest row, then the lowest column) gets the smaller remainder.
 // - Vogel: the penalty of a row or column still in play is the difference of its two cheapest
-//   cells still in play (its only cell's cost when one remains); the largest penalty wins (ties:
-//   rows before columns, then the lowest index), and its cheapest cell (ties: the lowest index)
-//   gets the smaller remainder. Once a single row or column is left, its cells are filled
-//   cheapest first (ties: the lowest index).
+//   cells still in play; the largest penalty wins (ties: rows before columns, then the lowest
+//   index), and its cheapest cell (ties: the lowest index) gets the smaller remainder. Once a
+//   single row or column is left, its cells are filled cheapest first (ties: the lowest index).
 // - Russell: u of a row still in play is its largest cost among its cells still in play, v of a
 //   column the same; the cell still in play with the most negative cost - u - v (ties: the
 //   first in row order) gets the smaller remainder.
@@ -32,9 +31,22 @@
 // and least-cost rules take the most profitable cells first, Vogel's penalty is the largest
 // profit less the second largest, Russell's u and v are the smallest profits and the most
 // positive profit - u - v wins; ties as above. The north-west corner is the same.
-// With prohibited routes every rule but the north-west corner fills the ordinary routes first
-// and turns to the prohibited ones (by the same rule) only for the remainders they leave; the
-// rows rule puts each row's prohibited routes after its ordinary ones.
+// A prohibited route is a cost M above every number (on the maximum a profit -M below every
+// profit), compared exactly in M wherever a rule compares costs, with the same tie rules: the
+// rows rule serves each row's prohibited routes after its ordinary ones, least cost takes one
+// only when no ordinary cell is left in play, Vogel's penalty of a line whose second cheapest
+// cell is M is M - c, and Russell's u and v are M where M is the largest cost, the estimates
+// c - u - v compared by their multiples of M first. The north-west corner looks at no cost.
+//
+// Worked by hand (Russell, M), stocks 90, 10, 80, 40, needs 10, 30, 20, 160, costs
+//   M 8 13 18 / 4 M 8 1 / 7 14 9 6 / 13 6 3 5:
+//   1. u = M, M, 14, 13; v = M, M, 13, 18: (2,1) 4 - M - M = -2M+4 is the least (before
+//      (1,2) at -2M+8); it gets 10, A2 and B1 used up together.
+//   2. u = 18, 14, 6; v = 14, 13, 18: (3,4) 6 - 14 - 18 = -26, it gets 80 (A3 used up).
+//   3. u = 18, 6; v = 8, 13, 18: (4,4) 5 - 6 - 18 = -19, it gets 40 (A4 used up).
+//   4. Row 1 alone: (1,2), (1,3), (1,4) tie at -18 and take 30, 20 and 40 in row order.
+//   F1 = 10*4 + 80*6 + 40*5 + 30*8 + 20*13 + 40*18 = 40 + 480 + 200 + 240 + 260 + 720 = 1940;
+//   no prohibited route ships, where filling the ordinary routes first would ship 10 on (1,1).
 //
 // A row or column is in play while its remainder is above 0: a used-up stock and a used-up need
 // leave together when one allocation uses up both, and a stock or need of 0 is never in play.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "solver/balance.h"
 #include "table/cells.h"
 #include "table/geometry.h"
 #include "table/texts.h"
@@ -53,14 +54,23 @@ void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
 
 namespace {
 
-// prohibited is null for a field of digits only.
-void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited) {
+// prohibited is null for a field of digits only; refusal, when given, may refuse Enter on M.
+void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited, const MRefusal* refusal = nullptr) {
     const TypingScope typing(console);
     std::string text;
     int16_t count = 0;
+    bool refused = false;  // the refusal stands on row 1 in place of the prompt
     console.SetTextColour(EchoColour);
     for (;;) {
         const uint8_t key = console.ReadKeyCode();
+        if (refused) {
+            // The next key brings the prompt back with the M, then counts as usual.
+            refused = false;
+            refusal->prompt();
+            console.SetTextColour(EchoColour);
+            console.WriteChar('M');
+            console.IoCheck();
+        }
         if (prohibited != nullptr && *prohibited && IsDigit(key)) {
             RefreshWarning(console, count, limit);  // no digit after M
             continue;
@@ -94,7 +104,17 @@ void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited
             console.IoCheck();
         }
         RefreshWarning(console, count, limit);
-        if (key == KeyEnter && count <= limit - 1) break;
+        if (key == KeyEnter && count <= limit - 1) {
+            const std::string why = refusal != nullptr && *prohibited ? refusal->message() : std::string();
+            if (why.empty()) break;
+            // Refused: the message on row 1 until the next key, the M still in the field.
+            console.MoveCursor(TitleColumn, StatusRow);
+            console.ClearLineEnd();
+            console.SetTextColour(WarningColour);
+            console.WriteText(why);
+            console.IoCheck();
+            refused = true;
+        }
     }
     value = prohibited != nullptr && *prohibited ? 0 : DecimalValue(text);
 }
@@ -103,9 +123,9 @@ void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited
 
 void ReadNumberField(Console& console, int32_t& value, uint8_t limit) { ReadField(console, value, limit, nullptr); }
 
-void ReadCostField(Console& console, int32_t& value, bool& prohibited) {
+void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRefusal* refusal) {
     prohibited = false;
-    ReadField(console, value, CostLimit, &prohibited);
+    ReadField(console, value, CostLimit, &prohibited, refusal);
 }
 
 void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char letter) {
@@ -131,21 +151,47 @@ void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char lette
     }
 }
 
+namespace {
+
+// "Ai - Bj" behind the prompt, the cursor after it.
+void ShowRoutePrompt(Console& console, int i, int j) {
+    console.SetTextColour(PromptColour);
+    console.MoveCursor(RoutePromptColumn, StatusRow);
+    console.ClearLineEnd();
+    console.WriteChar('A');
+    console.WriteInteger(i);
+    console.WriteText(" - B");
+    console.WriteInteger(j);
+    console.WriteText("  ");
+    console.IoCheck();
+}
+
+}  // namespace
+
 void EnterCosts(ProblemState& state, Console& console) {
     for (int i = 1; i <= state.Na; ++i) {
         for (int j = 1; j <= state.Nb; ++j) {
-            console.SetTextColour(PromptColour);
-            console.MoveCursor(RoutePromptColumn, StatusRow);
-            console.ClearLineEnd();
-            console.WriteChar('A');
-            console.WriteInteger(i);
-            console.WriteText(" - B");
-            console.WriteInteger(j);
-            console.WriteText("  ");
-            console.IoCheck();
+            ShowRoutePrompt(console, i, j);
             if (state.Prohibited) {
+                // An M that leaves a supplier or a consumer without a route is refused, as the
+                // file reader refuses it (StrandedAt).
+                const MRefusal refusal{
+                    [&state, i, j] {
+                        Matrix<int32_t> prohibited = state.CostM;
+                        prohibited[i][j] = 1;
+                        const Stranded s = StrandedAt(state.Na, state.Nb, state.A, state.B, prohibited, i, j);
+                        return s.letter == 0 ? std::string() : Cp866(texts::StrandedText(s.letter, s.index));
+                    },
+                    [&console, i, j] {
+                        console.SetTextColour(PromptColour);
+                        console.MoveCursor(TitleColumn, StatusRow);
+                        console.ClearLineEnd();
+                        console.WriteText(texts::EnterCosts());
+                        console.IoCheck();
+                        ShowRoutePrompt(console, i, j);
+                    }};
                 bool prohibited = false;
-                ReadCostField(console, state.Cost[i][j], prohibited);
+                ReadCostField(console, state.Cost[i][j], prohibited, &refusal);
                 state.CostM[i][j] = prohibited ? (state.Maximum ? -1 : 1) : 0;
                 ShowCellCost(console, state, i, j);
                 continue;

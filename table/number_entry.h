@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "console/console.h"
 #include "model/problem_state.h"
@@ -14,10 +16,19 @@ namespace transport {
 // (60, 1) while Enter would be refused.
 void ReadNumberField(Console& console, int32_t& value, uint8_t limit);
 
+// Enter on an M refused: message gives the refusal in code page 866 ("" when the M is taken),
+// prompt draws row 1 again as it stood before the field (the cursor where the field starts).
+struct MRefusal {
+    std::function<std::string()> message;
+    std::function<void()> prompt;
+};
+
 // The same for a cost of a run with prohibited routes: in the empty field the letter M (Latin or
 // Cyrillic, either case) is taken as M, echoed "M"; Backspace takes it back, digits after it do
-// not count. prohibited tells whether the cost is M (value is then 0).
-void ReadCostField(Console& console, int32_t& value, bool& prohibited);
+// not count. prohibited tells whether the cost is M (value is then 0). With refusal, Enter on an M
+// it refuses writes its message over row 1 and the field goes on; the next key puts the prompt
+// and the M back before it counts.
+void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRefusal* refusal = nullptr);
 
 // Enters elements 1..count of v ('A' for the stocks, 'B' for the needs), each shown
 // right-aligned in the table right after its entry.

@@ -36,6 +36,13 @@ inline const std::string& Optimal() { static const std::string t = Cp866("Реш
 inline const std::string& NoCycle() { static const std::string t = Cp866("Цикл не найден"); return t; }
 inline const std::string& NoAdmissiblePlan() { static const std::string t = Cp866("Нет допустимого плана"); return t; }
 
+// An M that leaves a supplier ('A') or a consumer ('B') without a route (see StrandedAt), in
+// UTF-8: the file reader's message as it is, the cost field's in code page 866 (Cp866).
+inline std::string StrandedText(char letter, int index) {
+    return letter == 'A' ? "у поставщика A" + std::to_string(index) + " все маршруты запрещены (M): ему некуда везти"
+                         : "у потребителя B" + std::to_string(index) + " все маршруты запрещены (M): ему не от кого получить";
+}
+
 // A plan with more basic cells than Na + Nb - 1.
 inline constexpr const char* TooManyBasicCells = "k > n+m-1";
 

@@ -5,6 +5,9 @@
 #include "console/scripted_keys.h"
 #include "golden.h"
 #include "run/run_program.h"
+#include "table/geometry.h"
+#include <string>
+#include <vector>
 
 namespace transport {
 namespace {
@@ -27,6 +30,71 @@ TEST(Entry, TheWorkedExampleLandsInItsCells) {
     EXPECT_EQ(state.B[3], 10);
     EXPECT_EQ(state.Cost[2][3], 1);
     EXPECT_EQ(testing::CompareWithGolden({ScreenRecord(console)}, "entry_2x3"), "");
+}
+
+// Row 1 of the console, and the colour of a cell of it.
+std::string FirstRow(const Console& console) { return ScreenText(console).substr(0, ScreenText(console).find('\n')); }
+int ColourAt(const Console& console, int column) { return console.Cells()[static_cast<size_t>(Console::Index(column, 1))].attr & 0x0F; }
+
+// With prohibited routes, Enter on an M that leaves a supplier (a consumer) of a closed problem
+// without a route is refused: the file reader's message in red on row 1 until the next key, which
+// puts the prompt and the M back; Backspace takes the M, and another cost goes on as usual.
+TEST(Entry, AnMThatLeavesASupplierOrAConsumerNoRouteIsRefused) {
+    struct Seen {
+        std::string row;
+        int colour = 0, column = 0;
+    };
+    // Closed, 10 10 / 15 5; then the costs, the waits before each key counted from 15.
+    const std::string typed = "2\r2\r10\r10\r15\r5\r"
+                              "M\r"                     // 15: A1 - B1 M, taken
+                              "M\r" "7\r" "\b" "3\r"    // 17: A1 - B2 M refused, a digit, refused again, 3
+                              "M\r" "\b" "4\r"          // 24: A2 - B1 M refused (B1), 4
+                              "M\r";                    // 29: A2 - B2 M, taken
+    std::vector<Seen> seen;
+    ProblemState state;
+    ScriptedKeys keys;
+    keys.Type(typed);
+    keys.OnWait([&](const Console& console, size_t) {
+        seen.push_back({FirstRow(console), ColourAt(console, 1), console.CursorColumn()});
+    });
+    Console console(keys);
+    const int code = RunUntilExit([&] {
+        StartRun(state, console);
+        state.Prohibited = true;
+        AskCounts(state, console);
+        EnterProblem(state, console);
+    });
+    EXPECT_EQ(code, ExitNormal);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    ASSERT_EQ(seen.size(), typed.size());
+    const auto prompt = [](int i, int j) {
+        return "Введите стоимость перевозки A" + std::to_string(i) + " - B" + std::to_string(j);
+    };
+    const std::string supplier = "у поставщика A1 все маршруты запрещены (M): ему некуда везти";
+    const std::string consumer = "у потребителя B1 все маршруты запрещены (M): ему не от кого получить";
+    EXPECT_EQ(seen[18].row, prompt(1, 2) + "  M");
+    EXPECT_EQ(seen[19].row, supplier);
+    EXPECT_EQ(seen[19].colour, WarningColour);
+    EXPECT_EQ(seen[19].column, 61);
+    EXPECT_EQ(seen[20].row, prompt(1, 2) + "  M");  // the digit after M does not count
+    EXPECT_EQ(seen[20].colour, PromptColour);
+    EXPECT_EQ(seen[20].column, 39);
+    EXPECT_EQ(seen[21].row, supplier);
+    EXPECT_EQ(seen[22].row, prompt(1, 2));
+    EXPECT_EQ(seen[22].column, 38);
+    EXPECT_EQ(seen[25].row, prompt(2, 1) + "  M");
+    EXPECT_EQ(seen[26].row, consumer);
+    EXPECT_EQ(seen[26].colour, WarningColour);
+    EXPECT_EQ(seen[26].column, 69);
+    EXPECT_EQ(seen[27].row, prompt(2, 1));
+    EXPECT_EQ(seen[30].row, prompt(2, 2) + "  M");
+    EXPECT_EQ(FirstRow(console), "Таблица N1");
+    EXPECT_EQ(state.CostM[1][1], 1);
+    EXPECT_EQ(state.CostM[1][2], 0);
+    EXPECT_EQ(state.Cost[1][2], 3);
+    EXPECT_EQ(state.CostM[2][1], 0);
+    EXPECT_EQ(state.Cost[2][1], 4);
+    EXPECT_EQ(state.CostM[2][2], 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,82 @@ TEST(SavedVariants, TheWordMaxAndTheMCostsAreSaved) {
     EXPECT_NE(text.find("1 M\nM 1\n"), std::string::npos) << text;
 }
 
+bool SameProblem(const TypedProblem& a, const TypedProblem& b) {
+    if (a.Na != b.Na || a.Nb != b.Nb || a.maximum != b.maximum) return false;
+    for (int i = 1; i <= a.Na; ++i)
+        if (a.A[i] != b.A[i]) return false;
+    for (int j = 1; j <= a.Nb; ++j)
+        if (a.B[j] != b.B[j]) return false;
+    for (int i = 1; i <= a.Na; ++i)
+        for (int j = 1; j <= a.Nb; ++j)
+            if (a.Cost[i][j] != b.Cost[i][j] || (a.prohibited[i][j] != 0) != (b.prohibited[i][j] != 0)) return false;
+    return true;
+}
+
+// One rule for the typed entry and the reader: over generated problems with M costs (whole rows
+// and columns of them among them, zero stocks and needs, open and closed) and on the maximum, the
+// typed entry takes the problem exactly when the reader takes its file; and every file --save
+// writes of a typed problem reads back as that problem.
+TEST_F(SavedRun, TheTypedEntryAndTheReaderTakeTheSameProblemsAndASaveReadsBack) {
+    std::mt19937 random(2525);
+    const auto draw = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::string path = (dir_ / "saved.txt").string();
+    int taken = 0, refused = 0;
+    for (int n = 0; n < 600; ++n) {
+        TypedProblem p;
+        p.Na = draw(2, 5);
+        p.Nb = draw(2, 5);
+        p.maximum = draw(0, 1) == 1;
+        const bool large = draw(0, 5) == 0;
+        for (int i = 1; i <= p.Na; ++i) p.A[i] = draw(0, 3) == 0 ? 0 : large ? draw(1, MaxQuantity) : draw(1, 30);
+        for (int j = 1; j <= p.Nb; ++j) p.B[j] = draw(0, 3) == 0 ? 0 : large ? draw(1, MaxQuantity) : draw(1, 30);
+        const int mShare = draw(1, 3);  // a third of the routes, half of them, two thirds
+        for (int i = 1; i <= p.Na; ++i)
+            for (int j = 1; j <= p.Nb; ++j) {
+                p.prohibited[i][j] = draw(1, 6) <= 2 * mShare - 1 ? 1 : 0;
+                p.Cost[i][j] = p.prohibited[i][j] != 0 ? 0 : large ? draw(0, MaxCost) : draw(0, 9);
+            }
+        std::string typed = std::to_string(p.Na) + "\r" + std::to_string(p.Nb) + "\r";
+        for (int i = 1; i <= p.Na; ++i) typed += std::to_string(p.A[i]) + "\r";
+        for (int j = 1; j <= p.Nb; ++j) typed += std::to_string(p.B[j]) + "\r";
+        for (int i = 1; i <= p.Na; ++i)
+            for (int j = 1; j <= p.Nb; ++j) typed += p.prohibited[i][j] != 0 ? (draw(0, 1) ? std::string("M") : Cp866("м")) + "\r"
+                                                                           : std::to_string(p.Cost[i][j]) + "\r";
+        std::string error;
+        const std::string where = ProblemFileText(p);
+        const bool readable = ParseProblemText("p.txt", where, error).has_value();
+        ProblemSaver saver;
+        ASSERT_TRUE(saver.Prepare(path, error)) << error;
+        bool entered = false;
+        RunOptions options;
+        options.maximum = p.maximum;
+        options.prohibited = true;
+        options.entered = [&](const ProblemState& state) {
+            entered = true;
+            EXPECT_TRUE(saver.Commit(TypedProblemOf(state), error)) << error;
+        };
+        ScriptedKeys keys;
+        keys.Type(typed);
+        ProblemState state;
+        Console console(keys);
+        RunToExit(state, console, nullptr, options);
+        ASSERT_EQ(entered, readable) << where << error;
+        if (!entered) {
+            ++refused;
+            EXPECT_NE(ScreenText(console).find("все маршруты запрещены (M)"), std::string::npos) << where;
+            continue;
+        }
+        ++taken;
+        const auto saved = ReadProblemFile(path, error);
+        ASSERT_TRUE(saved) << where << error;
+        EXPECT_TRUE(SameProblem(*saved, p)) << where;
+        std::filesystem::remove(path);
+    }
+    std::printf("%d problems taken, %d refused\n", taken, refused);
+    EXPECT_GT(taken, 300);
+    EXPECT_GT(refused, 120);
+}
+
 // --solve: the screens of the in-memory run are the typed run's, in the transcript's text
 // form; then the summary.
 TEST(SolveReport, TheScreensAreTheTypedRunsThenTheSummary) {
@@ -327,6 +404,32 @@ TEST_F(SolveFilesTest, AWrongFileIsReportedAndTheOthersSolved) {
     std::FILE* none = std::tmpfile();
     EXPECT_EQ(SolveFiles({good}, false, {}, none, stderr), ExitNormal);
     std::fclose(none);
+}
+
+// A file that cannot be read (65) and one without an admissible plan (4): the code is that of
+// the first of them in the order of the files, whichever it is, and both are reported.
+TEST_F(SolveFilesTest, TheFirstFailureGivesTheExitCode) {
+    const std::string bad = (dir_ / "bad.txt").string();
+    const std::string noPlan = (dir_ / "noplan.txt").string();
+    const std::string good = (dir_ / "good.txt").string();
+    std::ofstream(bad) << "2 2 1 2 3 -4";
+    std::ofstream(noPlan) << "2 2 10 10 15 5 1 M M 1";
+    std::ofstream(good) << Cases[0].file;
+    const std::vector<std::pair<std::vector<std::string>, int>> orders = {
+        {{bad, noPlan}, ExitDataError}, {{noPlan, bad}, ExitNoAdmissiblePlan}, {{good, noPlan, bad}, ExitNoAdmissiblePlan},
+        {{good, bad, noPlan}, ExitDataError}};
+    for (const auto& [files, code] : orders) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(SolveFiles(files, false, {}, out, err), code) << files.size();
+        std::rewind(err);
+        std::string said;
+        for (int c; (c = std::fgetc(err)) != EOF;) said.push_back(static_cast<char>(c));
+        EXPECT_NE(said.find(bad + ":1:11:"), std::string::npos) << said;
+        EXPECT_NE(said.find(noPlan + ": нет допустимого плана"), std::string::npos) << said;
+        std::fclose(out);
+        std::fclose(err);
+    }
 }
 
 }  // namespace

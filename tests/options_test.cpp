@@ -47,6 +47,76 @@ TEST(ParsesOptions, TheMethodAndTheFilesReachTheirRecords) {
     EXPECT_EQ(options.files.format, "html");
 }
 
+// Options and file names in any order, as getopt permutes them, and -- that ends the options:
+// where each file name lands, or why the line is refused.
+struct NamesCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char* problemFile;
+    std::vector<std::string> solveFiles;
+    const char* refusal;  // the message, nullptr for none
+};
+
+class TakesFileNames : public testing::TestWithParam<NamesCase> {};
+
+TEST_P(TakesFileNames, WhereverTheyStand) {
+    const NamesCase& c = GetParam();
+    std::vector<const char*> argv{"transport"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const Options options = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(options.refusal, c.refusal != nullptr ? c.refusal : "");
+    EXPECT_EQ(options.action, c.refusal != nullptr ? Options::Action::Refuse : Options::Action::Run);
+    if (c.refusal != nullptr) return;
+    EXPECT_EQ(options.files.problemFile, c.problemFile);
+    EXPECT_EQ(options.files.solveFiles, c.solveFiles);
+    EXPECT_EQ(options.files.solve, !c.solveFiles.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TakesFileNames,
+    testing::Values(
+        NamesCase{"solve_then_an_option", {"--solve", "--max", "p.txt"}, "", {"p.txt"}, nullptr},
+        NamesCase{"solve_then_a_value", {"--solve", "--start", "vogel", "p.txt"}, "", {"p.txt"}, nullptr},
+        NamesCase{"files_around_the_options", {"a.txt", "--solve", "b.txt", "--format", "html", "c.txt", "--answers"},
+                  "", {"a.txt", "b.txt", "c.txt"}, nullptr},
+        NamesCase{"file_before_solve", {"p.txt", "--solve"}, "", {"p.txt"}, nullptr},
+        NamesCase{"problem_file_among_options", {"--max", "p.txt", "--start=rows"}, "p.txt", {}, nullptr},
+        NamesCase{"dash_dash_ends_the_options", {"--solve", "--", "-x.txt", "--help", "--"}, "",
+                  {"-x.txt", "--help", "--"}, nullptr},
+        NamesCase{"dash_dash_before_a_problem_file", {"--", "--max"}, "--max", {}, nullptr},
+        NamesCase{"a_lone_dash_is_a_name", {"-"}, "-", {}, nullptr},
+        NamesCase{"a_value_may_start_with_a_dash", {"--save", "-s.txt", "p.txt"}, "p.txt", {}, nullptr},
+        NamesCase{"dash_name_without_dash_dash", {"--solve", "-x.txt"}, "", {},
+                  "неизвестный параметр -x.txt (см. transport --help)"},
+        NamesCase{"two_problem_files_apart", {"a.txt", "--max", "b.txt"}, "", {},
+                  "файл задачи задан дважды: a.txt и b.txt (см. transport --help)"},
+        NamesCase{"a_name_with_generate", {"a.txt", "--generate", "2", "--size", "2x2", "--out", "d"}, "", {},
+                  "лишний параметр a.txt (см. transport --help)"},
+        NamesCase{"joined_values", {"--generate=2", "--size=2x3", "--kind=surplus", "--seed=5", "--out=d"}, "", {},
+                  nullptr},
+        NamesCase{"joined_empty_value", {"--save=", "p.txt"}, "", {},
+                  "после --save нужно имя файла (см. transport --help)"},
+        NamesCase{"joined_wrong_value", {"p.txt", "--solve", "--format=pdf"}, "", {},
+                  "неизвестный формат pdf: нужно text, html, moodle или gift (см. transport --help)"},
+        NamesCase{"a_flag_takes_no_value", {"--solve=p.txt"}, "", {},
+                  "неизвестный параметр --solve=p.txt (см. transport --help)"}),
+    [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
+
+TEST(ParsesOptions, JoinedValuesReachTheirRecords) {
+    const char* argv[] = {"transport", "--generate=12", "--size=3x4", "--kind=degenerate", "--seed=7", "--out=set", "--max"};
+    const Options options = ParseOptions(7, argv);
+    ASSERT_EQ(options.action, Options::Action::Run) << options.refusal;
+    EXPECT_EQ(options.files.request.count, 12);
+    EXPECT_EQ(options.files.request.na, 3);
+    EXPECT_EQ(options.files.request.nb, 4);
+    EXPECT_EQ(options.files.request.kind, ExerciseKind::Degenerate);
+    EXPECT_EQ(options.files.request.seed, 7u);
+    EXPECT_EQ(options.files.request.out, "set");
+    EXPECT_TRUE(options.files.request.maximum);
+    const char* save[] = {"transport", "--save=a=b.txt", "p.txt"};
+    EXPECT_EQ(ParseOptions(3, save).files.savePath, "a=b.txt");
+}
+
 using A = Options::Action;
 constexpr const char* Missing = "не указано имя файла для --transcript (см. transport --help)";
 
@@ -69,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"prefix_is_not_the_option", {"--transcripts=x"}, A::Refuse, nullptr,
                    "неизвестный параметр --transcripts=x (см. transport --help)"},
         OptionCase{"help_after_a_transcript", {"--transcript", "f", "--help"}, A::Help, "f", nullptr},
+        OptionCase{"help_after_two_files", {"a.txt", "b.txt", "--help"}, A::Help, nullptr, nullptr},
+        OptionCase{"help_after_dash_dash_is_a_name", {"--", "--help"}, A::Run, nullptr, nullptr},
         OptionCase{"start_joined", {"--start=vogel"}, A::Run, nullptr, nullptr},
         OptionCase{"start_apart_with_transcript", {"--start", "northwest", "--transcript", "t"}, A::Run, "t", nullptr},
         OptionCase{"start_without_method", {"--start"}, A::Refuse, nullptr,

@@ -11,11 +11,15 @@
 #include "console/shown_counts.h"
 #include "console/cp866.h"
 #include "console/scripted_keys.h"
+#include "files/problem_file.h"
 #include "model/typed_problem.h"
+#include "practice/practice_check.h"
 #include "practice/practice_run.h"
 #include "practice/practice_score.h"
+#include "reports/solve_run.h"
 #include "run/run_program.h"
 #include "session/preset_keys.h"
+#include "solver/first_plan_methods.h"
 #include "table/geometry.h"
 
 namespace transport {
@@ -459,6 +463,29 @@ TEST(Practice, ADegeneratePlanGetsItsZeroCellsFromTheProgram) {
     const PracticeRun practice = RunPracticeOf(Degenerate, FirstPlanMethod::Rows, own);
     EXPECT_TRUE(Noted(practice, "План вырожден: 0 в "));
     EXPECT_TRUE(Noted(practice, "дополняет базис до 5 клеток"));
+}
+
+// The first plan's reasons and hints are the method's own allocations, M a cost above every
+// number: Russell on A1 M 8 13 18 / A2 4 M 8 1 / ... ships first on A2-B1, never on A1-B1
+// (worked in solver/first_plan_methods.h), and before its sixth step A1 and B4 keep 40 each
+// (90 - 30 - 20 and 160 - 80 - 40).
+TEST(PracticeFirstPlan, ReasonsAndHintsFollowTheRuleWithProhibitedRoutes) {
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", "4 4 90 10 80 40 10 30 20 160 M 8 13 18 4 M 8 1 7 14 9 6 13 6 3 5", error);
+    ASSERT_TRUE(problem.has_value()) << error;
+    std::optional<ProblemState> balanced;
+    RunOptions options;
+    options.step = [&balanced](const StepReport& report) {
+        if (report.step == RunStep::Balanced) balanced = report.state;
+    };
+    SolveProblem(*problem, options, false);
+    ASSERT_TRUE(balanced.has_value());
+    const FirstPlanMethod russell = FirstPlanMethod::Russell;
+    const FirstPlanSteps steps = FirstPlanAllocations(*balanced, russell);
+    EXPECT_EQ(FirstPlanReason(*balanced, steps, russell, 2, 1), "A2-B1 — перевозка 1 метода: меньший из остатков A2 и B1");
+    EXPECT_EQ(FirstPlanReason(*balanced, steps, russell, 1, 1), "в A1-B1 метод ничего не ставит (аппроксимация Рассела)");
+    EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 1), "метод не ставит сюда ничего: Enter");
+    EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 4), "перед перевозкой 6 остаток A1 = 40, B4 = 40");
 }
 
 }  // namespace

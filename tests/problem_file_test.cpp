@@ -108,7 +108,8 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
         {"\xEF\xBB\xBF" "2\x01", "p.txt:1:2: файл не текстовый (байт 0x01)"},
         {"2 2 1 2 3 4 x\n\x1B", "p.txt:2:1: файл не текстовый (байт 0x1B)"},
         {"2 2 \x89PNG", "p.txt:1:5: файл не текстовый (байт 0x89)"},
-        {"2 2 \xD0", "p.txt:1:5: файл не текстовый (байт 0xD0)"},
+        {"2 2 \xC0\n", "p.txt:1:5: файл не текстовый (байт 0xC0)"},
+        {"2 2 \xF5", "p.txt:1:5: файл не текстовый (байт 0xF5)"},
     };
     for (const Bad& c : cases) {
         std::string error;
@@ -152,10 +153,27 @@ TEST(ProblemFile, TheWordMaxAndProhibitedRoutes) {
         {"2 2 1 1 1 1\nM 1\n\xD0\x9C 2", "p.txt:3:1: у потребителя B1 все маршруты запрещены (M): ему не от кого получить"},
         {"2 2 1 1 1 1 1 2 3 4 M",
          "p.txt:1:21: буква «M»: после последнего числа (стоимость A2 - B2) допустимы только пробелы и комментарии"},
+        // more stock than the fictitious consumer takes, more need than the fictitious supplier gives
+        {"2 2 32 20 10 11 M M 1 2", "p.txt:1:19: у поставщика A1 все маршруты запрещены (M): ему некуда везти"},
+        {"2 2 10 10 5 30 1 M 2 M", "p.txt:1:22: у потребителя B2 все маршруты запрещены (M): ему не от кого получить"},
     };
     for (const Bad& c : cases) {
         EXPECT_FALSE(ParseProblemText("p.txt", c.text, error)) << c.text;
         EXPECT_EQ(error, c.message) << c.text;
+    }
+}
+
+// A supplier (a consumer) without a route that is not prohibited is refused only where it has
+// something to ship (to receive) and no fictitious consumer (supplier) that balancing adds can
+// take it: each of these has an admissible plan, or nothing on the stranded row or column.
+TEST(ProblemFile, ARowOfMIsTakenWhereTheBalanceServesIt) {
+    for (const char* text : {"2 2 30 20 10 10 M M 1 2",    // the fictitious consumer takes A1's 30
+                             "2 2 20 0 10 10 1 2 M M",     // A2 has nothing to ship
+                             "2 2 10 10 20 0 1 M 2 M",     // B2 needs nothing
+                             "2 2 10 10 20 30 1 M 2 M",    // the fictitious supplier gives B2 its 30
+                             "max 3 2 5 0 5 5 5 1 M M M M 2"}) {  // A2, stock 0
+        std::string error;
+        EXPECT_TRUE(ParseProblemText("p.txt", text, error)) << text << ": " << error;
     }
 }
 
@@ -259,7 +277,7 @@ TEST_F(ProblemFiles, FilesThatCannotBeProblems) {
     std::string error;
     const std::string missing = (dir_ / "missing.txt").string();
     EXPECT_FALSE(ReadProblemFile(missing, error));
-    EXPECT_EQ(error, missing + ": не удаётся открыть: No such file or directory");
+    EXPECT_EQ(error, missing + ": не удаётся открыть: нет такого файла или каталога");
     EXPECT_FALSE(ReadProblemFile(dir_.string(), error));
     EXPECT_EQ(error, dir_.string() + ": это каталог, а не файл задачи");
     const std::string empty = Write("empty.txt", "");
@@ -328,7 +346,7 @@ TEST_F(ProblemFiles, ASaveThatCannotBeCreatedIsKnownAtPrepare) {
     ProblemSaver saver;
     const std::string inMissing = (dir_ / "no" / "such.txt").string();
     EXPECT_FALSE(saver.Prepare(inMissing, error));
-    EXPECT_EQ(error, "не удаётся создать файл " + inMissing + ": No such file or directory");
+    EXPECT_EQ(error, "не удаётся создать файл " + inMissing + ": нет такого файла или каталога");
     EXPECT_FALSE(saver.Prepare(dir_.string(), error));
     EXPECT_EQ(error, "не удаётся создать файл " + dir_.string() + ": это каталог");
     EXPECT_EQ(Entries(), 0u);

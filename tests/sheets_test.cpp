@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "cli/modes.h"
+#include "console/utf8.h"
 #include "files/problem_file.h"
+#include "files/shown_name.h"
 #include "generator/exercise_generator.h"
 #include "reports/html_report.h"
 
@@ -118,6 +120,34 @@ TEST(Sheets, AVariantIsNamedByTheNumberOfItsFile) {
              {"variants/05.txt", "Вариант 5"}, {"12", "Вариант 12"}, {"a/b/010.problem", "Вариант 10"},
              {"p.txt", "p.txt"}, {"v/5a.txt", "v/5a.txt"}, {".txt", ".txt"}, {"1234567890.txt", "1234567890.txt"}})
         EXPECT_EQ(VariantLabel(name), label) << name;
+}
+
+// A name that would set the terminal's title, write the clipboard, forge a line or break the
+// page's UTF-8 comes out as ShownName shows it in every form of the sheets, text and HTML.
+TEST(Sheets, EveryFormShowsANameSafely) {
+    const TypedProblem problem = Parsed("2 2 1 1 1 1 1 2 3 4");
+    for (const std::string& name : {std::string("x\x1B]0;PWNED\a.txt"), std::string("x\x1B]52;c;cHduZWQ=\a.txt"),
+                                   std::string("a\n=== b ==="), std::string("bad\xFF.txt"),
+                                   std::string("rtl\xE2\x80\xAEtxt"), std::string("d\x1B[2J/05.txt")}) {
+        const SolvedFile file = SolveFile(name, problem, {}, false);
+        const std::string shown = ShownName(name);
+        for (const std::string& out : {AnswerText(file), HtmlAnswer(file), HandoutText(name, problem), HtmlHandout(name, problem)}) {
+            EXPECT_TRUE(IsValidUtf8(out)) << shown;
+            for (std::string_view rest = out; !rest.empty();) {
+                const Utf8Character c = DecodeUtf8(rest);
+                EXPECT_FALSE(c.code != '\n' && MovesOrHidesText(c.code)) << shown << ": U+" << std::hex << uint32_t{c.code};
+                rest.remove_prefix(c.length);
+            }
+            // No line of its own but the ones the sheet makes.
+            EXPECT_EQ(out.find("\n=== b"), std::string::npos) << shown;
+        }
+        const bool numbered = name.ends_with("05.txt");
+        EXPECT_EQ(HandoutText(name, problem).substr(0, HandoutText(name, problem).find('\n')),
+                  numbered ? "Вариант 5" : shown);
+        EXPECT_NE(HtmlHandout(name, problem).find("<h2>" + HtmlEscape(numbered ? "Вариант 5" : shown) + "</h2>"), std::string::npos);
+        EXPECT_NE(HtmlAnswer(file).find(HtmlEscape(shown)), std::string::npos) << shown;
+        EXPECT_EQ(AnswerText(file).substr(0, AnswerText(file).find('\n') + 1), FileHeadingText(name));
+    }
 }
 
 // --solve --handout writes the problems of the files; a wrong file is still reported.

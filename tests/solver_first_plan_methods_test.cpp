@@ -2,11 +2,14 @@
 // degenerate plans completed by ShowPlan, and whole runs with the method chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "console/cp866.h"
+#include "files/problem_file.h"
+#include "reports/solve_run.h"
 #include "run/method_steps.h"
 #include "run/run_program.h"
 #include "solver/first_plan_method.h"
@@ -277,21 +280,28 @@ const TieCase TieCases[] = {
     // The north-west corner looks at no cost: the prohibited (1,1) is filled as any other.
     {"NorthwestTakesAProhibitedRoute", FirstPlanMethod::Northwest, {5, 5}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
      {{1, 1, 5}, {2, 2, 5}}},
-    // The ordinary routes first: (1,2) 5, (2,1) 2; the 3 left to A1 and B1 only on (1,1).
+    // M is a cost above every number: (1,2) at 1 gets 5, (2,1) at 2 gets 2 (A2 used up); the 3
+    // left to A1 and B1 go to (1,1) at M.
     {"LeastCostProhibitedRouteLast", FirstPlanMethod::LeastCost, {8, 2}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
      {{1, 2, 5}, {2, 1, 2}, {1, 1, 3}}},
     {"RowsProhibitedRouteLastInItsRow", FirstPlanMethod::Rows, {8, 2}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
      {{1, 1, 3}, {1, 2, 5}, {2, 1, 2}}},
-    // (1,1) of cost M would have M - M - M = -M, the least of all; left out while ordinary
-    // routes are in play: u = 1, 3, v = 2, 3, all three at -3, (1,2) first.
-    {"RussellLeavesOutAProhibitedRoute", FirstPlanMethod::Russell, {5, 5}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
+    // u = M, 3, v = M, 3: (1,1) M - M - M = -M, (1,2) 1 - M - 3 = -M-2, (2,1) 2 - 3 - M = -M-1,
+    // (2,2) -3: (1,2) is the least (not (1,1), which a cost below M would make the least).
+    {"RussellComparesInM", FirstPlanMethod::Russell, {5, 5}, {5, 5}, {{ProhibitedCost, 1}, {2, 3}},
      {{1, 2, 5}, {2, 1, 5}}},
-    // Column 1 would have the penalty M - 2; without (1,1): rows 3, 3, columns 2, 5, 1: column
-    // 2, (1,2) gets 5; rows 4 (its only cell), 3: row 1, (1,3) gets 5; row 2 alone.
-    {"VogelLeavesOutAProhibitedRoute", FirstPlanMethod::Vogel, {10, 10}, {5, 5, 10},
-     {{ProhibitedCost, 1, 4}, {2, 6, 5}}, {{1, 2, 5}, {1, 3, 5}, {2, 1, 5}, {2, 3, 5}}},
-    // On the maximum a prohibited route is -M, the least profitable: the ordinary ones first,
-    // (2,2) 3 gets 2 (A2 used up), (1,2) 1 the 3 left to B2; A1's 5 only on (1,1).
+    // Penalties rows 3, 3, columns M - 2, 5, 1: column 1, (2,1) gets 5 first. Then rows 3, 1,
+    // columns 5, 1: column 2, (1,2) gets 5. Column 3 is left alone: (1,3) at 4, then (2,3).
+    // (With (1,1) left out, column 1's penalty would be the 2 of its only cell; column 2 would win.)
+    {"VogelPenaltyMLessACost", FirstPlanMethod::Vogel, {10, 10}, {5, 5, 10},
+     {{ProhibitedCost, 1, 4}, {2, 6, 5}}, {{2, 1, 5}, {1, 2, 5}, {1, 3, 5}, {2, 3, 5}}},
+    // On the maximum u and v are the smallest profits: u = -M, 2, v = -M, 1. Profit - u - v:
+    // (1,1) -M + M + M = M, (1,2) 1 + M - 1 = M, (2,1) 2 - 2 + M = M, (2,2) 0: three tie at M and
+    // the first in row order, the prohibited (1,1), gets 5; (2,2) the rest. The rule as written.
+    {"RussellOnTheMaximumTieAtMTakesTheFirstInRowOrder", FirstPlanMethod::Russell, {5, 5}, {5, 5},
+     {{ProhibitedCost, 1}, {2, 3}}, {{1, 1, 5}, {2, 2, 5}}, true},
+    // On the maximum a prohibited route is -M, below every profit: (2,2) 3 gets 2 (A2 used up),
+    // (1,2) 1 the 3 left to B2; A1's 5 only on (1,1).
     {"LeastCostOnTheMaximumProhibitedRouteLast", FirstPlanMethod::LeastCost, {8, 2}, {5, 5},
      {{ProhibitedCost, 1}, {2, 3}}, {{2, 2, 2}, {1, 2, 3}, {1, 1, 5}}, true},
 };
@@ -313,6 +323,79 @@ TEST_P(TieRules, DecideTheAllocations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TieRules, ::testing::ValuesIn(TieCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Problems with prohibited routes worked by hand, M a cost above every number, and the first
+// table of the whole run: its plan, and F1 as the table shows it.
+struct ProhibitedCase {
+    const char* name;
+    FirstPlanMethod method;
+    const char* file;  // the problem file
+    Steps steps;       // worked by hand
+    const char* f1;
+};
+
+void PrintTo(const ProhibitedCase& c, std::ostream* os) { *os << c.name; }
+
+const ProhibitedCase ProhibitedCases[] = {
+    // Russell, worked step by step in solver/first_plan_methods.h: (2,1) at -2M+4 gets 10 (A2 and
+    // B1 used up), (3,4) at -26 gets 80, (4,4) at -19 gets 40, then row 1 alone, its three cells
+    // tied at -18, in row order. F1 = 40 + 480 + 200 + 240 + 260 + 720 = 1940, no prohibited route
+    // used (filling the ordinary routes first gave (1,1) 10 and 10M+1730).
+    {"RussellTheCostsLargestIsM", FirstPlanMethod::Russell,
+     "4 4 90 10 80 40 10 30 20 160 M 8 13 18 4 M 8 1 7 14 9 6 13 6 3 5",
+     {{2, 1, 10}, {3, 4, 80}, {4, 4, 40}, {1, 2, 30}, {1, 3, 20}, {1, 4, 40}}, "F1=1940"},
+    // Vogel, stocks 40, 30, 30, needs 40, 40, 20, costs 2 7 9 / 3 8 6 / 3 M M:
+    // 1. Penalties rows 5, 3, M - 3, columns 1, 1, 3: row 3, its only ordinary cell (3,1) gets
+    //    30 (A3 used up, B1 needs 10).
+    // 2. Rows 5, 3, columns 1, 1, 3: row 1, (1,1) at 2 gets 10 (B1 covered, A1 keeps 30).
+    // 3. Rows 2, 2, columns 1, 3: column 3, (2,3) at 6 gets 20 (B3 covered, A2 keeps 10).
+    // 4. Column 2 alone, cheapest first: (1,2) at 7 gets 30, (2,2) at 8 the last 10.
+    // F1 = 30*3 + 10*2 + 20*6 + 30*7 + 10*8 = 90 + 20 + 120 + 210 + 80 = 520. (Row 3's penalty
+    // taken as the 3 of its only ordinary cell, row 1 would go first, (1,1) take 40, and A3's 30
+    // be left to its prohibited routes: 30M+280.)
+    {"VogelPenaltyOfTheOnlyOrdinaryRoute", FirstPlanMethod::Vogel, "3 3 40 30 30 40 40 20 2 7 9 3 8 6 3 M M",
+     {{3, 1, 30}, {1, 1, 10}, {2, 3, 20}, {1, 2, 30}, {2, 2, 10}}, "F1=520"},
+};
+
+class ProhibitedRoutesWorked : public ::testing::TestWithParam<ProhibitedCase> {};
+
+TEST_P(ProhibitedRoutesWorked, FirstTableAsWorkedByHand) {
+    const ProhibitedCase& c = GetParam();
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", c.file, error);
+    ASSERT_TRUE(problem.has_value()) << error;
+    RunOptions options;
+    options.start = c.method;
+    Steps steps;
+    Rows plan;
+    MNumber f1;
+    options.step = [&](const StepReport& report) {
+        if (report.step != RunStep::TableShown || report.state.TableNo != 1) return;
+        steps = StepsOf(FirstPlanAllocations(report.state, c.method));
+        for (int i = 1; i <= report.state.Na; ++i) {
+            plan.emplace_back();
+            for (int j = 1; j <= report.state.Nb; ++j) plan.back().push_back(std::max(report.state.Plan[i][j], 0));
+        }
+        f1 = PlanValue(report.state);
+    };
+    const SolvedRun run = SolveProblem(*problem, options);
+    ASSERT_FALSE(run.screens.empty());
+
+    EXPECT_EQ(steps, c.steps);
+    // Table 1 holds the allocations (and the grey zeros that complete a degenerate basis).
+    Rows expected(plan.size(), std::vector<int32_t>(plan.empty() ? 0 : plan[0].size(), 0));
+    for (const auto& [i, j, amount] : c.steps) expected[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = amount;
+    EXPECT_EQ(plan, expected);
+    EXPECT_EQ(f1.m, 0);
+    // F1 as the first screen writes it, up to the blank after it.
+    const std::string& text = run.screens[0].text;
+    const size_t at = text.find("F1=");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.substr(at, text.find_first_of(" \n", at) - at), c.f1) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProhibitedRoutesWorked, ::testing::ValuesIn(ProhibitedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Plans with fewer than Na + Nb - 1 cells, completed by ShowPlan with grey zeros.

@@ -1,8 +1,11 @@
-// The one UTF-8 decoder (only well-formed UTF-8 is a character), names shown safely, and the
-// problem file's reading of ill-formed UTF-8 and of CR line ends.
+// The one UTF-8 decoder (only well-formed UTF-8 is a character), names and system errors shown
+// safely, and the problem file's reading of ill-formed UTF-8 and of CR line ends.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "console/utf8.h"
 #include "files/problem_file.h"
@@ -62,6 +65,75 @@ TEST(ShownNames, ControlAndInvalidBytesAreEscapedTheShellsWay) {
         EXPECT_EQ(ShownName(name), shown);
         EXPECT_TRUE(IsValidUtf8(ShownName(name)));
     }
+}
+
+// A lead byte cut short, by a line end, a blank, a letter or the end of the file, is an invalid
+// sequence whatever its length; a byte that begins no character makes the file not text.
+TEST(ProblemFileUtf8, ASequenceCutShortIsInvalidUtf8WhateverItsLength) {
+    const std::string expected = "ожидается запас A1, целое число от 0 до 999999";
+    const std::pair<std::string, std::string> cases[] = {
+        {"2 2 \xC3\n", "p.txt:1:5: неверная последовательность UTF-8 (байт 0xC3): " + expected},
+        {"2 2 \xC3", "p.txt:1:5: неверная последовательность UTF-8 (байт 0xC3): " + expected},
+        {"2 2 \xC3\r\n1", "p.txt:1:5: неверная последовательность UTF-8 (байт 0xC3): " + expected},
+        {"2 2 \xD0 1", "p.txt:1:5: неверная последовательность UTF-8 (байт 0xD0): " + expected},
+        {"2 2 \xD0x", "p.txt:1:5: неверная последовательность UTF-8 (байт 0xD0): " + expected},
+        {"2 2 \xE2\n", "p.txt:1:5: неверная последовательность UTF-8 (байт 0xE2): " + expected},
+        {"2 2 \xF0\x9F\x98", "p.txt:1:5: неверная последовательность UTF-8 (байты 0xF0 0x9F 0x98): " + expected},
+        {"2 2 \xC1\n", "p.txt:1:5: файл не текстовый (байт 0xC1)"},
+        {"2 2 \x80", "p.txt:1:5: файл не текстовый (байт 0x80)"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseProblemText("p.txt", text, error)) << text;
+        EXPECT_EQ(error, message) << text;
+    }
+}
+
+// A character that a terminal or the layout acts on, or that shows nothing, is named by its
+// code point only: the message never holds it.
+TEST(ProblemFileUtf8, AHiddenCharacterIsNamedByItsCodePoint) {
+    const std::string expected = ": ожидается запас A1, целое число от 0 до 999999";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xC2\x9B", "U+009B"},  // CSI as a C1 control
+        {"\xC2\x85", "U+0085"},  // the next line of C1
+        {"\xC2\x9D", "U+009D"},  // OSC
+        {"\xE2\x80\xAE", "U+202E"},  // the right-to-left override
+        {"\xE2\x81\xA6", "U+2066"},  // a bidirectional isolate
+        {"\xE2\x80\x8F", "U+200F"},  // the right-to-left mark
+        {"\xE2\x80\xA8", "U+2028"},  // the line separator
+        {"\xE2\x80\xA9", "U+2029"},  // the paragraph separator
+        {"\xE2\x80\x8B", "U+200B"},  // the zero-width space
+        {"\xEF\xBB\xBF", "U+FEFF"},  // a byte order mark inside the file
+        {"\xC2\xAD", "U+00AD"},  // the soft hyphen
+        {"\xCC\x81", "U+0301"},  // a combining accent, which would sit on the quotation mark
+        {"\xD2\x83", "U+0483"},  // a combining Cyrillic titlo
+    };
+    for (const auto& [character, code] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseProblemText("p.txt", "2 2 " + character + "1", error)) << code;
+        EXPECT_EQ(error, "p.txt:1:5: символ " + code + expected) << code;
+    }
+    // Those shown as themselves stay so, with their code point.
+    std::string error;
+    EXPECT_FALSE(ParseProblemText("p.txt", "2 2 \xE2\x82\xAC", error));
+    EXPECT_EQ(error, "p.txt:1:5: символ «€» (U+20AC)" + expected);
+    EXPECT_FALSE(ParseProblemText("p.txt", "2 2 \xD0\x96", error));
+    EXPECT_EQ(error, "p.txt:1:5: буква «Ж» (U+0416)" + expected);
+}
+
+// The faults a user meets with files have their reasons in the messages' Russian, whatever the
+// C library says; any other keeps the library's text.
+TEST(SystemReasons, AreRussianForTheFaultsOfFilesAndTheLibrarysForTheRest) {
+    const std::pair<int, const char*> russian[] = {
+        {ENOENT, "нет такого файла или каталога"}, {EACCES, "доступ запрещён"},
+        {EISDIR, "это каталог"},                    {ENOSPC, "на устройстве не осталось места"},
+        {EFBIG, "файл слишком велик"},              {EROFS, "файловая система только для чтения"},
+        {EEXIST, "файл уже существует"},            {ENAMETOOLONG, "слишком длинное имя файла"},
+        {EMLINK, "слишком много ссылок"},           {ELOOP, "слишком много уровней символьных ссылок"},
+        {EPERM, "операция не разрешена"},           {ENOTDIR, "не является каталогом"},
+        {EDQUOT, "превышена дисковая квота"}};
+    for (const auto& [fault, text] : russian) EXPECT_EQ(SystemReason(fault), text) << fault;
+    for (int fault : {EPIPE, EIO, EBADF, 0}) EXPECT_EQ(SystemReason(fault), std::strerror(fault)) << fault;
 }
 
 TEST(ProblemFileUtf8, IllFormedSequencesAreNamedByTheirBytesAndCrEndsLines) {

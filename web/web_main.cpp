@@ -132,6 +132,19 @@ EMSCRIPTEN_KEEPALIVE void transport_practice(int on) {
 // line ends), or "".
 EMSCRIPTEN_KEEPALIVE const char* transport_score() { return session.score.c_str(); }
 
+// The same score as one number for a learning-management system: round(100 x the steps right
+// at the first try / all the steps), or -1 when the last run left no score.
+EMSCRIPTEN_KEEPALIVE int transport_score_percent() {
+    if (session.score.empty()) return -1;
+    int first = 0, all = 0;
+    for (int step = 0; step < PracticeStepCount; ++step)
+        for (int outcome = 0; outcome < PracticeOutcomeCount; ++outcome) {
+            all += session.record.score.count[step][outcome];
+            if (outcome == static_cast<int>(PracticeOutcome::FirstTry)) first += session.record.score.count[step][outcome];
+        }
+    return all == 0 ? 100 : (200 * first + all) / (2 * all);
+}
+
 // The packed key of a cell of the console pointed at (a click or a tap on it), counted where
 // the practice chooses a cell and passed over everywhere else.
 EMSCRIPTEN_KEEPALIVE int32_t transport_point(int column, int row) {

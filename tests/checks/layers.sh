@@ -13,15 +13,16 @@ declare -A uses=(
   [console]="model console"
   [terminal]="model console terminal"
   [table]="model solver console table"
-  [files]="model console files"
+  [files]="model solver console table files"
   [run]="model solver console table run"
   [practice]="model solver console table run practice"
   [explain]="model solver console table run explain"
   [session]="model solver console table files run practice explain session"
   [reports]="model solver console table files run practice explain session reports"
   [generator]="model solver console table files run practice explain session reports generator"
-  [cli]="model solver console terminal table files run practice explain session reports generator cli"
-  [web]="model solver console terminal table files run practice explain session reports generator cli web"
+  [exports]="model solver console table files run practice explain session reports generator exports"
+  [cli]="model solver console terminal table files run practice explain session reports generator exports cli"
+  [web]="model solver console terminal table files run practice explain session reports generator exports cli web"
 )
 bad=0
 for folder in "${!uses[@]}"; do

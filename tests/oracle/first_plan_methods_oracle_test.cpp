@@ -1,18 +1,27 @@
-// The first plan by the north-west corner, least-cost and Vogel rules, then the program's method
-// of potentials, on thousands of generated problems against LEMON's optimum, every table
-// checked on the way; and the mean number of tables each method needs, against the program's
-// own rule.
+// The first plan by the north-west corner, least-cost, Vogel and Russell rules, then the
+// program's method of potentials, on thousands of generated problems against LEMON's optimum,
+// every table checked on the way; the mean number of tables each method needs, against the
+// program's own rule; and the first plans themselves, with prohibited routes and on the maximum,
+// against the rules written out again from the README (tests/oracle/first_plan_rules.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "files/problem_writer.h"
+#include "model/typed_problem.h"
+#include "solver/balance.h"
 #include "solver/first_plan_method.h"
+#include "solver/first_plan_methods.h"
+#include "tests/oracle/first_plan_rules.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/solver_walk.h"
+#include "tests/oracle/variant_problems.h"
 
 namespace transport::oracle {
 namespace {
@@ -138,6 +147,167 @@ TEST(FirstPlanMethodsAgainstLemon, MeanTablesPerMethodAndSize) {
         EXPECT_LT(mean(sums, FirstPlanMethod::LeastCost), mean(sums, FirstPlanMethod::Northwest))
             << size.first << "x" << size.second;
     }
+}
+
+// --- The first plans against the rules as the README writes them ---
+
+// The balanced problem as the rules see it: an open problem gets its fictitious row or column
+// of value 0, which takes the difference; a prohibited route is worth M, -M on the maximum.
+RuleProblem RuleProblemOf(const TypedProblem& t) {
+    RuleProblem p;
+    p.maximum = t.maximum;
+    int64_t sumA = 0, sumB = 0;
+    for (int i = 1; i <= t.Na; ++i) sumA += t.A[i];
+    for (int j = 1; j <= t.Nb; ++j) sumB += t.B[j];
+    p.rows = t.Na + (sumA < sumB);
+    p.columns = t.Nb + (sumA > sumB);
+    p.stock.assign(static_cast<size_t>(p.rows), sumB - sumA);
+    p.need.assign(static_cast<size_t>(p.columns), sumA - sumB);
+    p.value.assign(static_cast<size_t>(p.rows), std::vector<int64_t>(static_cast<size_t>(p.columns), 0));
+    for (int i = 1; i <= t.Na; ++i) p.stock[static_cast<size_t>(i - 1)] = t.A[i];
+    for (int j = 1; j <= t.Nb; ++j) p.need[static_cast<size_t>(j - 1)] = t.B[j];
+    for (int i = 1; i <= t.Na; ++i)
+        for (int j = 1; j <= t.Nb; ++j)
+            p.value[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] =
+                t.prohibited[i][j] != 0 ? (t.maximum ? -OracleM : OracleM) : t.Cost[i][j];
+    return p;
+}
+
+// The problem in the program's state, balanced as a run balances it.
+ProblemState BalancedStateOf(const TypedProblem& t) {
+    ProblemState s = StateOf(t);
+    ApplyBalance(s, BalanceOf(s));
+    return s;
+}
+
+std::vector<RuleStep> ProgramSteps(const ProblemState& s, FirstPlanMethod method) {
+    const FirstPlanSteps steps = FirstPlanAllocations(s, method);
+    std::vector<RuleStep> out;
+    for (int k = 1; k <= steps.count; ++k) out.push_back({steps.step[k].row, steps.step[k].column, steps.step[k].amount});
+    return out;
+}
+
+std::vector<RuleStep> RuleSteps(const RuleProblem& p, FirstPlanMethod method) {
+    switch (method) {
+    case FirstPlanMethod::Northwest: return NorthwestRule(p);
+    case FirstPlanMethod::LeastCost: return LeastCostRule(p);
+    case FirstPlanMethod::Vogel: return VogelRule(p);
+    case FirstPlanMethod::Russell: return RussellRule(p);
+    case FirstPlanMethod::Rows: break;
+    }
+    return {};
+}
+
+std::string StepsText(const std::vector<RuleStep>& steps) {
+    std::string text;
+    for (const RuleStep& s : steps) text += std::to_string(s.row) + "," + std::to_string(s.column) + ": " + std::to_string(s.amount) + "; ";
+    return text;
+}
+
+// The rows rule with M a cost above every number: each row in turn serves its consumers from the
+// cheapest (the most profitable on the maximum), so a row never ships to a consumer while a
+// better one of its consumers still needs something once the row is done; and it ships all its
+// stock. (The order among equal costs is the program's own and not checked here.)
+void CheckRowsRule(const RuleProblem& p, const std::vector<RuleStep>& steps, const std::string& where) {
+    std::vector<int64_t> need = p.need;
+    size_t k = 0;
+    for (int i = 0; i < p.rows; ++i) {
+        std::vector<int64_t> shipped(static_cast<size_t>(p.columns), 0);
+        int64_t total = 0;
+        for (; k < steps.size() && steps[k].row == i + 1; ++k) {
+            shipped[static_cast<size_t>(steps[k].column - 1)] += steps[k].amount;
+            total += steps[k].amount;
+        }
+        ASSERT_EQ(total, p.stock[static_cast<size_t>(i)]) << where << " row " << i + 1;
+        for (int j = 0; j < p.columns; ++j) {
+            need[static_cast<size_t>(j)] -= shipped[static_cast<size_t>(j)];
+            ASSERT_GE(need[static_cast<size_t>(j)], 0) << where << " column " << j + 1;
+        }
+        const auto& value = p.value[static_cast<size_t>(i)];
+        for (int j = 0; j < p.columns; ++j)
+            for (int b = 0; b < p.columns; ++b)
+                if (shipped[static_cast<size_t>(j)] > 0 &&
+                    (p.maximum ? value[static_cast<size_t>(b)] > value[static_cast<size_t>(j)]
+                               : value[static_cast<size_t>(b)] < value[static_cast<size_t>(j)])) {
+                    ASSERT_EQ(need[static_cast<size_t>(b)], 0)
+                        << where << " row " << i + 1 << " ships to B" << j + 1 << " before B" << b + 1;
+                }
+    }
+    ASSERT_EQ(k, steps.size()) << where;
+}
+
+// Generated problems of every kind and size, closed and open, on the minimum and the maximum,
+// with up to half of the routes prohibited (every supplier and consumer keeping one): the four
+// textbook methods allocate exactly as the rules written out again do, step by step, and the
+// rows rule keeps to its rule.
+TEST(FirstPlanMethodsAgainstTheirRules, ProhibitedRoutesAreCostsAboveEveryNumber) {
+    ProblemGenerator generator(2601);
+    std::mt19937 random(2601);
+    std::set<std::pair<int, int>> typedSizes, balancedSizes;
+    int withM = 0, problems = 0;
+    std::map<FirstPlanMethod, int> shipsOnM, differs;
+    for (Kind kind : AllKinds)
+        for (int n = 0; n < 400; ++n) {
+            const Problem g = generator.Next(kind, n % 2 == 0);
+            TypedProblem t = TypedOf(g, n % 4 >= 2);
+            ProhibitRoutes(t, 1 + static_cast<int>(random() % static_cast<unsigned>(t.Na * t.Nb / 2)), random);
+            const RuleProblem rules = RuleProblemOf(t);
+            const ProblemState state = BalancedStateOf(t);
+            ASSERT_EQ(state.Na, rules.rows);
+            ASSERT_EQ(state.Nb, rules.columns);
+            ++problems;
+            withM += t.HasProhibited();
+            typedSizes.insert({t.Na, t.Nb});
+            balancedSizes.insert({rules.rows, rules.columns});
+            const std::string where = ProblemFileText(t);
+            for (FirstPlanMethod method : AllFirstPlanMethods) {
+                const std::vector<RuleStep> program = ProgramSteps(state, method);
+                if (method == FirstPlanMethod::Rows) {
+                    CheckRowsRule(rules, program, where);
+                    if (::testing::Test::HasFatalFailure()) return;
+                } else if (const std::string rule = StepsText(RuleSteps(rules, method)); StepsText(program) != rule) {
+                    // The first problem a method gets wrong is shown; the others are counted.
+                    if (differs[method]++ == 0) {
+                        ADD_FAILURE() << FirstPlanMethodName(method) << ": " << StepsText(program) << "\nby the rule: " << rule
+                                      << "\n" << where;
+                    }
+                }
+                for (const RuleStep& s : program)
+                    if (s.row <= t.Na && s.column <= t.Nb && t.prohibited[s.row][s.column] != 0) {
+                        ++shipsOnM[method];
+                        break;
+                    }
+            }
+        }
+    // Every typed size, and the open ones grown to a sixth row or column.
+    EXPECT_EQ(typedSizes.size(), 16u);
+    EXPECT_TRUE(balancedSizes.count({6, 5}) == 1 && balancedSizes.count({5, 6}) == 1);
+    EXPECT_GT(withM, problems * 9 / 10);
+    // Both ends of the rules are met: first plans with and without a shipment on a prohibited route.
+    for (FirstPlanMethod method : AllFirstPlanMethods) {
+        EXPECT_GT(shipsOnM[method], 0) << FirstPlanMethodName(method);
+        EXPECT_LT(shipsOnM[method], problems) << FirstPlanMethodName(method);
+    }
+    for (FirstPlanMethod method : TextbookMethods) EXPECT_EQ(differs[method], 0) << FirstPlanMethodName(method);
+    std::printf("%d problems, %d with M; first plans shipping on M: rows %d, northwest %d, least-cost %d, vogel %d, "
+                "russell %d\n",
+                problems, withM, shipsOnM[FirstPlanMethod::Rows], shipsOnM[FirstPlanMethod::Northwest],
+                shipsOnM[FirstPlanMethod::LeastCost], shipsOnM[FirstPlanMethod::Vogel], shipsOnM[FirstPlanMethod::Russell]);
+}
+
+// The same rules on problems without M: the rules as written are the program's, and a first
+// plan of such a problem is what it always was.
+TEST(FirstPlanMethodsAgainstTheirRules, ProblemsWithoutProhibitedRoutes) {
+    ProblemGenerator generator(2602);
+    for (Kind kind : AllKinds)
+        for (int n = 0; n < 400; ++n) {
+            const TypedProblem t = TypedOf(generator.Next(kind, n % 2 == 0), n % 4 >= 2);
+            const RuleProblem rules = RuleProblemOf(t);
+            const ProblemState state = BalancedStateOf(t);
+            for (FirstPlanMethod method : TextbookMethods)
+                ASSERT_EQ(StepsText(ProgramSteps(state, method)), StepsText(RuleSteps(rules, method)))
+                    << FirstPlanMethodName(method) << "\n" << ProblemFileText(t);
+        }
 }
 
 }  // namespace

@@ -24,6 +24,20 @@ expect_eq "$(grep '^=== ' out.txt)" "=== \$'x\\033]52;c;cHduZWQ=\\a\\033[2J.txt'
 "$PROGRAM" --solve x* a* bad* --format html >page.html || fail "--solve --format html of hostile names"
 iconv -f UTF-8 -t UTF-8 page.html >/dev/null || fail "the page is not UTF-8"
 expect_eq "$(grep -c $'\033' page.html || true)" 0 "escape bytes in the page"
+# The answers and the handout, text and HTML, show the names as --solve does.
+title=$(printf 'x\033]0;PWNED\a.txt')
+cp good.txt "$title"
+for sheet in --answers --handout; do
+  for format in text html; do
+    "$PROGRAM" --solve x* a* bad* $sheet --format $format >sheet.out || fail "--solve $sheet --format $format"
+    iconv -f UTF-8 -t UTF-8 sheet.out >/dev/null || fail "$sheet --format $format is not UTF-8"
+    expect_eq "$(tr -d '\n' <sheet.out | grep -c $'[\001-\037\177]' || true)" 0 "control bytes in $sheet --format $format"
+    grep -qF "\$'x\\033]0;PWNED\\a.txt'" sheet.out || fail "$sheet --format $format does not show the name escaped"
+  done
+done
+"$PROGRAM" --solve "$title" --handout >sheet.out
+expect_eq "$(head -1 sheet.out)" "\$'x\\033]0;PWNED\\a.txt'" "the handout's label of the name"
+rm -f "$title"
 printf '2 2 x' >"$(printf 'q\033[2J.txt')"
 status=0; "$PROGRAM" --solve q* 2>err.txt >/dev/null || status=$?
 expect_eq "$status" 65 "exit code of a wrong file"
@@ -47,13 +61,13 @@ limited() {
 }
 status=0; limited help.txt --help || status=$?
 expect_eq "$status" 74 "--help over the size limit"
-expect_eq "$(cat err.txt)" "transport: ошибка записи в стандартный вывод: File too large" "--help's message"
+expect_eq "$(cat err.txt)" "transport: ошибка записи в стандартный вывод: файл слишком велик" "--help's message"
 status=0; limited solve.txt --solve good.txt || status=$?
 expect_eq "$status" 74 "--solve over the size limit"
-expect_eq "$(cat err.txt)" "transport: не удаётся записать результат: File too large" "--solve's message"
+expect_eq "$(cat err.txt)" "transport: не удаётся записать результат: файл слишком велик" "--solve's message"
 status=0; limited /dev/null --generate 3 --size 2x2 --seed 1 --out set || status=$?
 expect_eq "$status" 74 "--generate over the size limit"
-expect_eq "$(cat err.txt)" "transport: не удаётся записать файл set/01.txt: File too large; задачи не записаны" \
+expect_eq "$(cat err.txt)" "transport: не удаётся записать файл set/01.txt: файл слишком велик; задачи не записаны" \
   "--generate's message"
 expect_eq "$(ls -A | grep -c set || true)" 0 "what --generate left"
 status=0; "$PROGRAM" --generate 3 --size 2x2 --seed 1 --out set >/dev/null || status=$?
@@ -92,7 +106,7 @@ status=${PIPESTATUS[0]}
 set -e
 tr -d '\r' <screen.txt | sed 's/^.*transport: /transport: /' | grep -a -A20 '^transport: ' >err.txt || true
 expect_eq "$status" 74 "exit code of --save over the size limit"
-expect_eq "$(head -1 err.txt)" "transport: не удаётся записать файл limited.txt: File too large; набранная задача:" \
+expect_eq "$(head -1 err.txt)" "transport: не удаётся записать файл limited.txt: файл слишком велик; набранная задача:" \
   "the message of --save over the size limit"
 grep -q '^5 6$' err.txt || fail "the typed problem is not given: $(cat err.txt)"
 expect_eq "$(ls -A | grep -c limited || true)" 0 "what --save over the size limit left"

@@ -39,7 +39,7 @@ done
 for option in --help --version; do
   OUT=/dev/full run "$option"
   expect_eq "$status" 74 "exit code of $option to a full device"
-  expect_eq "$(cat "$WORK/err")" "transport: ошибка записи в стандартный вывод: No space left on device" \
+  expect_eq "$(cat "$WORK/err")" "transport: ошибка записи в стандартный вывод: на устройстве не осталось места" \
     "message for $option to a full device"
 done
 echo ok

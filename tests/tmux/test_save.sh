@@ -61,7 +61,7 @@ WORK=$(mktemp -d)
 TRANSPORT_ARGS="--save $WORK/no/such/dir/problem.txt" tm_start
 expect_eq "$(tm_wait_exit)" 2 "exit code for a file that cannot be created"
 expect_eq "$(cat "$WORK/stderr")" \
-  "transport: не удаётся создать файл $WORK/no/such/dir/problem.txt: No such file or directory" "the message"
+  "transport: не удаётся создать файл $WORK/no/such/dir/problem.txt: нет такого файла или каталога" "the message"
 expect_eq "$(tm_screen | tr -d ' \n')" "" "the pane"
 tm_check_stty
 echo ok

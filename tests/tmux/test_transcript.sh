@@ -31,7 +31,7 @@ WORK=$(mktemp -d)
 TRANSPORT_ARGS="--transcript $WORK/no/such/dir/transcript.txt" tm_start
 expect_eq "$(tm_wait_exit)" 2 "exit code for a transcript that cannot be created"
 expect_eq "$(cat "$WORK/stderr")" \
-  "transport: не удаётся создать файл $WORK/no/such/dir/transcript.txt: No such file or directory" \
+  "transport: не удаётся создать файл $WORK/no/such/dir/transcript.txt: нет такого файла или каталога" \
   "the message"
 expect_eq "$(tm_screen | tr -d ' \n')" "" "the pane"
 tm_check_stty
@@ -40,9 +40,9 @@ cleanup
 # case | file | the shell's prelude | reason
 fifo_prelude='mkfifo $WORK/fifo; head -c 1000 $WORK/fifo >/dev/null & echo $! >$WORK/reader'
 cases=(
-  "full device|/dev/full||No space left on device"
+  "full device|/dev/full||на устройстве не осталось места"
   "reader gone|\$WORK/fifo|$fifo_prelude|Broken pipe"
-  "ulimit -f 2|\$WORK/transcript.txt|ulimit -f 2|File too large"
+  "ulimit -f 2|\$WORK/transcript.txt|ulimit -f 2|файл слишком велик"
 )
 # The reader of the fifo ends after 1000 bytes: the run goes on once it has gone (the screens of
 # the first pauses are more than that), so that the writes of the last four pauses find the

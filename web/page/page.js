@@ -41,6 +41,7 @@
   const keys = [];         // packed keys typed and not yet read, oldest first
   let hand = null;         // resolves the program's wait with the next key
   let current = null;      // the run going on, a promise
+  let scorm = null;        // in a SCORM package: its problem and its end of a run (scorm.js)
 
   // --- The screen -----------------------------------------------------------------------
 
@@ -190,6 +191,7 @@
   };
 
   function run() {
+    if (scorm !== null) takeProblem(scorm.name, scorm.bytes);  // a package practises its problem alone
     current = runToEnd();
     return current;
   }
@@ -213,6 +215,7 @@
     state = 'ended';
     reportLine.textContent = program.UTF8ToString(program._transport_report()).trim();
     showScore(program.UTF8ToString(program._transport_score()).trimEnd());
+    if (scorm !== null) scorm.ended(code, program._transport_score_percent());
     statusLine.classList.remove('unfocused');
     statusLine.textContent = 'Программа завершена с кодом ' + code + (Ends[code] ? ': ' + Ends[code] : '') + '.';
     // The offer does not take the focus: keys still typed at the end must not start a new run
@@ -284,7 +287,7 @@
   // been typed (the run going on is given up); a wrong one gets the terminal's message and the
   // run goes on.
   async function openBytes(fileName, bytes) {
-    if (program === null || state === 'loading') return;
+    if (program === null || state === 'loading' || scorm !== null) return;
     if (!takeProblem(fileName, bytes)) {
       if (state !== 'ended') canvas.focus();
       return;
@@ -411,9 +414,10 @@
     program = instance;
     for (let b = 0; b < 256; ++b) screen.glyphs[b] = String.fromCodePoint(program._transport_glyph(b));
     fit();
+    if (TransportScorm !== null) scorm = TransportScorm.begin(program);
     // A problem in the address opens as a file would; a wrong one leaves its message and the
     // run starts from the first question.
-    const refused = location.hash.length > 1 && !takeProblem(LinkedName, textBytes(linkedText(location.hash)));
+    const refused = scorm === null && location.hash.length > 1 && !takeProblem(LinkedName, textBytes(linkedText(location.hash)));
     const message = reportLine.textContent;
     run();
     if (refused) reportLine.textContent = message;

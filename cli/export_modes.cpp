@@ -1,0 +1,199 @@
+#include "cli/export_modes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/messages.h"
+#include "exports/export_texts.h"
+#include "exports/questions.h"
+#include "exports/scorm_package.h"
+#include "files/new_file.h"
+#include "files/problem_file.h"
+#include "files/quiet_writes.h"
+#include "files/shown_name.h"
+#include "generator/exercise_generator.h"
+#include "model/program_exit.h"
+#include "model/write_all.h"
+#include "reports/solve_report.h"
+
+namespace transport {
+
+namespace texts = export_texts;
+
+int ExportFiles(const std::vector<std::string>& paths, const std::string& format, const std::string& category,
+                const RunOptions& options, std::FILE* out, std::FILE* err) {
+    const bool moodle = format == "moodle";
+    int code = ExitNormal;
+    QuietWrites quiet;
+    int writeError = 0;
+    auto Put = [&](const std::string& text) {
+        if (writeError != 0) return;
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0)
+            writeError = errno != 0 ? errno : EIO;
+    };
+    if (moodle) Put(MoodleStart(category));
+    for (const std::string& path : paths) {
+        if (writeError != 0) break;
+        std::string error;
+        auto problem = ReadProblemFile(path, error);
+        if (!problem) {
+            Complain(err, error);
+            if (code == ExitNormal) code = ExitDataError;
+            continue;
+        }
+        problem->maximum = problem->maximum || options.maximum;
+        const SolvedFile file = SolveFile(path, *problem, options, moodle);
+        if (file.run.code != ExitNormal) {
+            Complain(err, file.run.code == ExitNoAdmissiblePlan ? texts::NoAdmissiblePlan(ShownName(path))
+                                                                : texts::Unfinished(ShownName(path), file.run.code));
+            if (code == ExitNormal) code = file.run.code;
+            continue;
+        }
+        Put(moodle ? MoodleQuestion(file, HasUniqueOptimum(*problem)) : GiftQuestion(file));
+    }
+    if (moodle) Put(MoodleEnd());
+    if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
+    quiet.Failed(writeError);
+    if (writeError != 0) {
+        Complain(err, texts::WriteFailed(std::strerror(writeError)));
+        code = ExitWriteError;
+    }
+    return code;
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The whole file, at most limit bytes (one more tells that it is longer); nullopt when it
+// cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path, size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() <= limit && in.read(buffer, sizeof buffer).gcount() > 0)
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat x {}, y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+// The package written to path: replaced whole, or written as it is to a device or a fifo.
+int WritePackage(const std::string& path, const std::string& bytes, bool& created) {
+    created = true;
+    if (IsSpecialFile(path)) {
+        QuietWrites quiet(true);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return created = false, errno;
+        int fault = WriteAll(fd, bytes.data(), bytes.size());
+        if (::close(fd) != 0 && fault == 0) fault = errno;
+        quiet.Failed(fault);
+        return fault;
+    }
+    NewFile file;
+    if (const int fault = file.Open(path)) return created = false, fault;
+    int fault = file.Write(bytes);
+    if (fault == 0) fault = file.Replace();
+    file.Discard();
+    return fault;
+}
+
+}  // namespace
+
+std::vector<std::string> PagePlaces() {
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string folder = length > 0 ? FolderOf(std::string(self, static_cast<size_t>(length))) : ".";
+    return {folder + "/" + PackagePageName, folder + "/../build-web/" + PackagePageName,
+            folder + "/../share/transport/" + PackagePageName};
+}
+
+int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err, const std::string& page) {
+    // The problems first: every one read, right for practice, with a name the package can hold.
+    std::vector<PackageProblem> problems;
+    std::vector<std::string> from;
+    for (const std::string& path : options.scormFiles) {
+        std::string error;
+        if (!ReadProblemFile(path, error)) {
+            Complain(err, error);
+            return ExitDataError;
+        }
+        const auto bytes = ReadBytes(path, MaxProblemFileBytes);
+        const auto problem = bytes ? ParseProblemText(path, *bytes, error) : std::nullopt;
+        if (!problem) {
+            Complain(err, bytes ? error : texts::CannotRead(ShownName(path), std::strerror(errno)));
+            return ExitDataError;
+        }
+        if (problem->maximum || problem->HasProhibited()) {
+            Complain(err, texts::NotForPractice(ShownName(path)));
+            return ExitDataError;
+        }
+        const std::string name = BaseName(path);
+        if (!PackageNameIsPlain(name) || ShownName(name) != name) {
+            Complain(err, texts::UnsafeName(ShownName(path)));
+            return ExitUsage;
+        }
+        for (size_t k = 0; k < problems.size(); ++k)
+            if (problems[k].name == name) {
+                Complain(err, texts::SameName(ShownName(from[k]), ShownName(path)));
+                return ExitUsage;
+            }
+        if (SameFile(path, options.scormPath)) {
+            Complain(err, texts::OutputIsInput(ShownName(path)));
+            return ExitUsage;
+        }
+        problems.push_back({name, *bytes});
+        from.push_back(path);
+    }
+    // The page the package launches.
+    std::string pagePath = page;
+    std::string places;
+    if (pagePath.empty())
+        for (const std::string& place : PagePlaces()) {
+            places += (places.empty() ? "" : ", ") + ShownName(place);
+            if (pagePath.empty() && ::access(place.c_str(), R_OK) == 0) pagePath = place;
+        }
+    const auto html = pagePath.empty() ? std::nullopt : ReadBytes(pagePath, size_t{1} << 30);
+    if (!html) {
+        Complain(err, texts::NoPage(pagePath.empty() ? places : ShownName(pagePath)));
+        return ExitUsage;
+    }
+    const auto zip = ScormPackage(*html, problems, options.pass);
+    if (!zip) {
+        Complain(err, texts::NotThePage(ShownName(pagePath)));
+        return ExitUsage;
+    }
+    bool created = false;
+    if (const int fault = WritePackage(options.scormPath, *zip, created)) {
+        const std::string reason = fault == EISDIR ? texts::IsAFolder() : std::strerror(fault);
+        Complain(err, created ? texts::CannotWrite(ShownName(options.scormPath), reason)
+                              : texts::CannotCreate(ShownName(options.scormPath), reason));
+        return created ? ExitWriteError : ExitUsage;
+    }
+    PrintMessage(out, texts::PackageWritten(ShownName(options.scormPath), static_cast<int>(problems.size()),
+                                            options.pass));
+    return ExitNormal;
+}
+
+}  // namespace transport

@@ -1,0 +1,127 @@
+#include "exports/questions.h"
+
+#include "exports/export_texts.h"
+#include "exports/markup.h"
+#include "files/shown_name.h"
+#include "reports/html_report.h"
+
+namespace transport {
+
+namespace {
+
+namespace texts = export_texts;
+
+const char* const TableStyle = "border-collapse:collapse;margin:.4em 0";
+const char* const HeadStyle = "border:1px solid #888888;padding:.2em .6em;background:#eeeeee";
+const char* const CellStyle = "border:1px solid #888888;padding:.2em .6em;text-align:right";
+
+std::string Th(const std::string& text) { return std::string("<th style=\"") + HeadStyle + "\">" + HtmlEscape(text) + "</th>"; }
+// cell: HTML already.
+std::string Td(const std::string& cell) { return std::string("<td style=\"") + CellStyle + "\">" + cell + "</td>"; }
+std::string P(const std::string& text) { return "<p>" + HtmlEscape(text) + "</p>\n"; }
+
+std::string Name(char letter, int n, bool fictitious) {
+    return std::string(1, letter) + std::to_string(n) + (fictitious ? "*" : "");
+}
+
+bool OnMaximum(const SolvedFile& file) { return file.problem.maximum || file.summary.maximum; }
+
+// The gap of a number: full marks for it exactly, the feedback escaped as the cloze syntax asks.
+std::string Gap(int64_t answer, const std::string& feedback) {
+    return "{1:NUMERICAL:=" + std::to_string(answer) + ":0#" + ClozeEscape(feedback) + "}";
+}
+
+}  // namespace
+
+std::string ProblemTableHtml(const TypedProblem& p) {
+    std::string out = std::string("<table style=\"") + TableStyle + "\">\n<caption>" +
+                      HtmlEscape(texts::ProblemCaption()) + "</caption>\n<tr>" + Th("");
+    for (int j = 1; j <= p.Nb; ++j) out += Th(Name('B', j, false));
+    out += Th(texts::StockHeading()) + "</tr>\n";
+    for (int i = 1; i <= p.Na; ++i) {
+        out += "<tr>" + Th(Name('A', i, false));
+        for (int j = 1; j <= p.Nb; ++j) out += Td(p.prohibited[i][j] != 0 ? "M" : std::to_string(p.Cost[i][j]));
+        out += Td(std::to_string(p.A[i])) + "</tr>\n";
+    }
+    out += "<tr>" + Th(texts::NeedHeading());
+    for (int j = 1; j <= p.Nb; ++j) out += Td(std::to_string(p.B[j]));
+    return out + Td("") + "</tr>\n</table>\n";
+}
+
+std::string ClozeQuestionText(const SolvedFile& file, bool unique) {
+    const TypedProblem& p = file.problem;
+    const Summary& s = file.summary;
+    std::string out = P(texts::Task()) + P(OnMaximum(file) ? texts::TaskOnMaximum() : texts::TaskOnMinimum());
+    if (p.HasProhibited()) out += P(texts::ProhibitedRoutes());
+    out += ProblemTableHtml(p);
+    const bool consumer = s.balance.kind == BalanceKind::FictitiousConsumer;
+    const bool supplier = s.balance.kind == BalanceKind::FictitiousSupplier;
+    const int na = p.Na + (supplier ? 1 : 0);
+    const int nb = p.Nb + (consumer ? 1 : 0);
+    if (consumer) out += P(texts::FictitiousConsumer(Name('B', nb, true), s.balance.amount));
+    if (supplier) out += P(texts::FictitiousSupplier(Name('A', na, true), s.balance.amount));
+    if (!unique) return out + P(texts::NotUnique()) + "<p>" + HtmlEscape(texts::ObjectivePrompt()) + " " +
+                        Gap(s.F, texts::RightAnswer()) + "</p>\n";
+    // The plan's gaps, row by row, then F's: the last gaps of the text.
+    Matrix<int64_t> amount(na, nb);
+    for (const Route& route : s.routes) amount[route.supplier][route.consumer] = route.amount;
+    out += P(texts::PlanPrompt()) + "<table style=\"" + TableStyle + "\">\n<tr>" + Th("");
+    for (int j = 1; j <= nb; ++j) out += Th(Name('B', j, j > p.Nb));
+    out += "</tr>\n";
+    for (int i = 1; i <= na; ++i) {
+        out += "<tr>" + Th(Name('A', i, i > p.Na));
+        for (int j = 1; j <= nb; ++j)
+            out += Td(Gap(amount[i][j], texts::RightCell(Name('A', i, i > p.Na) + "-" + Name('B', j, j > p.Nb))));
+        out += "</tr>\n";
+    }
+    return out + "</table>\n<p>" + HtmlEscape(texts::ObjectivePrompt()) + " " + Gap(s.F, texts::RightAnswer()) +
+           "</p>\n";
+}
+
+std::string SolutionFeedback(const SolvedFile& file) {
+    std::string out = "<div>\n<p style=\"font-weight:bold\">" + HtmlEscape(texts::SolutionHeading()) + "</p>\n";
+    for (const ShownScreen& screen : file.run.screens) {
+        out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(screen.heading) + "</p>\n" +
+               HtmlScreen(screen.cells, ScreenStyle::Inline) + "\n";
+        if (!screen.step.empty()) out += "<p style=\"margin:.3em 0 0\">" + HtmlEscape(screen.step) + "</p>\n";
+    }
+    const Summary& s = file.summary;
+    out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(texts::SummaryHeading()) + "</p>\n" +
+           P(BalanceText(s, file.problem)) + P(FirstPlanText(s));
+    if (s.maximum) out += P(MaximumText(s));
+    out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" + HtmlEscape(texts::PlanCaption()) +
+           "</caption>\n<tr>" + Th(texts::RouteHeading()) + Th(texts::AmountHeading()) + Th(texts::CostHeading()) +
+           Th("") + "</tr>\n";
+    for (const Route& route : s.routes)
+        out += "<tr>" + Td(HtmlEscape(RouteName(route))) + Td(std::to_string(route.amount)) +
+               Td(HtmlEscape(RouteCostText(route))) + Td(HtmlEscape(FictitiousNote(route))) + "</tr>\n";
+    out += "</table>\n<p style=\"font-family:monospace\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
+    return out + "</div>\n";
+}
+
+std::string MoodleStart(const std::string& category) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"category\">\n<category><text>" +
+           XmlText("$course$/" + category) + "</text></category>\n</question>\n";
+}
+
+std::string MoodleQuestion(const SolvedFile& file, bool unique) {
+    return "<question type=\"cloze\">\n<name><text>" + XmlText(ShownName(file.name)) +
+           "</text></name>\n<questiontext format=\"html\"><text>" + Cdata(ClozeQuestionText(file, unique)) +
+           "</text></questiontext>\n<generalfeedback format=\"html\"><text>" + Cdata(SolutionFeedback(file)) +
+           "</text></generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n<idnumber>" +
+           ProblemId(file.problem) + "</idnumber>\n</question>\n";
+}
+
+std::string MoodleEnd() { return "</quiz>\n"; }
+
+std::string GiftQuestion(const SolvedFile& file) {
+    const TypedProblem& p = file.problem;
+    std::string text = "<p>" + HtmlEscape(texts::Task()) + "</p><p>" +
+                       HtmlEscape(OnMaximum(file) ? texts::TaskOnMaximum() : texts::TaskOnMinimum()) + "</p>";
+    if (p.HasProhibited()) text += "<p>" + HtmlEscape(texts::ProhibitedRoutes()) + "</p>";
+    text += ProblemTableHtml(p) + "<p>" + HtmlEscape(texts::GiftQuestion()) + "</p>";
+    return "// " + ProblemId(p) + "\n::" + GiftEscape(ShownName(file.name)) + "::[html]" + GiftEscape(text) + " {#" +
+           std::to_string(file.summary.F) + ":0}\n\n";
+}
+
+}  // namespace transport

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The exports of the real program: --format moodle well-formed (xmllint) on sets of every kind,
+# a question per file with ids that never collide, hostile file names escaped in Moodle XML and
+# GIFT, a problem without an admissible plan reported and left out; --scorm's zip read by
+# independent readers (Python's zipfile with its CRC check, unzip -t), its manifest well-formed,
+# the page and the problem files in it; and what --scorm refuses.
+# test_exports.sh TRANSPORT
+set -u
+transport=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# --- Moodle XML and GIFT of sets of every kind ---
+for kind in closed surplus shortage degenerate prohibited; do
+  "$transport" --generate 4 --size 3x4 --kind $kind --seed 28 --out "set-$kind" >/dev/null || fail "generate $kind"
+done
+"$transport" --generate 2 --size 2x3 --max --seed 28 --out set-max >/dev/null || fail "generate --max"
+"$transport" --solve set-*/*.txt --format moodle --category 'Курс/Потенциалы' > all.xml || fail "moodle exit $?"
+xmllint --noout all.xml || fail "all.xml is not well-formed"
+/usr/bin/python3 - all.xml 22 <<'PY' || fail "the set's questions"
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+assert root.tag == 'quiz', root.tag
+questions = root.findall('question')
+assert questions[0].get('type') == 'category', questions[0].get('type')
+assert questions[0].find('category/text').text == '$course$/Курс/Потенциалы'
+cloze = questions[1:]
+assert len(cloze) == int(sys.argv[2]) and all(q.get('type') == 'cloze' for q in cloze), len(cloze)
+ids = [q.find('idnumber').text for q in cloze]
+assert len(set(ids)) == len(ids), ids
+for q in cloze:
+    assert q.find('hidden').text == '0'
+    assert q.find('questiontext').get('format') == 'html' and '{1:NUMERICAL:=' in q.find('questiontext/text').text
+    feedback = q.find('generalfeedback/text').text
+    assert '<pre style=' in feedback and 'class=' not in feedback and '<style' not in feedback, feedback[:200]
+PY
+"$transport" --solve set-closed/*.txt --format gift > set.gift || fail "gift exit $?"
+[ "$(grep -c '^::' set.gift)" = 4 ] || fail "GIFT: 4 questions: $(cat set.gift)"
+grep -qE '^::set-closed/01\.txt::\[html\].* \{#[0-9]+:0\}$' set.gift || fail "GIFT question form: $(head -3 set.gift)"
+
+# --- Hostile names, and a problem without an admissible plan ---
+hostile=$'a]]><b onload=x>}#~"\\ :=.txt'
+escape=$'e\033[2Jf.txt'
+printf '2 2\n30 20\n25 25\n1 2\n2 5\n' > "$hostile"
+printf '2 2\n30 20\n25 25\n1 2\n2 5\n' > "$escape"
+printf '2 2\n10 10\n15 5\n1 M\nM 1\n' > none.txt
+"$transport" --solve "$hostile" none.txt "$escape" --format moodle > hostile.xml 2> err.txt
+code=$?
+[ $code = 4 ] || fail "a problem without an admissible plan: exit $code, not 4"
+grep -q 'none.txt: нет допустимого плана' err.txt || fail "the message: $(cat err.txt)"
+xmllint --noout hostile.xml || fail "hostile.xml is not well-formed"
+/usr/bin/python3 - hostile.xml "$hostile" <<'PY' || fail "hostile names in Moodle XML"
+import sys, xml.etree.ElementTree as ET
+questions = ET.parse(sys.argv[1]).getroot().findall('question')[1:]
+names = [q.find('name/text').text for q in questions]
+assert names == [sys.argv[2], "$'e\\033[2Jf.txt'"], names
+for q in questions:
+    assert 'onload' not in q.find('questiontext/text').text and 'onload' not in q.find('generalfeedback/text').text
+PY
+"$transport" --solve "$hostile" --format gift > hostile.gift || fail "gift of a hostile name"
+grep -qF '::a]]><b onload\=x>\}\#\~"\\ \:\=.txt::[html]' hostile.gift || fail "GIFT escapes the name: $(head -2 hostile.gift)"
+
+# --- The SCORM package ---
+page=$(dirname "$transport")/../build-web/transport.html
+mkdir bin && cp "$transport" bin/transport
+if [ -f "$page" ]; then
+  cp "$page" bin/transport.html
+else  # a page of the template's form is enough to pack
+  printf '<!DOCTYPE html>\n<html><body>\n<!--TRANSPORT-PACKAGE-->\n<p>page</p></body></html>\n' > bin/transport.html
+fi
+cp set-closed/01.txt p1.txt; cp set-surplus/02.txt p2.txt
+echo old > pkg.zip
+bin/transport --scorm pkg.zip p1.txt --pass 75 p2.txt > out.txt || fail "--scorm exit $?: $(cat out.txt)"
+grep -q 'pkg.zip (задач: 2, проходной балл 75%)' out.txt || fail "the report: $(cat out.txt)"
+unzip -tq pkg.zip >/dev/null || fail "unzip -t"
+unzip -p pkg.zip imsmanifest.xml | xmllint --noout - || fail "the manifest is not well-formed"
+/usr/bin/python3 - pkg.zip <<'PY' || fail "the package's contents"
+import base64, json, re, sys, zipfile, xml.etree.ElementTree as ET
+z = zipfile.ZipFile(sys.argv[1])
+assert z.testzip() is None
+assert z.namelist() == ['imsmanifest.xml', 'transport.html', 'problems/p1.txt', 'problems/p2.txt'], z.namelist()
+for name in ('p1.txt', 'p2.txt'):
+    assert z.read('problems/' + name) == open(name, 'rb').read()
+ns = {'c': 'http://www.imsproject.org/xsd/imscp_rootv1p1p2', 'a': 'http://www.adlnet.org/xsd/adlcp_rootv1p2'}
+m = ET.fromstring(z.read('imsmanifest.xml'))
+assert m.find('c:metadata/c:schemaversion', ns).text == '1.2'
+item = m.find('c:organizations/c:organization/c:item', ns)
+assert item.find('a:masteryscore', ns).text == '75'
+resource = m.find('c:resources/c:resource', ns)
+assert resource.get('{%s}scormtype' % ns['a']) == 'sco' and resource.get('href') == 'transport.html'
+assert item.get('identifierref') == resource.get('identifier')
+assert [f.get('href') for f in resource.findall('c:file', ns)] == z.namelist()[1:]
+page = z.read('transport.html').decode()
+data = json.loads(re.search(r'<script type="application/json" id="transport-package">(.*?)</script>', page).group(1))
+assert data['pass'] == 75 and [p['name'] for p in data['problems']] == ['p1.txt', 'p2.txt']
+assert base64.b64decode(data['problems'][0]['text']) == open('p1.txt', 'rb').read()
+PY
+
+# --- What --scorm refuses, writing nothing ---
+refused() {  # expected-code message-part command...
+  local expected=$1 part=$2; shift 2
+  rm -f new.zip
+  "$@" > out.txt 2> err.txt
+  local code=$?
+  [ $code = "$expected" ] || fail "$*: exit $code, not $expected: $(cat err.txt)"
+  grep -qF -- "$part" err.txt || fail "$*: the message $(cat err.txt)"
+  [ ! -e new.zip ] || fail "$*: a file was written"
+}
+refused 2 'хотя бы один файл' bin/transport --scorm new.zip
+refused 2 '--pass 101' bin/transport --scorm new.zip --pass 101 p1.txt
+refused 2 '--pass действует только с --scorm' bin/transport --solve p1.txt --pass 50
+refused 2 '--category действует только с --format moodle' bin/transport --solve p1.txt --category X
+refused 2 'не сочетается' bin/transport --scorm new.zip p1.txt --practice
+refused 65 'тренировка пока не знает' bin/transport --scorm new.zip p1.txt set-max/01.txt
+refused 2 'одно имя' bin/transport --scorm new.zip p1.txt ./p1.txt
+mkdir alone && cp "$transport" alone/transport
+refused 2 'не найдена страница программы transport.html' alone/transport --scorm new.zip p1.txt
+echo "exports: ok"

@@ -1,0 +1,88 @@
+// The escapes of the exports, the zip's CRC and the package's page and manifest.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "exports/markup.h"
+#include "exports/scorm_package.h"
+#include "exports/zip_writer.h"
+
+namespace transport {
+namespace {
+
+TEST(Exports, EveryCharacterTheClozeSyntaxReservesIsEscaped) {
+    const struct {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"}", "\\}"}, {"#", "\\#"}, {"~", "\\~"}, {"/", "\\/"}, {"\"", "\\\""}, {"\\", "\\\\"},
+        {"a}b#c~d/e\"f\\g", "a\\}b\\#c\\~d\\/e\\\"f\\\\g"}, {"A1-B2 = 25", "A1-B2 = 25"}, {"{", "{"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClozeEscape(c.text), c.escaped) << c.text;
+}
+
+TEST(Exports, GiftAndXmlEscapes) {
+    EXPECT_EQ(GiftEscape("~=#{}:\\ a\nb"), "\\~\\=\\#\\{\\}\\:\\\\ a\\nb");
+    EXPECT_EQ(XmlText("<a href=\"x\">&'</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&apos;&lt;/a&gt;");
+    EXPECT_EQ(XmlText("a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(JsonString("a\"\\</script>\n\xE2\x80\xA8"), "\"a\\\"\\\\\\u003c/script\\u003e\\u000a\\u2028\"");
+    EXPECT_EQ(UrlPath("problems/в 1%.txt"), "problems/%D0%B2%201%25.txt");
+}
+
+TEST(Exports, NothingInTheTextEndsTheCdataSection) {
+    for (const std::string text : {"plain", "]]>", "a]]>b]]]>c", "]]]]>>", ""}) {
+        const std::string section = Cdata(text);
+        // The sections read back: every one from <![CDATA[ to its first ]]>, joined.
+        std::string read;
+        const std::regex sectionPattern("<!\\[CDATA\\[((?:(?!\\]\\]>)[\\s\\S])*)\\]\\]>");
+        std::string rest = section;
+        for (std::smatch m; std::regex_search(rest, m, sectionPattern) && m.position(0) == 0; rest = m.suffix())
+            read += m[1];
+        EXPECT_EQ(rest, "") << section;
+        EXPECT_EQ(read, text) << section;
+    }
+}
+
+TEST(Exports, Crc32AndBase64HaveTheirKnownValues) {
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(Base64(""), "");
+    EXPECT_EQ(Base64("f"), "Zg==");
+    EXPECT_EQ(Base64("fo"), "Zm8=");
+    EXPECT_EQ(Base64("foobar"), "Zm9vYmFy");
+}
+
+TEST(Exports, TheSameProblemHasTheSameIdAndAnotherAnother) {
+    TypedProblem p;
+    p.Na = p.Nb = 2;
+    p.A[1] = p.A[2] = p.B[1] = p.B[2] = 10;
+    p.Cost[1][1] = 1;
+    TypedProblem q = p;
+    EXPECT_EQ(ProblemId(p), ProblemId(q));
+    EXPECT_TRUE(std::regex_match(ProblemId(p), std::regex("transport-[0-9a-f]{16}")));
+    for (auto change : {+[](TypedProblem& t) { t.Cost[2][2] = 1; }, +[](TypedProblem& t) { t.maximum = true; },
+                        +[](TypedProblem& t) { t.prohibited[1][2] = 1; }, +[](TypedProblem& t) { t.A[1] = 11; }}) {
+        TypedProblem other = p;
+        change(other);
+        EXPECT_NE(ProblemId(p), ProblemId(other));
+    }
+}
+
+TEST(Exports, ThePackagesPageHoldsItsProblemsWhereThePlaceHolderWas) {
+    const std::string page = std::string("<body>\n") + PackagePlace + "\n<script>x</script>";
+    const auto packaged = PackagedPage(page, {{"01.txt", "2 2 </script> ]]>"}}, 75);
+    ASSERT_TRUE(packaged.has_value());
+    EXPECT_EQ(*packaged, "<body>\n<script type=\"application/json\" id=\"transport-package\">{\"pass\":75,\"problems\":"
+                         "[{\"name\":\"01.txt\",\"text\":\"MiAyIDwvc2NyaXB0PiBdXT4=\"}]}</script>\n<script>x</script>");
+    EXPECT_FALSE(PackagedPage("<body>no place</body>", {}, 60).has_value());
+    EXPECT_FALSE(ScormPackage("<body>no place</body>", {}, 60).has_value());
+}
+
+TEST(Exports, NamesThePackageTakesAsTheyAre) {
+    for (const char* name : {"01.txt", "вариант-5.txt", "a_b.c"}) EXPECT_TRUE(PackageNameIsPlain(name)) << name;
+    for (const char* name : {"", ".hidden", "a b.txt", "a\"b", "a<b", "imsmanifest/x", "a%20"})
+        EXPECT_FALSE(PackageNameIsPlain(name)) << name;
+}
+
+}  // namespace
+}  // namespace transport
