@@ -28,6 +28,15 @@ inline void CheckIndex([[maybe_unused]] int index, [[maybe_unused]] int high) {
 #endif
 }
 
+[[noreturn]] void NotInline();
+
+// An array read at its inline place holds its entries there.
+inline void CheckInline([[maybe_unused]] bool isInline) {
+#ifdef TRANSPORT_INDEX_CHECKS
+    if (!isInline) NotInline();
+#endif
+}
+
 // Entries 1..Capacity(), Inline of them kept inline. Cleared: a new entry is T{}; otherwise the inline entries are left as
 // they come, for the values and lists the method's steps return, each entry written before it
 // is read, so that making the result costs no clearing.
@@ -53,6 +62,13 @@ public:
         return data_[index - 1];
     }
     int Capacity() const { return static_cast<int>(capacity_); }
+    // Entry index of a vector kept inline, for code that never sees more than Inline entries
+    // (the table on the screen): read at its fixed place, with no pointer to load.
+    const T& InlineAt(int index) const {
+        CheckInline(data_ == inline_);
+        CheckIndex(index, Inline);
+        return inline_[index - 1];
+    }
 
     // Room for entries 1..capacity at least; the entries there keep their values.
     void Reserve(int capacity) {
@@ -145,6 +161,13 @@ public:
     }
     int Rows() const { return static_cast<int>(rows_); }
     int Columns() const { return static_cast<int>(stride_); }
+    // Row i of a matrix kept inline, for code that never sees more than InlineCount rows and
+    // columns (the table on the screen): at its fixed place and stride, with nothing to load.
+    MatrixRow<const T> InlineRow(int i) const {
+        CheckInline(data_ == inline_);
+        CheckIndex(i, InlineCount);
+        return MatrixRow<const T>(inline_ + (i - 1) * InlineCount, InlineCount);
+    }
 
     // Room for rows x columns at least; the entries there keep their values.
     void Reserve(int rows, int columns) {
@@ -257,6 +280,9 @@ public:
     Word& WordAt(int i, int w) { return word_[i][w + 1]; }
     Word WordAt(int i, int w) const { return word_[i][w + 1]; }
     bool Has(int i, int j) const { return (WordAt(i, j / WordBits) >> (j % WordBits) & 1u) != 0; }
+    // Row i's first word and Has for the console's sizes (see Matrix::InlineRow).
+    Word InlineWord(int i) const { return word_.InlineRow(i)[1]; }
+    bool InlineHas(int i, int j) const { return (InlineWord(i) >> j & 1u) != 0; }
 
 private:
     Matrix<Word, false> word_;

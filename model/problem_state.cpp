@@ -10,6 +10,11 @@ void IndexOutOfRange(int index, int high) {
     std::abort();
 }
 
+void NotInline() {
+    std::fprintf(stderr, "transport: an array past %d entries a row read at its inline place\n", InlineCount);
+    std::abort();
+}
+
 void ClearVector(Vector<int32_t>& v) {
     for (int k = 1; k <= v.Capacity(); ++k) v[k] = 0;
 }

@@ -15,9 +15,42 @@ CellMask FreeCells(const ProblemState& state) {
 
 namespace {
 
-// The columns of word w of a row's bit set: from 1 (bit 0 is never set) or 64w, to nb.
-int FirstColumn(int w) { return w == 0 ? 1 : w * RowBitSets::WordBits; }
-int LastColumn(int w, int nb) { return std::min(nb, (w + 1) * RowBitSets::WordBits - 1); }
+// The free cells of row i in columns first..last (all in one word of its bit set): each one's
+// estimate into the row's values, the row's bits returned; estimate(j) gives the cell's value
+// and takes it into the running least.
+template <typename Estimate>
+RowBitSets::Word RowEstimates(MatrixRow<const int32_t> plan, MatrixRow<bool> free, int first, int last,
+                              Estimate estimate) {
+    RowBitSets::Word bits = 0;
+    for (int j = first; j <= last; ++j) {
+        if (plan[j] != FreeCell) continue;
+        bits |= RowBitSets::Word{1} << (j % RowBitSets::WordBits);
+        free[j] = true;
+        estimate(j);
+    }
+    return bits;
+}
+
+// Every row's free cells, the bit sets' words filled: the console's sizes (one word a row)
+// without the loop over words.
+template <typename Estimate>
+void EveryRow(const ProblemState& state, Estimates& estimates, Estimate estimate) {
+    const int na = state.Na;
+    const int nb = state.Nb;
+    const int words = estimates.freeInRow.Words();
+    for (int i = 1; i <= na; ++i) {
+        const MatrixRow<const int32_t> plan = state.Plan[i];
+        const MatrixRow<bool> free = estimates.free[i];
+        auto cell = [&](int j) { estimate(i, j); };
+        if (words == 1) {
+            estimates.freeInRow.WordAt(i, 0) = RowEstimates(plan, free, 1, nb, cell);
+            continue;
+        }
+        for (int w = 0; w < words; ++w)
+            estimates.freeInRow.WordAt(i, w) = RowEstimates(
+                plan, free, w == 0 ? 1 : w * RowBitSets::WordBits, std::min(nb, (w + 1) * RowBitSets::WordBits - 1), cell);
+    }
+}
 
 // The ordinary problem: the least estimate enters. The running least and its cell are kept
 // apart from the result, whose stores would make them be read again.
@@ -25,26 +58,15 @@ void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
     bool seen = false;
     int32_t least = 0;
     TableCell entering{};
-    const int na = state.Na;
-    const int nb = state.Nb;
-    const int words = estimates.freeInRow.Words();
-    for (int i = 1; i <= na; ++i)
-        for (int w = 0; w < words; ++w) {
-            RowBitSets::Word freeInRow = 0;
-            for (int j = FirstColumn(w), last = LastColumn(w, nb); j <= last; ++j) {
-                if (!IsFree(state, i, j)) continue;
-                freeInRow |= RowBitSets::Word{1} << (j % RowBitSets::WordBits);
-                const int32_t d = EstimateOf(state, i, j);
-                estimates.free[i][j] = true;
-                estimates.value[i][j] = d;
-                if (!seen || d < least) {
-                    seen = true;
-                    least = d;
-                    entering = TableCell{i, j};
-                }
-            }
-            estimates.freeInRow.WordAt(i, w) = freeInRow;
+    EveryRow(state, estimates, [&](int i, int j) {
+        const int32_t d = EstimateOf(state, i, j);
+        estimates.value[i][j] = d;
+        if (!seen || d < least) {
+            seen = true;
+            least = d;
+            entering = TableCell{i, j};
         }
+    });
     estimates.least = least;
     estimates.entering = entering;
 }
@@ -58,27 +80,16 @@ void VariantEstimates(const ProblemState& state, Estimates& estimates) {
     bool seen = false;
     MNumber least;
     TableCell entering{};
-    const int na = state.Na;
-    const int nb = state.Nb;
-    const int words = estimates.freeInRow.Words();
-    for (int i = 1; i <= na; ++i)
-        for (int w = 0; w < words; ++w) {
-            RowBitSets::Word freeInRow = 0;
-            for (int j = FirstColumn(w), last = LastColumn(w, nb); j <= last; ++j) {
-                if (!IsFree(state, i, j)) continue;
-                freeInRow |= RowBitSets::Word{1} << (j % RowBitSets::WordBits);
-                const MNumber d{EstimateMOf(state, i, j), EstimateOf(state, i, j)};
-                estimates.free[i][j] = true;
-                estimates.value[i][j] = static_cast<int32_t>(d.n);
-                estimates.valueM[i][j] = static_cast<int32_t>(d.m);
-                if (!seen || (state.Maximum ? d > least : d < least)) {
-                    seen = true;
-                    least = d;
-                    entering = TableCell{i, j};
-                }
-            }
-            estimates.freeInRow.WordAt(i, w) = freeInRow;
+    EveryRow(state, estimates, [&](int i, int j) {
+        const MNumber d{EstimateMOf(state, i, j), EstimateOf(state, i, j)};
+        estimates.value[i][j] = static_cast<int32_t>(d.n);
+        estimates.valueM[i][j] = static_cast<int32_t>(d.m);
+        if (!seen || (state.Maximum ? d > least : d < least)) {
+            seen = true;
+            least = d;
+            entering = TableCell{i, j};
         }
+    });
     estimates.least = static_cast<int32_t>(least.n);
     estimates.leastM = static_cast<int32_t>(least.m);
     estimates.entering = entering;

@@ -21,8 +21,8 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j) ShowCellCost(console, state, i, j);
-    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A[i]);
-    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
+    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A.InlineAt(i));
+    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B.InlineAt(j));
 }
 
 // Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
@@ -32,12 +32,12 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
 void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    auto shown = [&](int i, int j) { return completion.Planned(i, j); };
+    auto shown = [&](int i, int j) { return completion.planned.InlineHas(i, j); };
     if (!console.InColour(ValueColour)) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
                 BlankPlanLine(console, i, j);
-                if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+                if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan.InlineRow(i)[j], ValueColour);
             }
         return;
     }
@@ -46,7 +46,7 @@ void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompl
         console.FillFields(nb, CellWidth, CellPitch);
         console.IoCheck();
         for (int j = 1; j <= nb; ++j)
-            if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+            if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan.InlineRow(i)[j], ValueColour);
     }
     if (na >= 1 && nb >= 1) console.MoveCursor(shown(na, nb) ? ValueEndColumn(nb) + 1 : CellBar(nb), PlanRow(na));
 }
@@ -161,7 +161,7 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
     if (state.Prohibited) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
-                if (!estimates.free[i][j]) continue;
+                if (!estimates.free.InlineRow(i)[j]) continue;
                 const std::string d = MNumberString(estimates.Value(i, j));
                 if (keep && EstimateTextRunsOver(d.size())) keepBefore();
                 ShowEstimateText(console, i, j, d);
@@ -169,9 +169,9 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
     } else {
         for (int i = 1; i <= na; ++i)
             // (The table has at most MaxDim columns: all in the first word of a row.)
-            for (RowBitSets::Word columns = estimates.freeInRow.WordAt(i, 0); columns != 0; columns &= columns - 1) {
+            for (RowBitSets::Word columns = estimates.freeInRow.InlineWord(i); columns != 0; columns &= columns - 1) {
                 const int j = std::min(std::countr_zero(columns), MaxDim);  // shown to the compiler
-                const int32_t d = estimates.value[i][j];
+                const int32_t d = estimates.value.InlineRow(i)[j];
                 if (EstimateRunsOver(d) && keep) keepBefore();
                 ShowEstimate(console, i, j, d);
             }
@@ -190,7 +190,7 @@ void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBef
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
-            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
+            if (state.Plan.InlineRow(i)[j] == FreeCell) BlankPlanLine(console, i, j);
     MendPlanLines(state, console, before);
 }
 
@@ -203,7 +203,7 @@ void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const Pla
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
-            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
+            if (state.Plan.InlineRow(i)[j] == FreeCell) BlankPlanLine(console, i, j);
     MendPlanLines(state, console, before);
 }
 
