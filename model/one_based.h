@@ -65,10 +65,11 @@ public:
     // Entry index of a vector kept inline, for code that never sees more than Inline entries
     // (the table on the screen): read at its fixed place, with no pointer to load.
     const T& InlineAt(int index) const {
-        CheckInline(data_ == inline_);
+        CheckInline(IsInline());
         CheckIndex(index, Inline);
         return inline_[index - 1];
     }
+    bool IsInline() const { return data_ == inline_; }
 
     // Room for entries 1..capacity at least; the entries there keep their values.
     void Reserve(int capacity) {
@@ -164,10 +165,16 @@ public:
     // Row i of a matrix kept inline, for code that never sees more than InlineCount rows and
     // columns (the table on the screen): at its fixed place and stride, with nothing to load.
     MatrixRow<const T> InlineRow(int i) const {
-        CheckInline(data_ == inline_);
+        CheckInline(IsInline());
         CheckIndex(i, InlineCount);
         return MatrixRow<const T>(inline_ + (i - 1) * InlineCount, InlineCount);
     }
+    MatrixRow<T> InlineRow(int i) {
+        CheckInline(IsInline());
+        CheckIndex(i, InlineCount);
+        return MatrixRow<T>(inline_ + (i - 1) * InlineCount, InlineCount);
+    }
+    bool IsInline() const { return data_ == inline_; }
 
     // Room for rows x columns at least; the entries there keep their values.
     void Reserve(int rows, int columns) {
@@ -207,6 +214,23 @@ private:
     T inline_[InlineCount * InlineCount];
     std::unique_ptr<T[]> heap_;
 };
+
+// Row i of m, or entry k of v: at the fixed inline place when Fixed (the caller has checked
+// that the arrays are inline, once for a whole step), through the array's pointer otherwise.
+template <bool Fixed, typename M>
+auto RowOf(M& m, int i) {
+    if constexpr (Fixed)
+        return m.InlineRow(i);
+    else
+        return m[i];
+}
+template <bool Fixed, typename V>
+decltype(auto) EntryOf(const V& v, int k) {
+    if constexpr (Fixed)
+        return v.InlineAt(k);
+    else
+        return v[k];
+}
 
 // A set of whole numbers 1..Capacity() as bits, kept in 64-bit words; the console's sizes in
 // one word inline.

@@ -69,6 +69,13 @@ struct ProblemState : Problem, Solution {
     }
 };
 
+// Whether every array of the record is kept inline (a problem of the console's sizes), so that a
+// step may read them at their fixed places (RowOf<true>, EntryOf<true>).
+inline bool IsInline(const ProblemState& s) {
+    return s.A.IsInline() && s.B.IsInline() && s.Cost.IsInline() && s.CostM.IsInline() && s.Plan.IsInline() &&
+           s.alfa.IsInline() && s.betta.IsInline() && s.alfaM.IsInline() && s.bettaM.IsInline();
+}
+
 // The values of a run with prohibited routes, whole part and multiple of M together.
 inline MNumber CostValue(const Problem& s, int i, int j) { return MNumber{s.CostM[i][j], s.Cost[i][j]}; }
 inline MNumber AlfaValue(const Solution& s, int i) { return MNumber{s.alfaM[i], s.alfa[i]}; }

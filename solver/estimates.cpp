@@ -18,9 +18,8 @@ namespace {
 // The free cells of row i in columns first..last (all in one word of its bit set): each one's
 // estimate into the row's values, the row's bits returned; estimate(j) gives the cell's value
 // and takes it into the running least.
-template <typename Estimate>
-RowBitSets::Word RowEstimates(MatrixRow<const int32_t> plan, MatrixRow<bool> free, int first, int last,
-                              Estimate estimate) {
+template <typename PlanRow, typename FreeRow, typename Estimate>
+RowBitSets::Word RowEstimates(PlanRow plan, FreeRow free, int first, int last, Estimate estimate) {
     RowBitSets::Word bits = 0;
     for (int j = first; j <= last; ++j) {
         if (plan[j] != FreeCell) continue;
@@ -32,17 +31,17 @@ RowBitSets::Word RowEstimates(MatrixRow<const int32_t> plan, MatrixRow<bool> fre
 }
 
 // Every row's free cells, the bit sets' words filled: the console's sizes (one word a row)
-// without the loop over words.
-template <typename Estimate>
+// without the loop over words. estimate(i, j) is called for each free cell.
+template <bool Fixed, typename Estimate>
 void EveryRow(const ProblemState& state, Estimates& estimates, Estimate estimate) {
     const int na = state.Na;
     const int nb = state.Nb;
     const int words = estimates.freeInRow.Words();
     for (int i = 1; i <= na; ++i) {
-        const MatrixRow<const int32_t> plan = state.Plan[i];
-        const MatrixRow<bool> free = estimates.free[i];
+        const auto plan = RowOf<Fixed>(state.Plan, i);
+        const auto free = RowOf<Fixed>(estimates.free, i);
         auto cell = [&](int j) { estimate(i, j); };
-        if (words == 1) {
+        if (Fixed || words == 1) {
             estimates.freeInRow.WordAt(i, 0) = RowEstimates(plan, free, 1, nb, cell);
             continue;
         }
@@ -54,13 +53,14 @@ void EveryRow(const ProblemState& state, Estimates& estimates, Estimate estimate
 
 // The ordinary problem: the least estimate enters. The running least and its cell are kept
 // apart from the result, whose stores would make them be read again.
+template <bool Fixed>
 void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
     bool seen = false;
     int32_t least = 0;
     TableCell entering{};
-    EveryRow(state, estimates, [&](int i, int j) {
-        const int32_t d = EstimateOf(state, i, j);
-        estimates.value[i][j] = d;
+    EveryRow<Fixed>(state, estimates, [&](int i, int j) {
+        const int32_t d = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i) - EntryOf<Fixed>(state.betta, j);
+        RowOf<Fixed>(estimates.value, i)[j] = d;
         if (!seen || d < least) {
             seen = true;
             least = d;
@@ -73,17 +73,19 @@ void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
 
 // The problem on the maximum or with prohibited routes: the estimates with their multiples of
 // M, the largest one entering on the maximum.
+template <bool Fixed>
 void VariantEstimates(const ProblemState& state, Estimates& estimates) {
     estimates.maximum = state.Maximum;
     estimates.withM = true;
-    estimates.valueM.Reserve(state.Na, state.Nb);
     bool seen = false;
     MNumber least;
     TableCell entering{};
-    EveryRow(state, estimates, [&](int i, int j) {
-        const MNumber d{EstimateMOf(state, i, j), EstimateOf(state, i, j)};
-        estimates.value[i][j] = static_cast<int32_t>(d.n);
-        estimates.valueM[i][j] = static_cast<int32_t>(d.m);
+    EveryRow<Fixed>(state, estimates, [&](int i, int j) {
+        const MNumber d{
+            RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.alfaM, i) - EntryOf<Fixed>(state.bettaM, j),
+            RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i) - EntryOf<Fixed>(state.betta, j)};
+        RowOf<Fixed>(estimates.value, i)[j] = static_cast<int32_t>(d.n);
+        RowOf<Fixed>(estimates.valueM, i)[j] = static_cast<int32_t>(d.m);
         if (!seen || (state.Maximum ? d > least : d < least)) {
             seen = true;
             least = d;
@@ -104,10 +106,20 @@ Estimates EstimatesOf(const ProblemState& state) {
     estimates.value.Reserve(state.Na, state.Nb);
     estimates.free.Reserve(state.Na, state.Nb);
     estimates.freeInRow.Reserve(state.Na, state.Nb);
-    if (state.Maximum || state.Prohibited)
-        VariantEstimates(state, estimates);
-    else
-        OrdinaryEstimates(state, estimates);
+    const bool variant = state.Maximum || state.Prohibited;
+    if (variant) estimates.valueM.Reserve(state.Na, state.Nb);
+    // The console's sizes read every array at its fixed place; a larger problem through the
+    // arrays' pointers.
+    if (IsInline(state) && estimates.value.IsInline()) {
+        if (variant)
+            VariantEstimates<true>(state, estimates);
+        else
+            OrdinaryEstimates<true>(state, estimates);
+    } else if (variant) {
+        VariantEstimates<false>(state, estimates);
+    } else {
+        OrdinaryEstimates<false>(state, estimates);
+    }
     return estimates;
 }
 
