@@ -16,6 +16,7 @@
 #include "solver/cycle.h"
 #include "solver/estimates.h"
 #include "solver/initial_plan.h"
+#include "solver/method_order.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "tests/oracle/generated_problems.h"
@@ -87,28 +88,18 @@ struct PreparedRun {
 inline int SolveFromBalancing(ProblemState& state, Console& console) {
     return RunUntilExit([&] {
         BalanceProblem(state, console);
-        BuildInitialPlan(state);
-        ShowTable(state, console);
-        IterateToOptimum(state, console);
+        SolveOnScreen(state, console);
     });
 }
 
-// The solver's steps alone, from the balanced problem to the optimum, as values: no console, no
-// drawing. Returns F of the optimal plan, or -1 should a cycle not close.
+// The method's order with the silent hand, from the balanced problem to the optimum, as values:
+// no console, no drawing. Returns F of the optimal plan, or -1 should a cycle not close.
 inline int64_t SolveWithoutConsole(ProblemState& state) {
     ApplyBalance(state, BalanceOf(state));
-    BuildInitialPlan(state);
-    for (;;) {
-        CompleteBasis(state);
-        const Estimates estimates = EstimatesOf(state);
-        if (estimates.Optimal()) return PlanCost(state);
-        state.EnterRow = estimates.entering.row;
-        state.EnterCol = estimates.entering.column;
-        const Cycle cycle = FindCycle(state);
-        if (!cycle.found) return -1;
-        ShiftPlan(state, cycle);
-        ++state.TableNo;
-    }
+    SilentHand silent;
+    if (RunMethodWith<LeastEstimatePricing, PlanBasis, SilentHand>(state, Variants{}, silent) == MethodEnd::NoCycle)
+        return -1;
+    return PlanCost(state);
 }
 
 // The whole run of the keystroke and byte benchmarks: a five-by-five open problem (stock 104,

@@ -49,7 +49,7 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
             if (code == ExitNormal) code = ExitDataError;
             continue;
         }
-        problem->maximum = problem->maximum || options.maximum;
+        problem->maximum = problem->maximum || options.variants.maximum;
         const SolvedFile file = SolveFile(path, *problem, options, moodle);
         if (file.run.code != ExitNormal) {
             Complain(err, file.run.code == ExitNoAdmissiblePlan ? texts::NoAdmissiblePlan(ShownName(path))

@@ -9,6 +9,7 @@
 #include "console/shown_counts.h"
 #include "exports/export_texts.h"
 #include "files/shown_name.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -32,7 +33,7 @@ std::optional<uint64_t> WholeNumber(const std::string& text, uint64_t low, uint6
 
 // "3x4" (also with X, × or the Cyrillic х) as the two counts.
 bool ParseSize(const std::string& text, int& na, int& nb) {
-    for (const char* cross : {"x", "X", "×", "х", "Х"}) {
+    for (const char* cross : {"x", "X", "\u00D7", "\u0445", "\u0425"}) {  // x, X, ×, х, Х
         const size_t at = text.find(cross);
         if (at == std::string::npos) continue;
         const auto a = WholeNumber(text.substr(0, at), 2, MaxCount);
@@ -50,8 +51,10 @@ bool ParseSize(const std::string& text, int& na, int& nb) {
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
 int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& options, std::string& refusal) {
+    using texts::Fill;
+    using texts::Id;
     auto Fail = [&refusal](const std::string& message) {
-        refusal = message + " (см. transport --help)";
+        refusal = Fill(Id::SeeHelp, {message});
         return false;
     };
     // --option=VALUE is the option with its value joined; an option without a value takes none.
@@ -60,72 +63,71 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
     const bool joined = equals != std::string::npos;
     const std::string option = argument.substr(0, equals);
     const int taken = joined ? 1 : 2;
-    auto value = [&](const char* what) -> std::optional<std::string> {
+    auto value = [&](Id whatId) -> std::optional<std::string> {
+        const std::string_view what = texts::Text(whatId);
         if (joined ? equals + 1 == argument.size() : k + 1 >= argc) {
-            Fail("после " + option + " нужно " + what);
+            Fail(Fill(Id::OptionNeeds, {option, what}));
             return std::nullopt;
         }
         return joined ? argument.substr(equals + 1) : std::string(argv[k + 1]);
     };
     if (option == "--save") {
-        const auto path = value("имя файла");
+        const auto path = value(Id::WhatFileName);
         if (!path) return -1;
         options.savePath = *path;
         return taken;
     }
     if (option == "--format") {
-        const auto format = value("text, html, moodle или gift");
+        const auto format = value(Id::WhatFormat);
         if (!format) return -1;
         if (*format != "text" && *format != "html" && *format != "moodle" && *format != "gift")
-            return Fail(export_texts::UnknownFormat(ShownName(*format))), -1;
+            return Fail(Fill(Id::UnknownFormat, {ShownName(*format)})), -1;
         options.format = *format;
         return taken;
     }
     if (option == "--generate") {
-        const auto count = value("число задач");
+        const auto count = value(Id::WhatCount);
         if (!count) return -1;
         const auto n = WholeNumber(*count, 1, MaxExercises);
-        if (!n) return Fail("число задач " + ShownName(*count) + ": нужно от 1 до " + std::to_string(MaxExercises)), -1;
+        if (!n) return Fail(Fill(Id::BadCount, {ShownName(*count), MaxExercises})), -1;
         options.generate = true;
         options.request.count = static_cast<int>(*n);
         return taken;
     }
     if (option == "--size") {
-        const auto size = value("размер NAxNB");
+        const auto size = value(Id::WhatSize);
         if (!size) return -1;
         if (!ParseSize(*size, options.request.na, options.request.nb))
-            return Fail("размер " + ShownName(*size) + ": нужно NAxNB, NA и NB от 2 до " + std::to_string(MaxCount) +
-                        ", например 3x4"),
-                   -1;
+            return Fail(Fill(Id::BadSize, {ShownName(*size), MaxCount})), -1;
         options.sizeGiven = true;
         return taken;
     }
     if (option == "--kind") {
-        const auto kind = value("closed, surplus, shortage, degenerate или prohibited");
+        const auto kind = value(Id::WhatKind);
         if (!kind) return -1;
         const auto parsed = ExerciseKindOfName(*kind);
         if (!parsed)
-            return Fail("вид задач " + ShownName(*kind) + ": нужно closed, surplus, shortage, degenerate или prohibited"), -1;
+            return Fail(Fill(Id::BadKind, {ShownName(*kind)})), -1;
         options.request.kind = *parsed;
         return taken;
     }
     if (option == "--seed") {
-        const auto seed = value("число");
+        const auto seed = value(Id::WhatNumber);
         if (!seed) return -1;
         const auto parsed = WholeNumber(*seed, 0, UINT64_MAX);
-        if (!parsed) return Fail("--seed " + ShownName(*seed) + ": нужно целое число от 0 до 18446744073709551615"), -1;
+        if (!parsed) return Fail(Fill(Id::BadSeed, {ShownName(*seed)})), -1;
         options.request.seed = *parsed;
         return taken;
     }
     if (option == "--out") {
-        const auto out = value("каталог");
+        const auto out = value(Id::WhatFolder);
         if (!out) return -1;
         options.request.out = *out;
         return taken;
     }
     // ---- The exports ----
     if (option == "--category") {
-        const auto name = value("имя категории");
+        const auto name = value(Id::WhatCategory);
         if (!name) return -1;
         if (name->empty()) return Fail(export_texts::EmptyCategory()), -1;
         options.category = *name;
@@ -133,7 +135,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return taken;
     }
     if (option == "--pass") {
-        const auto pass = value("проходной балл");
+        const auto pass = value(Id::WhatPass);
         if (!pass) return -1;
         const auto parsed = WholeNumber(*pass, 0, 100);
         if (!parsed) return Fail(export_texts::PassValue(ShownName(*pass))), -1;
@@ -142,7 +144,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         return taken;
     }
     if (option == "--scorm") {
-        const auto out = value("имя файла пакета");
+        const auto out = value(Id::WhatPackageFile);
         if (!out) return -1;
         options.scorm = true;
         options.scormPath = *out;
@@ -173,8 +175,8 @@ bool TakeFileNames(const std::vector<std::string>& names, FileOptions& options, 
         return true;
     }
     if (names.size() > 1) {
-        refusal = "файл задачи задан дважды: " + ShownName(names[0]) + " и " + ShownName(names[1]) +
-                  " (см. transport --help)";
+        refusal = texts::Fill(texts::Id::SeeHelp,
+                              {texts::Fill(texts::Id::ProblemFileTwice, {ShownName(names[0]), ShownName(names[1])})});
         return false;
     }
     if (!names.empty()) options.problemFile = names[0];
@@ -182,26 +184,29 @@ bool TakeFileNames(const std::vector<std::string>& names, FileOptions& options, 
 }
 
 bool CheckFileOptions(const FileOptions& o, bool transcript, std::string& refusal) {
+    using texts::Fill;
+    using texts::Id;
     auto Fail = [&refusal](const std::string& message) {
-        refusal = message + " (см. transport --help)";
+        refusal = Fill(Id::SeeHelp, {message});
         return false;
     };
+    auto Refuse = [&Fail](Id id) { return Fail(std::string(texts::Text(id))); };
     const bool generateOnly = o.sizeGiven || o.request.seed || o.request.out.size() > 0 ||
                               o.request.kind != ExerciseKind::Closed;
-    if (o.solve && o.generate) return Fail("--solve и --generate не сочетаются");
+    if (o.solve && o.generate) return Refuse(Id::SolveAndGenerate);
     if (o.solve || o.generate) {
-        if (!o.savePath.empty()) return Fail("--save сохраняет набранную задачу и не сочетается с --solve и --generate");
-        if (transcript) return Fail("--transcript записывает работу в терминале и не сочетается с --solve и --generate");
-        if (!o.problemFile.empty()) return Fail("лишний параметр " + ShownName(o.problemFile));
+        if (!o.savePath.empty()) return Refuse(Id::SaveNotWithSolve);
+        if (transcript) return Refuse(Id::TranscriptNotWithSolve);
+        if (!o.problemFile.empty()) return Fail(Fill(Id::ExtraParameter, {ShownName(o.problemFile)}));
     }
-    if (o.solve && o.solveFiles.empty()) return Fail("после --solve нужны файлы задач");
-    if (!o.format.empty() && !o.solve) return Fail("--format действует только с --solve");
-    if (o.generate && !o.sizeGiven) return Fail("для --generate нужен --size NAxNB");
-    if (o.generate && o.request.out.empty()) return Fail("для --generate нужен --out КАТАЛОГ");
-    if (!o.generate && generateOnly) return Fail("--size, --kind, --seed и --out действуют только с --generate");
+    if (o.solve && o.solveFiles.empty()) return Refuse(Id::SolveNeedsFiles);
+    if (!o.format.empty() && !o.solve) return Refuse(Id::FormatOnlyWithSolve);
+    if (o.generate && !o.sizeGiven) return Refuse(Id::GenerateNeedsSize);
+    if (o.generate && o.request.out.empty()) return Refuse(Id::GenerateNeedsOut);
+    if (!o.generate && generateOnly) return Refuse(Id::GenerateOnly);
     // ---- --answers and --handout ----
-    if ((o.answers || o.handout) && !o.solve) return Fail("--answers и --handout действуют только с --solve");
-    if (o.answers && o.handout) return Fail("--answers и --handout не сочетаются: ответы и условия пишутся отдельно");
+    if ((o.answers || o.handout) && !o.solve) return Refuse(Id::AnswersOnlyWithSolve);
+    if (o.answers && o.handout) return Refuse(Id::AnswersAndHandout);
     // ---- (end of --answers and --handout) ----
     // ---- The exports ----
     const bool lms = o.format == "moodle" || o.format == "gift";
@@ -240,16 +245,16 @@ std::string PlaceOf(const std::string& path) {
 
 bool CheckOutputsAreNotInputs(const FileOptions& o, const std::string& transcriptPath, std::string& refusal) {
     struct Named {
-        const char* what;
+        std::string_view what;
         const std::string& path;
     };
-    const Named files[] = {{"файл задачи", o.problemFile}, {"--transcript", transcriptPath}, {"--save", o.savePath}};
+    const Named files[] = {
+        {texts::Text(texts::Id::WhatProblemFile), o.problemFile}, {"--transcript", transcriptPath}, {"--save", o.savePath}};
     for (size_t out = 1; out < 3; ++out) {
         if (files[out].path.empty()) continue;
         for (size_t other = 0; other < out; ++other) {
             if (files[other].path.empty() || PlaceOf(files[out].path) != PlaceOf(files[other].path)) continue;
-            refusal = std::string(files[out].what) + " и " + files[other].what + " называют один и тот же файл " +
-                      ShownName(files[out].path) + ": ничего не записано (см. transport --help)";
+            refusal = texts::Fill(texts::Id::SameFile, {files[out].what, files[other].what, ShownName(files[out].path)});
             return false;
         }
     }

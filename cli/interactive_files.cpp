@@ -4,6 +4,7 @@
 #include "files/problem_file.h"
 #include "files/shown_name.h"
 #include "model/program_exit.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -33,14 +34,14 @@ std::function<void(const ProblemState&)> InteractiveFiles::Entered() {
     return [this](const ProblemState& state) {
         saved_ = TypedProblemOf(state);
         if (!saver_->Commit(*saved_, saveError_) && saveError_.empty())
-            saveError_ = "не удаётся записать файл " + ShownName(savePath_);
+            saveError_ = texts::Fill(texts::Id::CannotWriteFileAlone, {ShownName(savePath_)});
     };
 }
 
 int InteractiveFiles::Finish(int code, std::FILE* err) {
     if (saveError_.empty()) return code;
     // The typed problem is not lost: it follows the message, in the file's form.
-    Complain(err, saveError_ + "; набранная задача:");
+    Complain(err, texts::Fill(texts::Id::SaveFailedProblemFollows, {saveError_}));
     if (saved_) PrintMessage(err, ProblemFileText(*saved_));
     return code == ExitNormal ? ExitWriteError : code;
 }

@@ -21,6 +21,7 @@
 #include "practice/practice_score.h"
 #include "session/run_assembly.h"
 #include "terminal/terminal.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using namespace transport;
 // --help and --version: the text on standard output, or the reason it could not be written.
 int Answer(std::string_view text) {
     if (PrintMessage(stdout, text)) return ExitNormal;
-    Complain(stderr, "ошибка записи в стандартный вывод: " + SystemReason(errno));
+    Complain(stderr, texts::Fill(texts::Id::StdoutWriteError, {SystemReason(errno)}));
     return ExitWriteError;
 }
 
@@ -61,14 +62,6 @@ int main(int argc, char** argv) {
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
     if (const int code = interactive.Prepare(files, stderr)) return code;
-    // Practice knows the ordinary problem only, as yet: as --practice --max and --practice
-    // --prohibited are refused, so is a file that asks for them.
-    if (const TypedProblem* problem = interactive.Problem();
-        options.practice && problem != nullptr && (problem->maximum || problem->HasProhibited())) {
-        Complain(stderr, ShownName(files.problemFile) +
-                             ": --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)");
-        return ExitUsage;
-    }
     options.run.entered = interactive.Entered();  // the typed problem saved (--save)
 
     Terminal terminal(0, 1, OptionsFromEnvironment());
@@ -92,15 +85,13 @@ int main(int argc, char** argv) {
             if (transcriptFile == nullptr) fault = errno;
         }
         if (transcriptFile == nullptr) {
-            Complain(stderr, "не удаётся создать файл " + transcriptShown + ": " + SystemReason(fault));
+            Complain(stderr, texts::Fill(texts::Id::CannotCreateFile, {transcriptShown, SystemReason(fault)}));
             return ExitUsage;
         }
     }
-    // ---- practice: every attempt into the transcript, the score at the end ----
+    // Practice: every attempt into the transcript, the score at the end.
     PracticeRecord practice;
-    if (options.practice) options.run.practice = &practice;
-    // ---- end of practice ----
-    AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run});
+    AssembledRun run({terminal, transcriptFile, interactive.Problem(), options.run, options.practice ? &practice : nullptr});
     if (options.practice) practice.note = [&run](const std::string& line) { run.Note(line); };
     terminal.Start();
 
@@ -121,7 +112,7 @@ int main(int argc, char** argv) {
     if (transcriptError == 0 && transcriptNew.IsOpen()) transcriptError = transcriptNew.Replace();
     if (transcriptError != 0) {
         transcriptNew.Discard();
-        Complain(stderr, "ошибка записи в файл " + transcriptShown + ": " + SystemReason(transcriptError));
+        Complain(stderr, texts::Fill(texts::Id::TranscriptWriteError, {transcriptShown, SystemReason(transcriptError)}));
         code = ExitWriteError;
     }
     if (!run.Report().empty()) PrintMessage(stdout, run.Report());

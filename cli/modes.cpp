@@ -15,6 +15,7 @@
 #include "model/program_exit.h"
 #include "reports/html_report.h"
 #include "reports/solve_report.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -63,10 +64,10 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         else
             Put(html ? HtmlAnswer(file) : AnswerText(file));
         if (file.run.code == ExitNoAdmissiblePlan) {
-            Complain(err, ShownName(path) + ": нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)");
+            Complain(err, texts::Fill(texts::Id::FileNoAdmissiblePlan, {ShownName(path)}));
             if (code == ExitNormal) code = file.run.code;
         } else if (file.run.code != ExitNormal) {
-            Complain(err, ShownName(path) + ": решение не доведено до конца (код " + std::to_string(file.run.code) + ")");
+            Complain(err, texts::Fill(texts::Id::FileUnfinished, {ShownName(path), file.run.code}));
             if (code == ExitNormal) code = file.run.code;
         }
     }
@@ -74,7 +75,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
     if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
     quiet.Failed(writeError);
     if (writeError != 0) {
-        Complain(err, "не удаётся записать результат: " + SystemReason(writeError));
+        Complain(err, texts::Fill(texts::Id::CannotWriteResult, {SystemReason(writeError)}));
         code = ExitWriteError;
     }
     return code;
@@ -89,19 +90,18 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
                                 ExerciseKindName(request.kind) + (request.maximum ? " --max" : "") + " --seed " +
                                 std::to_string(seed);
     // The whole set is made first, so that nothing is written when one problem cannot be.
-    std::vector<std::string> texts;
+    std::vector<std::string> fileTexts;
     for (int n = 1; n <= request.count; ++n) {
         const auto problem = MakeExercise(request.na, request.nb, request.kind, seed, n, request.maximum);
         if (!problem) {
-            Complain(err, "задача " + std::to_string(n) + " не составлена: не найдено задачи с единственным оптимальным планом");
+            Complain(err, texts::Fill(texts::Id::ExerciseNotMade, {n}));
             return ExitSoftware;
         }
-        texts.push_back(ProblemFileText(*problem, "Вариант " + std::to_string(n) + " из " +
-                                                      std::to_string(request.count) + ": " + command));
+        fileTexts.push_back(ProblemFileText(*problem, texts::Fill(texts::Id::ExerciseComment, {n, request.count, command})));
     }
     std::vector<std::pair<std::string, std::string>> files;
     for (int n = 1; n <= request.count; ++n)
-        files.emplace_back(TwoDigits(n, request.count) + ".txt", std::move(texts[static_cast<size_t>(n - 1)]));
+        files.emplace_back(TwoDigits(n, request.count) + ".txt", std::move(fileTexts[static_cast<size_t>(n - 1)]));
     const NewFolderResult result = PutNewFolder(request.out, files);
     if (result.kind != NewFolderResult::Kind::Written) {
         Complain(err, result.message);
@@ -109,13 +109,13 @@ int GenerateExercises(const GenerateRequest& request, std::FILE* out, std::FILE*
     }
     std::string report;
     for (const auto& [name, text] : files) report += ShownName(request.out + "/" + name) + "\n";
-    report += "Задач записано: " + std::to_string(request.count) + " (" + command + ")\n";
+    report += texts::Fill(texts::Id::ExercisesWritten, {request.count, command}) + "\n";
     QuietWrites quiet;
     errno = 0;
     if (std::fputs(report.c_str(), out) < 0 || std::fflush(out) != 0) {
         const int fault = errno != 0 ? errno : EIO;
         quiet.Failed(fault);
-        Complain(err, "задачи записаны, но не удаётся записать отчёт: " + SystemReason(fault));
+        Complain(err, texts::Fill(texts::Id::ReportNotWritten, {SystemReason(fault)}));
         return ExitWriteError;
     }
     return ExitNormal;

@@ -1,10 +1,15 @@
 #include "explain/step_explanation.h"
 
 #include "solver/objective.h"
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
 
 namespace transport {
 
 namespace {
+
+using texts::Fill;
+using texts::Id;
 
 const char* const Minus = "−";  // U+2212
 
@@ -15,13 +20,7 @@ MNumber ObjectiveOf(const ProblemState& state, int64_t whole) {
 
 }  // namespace
 
-std::string CellName(TableCell cell) {
-    std::string name(1, 'A');  // appended to, not "A" + ...: GCC 12 warns falsely of that form
-    name += std::to_string(cell.row);
-    name += 'B';
-    name += std::to_string(cell.column);
-    return name;
-}
+std::string CellName(TableCell cell) { return texts::CellName(texts::CellForm::Steps, cell.row, cell.column).String(); }
 
 std::string NumberInWords(MNumber value) {
     std::string text;
@@ -36,15 +35,15 @@ std::string NumberInWords(MNumber value) {
 
 std::string CycleStepText(const Estimates& estimates, const Cycle& cycle, MNumber before, MNumber after) {
     const TableCell entering = cycle.cell[1];
-    std::string text = "Входит клетка " + CellName(entering) + " (оценка " +
-                       NumberInWords(estimates.Value(entering.row, entering.column)) + "); цикл";
+    std::string places;
     for (int place = 1; place <= cycle.length; ++place) {
-        text += ' ';
-        text += CellName(cycle.cell[place]);
-        text += Cycle::Plus(place) ? "+" : Minus;
+        places += ' ';
+        places += CellName(cycle.cell[place]);
+        places += Cycle::Plus(place) ? "+" : Minus;
     }
-    text += "; θ = " + NumberInWords(MNumber::Whole(cycle.theta)) + ", выходит " + CellName(cycle.cell[cycle.leaving]);
-    return text + "; F: " + NumberInWords(before) + " → " + NumberInWords(after);
+    return Fill(Id::CycleStep, {CellName(entering), NumberInWords(estimates.Value(entering.row, entering.column)), places,
+                                NumberInWords(MNumber::Whole(cycle.theta)), CellName(cycle.cell[cycle.leaving]),
+                                NumberInWords(before), NumberInWords(after)});
 }
 
 std::string OptimumText(const Estimates& estimates, bool admissible) {
@@ -55,11 +54,9 @@ std::string OptimumText(const Estimates& estimates, bool admissible) {
                 const TableCell cell{i, j};
                 list += (list.empty() ? "" : ", ") + CellName(cell) + " = " + NumberInWords(estimates.Value(i, j));
             }
-    std::string text = list.empty() ? std::string("Свободных клеток нет")
-                                    : "Оценки свободных клеток: " + list + "; все оценки " +
-                                          (estimates.maximum ? "≤ 0" : "≥ 0");
-    if (!admissible) return text + ", но план везёт по запрещённому маршруту (M) — допустимого плана нет";
-    return text + " — план оптимален";
+    const std::string text = list.empty() ? std::string(texts::Text(Id::NoFreeCells))
+                             : Fill(estimates.maximum ? Id::EstimatesNonPositive : Id::EstimatesNonNegative, {list});
+    return Fill(admissible ? Id::EstimatesOptimal : Id::EstimatesButProhibited, {text});
 }
 
 std::string StepExplainer::Heard(const StepReport& report) {

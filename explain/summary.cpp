@@ -1,8 +1,14 @@
 #include "explain/summary.h"
 
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
+
 namespace transport {
 
 namespace {
+
+using texts::Fill;
+using texts::Id;
 
 std::string SumText(const Vector<int32_t>& v, int count, int64_t sum) {
     std::string text;
@@ -22,8 +28,8 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
     typed.SumA = static_cast<int32_t>(summary.sumA);
     typed.SumB = static_cast<int32_t>(summary.sumB);
     summary.balance = BalanceOf(typed);
-    summary.maximum = problem.maximum;
-    summary.prohibitedRoutes = problem.HasProhibited();
+    summary.variants.maximum = problem.maximum;
+    summary.variants.prohibited = problem.HasProhibited();
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) {
             if (state.Plan[i][j] <= 0) continue;
@@ -43,36 +49,28 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
 }
 
 std::string BalanceText(const Summary& summary, const TypedProblem& problem) {
-    std::string text = "Баланс: запасы " + SumText(problem.A, problem.Na, summary.sumA) + ", потребности " +
-                       SumText(problem.B, problem.Nb, summary.sumB);
-    const std::string amount = std::to_string(summary.balance.amount);
+    const std::string text =
+        Fill(Id::Balance, {SumText(problem.A, problem.Na, summary.sumA), SumText(problem.B, problem.Nb, summary.sumB)});
+    const int amount = summary.balance.amount;
     switch (summary.balance.kind) {
-    case BalanceKind::Closed: return text + "; задача закрытая.";
+    case BalanceKind::Closed: return Fill(Id::BalanceClosed, {text});
     case BalanceKind::FictitiousConsumer:
-        return text + "; задача открытая: запасы больше потребностей на " + amount +
-               ", добавлен фиктивный потребитель B" + std::to_string(summary.balance.index) + " с потребностью " + amount +
-               " и нулевыми стоимостями.";
+        return Fill(Id::BalanceSurplus, {text, amount, texts::ConsumerName(summary.balance.index).View()});
     case BalanceKind::FictitiousSupplier:
-        return text + "; задача открытая: потребности больше запасов на " + amount +
-               ", добавлен фиктивный поставщик A" + std::to_string(summary.balance.index) + " с запасом " + amount +
-               " и нулевыми стоимостями.";
+        return Fill(Id::BalanceShortage, {text, amount, texts::SupplierName(summary.balance.index).View()});
     }
     return text;
 }
 
 std::string RouteName(const Route& route) {
-    std::string name(1, 'A');
-    name += std::to_string(route.supplier);
-    name += " -> B";
-    name += std::to_string(route.consumer);
-    return name;
+    return texts::CellName(texts::CellForm::Route, route.supplier, route.consumer).String();
 }
 
 std::string FictitiousNote(const Route& route) {
     if (!route.fictitious) return {};
     if (route.fromFictitious)
-        return "фиктивный поставщик: потребитель B" + std::to_string(route.consumer) + " недополучает столько";
-    return "фиктивный потребитель: столько остаётся у поставщика A" + std::to_string(route.supplier);
+        return Fill(Id::FromFictitiousSupplier, {texts::ConsumerName(route.consumer).View()});
+    return Fill(Id::ToFictitiousConsumer, {texts::SupplierName(route.supplier).View()});
 }
 
 std::string ObjectiveText(const Summary& summary) {
@@ -93,8 +91,7 @@ std::string ObjectiveText(const Summary& summary) {
     text += terms;
     text += " = ";
     text += summary.FM != 0 ? MNumberString(MNumber{summary.FM, summary.F}) : std::to_string(summary.F);
-    if (summary.maximum) text += " (максимум)";
-    return text;
+    return summary.variants.maximum ? Fill(Id::ObjectiveOnTheMaximum, {text}) : text;
 }
 
 std::string RouteCostText(const Route& route) {
@@ -111,39 +108,41 @@ std::string ProhibitedRoutesText(const Summary& summary) {
             names += " (" + std::to_string(route.amount) + ")";
         }
     if (names.empty()) return {};
-    return "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: " + names + ".";
+    return Fill(Id::ProhibitedRoutesUsed, {names});
 }
 
 std::string MaximumText(const Summary& summary) {
-    return summary.maximum ? "Задача на максимум: стоимости - это прибыль, F - наибольшая." : "";
+    return summary.variants.maximum ? std::string(texts::Text(Id::MaximumNote)) : std::string();
 }
 
 std::string FirstPlanText(const Summary& summary) {
-    std::string text = "Первый план: ";
-    text += FirstPlanMethodTitle(summary.start);
-    text += " (--start ";
-    text += FirstPlanMethodName(summary.start);
-    text += ").";
-    return text;
+    return Fill(Id::FirstPlan, {FirstPlanMethodTitle(summary.variants.start), FirstPlanMethodName(summary.variants.start)});
 }
 
 std::string SummaryTextOf(const TypedProblem& problem, const ProblemState& state, FirstPlanMethod start) {
     Summary summary = SummaryOf(problem, state);
-    summary.start = start;
+    summary.variants.start = start;
     return SummaryText(summary, problem);
 }
 
 std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
-    std::string text = "Итог\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
-    if (summary.maximum) text += MaximumText(summary) + "\n";
-    text += "\nОптимальный план перевозок:\n";
+    std::string text(texts::Text(Id::SummaryHeading));
+    text += "\n\n" + BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
+    if (summary.variants.maximum) text += MaximumText(summary) + "\n";
+    text += "\n";
+    text += texts::Text(Id::OptimalPlanHeading);
+    text += "\n";
     for (const Route& route : summary.routes) {
         std::string amount = std::to_string(route.amount);
         text += "  " + RouteName(route) + "  " + std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount;
         if (route.fictitious) text += "  " + FictitiousNote(route);
         text += "\n";
     }
-    if (summary.routes.empty()) text += "  (ничего не перевозится)\n";
+    if (summary.routes.empty()) {
+        text += "  ";
+        text += texts::Text(Id::NothingShipped);
+        text += "\n";
+    }
     text += "\n";
     text += ObjectiveText(summary);
     text += "\n";

@@ -10,6 +10,7 @@
 #include "model/typed_problem.h"
 #include "solver/balance.h"
 #include "solver/first_plan_method.h"
+#include "solver/variants.h"
 
 namespace transport {
 
@@ -29,12 +30,8 @@ struct Summary {
     Balance balance;              // closed, or the fictitious supplier or consumer and its amount
     std::vector<Route> routes;    // the cells that ship something, row by row
     int64_t F = 0;                // the sum of cost x amount over the routes
-    FirstPlanMethod start = FirstPlanMethod::Rows;  // how the first plan was built
-    // --- The variants of the problem ---
-    bool maximum = false;  // the costs are profits, F the largest
-    bool prohibitedRoutes = false;  // some cost is M
-    int64_t FM = 0;        // the multiple of M in F: the amounts on prohibited routes
-    // --- end of the variants ---
+    Variants variants;  // the maximum, whether some cost is M, how the first plan was built
+    int64_t FM = 0;     // the multiple of M in F: the amounts on prohibited routes
 };
 
 // "M", "-M" or the number: the cost of a route as the table shows it.

@@ -24,7 +24,7 @@ std::string Name(char letter, int n, bool fictitious) {
     return std::string(1, letter) + std::to_string(n) + (fictitious ? "*" : "");
 }
 
-bool OnMaximum(const SolvedFile& file) { return file.problem.maximum || file.summary.maximum; }
+bool OnMaximum(const SolvedFile& file) { return file.problem.maximum || file.summary.variants.maximum; }
 
 // The gap of a number: full marks for it exactly, the feedback escaped as the cloze syntax asks.
 std::string Gap(int64_t answer, const std::string& feedback) {
@@ -88,7 +88,7 @@ std::string SolutionFeedback(const SolvedFile& file) {
     const Summary& s = file.summary;
     out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(texts::SummaryHeading()) + "</p>\n" +
            P(BalanceText(s, file.problem)) + P(FirstPlanText(s));
-    if (s.maximum) out += P(MaximumText(s));
+    if (s.variants.maximum) out += P(MaximumText(s));
     out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" + HtmlEscape(texts::PlanCaption()) +
            "</caption>\n<tr>" + Th(texts::RouteHeading()) + Th(texts::AmountHeading()) + Th(texts::CostHeading()) +
            Th("") + "</tr>\n";

@@ -15,8 +15,12 @@
 #include "files/quiet_writes.h"
 #include "files/shown_name.h"
 #include "model/write_all.h"
+#include "texts/catalogue.h"
 
 namespace transport {
+
+using texts::Fill;
+using texts::Id;
 
 namespace {
 
@@ -138,7 +142,7 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
     struct stat info {};
     bool inside = false;  // the folder is there with other files: the set is staged inside it
     if (::stat(target.c_str(), &info) == 0) {
-        if (!S_ISDIR(info.st_mode)) return {Kind::Refused, shown + " не каталог"};
+        if (!S_ISDIR(info.st_mode)) return {Kind::Refused, Fill(Id::NotAFolder, {shown})};
         // What a killed run left inside goes first, the files it had linked in with it, so that
         // they are not taken for a set already there.
         if (const int folderFd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
@@ -147,12 +151,11 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
         }
         int fault = 0;
         const std::vector<std::string> there = Entries(target, fault);
-        if (fault != 0) return {Kind::Refused, "не удаётся прочесть каталог " + shown + ": " + SystemReason(fault)};
+        if (fault != 0) return {Kind::Refused, Fill(Id::CannotReadFolder, {shown, SystemReason(fault)})};
         for (const auto& [name, text] : files)
             for (const std::string& other : there)
                 if (other == name)
-                    return {Kind::Refused, "файл " + ShownName(target + "/" + name) +
-                                               " уже есть: задачи не записаны, ничего не перезаписывается"};
+                    return {Kind::Refused, Fill(Id::FileAlreadyThere, {ShownName(target + "/" + name)})};
         inside = !there.empty();
         char* real = ::realpath(target.c_str(), nullptr);  // an empty folder behind a link is replaced itself
         if (real != nullptr) {
@@ -160,13 +163,13 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
             ::free(real);
         }
     } else if (errno != ENOENT) {
-        return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(errno)};
+        return {Kind::Refused, Fill(Id::CannotMakeFolder, {shown, SystemReason(errno)})};
     }
     const size_t slash = target.rfind('/');
     const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     const int parentFd = ::open((inside ? target : parent).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0) return {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(errno)};
+    if (parentFd < 0) return {Kind::Refused, Fill(Id::CannotMakeFolder, {shown, SystemReason(errno)})};
     const std::string staged = inside ? std::string(InsideName) : base;
     RemoveAbandoned(parentFd, staged);
     NewFolderResult result;
@@ -176,24 +179,23 @@ NewFolderResult PutNewFolder(const std::string& path, const std::vector<std::pai
         HeldEndings held;
         Staging staging;
         if (const int fault = staging.Make(parentFd, staged)) {
-            result = {Kind::Refused, "не удаётся создать каталог " + shown + ": " + SystemReason(fault)};
+            result = {Kind::Refused, Fill(Id::CannotMakeFolder, {shown, SystemReason(fault)})};
         } else {
             for (const auto& [name, text] : files) {
                 if (const int fault = staging.Write(name, text)) {
-                    result = {Kind::WriteFailed, "не удаётся записать файл " + ShownName(target + "/" + name) + ": " +
-                                                     SystemReason(fault) + "; задачи не записаны"};
+                    result = {Kind::WriteFailed,
+                              Fill(Id::CannotWriteFileOfSet, {ShownName(target + "/" + name), SystemReason(fault)})};
                     break;
                 }
             }
             if (result.kind == Kind::Written && inside) {
                 if (const int fault = staging.LinkInto())
                     result = {fault == EEXIST ? Kind::Refused : Kind::WriteFailed,
-                              "не удаётся записать задачи в каталог " + shown + ": " + SystemReason(fault) +
-                                  "; задачи не записаны"};
+                              Fill(Id::CannotWriteIntoFolder, {shown, SystemReason(fault)})};
             } else if (result.kind == Kind::Written) {
                 if (const int fault = staging.PutAt(base))
                     result = {fault == ENOTEMPTY || fault == EEXIST ? Kind::Refused : Kind::WriteFailed,
-                              "не удаётся создать каталог " + shown + ": " + SystemReason(fault) + "; задачи не записаны"};
+                              Fill(Id::CannotMakeFolderOfSet, {shown, SystemReason(fault)})};
             }
         }
     }

@@ -15,11 +15,19 @@
 #include "console/utf8.h"
 #include "files/shown_name.h"
 #include "solver/balance.h"
-#include "table/texts.h"
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
 
 namespace transport {
 
 namespace {
+
+using texts::Fill;
+using texts::Id;
+
+// The reader's M of a cost in Cyrillic: М and м, as UTF-8.
+constexpr std::string_view CyrillicCapitalEm = "\u041C";
+constexpr std::string_view CyrillicSmallEm = "\u043C";
 
 constexpr size_t ShownDigits = 20;           // digits of a too long number shown in a message
 constexpr int64_t ValueCap = 1000000000000;  // a value beyond every limit; larger ones stay here
@@ -83,24 +91,25 @@ size_t ProblemParser::Needed() const {
 }
 
 std::string ProblemParser::Role(size_t index) const {
-    if (index == 0) return "число поставщиков Na";
-    if (index == 1) return "число потребителей Nb";
+    if (index == 0) return std::string(texts::Text(Id::RoleSuppliers));
+    if (index == 1) return std::string(texts::Text(Id::RoleConsumers));
     const int k = static_cast<int>(index) - 2;
-    if (k < problem_.Na) return "запас A" + std::to_string(k + 1);
-    if (k < problem_.Na + problem_.Nb) return "потребность B" + std::to_string(k - problem_.Na + 1);
+    if (k < problem_.Na) return Fill(Id::RoleStock, {texts::SupplierName(k + 1).View()});
+    if (k < problem_.Na + problem_.Nb) return Fill(Id::RoleNeed, {texts::ConsumerName(k - problem_.Na + 1).View()});
     const int cell = k - problem_.Na - problem_.Nb;
-    return "стоимость A" + std::to_string(cell / problem_.Nb + 1) + " - B" + std::to_string(cell % problem_.Nb + 1);
+    const texts::Name route = texts::CellName(texts::CellForm::Prompt, cell / problem_.Nb + 1, cell % problem_.Nb + 1);
+    return Fill(Id::RoleCost, {route.View()});
 }
 
 // What the file must hold at the place of the number being read (or the next one).
 std::string ProblemParser::Expected() const {
     if (numbers_ >= Needed())
-        return "после последнего числа (" + Role(numbers_ - 1) + ") допустимы только пробелы и комментарии";
-    std::string range = numbers_ < 2 ? "от 2 до " + std::to_string(MaxCount)
-                        : numbers_ < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)
-                            ? "от 0 до " + std::to_string(MaxQuantity)
-                            : "от 0 до " + std::to_string(MaxCost);
-    return "ожидается " + Role(numbers_) + ", целое число " + range;
+        return Fill(Id::OnlyBlanksAfter, {Role(numbers_ - 1)});
+    const std::string range = numbers_ < 2 ? Fill(Id::Range, {2, MaxCount})
+                              : numbers_ < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)
+                                  ? Fill(Id::Range, {0, MaxQuantity})
+                                  : Fill(Id::Range, {0, MaxCost});
+    return Fill(Id::Expected, {Role(numbers_), range});
 }
 
 bool ProblemParser::Fail(long line, long column, const std::string& what) {
@@ -115,24 +124,23 @@ bool ProblemParser::FailCharacter() {
     if (!character.valid || character.length != wide_.size()) {
         // A lone byte that begins no character; a lead byte cut short is a sequence like any other.
         if (wide_.size() == 1 && !BeginsCharacter(static_cast<uint8_t>(wide_[0])))
-            return Fail(line_, wideColumn_, "файл не текстовый (байт 0x" + Hex(static_cast<uint8_t>(wide_[0]), 2) + ")");
+            return Fail(line_, wideColumn_, Fill(Id::NotText, {Hex(static_cast<uint8_t>(wide_[0]), 2)}));
         std::string bytes;
         for (char c : wide_) bytes += (bytes.empty() ? "0x" : " 0x") + Hex(static_cast<uint8_t>(c), 2);
-        return Fail(line_, wideColumn_, std::string("неверная последовательность UTF-8 (") +
-                                            (wide_.size() == 1 ? "байт " : "байты ") + bytes + "): " + Expected());
+        return Fail(line_, wideColumn_, Fill(wide_.size() == 1 ? Id::BadUtf8Byte : Id::BadUtf8, {bytes, Expected()}));
     }
     const uint32_t code = character.code;
     if (code == 0x2212)  // the minus sign of typesetting
-        return Fail(line_, wideColumn_, "знак «" + wide_ + "»: " + Expected() + " без знака");
+        return Fail(line_, wideColumn_, Fill(Id::Sign, {wide_, Expected()}));
     if ((code == 0x41C || code == 0x43C) && word_.empty()) {  // М and м: M for a cost
         const std::string shown = wide_;
         wide_.clear();
         return StartWord(shown, wideColumn_);
     }
-    if (NamedByCodePoint(code)) return Fail(line_, wideColumn_, "символ U+" + Hex(code, 4) + ": " + Expected());
+    if (NamedByCodePoint(code)) return Fail(line_, wideColumn_, Fill(Id::CodePoint, {Hex(code, 4), Expected()}));
     const bool cyrillic = code >= 0x400 && code <= 0x4FF;
     return Fail(line_, wideColumn_,
-                std::string(cyrillic ? "буква «" : "символ «") + wide_ + "» (U+" + Hex(code, 4) + "): " + Expected());
+                Fill(cyrillic ? Id::LetterWithCode : Id::SymbolWithCode, {wide_, Hex(code, 4), Expected()}));
 }
 
 bool ProblemParser::EndNumber() {
@@ -148,7 +156,7 @@ bool ProblemParser::EndNumber() {
     }
     if (value_ < low || value_ > high) {
         const std::string shown = digits_.size() > ShownDigits ? digits_.substr(0, ShownDigits) + "…" : digits_;
-        return Fail(numberLine_, numberColumn_, "число " + shown + " вне пределов: " + Expected());
+        return Fail(numberLine_, numberColumn_, Fill(Id::NumberOutOfRange, {shown, Expected()}));
     }
     const auto value = static_cast<int32_t>(value_);
     const int k = static_cast<int>(index) - 2;
@@ -169,7 +177,7 @@ bool ProblemParser::EndNumber() {
     return true;
 }
 
-// --- The variants of the problem ---
+// The problem's variants as a file writes them: the word max before the numbers, M for a cost.
 
 bool ProblemParser::AtCost() const {
     return numbers_ >= 2 + static_cast<size_t>(problem_.Na + problem_.Nb) && numbers_ < Needed();
@@ -178,11 +186,12 @@ bool ProblemParser::AtCost() const {
 // A letter outside a number: the beginning of max (before every number) or an M for a cost;
 // any other letter is wrong, as it always was.
 bool ProblemParser::StartWord(const std::string& shown, long column) {
-    const bool m = shown == "M" || shown == "m" || shown == "М" || shown == "м";
+    const bool m = shown == "M" || shown == "m" || shown == CyrillicCapitalEm || shown == CyrillicSmallEm;
     const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
     if (!(m && AtCost()) && !maxWord)
-        return Fail(line_, column, "буква «" + shown + "»" + (shown.size() > 1 ? " (U+" + Hex(DecodeUtf8(shown).code, 4) + ")" : "") +
-                                       ": " + Expected());
+        return Fail(line_, column,
+                    shown.size() > 1 ? Fill(Id::LetterWithCode, {shown, Hex(DecodeUtf8(shown).code, 4), Expected()})
+                                     : Fill(Id::Letter, {shown, Expected()}));
     word_ = shown.size() == 1 ? std::string(1, static_cast<char>(shown[0] | 0x20)) : std::string("m");
     wordShown_ = shown;
     wordLine_ = line_;
@@ -207,7 +216,7 @@ bool ProblemParser::EndWord() {
         ++numbers_;
         return CheckRoutes(i, j);
     }
-    return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
+    return Fail(wordLine_, wordColumn_, Fill(Id::Letter, {wordShown_, Expected()}));
 }
 
 // Once the last cost of a row or a column is read: a supplier or a consumer that the M just read
@@ -218,14 +227,12 @@ bool ProblemParser::CheckRoutes(int i, int j) {
     return Fail(wordLine_, wordColumn_, texts::StrandedText(stranded.letter, stranded.index));
 }
 
-// --- end of the variants ---
 
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
     StepColumn(b, column_, following_);
     if (bytes_ > MaxProblemFileBytes)
-        return FailHere("файл длиннее " + std::to_string(MaxProblemFileBytes >> 20) +
-                        " МиБ, это не файл задачи (в нём несколько сотен байт)");
+        return FailHere(Fill(Id::FileTooLong, {MaxProblemFileBytes >> 20}));
     const bool lineEnd = EndsLine(b, afterCr_);
     if (!wide_.empty()) {
         if (IsUtf8Continuation(b)) {
@@ -235,7 +242,7 @@ bool ProblemParser::Take(uint8_t b) {
         }
         return FailCharacter();  // a sequence cut short
     }
-    if (IsBinary(b)) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+    if (IsBinary(b)) return FailHere(Fill(Id::NotText, {Hex(b, 2)}));
     if (b == '\n' || b == '\r') {
         if (afterDigits_ && !EndNumber()) return false;
         if (!comment_ && !word_.empty() && !EndWord()) return false;
@@ -252,16 +259,13 @@ bool ProblemParser::Take(uint8_t b) {
             word_.push_back(static_cast<char>(b | 0x20));
             return true;
         } else {
-            return Fail(wordLine_, wordColumn_, "буква «" + wordShown_ + "»: " + Expected());
+            return Fail(wordLine_, wordColumn_, Fill(Id::Letter, {wordShown_, Expected()}));
         }
     }
     if (IsDigit(b)) {
         if (!afterDigits_) {
             if (numbers_ >= Needed())
-                return FailHere("лишнее число: в задаче " + std::to_string(problem_.Na) + "x" + std::to_string(problem_.Nb) +
-                                " чисел должно быть " + std::to_string(Needed()) + " (2 + " +
-                                std::to_string(problem_.Na) + " + " + std::to_string(problem_.Nb) + " + " +
-                                std::to_string(problem_.Na) + "·" + std::to_string(problem_.Nb) + ")");
+                return FailHere(Fill(Id::ExtraNumber, {problem_.Na, problem_.Nb, Needed()}));
             afterDigits_ = true;
             digits_.clear();
             value_ = 0;
@@ -279,19 +283,17 @@ bool ProblemParser::Take(uint8_t b) {
     }
     if (b >= 0x80) {
         wideLength_ = Utf8SequenceLength(b);
-        if (wideLength_ == 0) return FailHere("файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        if (wideLength_ == 0) return FailHere(Fill(Id::NotText, {Hex(b, 2)}));
         wide_.assign(1, static_cast<char>(b));
         wideColumn_ = column_;
         return true;
     }
     const std::string shown(1, static_cast<char>(b));
     if (IsLetter(b) && !afterDigits_) return StartWord(shown, column_);
-    if (b == '-' || b == '+') return FailHere("знак «" + shown + "»: " + Expected() + " без знака");
-    if (afterDigits_ && (b == '.' || b == '/')) return FailHere("дробное число: " + Expected());
-    if (b == ',')
-        return FailHere("запятая: числа разделяются пробелами или переводами строк, дробные числа недопустимы; " +
-                        Expected());
-    return FailHere(std::string(IsLetter(b) ? "буква «" : "символ «") + shown + "»: " + Expected());
+    if (b == '-' || b == '+') return FailHere(Fill(Id::Sign, {shown, Expected()}));
+    if (afterDigits_ && (b == '.' || b == '/')) return FailHere(Fill(Id::Fraction, {Expected()}));
+    if (b == ',') return FailHere(Fill(Id::Comma, {Expected()}));
+    return FailHere(Fill(IsLetter(b) ? Id::Letter : Id::Symbol, {shown, Expected()}));
 }
 
 // A byte order mark at the start is no character, however the pieces split it: the first bytes
@@ -332,7 +334,7 @@ bool ProblemParser::CheckHead(std::string_view head) {
     for (size_t k = 0; k < head.size(); ++k) {
         const auto b = static_cast<uint8_t>(head[k]);
         StepColumn(b, column, following);
-        if (IsBinary(b)) return Fail(line, column, "файл не текстовый (байт 0x" + Hex(b, 2) + ")");
+        if (IsBinary(b)) return Fail(line, column, Fill(Id::NotText, {Hex(b, 2)}));
         if (EndsLine(b, afterCr)) ++line;
         if (b == '\n' || b == '\r') column = 0;
     }
@@ -349,11 +351,11 @@ bool ProblemParser::Finish() {
     if (!wide_.empty()) return FailCharacter();  // a sequence cut short by the end
     if (afterDigits_ && !EndNumber()) return false;
     if (!word_.empty() && !EndWord()) return false;
-    if (numbers_ == 0) return Fail(line_, column_ + 1, "в файле нет чисел: " + Expected());
+    if (numbers_ == 0) return Fail(line_, column_ + 1, Fill(Id::NoNumbers, {Expected()}));
     if (numbers_ < Needed())
         return Fail(line_, column_ + 1,
-                    "файл кончился: " + Expected() + " (чисел прочитано " + std::to_string(numbers_) +
-                        (numbers_ >= 2 ? " из " + std::to_string(Needed()) : "") + ")");
+                    numbers_ >= 2 ? Fill(Id::FileEndedOf, {Expected(), numbers_, Needed()})
+                                  : Fill(Id::FileEnded, {Expected(), numbers_}));
     return true;
 }
 
@@ -367,13 +369,13 @@ std::optional<TypedProblem> ParseProblemText(const std::string& name, std::strin
 std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = ShownName(path) + ": не удаётся открыть: " + SystemReason(errno);
+        error = Fill(Id::CannotOpen, {ShownName(path), SystemReason(errno)});
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        error = ShownName(path) + ": это каталог, а не файл задачи";
+        error = Fill(Id::FolderNotProblem, {ShownName(path)});
         return std::nullopt;
     }
     ProblemParser parser(path);
@@ -393,7 +395,7 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
             if (!head) break;
         }
         if (fault != 0) {
-            error = ShownName(path) + ": ошибка чтения: " + SystemReason(fault);
+            error = Fill(Id::ReadError, {ShownName(path), SystemReason(fault)});
             ::close(fd);
             return std::nullopt;
         }

@@ -72,7 +72,7 @@ private:
     std::string wide_;
     size_t wideLength_ = 0;
     long wideColumn_ = 0;
-    // --- The variants of the problem: the word max before the numbers, M for a cost ---
+    // The problem's variants: the word max before the numbers, M for a cost.
     bool StartWord(const std::string& shown, long column);
     bool EndWord();
     bool AtCost() const;
@@ -81,7 +81,6 @@ private:
     std::string wordShown_;  // its first character as written, for a message
     long wordLine_ = 0;
     long wordColumn_ = 0;
-    // --- end of the variants ---
 };
 
 // Reads the file at path as a problem file. nullopt with error set when it cannot be read or

@@ -10,8 +10,13 @@
 #include "files/quiet_writes.h"
 #include "files/shown_name.h"
 #include "model/write_all.h"
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
 
 namespace transport {
+
+using texts::Fill;
+using texts::Id;
 
 std::string ProblemFileText(const TypedProblem& problem, std::string_view comment) {
     std::string text;
@@ -34,16 +39,22 @@ std::string ProblemFileText(const TypedProblem& problem, std::string_view commen
         text += "\n";
     };
     // --- The variants of the problem ---
-    if (problem.maximum) text += "# задача на максимум: стоимости - это прибыль\nmax\n";
+    if (problem.maximum) {
+        text += texts::Text(Id::FileMaximumComment);
+        text += "\nmax\n";
+    }
     // --- end of the variants ---
-    text += "# Na Nb: поставщиков и потребителей\n";
+    text += texts::Text(Id::FileCountsComment);
+    text += "\n";
     text += std::to_string(problem.Na) + " " + std::to_string(problem.Nb) + "\n";
-    text += "# запасы A1..A" + std::to_string(problem.Na) + "\n";
+    const texts::Name firstSupplier = texts::SupplierName(1), lastSupplier = texts::SupplierName(problem.Na);
+    const texts::Name firstConsumer = texts::ConsumerName(1), lastConsumer = texts::ConsumerName(problem.Nb);
+    text += Fill(Id::FileStocksComment, {firstSupplier.View(), lastSupplier.View()}) + "\n";
     row([&](int i) { return std::to_string(problem.A[i]); }, problem.Na, 0);
-    text += "# потребности B1..B" + std::to_string(problem.Nb) + "\n";
+    text += Fill(Id::FileNeedsComment, {firstConsumer.View(), lastConsumer.View()}) + "\n";
     row([&](int j) { return std::to_string(problem.B[j]); }, problem.Nb, 0);
-    text += "# стоимости перевозки: строка поставщика A1..A" + std::to_string(problem.Na) + ", столбец потребителя B1..B" +
-            std::to_string(problem.Nb) + "\n";
+    text += Fill(Id::FileCostsComment, {firstSupplier.View(), lastSupplier.View(), firstConsumer.View(), lastConsumer.View()}) +
+            "\n";
     // A prohibited route's cost is written M.
     auto cost = [&problem](int i, int j) { return problem.prohibited[i][j] != 0 ? std::string("M") : std::to_string(problem.Cost[i][j]); };
     int width = 1;
@@ -59,7 +70,7 @@ bool ProblemSaver::Prepare(const std::string& path, std::string& error) {
     special_ = IsSpecialFile(path);
     const int fault = special_ ? 0 : file_.Open(path);
     if (fault != 0) {
-        error = "не удаётся создать файл " + ShownName(path) + ": " + SystemReason(fault);
+        error = Fill(Id::CannotCreateFile, {ShownName(path), SystemReason(fault)});
         return false;
     }
     prepared_ = true;
@@ -83,7 +94,7 @@ bool ProblemSaver::Commit(const TypedProblem& problem, std::string& error) {
     }
     prepared_ = false;
     if (fault != 0) {
-        error = "не удаётся записать файл " + ShownName(path_) + ": " + SystemReason(fault);
+        error = Fill(Id::CannotWriteFile, {ShownName(path_), SystemReason(fault)});
         return false;
     }
     return true;

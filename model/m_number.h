@@ -14,7 +14,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace transport {
 
@@ -47,5 +49,13 @@ struct MNumberText {
 };
 MNumberText WriteMNumber(MNumber value);
 inline std::string MNumberString(MNumber value) { return WriteMNumber(value).String(); }
+
+// A number typed as WriteMNumber writes it: an optional '-' and digits; or an optional '-', an
+// optional whole coefficient and the letter M, then optionally '+' or '-' and digits ("M",
+// "-M", "2M+5", "-M+4", "M-3"). Nothing for any other text. The letter is the Latin capital M
+// (the entry turns every M it takes into it).
+std::optional<MNumber> ReadMNumber(std::string_view text);
+// Whether text can still grow into such a number (the empty text, "-", "2M+" included).
+bool StartsMNumber(std::string_view text);
 
 }  // namespace transport

@@ -17,7 +17,8 @@ struct TypedProblem {
     Vector<int32_t> A;
     Vector<int32_t> B;
     Matrix<int32_t> Cost;
-    bool maximum = false;        // the costs are profits
+    // The problem's own variants, which a run's Variants take (solver/variants.h):
+    bool maximum = false;  // the costs are profits
     Matrix<int32_t> prohibited;  // 1 where the cost is M (Cost 0 there)
     bool HasProhibited() const {
         for (int i = 1; i <= Na; ++i)

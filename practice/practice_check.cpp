@@ -1,5 +1,7 @@
 #include "practice/practice_check.h"
 
+#include "practice/practice_texts.h"
+
 namespace transport {
 
 namespace {
@@ -23,35 +25,35 @@ int StepAt(const FirstPlanSteps& steps, int i, int j) {
     return 0;
 }
 
+// The cost of (i, j) as written: with its M on a prohibited route.
+std::string CostText(const ProblemState& state, int i, int j) { return MNumberString(CostValue(state, i, j)); }
+
 }  // namespace
 
 std::string CellName(int i, int j) { return std::string("A") + std::to_string(i) + "-B" + std::to_string(j); }
 
 std::string Term(int64_t value) { return value < 0 ? std::string("(") + std::to_string(value) + ")" : std::to_string(value); }
 
-std::string FirstPlanRule(FirstPlanMethod method) {
-    switch (method) {
-    case FirstPlanMethod::Rows: return "по строкам: каждая строка по очереди, от дешёвых клеток";
-    case FirstPlanMethod::Northwest: return "северо-западный угол: от A1-B1 вправо и вниз";
-    case FirstPlanMethod::LeastCost: return "минимальный элемент: сначала самые дешёвые клетки";
-    case FirstPlanMethod::Vogel: return "аппроксимация Фогеля: наибольший штраф первым";
-    case FirstPlanMethod::Russell: return "аппроксимация Рассела: клетка с наименьшим c - u - v первой";
-    }
-    return {};
+std::string Term(MNumber value) {
+    if (!value.HasM()) return Term(value.n);
+    return value < MNumber{} || value.n != 0 ? practice_texts::InParentheses(MNumberString(value)) : MNumberString(value);
+}
+
+std::string FirstPlanRule(FirstPlanMethod method, bool maximum) {
+    return maximum ? practice_texts::FirstPlanRuleOnMaximum(method) : practice_texts::FirstPlanRuleOnMinimum(method);
 }
 
 std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& steps, FirstPlanMethod method, int i,
                             int j) {
     (void)state;
     const int s = StepAt(steps, i, j);
-    if (s == 0) return std::string("в ") + CellName(i, j) + " метод ничего не ставит (" + std::string(FirstPlanMethodTitle(method)) + ")";
-    return CellName(i, j) + " — перевозка " + std::to_string(s) + " метода: меньший из остатков A" + std::to_string(i) +
-           " и B" + std::to_string(j);
+    if (s == 0) return practice_texts::NothingShippedThere(CellName(i, j), std::string(FirstPlanMethodTitle(method)));
+    return practice_texts::ShipmentOfTheMethod(CellName(i, j), s, i, j);
 }
 
 std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps, int i, int j) {
     const int s = StepAt(steps, i, j);
-    if (s == 0) return "метод не ставит сюда ничего: Enter";
+    if (s == 0) return practice_texts::NothingShippedHint();
     // The remainders just before step s.
     int64_t stock = state.A[i];
     int64_t need = state.B[j];
@@ -59,8 +61,7 @@ std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps
         if (steps.step[k].row == i) stock -= steps.step[k].amount;
         if (steps.step[k].column == j) need -= steps.step[k].amount;
     }
-    return std::string("перед перевозкой ") + std::to_string(s) + " остаток A" + std::to_string(i) + " = " + std::to_string(stock) +
-           ", B" + std::to_string(j) + " = " + std::to_string(need);
+    return practice_texts::RemaindersBefore(s, i, stock, j, need);
 }
 
 namespace {
@@ -80,23 +81,21 @@ int FirstBasicInColumn(const ProblemState& state, int j) {
 
 std::string AlfaReason(const ProblemState& state, int i) {
     const int j = FirstBasicInRow(state, i);
-    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
-           ", стоимость базисной " + CellName(i, j);
+    return practice_texts::PotentialsOfBasicCell(i, j, CostText(state, i, j), CellName(i, j));
 }
 std::string AlfaHint(const ProblemState& state, int i) {
     const int j = FirstBasicInRow(state, i);
-    return std::string("alfa") + std::to_string(i) + " = " + std::to_string(state.Cost[i][j]) + " - betta" + std::to_string(j) +
-           " = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.betta[j]);
+    return std::string("alfa") + std::to_string(i) + " = " + CostText(state, i, j) + " - betta" + std::to_string(j) +
+           " = " + CostText(state, i, j) + " - " + Term(BettaValue(state, j));
 }
 std::string BettaReason(const ProblemState& state, int j) {
     const int i = FirstBasicInColumn(state, j);
-    return std::string("alfa") + std::to_string(i) + " + betta" + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) +
-           ", стоимость базисной " + CellName(i, j);
+    return practice_texts::PotentialsOfBasicCell(i, j, CostText(state, i, j), CellName(i, j));
 }
 std::string BettaHint(const ProblemState& state, int j) {
     const int i = FirstBasicInColumn(state, j);
-    return std::string("betta") + std::to_string(j) + " = " + std::to_string(state.Cost[i][j]) + " - alfa" + std::to_string(i) +
-           " = " + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]);
+    return std::string("betta") + std::to_string(j) + " = " + CostText(state, i, j) + " - alfa" + std::to_string(i) +
+           " = " + CostText(state, i, j) + " - " + Term(AlfaValue(state, i));
 }
 
 std::string ObjectiveTerms(const ProblemState& state) {
@@ -105,14 +104,14 @@ std::string ObjectiveTerms(const ProblemState& state) {
         for (int j = 1; j <= state.Nb; ++j)
             if (state.Plan[i][j] > 0) {
                 if (!text.empty()) text += " + ";
-                text += std::to_string(state.Plan[i][j]) + "*" + std::to_string(state.Cost[i][j]);
+                text += std::to_string(state.Plan[i][j]) + "*" + CostText(state, i, j);
             }
     return text.empty() ? "0" : text;
 }
 
 std::string EstimateReason(const ProblemState& state, int i, int j) {
-    return std::string("d = c - alfa - betta = ") + std::to_string(state.Cost[i][j]) + " - " + Term(state.alfa[i]) + " - " +
-           Term(state.betta[j]);
+    return std::string("d = c - alfa - betta = ") + CostText(state, i, j) + " - " + Term(AlfaValue(state, i)) + " - " +
+           Term(BettaValue(state, j));
 }
 std::string EstimateHint(int i, int j) {
     return std::string("d") + std::to_string(i) + std::to_string(j) + " = c" + std::to_string(i) + std::to_string(j) + " - alfa" +
@@ -120,31 +119,31 @@ std::string EstimateHint(int i, int j) {
 }
 
 std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j) {
-    if (!estimates.free[i][j]) return CellName(i, j) + " базисная: входит свободная клетка";
-    const int32_t d = estimates.value[i][j];
-    if (d == estimates.least) return "оценки равны: входит первая по строкам слева направо";
+    if (!estimates.free[i][j]) return practice_texts::BasicCellChosen(CellName(i, j));
+    const MNumber d = estimates.Value(i, j);
+    if (d == estimates.Least()) return practice_texts::EqualEstimates();
     (void)state;
-    return std::string("оценка ") + Term(d) + " не наименьшая: входит клетка с наименьшей оценкой";
+    if (estimates.maximum) return practice_texts::NotTheLargestEstimate(Term(d));
+    return practice_texts::NotTheLeastEstimate(Term(d));
 }
 std::string EnteringHint(const Estimates& estimates) {
-    return std::string("наименьшая оценка ") + Term(estimates.least) + "; при равных — первая по строкам";
+    if (estimates.maximum) return practice_texts::LargestEstimateHint(Term(estimates.Least()));
+    return practice_texts::LeastEstimateHint(Term(estimates.Least()));
 }
 
 std::string CycleFault(const Cycle& cycle, const MarkedCycle& marked) {
     for (int k = 0; k < marked.count; ++k)
         if (PlaceInCycle(cycle, marked.cell[k]) == 0)
-            return std::string("лишняя клетка ") + CellName(marked.cell[k].row, marked.cell[k].column) + ": её нет в цикле";
+            return practice_texts::CellNotInCycle(CellName(marked.cell[k].row, marked.cell[k].column));
     int missing = 0;
     for (int k = 1; k <= cycle.length; ++k)
         if (!Marked(marked, cycle.cell[k])) ++missing;
     if (missing > 0)
-        return std::string("не хватает клеток: ") + std::to_string(missing) + " (в цикле " + std::to_string(cycle.length) +
-               ", углы по базисным клеткам)";
+        return practice_texts::CellsMissing(missing, cycle.length);
     for (int k = 0; k < marked.count; ++k) {
         const bool plus = k % 2 == 0;
         if (Cycle::Plus(PlaceInCycle(cycle, marked.cell[k])) != plus)
-            return std::string("знаки не чередуются: у ") + CellName(marked.cell[k].row, marked.cell[k].column) + " знак " +
-                   (plus ? "(-)" : "(+)") + ", отмечайте по обходу";
+            return practice_texts::SignsDoNotAlternate(CellName(marked.cell[k].row, marked.cell[k].column), !plus);
     }
     return {};
 }
@@ -157,14 +156,13 @@ std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked) {
     for (int step = 1; step < cycle.length; ++step) {
         const int place = backwards ? cycle.length - step + 1 : step + 1;
         if (!Marked(marked, cycle.cell[place]))
-            return std::string("в цикле ") + std::to_string(cycle.length) + " клеток; следующая: " +
-                   CellName(cycle.cell[place].row, cycle.cell[place].column);
+            return practice_texts::NextCycleCell(cycle.length, CellName(cycle.cell[place].row, cycle.cell[place].column));
     }
-    return "все клетки цикла отмечены: Пробел";
+    return practice_texts::CycleAllMarked();
 }
 
 std::string ThetaHint(const Cycle& cycle, const Matrix<int32_t>& planBefore) {
-    std::string text = "клетки (-):";
+    std::string text = practice_texts::MinusCells();
     for (int k = 2; k <= cycle.length; k += 2) {
         const TableCell c = cycle.cell[k];
         text += std::string(" ") + CellName(c.row, c.column) + " " + std::to_string(planBefore[c.row][c.column]);

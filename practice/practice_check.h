@@ -19,10 +19,12 @@ namespace transport {
 std::string CellName(int i, int j);
 // A number as a term of a formula: negative ones in parentheses.
 std::string Term(int64_t value);
+// The same for a value with its multiple of M: "M", "(-M)", "(2M+5)".
+std::string Term(MNumber value);
 
 // The first plan: the method in words; and for cell (i, j), the reason and the hint, from the
 // method's allocations (steps) on the balanced problem.
-std::string FirstPlanRule(FirstPlanMethod method);
+std::string FirstPlanRule(FirstPlanMethod method, bool maximum = false);
 std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& steps, FirstPlanMethod method, int i, int j);
 std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps, int i, int j);
 
@@ -39,7 +41,8 @@ std::string ObjectiveTerms(const ProblemState& state);
 std::string EstimateReason(const ProblemState& state, int i, int j);
 std::string EstimateHint(int i, int j);
 
-// The entering cell chosen at (i, j) when it is not the right one.
+// The entering cell chosen at (i, j) when it is not the right one (the least estimate enters,
+// the largest on the maximum).
 std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j);
 std::string EnteringHint(const Estimates& estimates);
 

@@ -30,7 +30,7 @@ struct PracticeScore {
 struct PracticeRecord {
     PracticeScore score;
     std::function<void(const std::string&)> note;
-    bool finished = false;  // the run reached its end (the optimum)
+    bool finished = false;  // the run reached its end: the optimum, or the end without an admissible plan
 
     void Note(const std::string& line) const {
         if (note) note(line);

@@ -4,7 +4,8 @@
 
 #include "console/cp866.h"
 #include "files/shown_name.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -58,7 +59,8 @@ std::string Style() {
 
 // The texts of a pause, which ask for a key and mean nothing on paper, longest first.
 const std::string& PauseText(int k) {
-    static const std::string pauses[] = {"(" + texts::PressAnyKey() + ")", texts::PressAnyKey(), texts::AnyKey};
+    static const std::string pauses[] = {Cp866(texts::Fill(texts::Id::InBrackets, {texts::Text(texts::Id::PressAnyKey)})),
+                                         ScreenText<texts::Id::PressAnyKey>(), ScreenText<texts::Id::AnyKey>()};
     return pauses[k];
 }
 constexpr int PauseTexts = 3;
@@ -144,9 +146,10 @@ std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style) {
 }
 
 std::string HtmlPageStart() {
-    return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<title>Транспортная задача: решения методом потенциалов</title>\n<style>" +
-           Style() + "</style>\n</head>\n<body>\n<h1>Транспортная задача: решения методом потенциалов</h1>\n";
+    const std::string title = HtmlEscape(texts::Text(texts::Id::SolutionsTitle));
+    return "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(texts::Text(texts::Id::LanguageCode)) +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title + "</title>\n<style>" + Style() +
+           "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n";
 }
 
 std::string HtmlSolvedFile(const SolvedFile& file) {
@@ -162,19 +165,24 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     if (file.run.code != ExitNormal && file.run.code != ExitNoAdmissiblePlan) return out + "</article>\n";
 
     const Summary& s = file.summary;
-    out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">Итог</h3>\n<table class=\"summary balance\">\n"
-           "<tr><th></th><th>сумма</th><th>слагаемые</th></tr>\n";
-    auto sumRow = [&](const char* name, const Vector<int32_t>& v, int count, int64_t sum) {
+    out += "<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
+           HtmlEscape(texts::Text(texts::Id::SummaryHeading)) + "</h3>\n<table class=\"summary balance\">\n<tr><th></th><th>" +
+           HtmlEscape(texts::Text(texts::Id::ColumnSum)) + "</th><th>" + HtmlEscape(texts::Text(texts::Id::ColumnTerms)) +
+           "</th></tr>\n";
+    auto sumRow = [&](std::string_view name, const Vector<int32_t>& v, int count, int64_t sum) {
         std::string terms;
         for (int k = 1; k <= count; ++k) terms += (k > 1 ? " + " : "") + std::to_string(v[k]);
-        out += "<tr>" + HtmlTableCell(name) + HtmlTableCell(std::to_string(sum), true) + HtmlTableCell(terms) + "</tr>\n";
+        out += "<tr>" + HtmlTableCell(std::string(name)) + HtmlTableCell(std::to_string(sum), true) + HtmlTableCell(terms) + "</tr>\n";
     };
-    sumRow("запасы", file.problem.A, file.problem.Na, s.sumA);
-    sumRow("потребности", file.problem.B, file.problem.Nb, s.sumB);
+    sumRow(texts::Text(texts::Id::RowStocks), file.problem.A, file.problem.Na, s.sumA);
+    sumRow(texts::Text(texts::Id::RowNeeds), file.problem.B, file.problem.Nb, s.sumB);
     out += "</table>\n<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
            "</p>\n";
-    if (s.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
-    out += "<table class=\"summary plan\">\n<caption>Оптимальный план перевозок</caption>\n<tr><th>маршрут</th><th>количество</th><th>стоимость</th><th></th></tr>\n";
+    if (s.variants.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
+    out += "<table class=\"summary plan\">\n<caption>" + HtmlEscape(texts::Text(texts::Id::OptimalPlanCaption)) +
+           "</caption>\n<tr><th>" + HtmlEscape(texts::Text(texts::Id::ColumnRoute)) + "</th><th>" +
+           HtmlEscape(texts::Text(texts::Id::ColumnAmount)) + "</th><th>" + HtmlEscape(texts::Text(texts::Id::ColumnCost)) +
+           "</th><th></th></tr>\n";
     for (const Route& route : s.routes)
         out += "<tr>" + HtmlTableCell(RouteName(route)) + HtmlTableCell(std::to_string(route.amount), true) +
                HtmlTableCell(RouteCostText(route), true) + HtmlTableCell(FictitiousNote(route)) + "</tr>\n";

@@ -5,18 +5,22 @@
 
 #include "files/shown_name.h"
 #include "reports/html_report.h"
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
 
 namespace transport {
 
 namespace {
+
+using texts::Fill;
+using texts::Id;
 
 constexpr int LabelWidth = 6;  // the names of the rows in the text tables
 constexpr int CellWidth = 8;   // a column of the text tables: six digits and room
 
 // "A3", "B4*": a row's or a column's name, marked when it is fictitious.
 std::string Name(char letter, int n, bool mark = false) {
-    std::string name(1, letter);
-    name += std::to_string(n);
+    std::string name = (letter == 'A' ? texts::SupplierName(n) : texts::ConsumerName(n)).String();
     if (mark) name += '*';
     return name;
 }
@@ -93,13 +97,13 @@ SmallTable PlanTable(const SolvedFile& file) {
         table.columns.push_back(Name('B', j, j > p.Nb));
         table.fictitiousColumn.push_back(j > p.Nb);
     }
-    table.columns.push_back("запас");
+    table.columns.emplace_back(texts::Text(Id::SheetStock));
     table.fictitiousColumn.push_back(false);
     for (int i = 1; i <= na; ++i) {
         table.rows.push_back(Name('A', i, i > p.Na));
         table.fictitiousRow.push_back(i > p.Na);
     }
-    table.rows.push_back("нужда");
+    table.rows.emplace_back(texts::Text(Id::SheetNeed));
     table.cells.assign(static_cast<size_t>(na + 1), std::vector<std::string>(static_cast<size_t>(nb + 1)));
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j) table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = "·";
@@ -113,9 +117,9 @@ SmallTable PlanTable(const SolvedFile& file) {
         table.cells[static_cast<size_t>(na)][static_cast<size_t>(j - 1)] =
             std::to_string(j > p.Nb ? int64_t{s.balance.amount} : int64_t{p.B[j]});
     if (s.balance.kind == BalanceKind::FictitiousConsumer)
-        table.note = "* " + Name('B', nb) + " — фиктивный потребитель: остатки запасов";
+        table.note = Fill(Id::SheetFictitiousConsumer, {Name('B', nb)});
     if (s.balance.kind == BalanceKind::FictitiousSupplier)
-        table.note = "* " + Name('A', na) + " — фиктивный поставщик: недопоставки";
+        table.note = Fill(Id::SheetFictitiousSupplier, {Name('A', na)});
     return table;
 }
 
@@ -123,9 +127,9 @@ SmallTable PlanTable(const SolvedFile& file) {
 SmallTable ProblemTable(const TypedProblem& p) {
     SmallTable table;
     for (int j = 1; j <= p.Nb; ++j) table.columns.push_back(Name('B', j));
-    table.columns.push_back("запас");
+    table.columns.emplace_back(texts::Text(Id::SheetStock));
     for (int i = 1; i <= p.Na; ++i) table.rows.push_back(Name('A', i));
-    table.rows.push_back("нужда");
+    table.rows.emplace_back(texts::Text(Id::SheetNeed));
     table.cells.assign(static_cast<size_t>(p.Na + 1), std::vector<std::string>(static_cast<size_t>(p.Nb + 1)));
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j)
@@ -138,7 +142,7 @@ SmallTable ProblemTable(const TypedProblem& p) {
 }
 
 std::string Unfinished(const SolvedFile& file) {
-    return "решение не доведено до конца (код " + std::to_string(file.run.code) + ")";
+    return Fill(Id::Unfinished, {file.run.code});
 }
 
 std::string Objective(const SolvedFile& file) { return "F = " + std::to_string(file.summary.F); }
@@ -161,7 +165,7 @@ std::optional<unsigned long> VariantNumber(const std::string& name) {
 
 std::string VariantLabel(const std::string& name) {
     const auto number = VariantNumber(name);
-    return number ? "Вариант " + std::to_string(*number) : ShownName(name);
+    return number ? Fill(Id::VariantLabel, {*number}) : ShownName(name);
 }
 
 std::string AnswerText(const SolvedFile& file) {
@@ -190,11 +194,8 @@ std::string HtmlHandout(const std::string& name, const TypedProblem& problem) {
 
 std::string HtmlSheetStart(SolveSheet sheet) {
     const bool answers = sheet == SolveSheet::Answers;
-    const std::string title = answers ? "Транспортная задача: ответы" : "Транспортная задача: варианты";
-    const std::string task = answers ? "Оптимальные планы перевозок и значения F."
-                                     : "Найдите оптимальный план перевозок методом потенциалов: "
-                                       "в таблице стоимости перевозки единицы груза, запасы поставщиков A "
-                                       "и потребности потребителей B.";
+    const std::string title(texts::Text(answers ? Id::AnswersTitle : Id::VariantsTitle));
+    const std::string task(texts::Text(answers ? Id::AnswersTask : Id::VariantsTask));
     const std::string css =
         "body{font-family:sans-serif;margin:1.5em;color:#000;background:#fff}"
         "h1{font-size:1.3em;margin:0 0 .3em}p.task{margin:0 0 .8em}"

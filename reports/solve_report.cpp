@@ -9,10 +9,10 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
                      bool keepScreens) {
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     TypedProblem asked = problem;
-    asked.maximum = problem.maximum || options.maximum;
+    asked.maximum = problem.maximum || options.variants.maximum;
     SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}};
     if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(asked, file.run.state);
-    file.summary.start = options.start;
+    file.summary.variants.start = options.variants.start;
     return file;
 }
 

@@ -5,6 +5,7 @@
 #include "console/screen_text.h"
 #include "explain/step_explanation.h"
 #include "session/run_assembly.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -17,14 +18,16 @@ public:
     explicit PauseKeys(std::vector<ShownScreen>* screens) : screens_(screens) {}
 
     void Heard(const StepReport& report) {
-        const std::string table = "Таблица N" + std::to_string(report.state.TableNo);
+        using texts::Fill;
+        using texts::Id;
+        const std::string table = Fill(Id::TableTitle, {report.state.TableNo});
         switch (report.step) {
-        case RunStep::Balanced: heading_ = "Открытая задача"; break;
-        case RunStep::TableShown: heading_ = table + ": план, F и потенциалы"; break;
-        case RunStep::CycleShown: heading_ = table + ": оценки и цикл пересчёта"; break;
-        case RunStep::Optimal: heading_ = table + ": решение оптимально"; break;
-        case RunStep::NoCycle: heading_ = table + ": цикл не найден"; break;
-        case RunStep::NoAdmissiblePlan: heading_ = table + ": нет допустимого плана"; break;
+        case RunStep::Balanced: heading_ = texts::Text(Id::OpenProblem); break;
+        case RunStep::TableShown: heading_ = Fill(Id::HeadingTable, {table}); break;
+        case RunStep::CycleShown: heading_ = Fill(Id::HeadingCycle, {table}); break;
+        case RunStep::Optimal: heading_ = Fill(Id::HeadingOptimal, {table}); break;
+        case RunStep::NoCycle: heading_ = Fill(Id::HeadingNoCycle, {table}); break;
+        case RunStep::NoAdmissiblePlan: heading_ = Fill(Id::HeadingNoAdmissiblePlan, {table}); break;
         case RunStep::EntryDone:
         case RunStep::EstimatesShown: break;
         }
@@ -64,7 +67,8 @@ SolvedRun SolveProblem(const TypedProblem& problem, const RunOptions& options, b
     if (keepScreens) {
         std::string last = ScreenText(assembled.console());
         if (run.screens.empty() || run.screens.back().text != last)
-            run.screens.push_back({"Конец", assembled.console().Cells(), std::move(last), pauses.TakeStep()});
+            run.screens.push_back({std::string(texts::Text(texts::Id::HeadingEnd)), assembled.console().Cells(),
+                                   std::move(last), pauses.TakeStep()});
     }
     return run;
 }

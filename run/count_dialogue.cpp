@@ -1,7 +1,7 @@
 #include "run/count_dialogue.h"
 
 #include "table/geometry.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
 
 namespace transport {
 
@@ -23,18 +23,20 @@ void StartRun(ProblemState& state, Console& console) {
 }
 
 void AskCounts(ProblemState& state, Console& console) {
-    const std::string& suppliers = texts::AskSuppliers();
-    const std::string& consumers = texts::AskConsumers();
+    const ScreenParts& suppliers = ScreenTextParts<texts::Id::AskSuppliers>();
+    const ScreenParts& consumers = ScreenTextParts<texts::Id::AskConsumers>();
     for (;;) {
-        console.WriteText(suppliers);
+        console.WriteText(suppliers.before);
         console.WriteInteger(MaxCount);
-        console.WriteText(")   ");
+        console.WriteText(suppliers.after);
+        console.WriteText("   ");
         console.IoCheck();
         const int32_t na = console.ReadIntegerLine();
         console.IoCheck(SupplierCountRead);
-        console.WriteText(consumers);
+        console.WriteText(consumers.before);
         console.WriteInteger(MaxCount);
-        console.WriteText(")   ");
+        console.WriteText(consumers.after);
+        console.WriteText("   ");
         console.IoCheck();
         const int32_t nb = console.ReadIntegerLine();
         console.IoCheck(ConsumerCountRead);

@@ -1,5 +1,7 @@
-// The method's steps as the program takes them: each computes its result in solver/ and draws
-// it in table/, and returns it.
+// The balancing, which comes before the method's order, and single steps of the order taken
+// alone: each computes its result in solver/, draws it in table/ as the screen hand does, and
+// returns it. The run goes through the order (solver/method_order.h) and its screen hand
+// (run/screen_hand.h); the single steps serve the tests of one step's screen.
 #pragma once
 
 #include <cstdint>

@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "run/method_steps.h"
-#include "solver/first_plan_methods.h"
-#include "solver/objective.h"
+#include "run/screen_hand.h"
 #include "table/cells.h"
 #include "table/geometry.h"
-#include "table/method_drawing.h"
 #include "table/number_entry.h"
 #include "table/output.h"
-#include "table/plan_lines.h"
 #include "table/table_layout.h"
 #include "table/texts.h"
 
@@ -37,52 +34,9 @@ void EnterProblem(ProblemState& state, Console& console) {
     console.IoCheck();
 }
 
-int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& observer) {
-    const BasisCompletion completion = ShowPlan(state, console);
-    const int64_t f = ComputeObjective(state, console);
-    ShowPotentials(state, console);
-    if (observer) observer({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = f});
-    WaitForKey(console);
-    return f;
-}
-
-void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer) {
-    // Made only when kept: an optional of this size is cleared whole, 4 KB, where it is declared.
-    std::unique_ptr<PlanLinesBefore> before;
-    for (;;) {
-        // Compute, draw, tell, wait: the estimates and the entering cell, then its cycle.
-        before.reset();
-        const Estimates estimates = FindEnteringCell(state, console, &before);
-        if (observer) observer({.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
-        if (estimates.Optimal() && state.Prohibited && UsesProhibitedRoute(state)) {
-            ShowNoAdmissiblePlan(state, console, before.get());
-            if (observer) observer({.step = RunStep::NoAdmissiblePlan, .state = state, .estimates = &estimates});
-            ReadEndingKey(console);
-            console.EndProgram(ExitNoAdmissiblePlan);
-        }
-        if (estimates.Optimal()) {
-            ShowOptimum(state, console, before.get());
-            if (observer) observer({.step = RunStep::Optimal, .state = state, .estimates = &estimates});
-            ReadEndingKey(console);
-            return;
-        }
-        const Cycle cycle = ShiftAlongCycle(state, console);
-        if (!cycle.found) {
-            ShowEndingMessage(console, texts::NoCycle());
-            if (observer) observer({.step = RunStep::NoCycle, .state = state, .estimates = &estimates});
-            ReadEndingKey(console);
-            console.EndProgram(ExitNoCycle);
-        }
-        if (observer) observer({.step = RunStep::CycleShown, .state = state, .estimates = &estimates, .cycle = &cycle});
-        WaitForKey(console);
-        EraseSigns(state, console);
-        MendPlanLines(state, console, before.get());
-
-        // The next table: its title, then its plan, F and potentials.
-        ++state.TableNo;
-        ShowTableTitle(console, state.TableNo);
-        ShowTable(state, console, observer);
-    }
+MethodEnd SolveOnScreen(ProblemState& state, Console& console, const Variants& variants, const StepObserver& observer) {
+    ScreenHand screen(console, variants, observer);
+    return RunMethodWith<LeastEstimatePricing, PlanBasis, ScreenHand>(state, variants, screen);
 }
 
 void FormSums(ProblemState& state) {
@@ -94,8 +48,7 @@ void FormSums(ProblemState& state) {
 
 void RunProgram(ProblemState& state, Console& console, const RunOptions& options) {
     StartRun(state, console);
-    state.Maximum = options.maximum;
-    state.Prohibited = options.prohibited;
+    options.variants.PutInto(state);
     AskCounts(state, console);
     EnterProblem(state, console);
     if (options.entered) options.entered(state);
@@ -103,15 +56,11 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
 
     FormSums(state);
     BalanceProblem(state, console, options.step);
-    if (options.practice != nullptr && options.practise != nullptr) {
-        options.practise(state, console, options, *options.practice);
-        console.EndProgram(ExitNormal);
-    }
-    BuildFirstPlan(state, options.start);
-
-    ShowTable(state, console, options.step);
-    IterateToOptimum(state, console, options.step);
-    console.EndProgram(ExitNormal);
+    ScreenHand screen(console, options.variants, options.step);
+    const std::unique_ptr<MethodHand> chosen =
+        options.hand ? options.hand(state, console, options.variants, screen) : nullptr;
+    const MethodEnd end = RunMethod(state, options.variants, chosen ? *chosen : static_cast<MethodHand&>(screen));
+    console.EndProgram(ExitCodeOf(end));
 }
 
 int RunToExit(ProblemState& state, Console& console, std::string* report, const RunOptions& options) {

@@ -11,7 +11,8 @@
 
 namespace transport {
 
-// The whole run, its first plan by options.start. Ends by throwing ProgramExit (see
+// The whole run, its problem and first plan by options.variants, its steps
+// handed to options.hand (the screen hand when none). Ends by throwing ProgramExit (see
 // Console::EndProgram).
 void RunProgram(ProblemState& state, Console& console, const RunOptions& options = {});
 
@@ -21,13 +22,10 @@ void EnterProblem(ProblemState& state, Console& console);
 // SumA and SumB of the stocks and needs as typed.
 void FormSums(ProblemState& state);
 
-// One table: the plan, its objective line, the potentials, then a key; returns F.
-int64_t ShowTable(ProblemState& state, Console& console, const StepObserver& observer = NoObserver);
-
-// From the estimates of the table on screen, table after table, to "Решение
-// оптимально"; returns after the last key. Each iteration computes a step in solver/, draws it
-// in table/, tells the observer, then waits.
-void IterateToOptimum(ProblemState& state, Console& console, const StepObserver& observer = NoObserver);
+// From the balanced problem to the method's end on the screen (see ScreenHand): the first plan
+// by variants.start, then table after table; returns after the end's last key.
+MethodEnd SolveOnScreen(ProblemState& state, Console& console, const Variants& variants = {},
+                        const StepObserver& observer = NoObserver);
 
 // Runs the whole program on the console and returns its exit code; report receives the text
 // for standard output.

@@ -1,7 +1,7 @@
 #include "session/run_assembly.h"
 
 #include "explain/summary.h"
-#include "practice/practice_run.h"
+#include "practice/student_hand.h"
 #include "run/run_program.h"
 
 namespace transport {
@@ -22,11 +22,11 @@ AssembledRun::AssembledRun(const RunParts& parts)
         preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
         // A problem's word max and its M costs make the run one on the maximum, with prohibited
         // routes, whichever front end gives it.
-        options_.maximum = options_.maximum || parts.preset->maximum;
-        options_.prohibited = options_.prohibited || parts.preset->HasProhibited();
+        options_.variants.maximum = options_.variants.maximum || parts.preset->maximum;
+        options_.variants.prohibited = options_.variants.prohibited || parts.preset->HasProhibited();
     }
-    // A run with a practice record is practice: its steps are the student's.
-    if (options_.practice != nullptr) options_.practise = RunPractice;
+    // A run with a practice record is practice: its steps go to the student hand.
+    if (parts.practice != nullptr) options_.hand = PracticeHand(*parts.practice);
     console_ = std::make_unique<Console>(preset_ ? static_cast<KeySource&>(*preset_) : keys);
     // The problem is kept as entered, then the front end is told.
     options_.entered = [this, told = parts.options.entered](const ProblemState& typed) {
@@ -35,7 +35,7 @@ AssembledRun::AssembledRun(const RunParts& parts)
     };
     // The transcript explains each step in words after its screen; a practice run keeps the
     // student's attempts there instead.
-    if (parts.transcript != nullptr && parts.options.practice == nullptr)
+    if (parts.transcript != nullptr && parts.practice == nullptr)
         options_.step = [this, told = parts.options.step](const StepReport& report) {
             if (std::string line = explainer_.Heard(report); !line.empty()) transcript_.NoteAfterScreen(line);
             if (told) told(report);
@@ -48,7 +48,7 @@ void AssembledRun::FinishTranscript(int code, const std::string& more) {
     // A run that reached the optimum has its summary; so has one that found no admissible plan,
     // whose summary names the prohibited routes the optimum uses.
     const bool summed = code == ExitNormal || code == ExitNoAdmissiblePlan;
-    std::string summary = summed && entered_ ? SummaryTextOf(*entered_, *state_, options_.start) : "";
+    std::string summary = summed && entered_ ? SummaryTextOf(*entered_, *state_, options_.variants.start) : "";
     if (!more.empty()) {
         if (!summary.empty()) summary += '\n';
         summary += more;

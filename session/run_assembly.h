@@ -15,6 +15,7 @@
 #include "explain/step_explanation.h"
 #include "model/problem_state.h"
 #include "model/typed_problem.h"
+#include "practice/practice_score.h"
 #include "run/run_options.h"
 #include "session/preset_keys.h"
 #include "session/transcript.h"
@@ -25,7 +26,8 @@ struct RunParts {
     KeySource& keys;                       // the front end's keys
     std::FILE* transcript = nullptr;       // the transcript's file, or none
     const TypedProblem* preset = nullptr;  // a problem typed in for the user, or none
-    RunOptions options;                    // the first plan's method, and whom to tell what
+    RunOptions options;                    // the variants, and whom to tell what
+    PracticeRecord* practice = nullptr;    // practice: the student does the steps; score and attempts here
 };
 
 class AssembledRun {

@@ -1,5 +1,7 @@
 #include "solver/first_plan_method.h"
 
+#include "texts/catalogue.h"
+
 namespace transport {
 
 std::string_view FirstPlanMethodName(FirstPlanMethod method) {
@@ -15,13 +17,13 @@ std::string_view FirstPlanMethodName(FirstPlanMethod method) {
 
 std::string_view FirstPlanMethodTitle(FirstPlanMethod method) {
     switch (method) {
-    case FirstPlanMethod::Rows: return "по строкам";
-    case FirstPlanMethod::Northwest: return "северо-западный угол";
-    case FirstPlanMethod::LeastCost: return "минимальный элемент";
-    case FirstPlanMethod::Vogel: return "аппроксимация Фогеля";
-    case FirstPlanMethod::Russell: return "аппроксимация Рассела";
+    case FirstPlanMethod::Rows: return texts::Text(texts::Id::MethodRows);
+    case FirstPlanMethod::Northwest: return texts::Text(texts::Id::MethodNorthwest);
+    case FirstPlanMethod::LeastCost: return texts::Text(texts::Id::MethodLeastCost);
+    case FirstPlanMethod::Vogel: return texts::Text(texts::Id::MethodVogel);
+    case FirstPlanMethod::Russell: return texts::Text(texts::Id::MethodRussell);
     }
-    return "по строкам";
+    return texts::Text(texts::Id::MethodRows);
 }
 
 std::optional<FirstPlanMethod> ParseFirstPlanMethod(std::string_view name) {

@@ -8,8 +8,8 @@
 #include "table/cells.h"
 #include "table/geometry.h"
 #include "table/output.h"
+#include "table/screen_texts.h"
 #include "table/table_layout.h"
-#include "table/texts.h"
 
 namespace transport {
 
@@ -67,16 +67,18 @@ void ScrollLines(Console& console) {
 }  // namespace
 
 void ShowProblemKind(Console& console, const Balance& balance, bool maximum) {
-    if (maximum) WriteAt(console, MaximumMarkColumn, StatusRow, texts::OnTheMaximum(), ProblemKindColour);
+    if (maximum) WriteAt(console, MaximumMarkColumn, StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
     WriteAt(console, ProblemKindColumn, StatusRow,
-            balance.kind == BalanceKind::Closed ? texts::ClosedProblem() : texts::OpenProblemAndKey(), ProblemKindColour);
+            balance.kind == BalanceKind::Closed ? ScreenText<texts::Id::ClosedProblem>()
+                                                : ScreenText<texts::Id::OpenProblemAndKey>(),
+            ProblemKindColour);
 }
 
 void ShowBalancedTable(ProblemState& state, Console& console) {
     DrawTable(state, console);
     ShowProblemValues(state, console);
-    if (state.Maximum) WriteAt(console, MaximumMarkColumn, StatusRow, texts::OnTheMaximum(), ProblemKindColour);
-    WriteAt(console, ProblemKindColumn, StatusRow, texts::OpenProblem(), ProblemKindColour);
+    if (state.Maximum) WriteAt(console, MaximumMarkColumn, StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
+    WriteAt(console, ProblemKindColumn, StatusRow, ScreenText<texts::Id::OpenProblem>(), ProblemKindColour);
 }
 
 void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCompletion& completion) {
@@ -84,7 +86,7 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
     for (int k = 1; k <= completion.count; ++k)
         ShowPlanValue(console, completion.cell[k].row, completion.cell[k].column, 0, CompletionColour);
     if (completion.basicCells > state.Na + state.Nb - 1)
-        WriteAt(console, MessageColumn, StatusRow, texts::TooManyBasicCells, MarkColour);
+        WriteAt(console, MessageColumn, StatusRow, ScreenText<texts::Id::TooManyBasicCells>(), MarkColour);
 }
 
 namespace {
@@ -185,7 +187,7 @@ void MarkCycle(Console& console, const Cycle& cycle) {
 }
 
 void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
-    ShowEndingMessage(console, texts::Optimal());
+    ShowEndingMessage(console, ScreenText<texts::Id::Optimal>());
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
@@ -197,8 +199,8 @@ void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBef
 void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
     // The message is one character longer than the others: it starts a column earlier, so that
     // "(any key)" at column 60 leaves it whole.
-    WriteAt(console, MessageColumn - 1, StatusRow, texts::NoAdmissiblePlan(), MarkColour);
-    WriteAt(console, WarningColumn, StatusRow, texts::AnyKey, KeyPromptColour);
+    WriteAt(console, MessageColumn - 1, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
+    WriteAt(console, WarningColumn, StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
@@ -209,8 +211,10 @@ void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const Pla
 
 void ShowTableTitle(Console& console, uint8_t tableNo) {
     console.MoveCursor(TitleColumn, StatusRow);
-    console.WriteText(texts::TableTitle());
+    const ScreenParts& title = ScreenTextParts<texts::Id::TableTitle>();
+    console.WriteText(title.before);
     console.WriteInteger(tableNo);
+    if (!title.after.empty()) console.WriteText(title.after);
     console.IoCheck();
 }
 

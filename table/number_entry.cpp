@@ -6,7 +6,8 @@
 #include "solver/balance.h"
 #include "table/cells.h"
 #include "table/geometry.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
+#include "texts/cell_names.h"
 
 namespace transport {
 
@@ -20,8 +21,6 @@ constexpr uint8_t KeyBackspace = 8;
 constexpr uint8_t KeyEnter = 13;
 
 bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
-// M and m, and the Cyrillic М and м in code page 866.
-bool IsLetterM(uint8_t key) { return key == 'M' || key == 'm' || key == 0x8C || key == 0xAC; }
 
 // The kept digits as a number; the field accepts Enter only with few enough digits for 32 bits.
 int32_t DecimalValue(const std::string& text) {
@@ -33,7 +32,7 @@ int32_t DecimalValue(const std::string& text) {
 // Columns 60..80 of row 1 are cleared after every key; while the count is too long for Enter
 // they show the warning with limit - 1 nines. The cursor goes back where the echo left it.
 void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
-    const std::string& Warning = texts::NotMoreThan();
+    const std::string& Warning = ScreenTextParts<texts::Id::NotMoreThan>().before;
     const uint8_t column = console.CursorColumn();
     console.MoveCursor(WarningColumn, StatusRow);
     console.ClearLineEnd();
@@ -158,10 +157,7 @@ void ShowRoutePrompt(Console& console, int i, int j) {
     console.SetTextColour(PromptColour);
     console.MoveCursor(RoutePromptColumn, StatusRow);
     console.ClearLineEnd();
-    console.WriteChar('A');
-    console.WriteInteger(i);
-    console.WriteText(" - B");
-    console.WriteInteger(j);
+    console.WriteText(texts::CellName(texts::CellForm::Prompt, i, j).View());
     console.WriteText("  ");
     console.IoCheck();
 }
@@ -186,7 +182,7 @@ void EnterCosts(ProblemState& state, Console& console) {
                         console.SetTextColour(PromptColour);
                         console.MoveCursor(TitleColumn, StatusRow);
                         console.ClearLineEnd();
-                        console.WriteText(texts::EnterCosts());
+                        console.WriteText(ScreenText<texts::Id::EnterCosts>());
                         console.IoCheck();
                         ShowRoutePrompt(console, i, j);
                     }};

@@ -11,6 +11,9 @@
 
 namespace transport {
 
+// The letter M as a key: M and m, and the Cyrillic М and м in code page 866.
+constexpr bool IsLetterM(uint8_t key) { return key == 'M' || key == 'm' || key == 0x8C || key == 0xAC; }
+
 // Reads digits behind the prompt at the cursor until Enter is accepted; at most limit - 1
 // digits are accepted, and the red warning "Не более " with limit - 1 nines stands from
 // (60, 1) while Enter would be refused.

@@ -1,12 +1,12 @@
 #include "table/output.h"
 
 #include "table/geometry.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
 
 namespace transport {
 
 void WaitForKey(Console& console) {
-    const std::string& prompt = texts::PressAnyKey();
+    const std::string& prompt = ScreenText<texts::Id::PressAnyKey>();
     console.SetTextColour(KeyPromptColour);
     console.MoveCursor(MessageColumn, StatusRow);
     console.WriteText(prompt);
@@ -18,7 +18,7 @@ void WaitForKey(Console& console) {
 
 void ShowEndingMessage(Console& console, std::string_view message) {
     WriteAt(console, MessageColumn, StatusRow, message, MarkColour);
-    WriteAt(console, WarningColumn, StatusRow, texts::AnyKey, KeyPromptColour);
+    WriteAt(console, WarningColumn, StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
 }
 
 void ReadEndingKey(Console& console) {

@@ -1,6 +1,7 @@
 #include "table/practice_entry.h"
 
 #include "console/scan_codes.h"
+#include "table/number_entry.h"
 #include "table/output.h"
 
 namespace transport {
@@ -47,6 +48,17 @@ int64_t ValueOf(const std::string& text) {
     return !text.empty() && text[0] == '-' ? -value : value;
 }
 
+// The text with key added, where a value in M may be typed: empty when the key adds nothing.
+std::string WithKeyInM(const std::string& text, uint8_t key, const EntryPlace& place) {
+    if (text.size() >= static_cast<size_t>(place.maxDigits) + 1) return {};
+    const bool digit = key >= '0' && key <= '9';
+    if (!digit && key != '-' && key != '+' && !IsLetterM(key)) return {};
+    if (key == '-' && !place.negative && text.empty()) return {};
+    std::string longer = text;
+    longer.push_back(IsLetterM(key) ? 'M' : static_cast<char>(key));
+    return StartsMNumber(longer) ? longer : std::string();
+}
+
 }  // namespace
 
 void ShowEntry(Console& console, const EntryPlace& place, std::string_view text, int colour, size_t& widest) {
@@ -60,7 +72,14 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
     for (;;) {
         const uint8_t key = console.ReadKeyCode();
         if (key == 0) {
-            if (console.ReadKeyCode() == ScanF1) return {EntryEnd::Hint, 0, text};
+            if (console.ReadKeyCode() == ScanF1) return {EntryEnd::Hint, {}, text};
+            continue;
+        }
+        if (place.withM && key != KeyBackspace && key != KeyEnter && key != KeyEsc) {
+            std::string longer = WithKeyInM(text, key, place);
+            if (longer.empty()) continue;
+            text = std::move(longer);
+            Echo(console, place, text, widest, colour);
             continue;
         }
         const size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
@@ -71,11 +90,15 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
         } else if (key == KeyBackspace && !text.empty()) {
             text.pop_back();
         } else if (key == KeyEnter) {
-            if (text.empty()) return {EntryEnd::Empty, 0, text};
-            if (digits > 0) return {EntryEnd::Value, ValueOf(text), text};
+            if (text.empty()) return {EntryEnd::Empty, {}, text};
+            if (place.withM) {
+                if (const auto value = ReadMNumber(text)) return {EntryEnd::Value, *value, text};
+                continue;
+            }
+            if (digits > 0) return {EntryEnd::Value, MNumber::Whole(ValueOf(text)), text};
             continue;
         } else if (key == KeyEsc) {
-            return {EntryEnd::Rest, 0, text};
+            return {EntryEnd::Rest, {}, text};
         } else {
             continue;
         }

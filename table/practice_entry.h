@@ -1,5 +1,6 @@
 // What the student types in the practice: a whole number with an optional leading '-' at its
-// place in the table, and the keys that choose a cell.
+// place in the table, or, where the value may hold M, a number in M typed as a cost is (see
+// ReadMNumber: "M", "-M", "2M+5", "M-3"); and the keys that choose a cell.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "model/m_number.h"
 
 namespace transport {
 
@@ -21,6 +23,7 @@ struct EntryPlace {
     std::string_view before;
     std::string_view after;
     int width = 1;  // the columns blanked before an echo, at the least
+    bool withM = false;  // the letter M is taken (echoed "M"), then '+' or '-' and digits
 };
 
 enum class EntryEnd {
@@ -32,12 +35,13 @@ enum class EntryEnd {
 
 struct EntryResult {
     EntryEnd end = EntryEnd::Empty;
-    int64_t value = 0;
-    std::string text;  // the number as typed
+    MNumber value;
+    std::string text;  // the number as typed (its M the Latin capital)
 };
 
 // Reads the digits (a '-' first where place.negative), Backspace and Enter, echoing the number
-// at its place in colour; F1 and Esc end the entry at once. Other keys are ignored. What stands
+// at its place in colour; where place.withM, the letter M and what may follow it as well, the
+// whole text at most maxDigits + 1 characters, and Enter taken once the text is a number; F1 and Esc end the entry at once. Other keys are ignored. What stands
 // at the place stays until the first key that changes the number. Before each echo the field is
 // blanked as far as widest, the widest text written there (kept up to date).
 EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest);

@@ -7,7 +7,7 @@
 #include "console/shown_counts.h"
 #include "table/geometry.h"
 #include "table/output.h"
-#include "table/texts.h"
+#include "table/screen_texts.h"
 
 namespace transport {
 
@@ -99,7 +99,7 @@ void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uin
 void DrawCellLine(const ProblemState& state, Console& console) { WriteCellLine(console, CellLineOf(state.Nb)); }
 
 void DrawTable(const ProblemState& state, Console& console) {
-    const std::string& Title = texts::FirstTableTitle();
+    const std::string& Title = ScreenTextWith<texts::Id::TableTitle, 1>();
 
     console.ClearScreen();
     console.SetTextColour(RulingColour);

@@ -16,6 +16,7 @@
 #include "terminal/key_decoder.h"
 #include "terminal/terminal_charset.h"
 #include "terminal/terminal_restore.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -189,8 +190,7 @@ void Terminal::Impl::Present(const Console& console) {
     if (tooSmall) {
         if (!messageShown) {
             out = renderer.Clear();
-            out += Text("Окно терминала меньше 80x25 (сейчас " + std::to_string(columns) + "x" +
-                        std::to_string(rows) + "). Увеличьте окно.");
+            out += Text(texts::Fill(texts::Id::WindowTooSmall, {columns, rows}));
             renderer.Forget();
             messageShown = true;
         }
@@ -270,14 +270,14 @@ Terminal::~Terminal() {
 
 std::optional<std::string> Terminal::Unusable() const {
     if (!isatty(impl_->inputFd))
-        return "стандартный ввод не терминал; программа работает только в терминале";
+        return std::string(texts::Text(texts::Id::InputNotTerminal));
     if (!isatty(impl_->outputFd))
-        return "стандартный вывод не терминал; программа работает только в терминале";
+        return std::string(texts::Text(texts::Id::OutputNotTerminal));
     const char* term = std::getenv("TERM");
     if (term == nullptr || term[0] == '\0')
-        return "не задана переменная TERM; нужен терминал, умеющий ставить курсор";
+        return std::string(texts::Text(texts::Id::NoTerm));
     if (std::strcmp(term, "dumb") == 0)
-        return "терминал TERM=dumb не умеет ставить курсор; нужен, например, xterm";
+        return std::string(texts::Text(texts::Id::DumbTerm));
     return std::nullopt;
 }
 

@@ -134,8 +134,8 @@ TEST(RunFromFile, AFilesMaxAndMCostsRunAsTheTypedRunWithTheOptions) {
     };
     for (const VariantCase& c : variants) {
         RunOptions options;
-        options.maximum = c.maximum;
-        options.prohibited = c.prohibited;
+        options.variants.maximum = c.maximum;
+        options.variants.prohibited = c.prohibited;
         const Recorded typed = TypedRun(c.typed, options);
         ASSERT_EQ(typed.code, c.code) << c.file;
         Recorded fromFile;
@@ -193,7 +193,7 @@ TEST_F(SavedRun, ASavedFileRunsAsTheTypedRun) {
 TEST(SavedVariants, TheWordMaxAndTheMCostsAreSaved) {
     std::string text;
     RunOptions options;
-    options.maximum = options.prohibited = true;
+    options.variants.maximum = options.variants.prohibited = true;
     options.entered = [&](const ProblemState& state) { text = ProblemFileText(TypedProblemOf(state)); };
     const Recorded typed = TypedRun("2\r2\r10\r10\r15\r5\r1\r" + Cp866("м") + "\rM\r1\r", options);
     EXPECT_EQ(typed.code, ExitNoAdmissiblePlan);
@@ -250,8 +250,8 @@ TEST_F(SavedRun, TheTypedEntryAndTheReaderTakeTheSameProblemsAndASaveReadsBack) 
         ASSERT_TRUE(saver.Prepare(path, error)) << error;
         bool entered = false;
         RunOptions options;
-        options.maximum = p.maximum;
-        options.prohibited = true;
+        options.variants.maximum = p.maximum;
+        options.variants.prohibited = true;
         options.entered = [&](const ProblemState& state) {
             entered = true;
             EXPECT_TRUE(saver.Commit(TypedProblemOf(state), error)) << error;
@@ -343,7 +343,7 @@ TEST(SolveReport, TheSummaryOfClosedAndOpenProblems) {
               "  A2 -> B1       5\n  A2 -> B3      20\n\n"
               "F = 4×10 + 2×10 + 3×5 + 1×20 = 95\n");
     RunOptions vogel;
-    vogel.start = FirstPlanMethod::Vogel;
+    vogel.variants.start = FirstPlanMethod::Vogel;
     const SolvedFile surplusByVogel = SolveFile("p.txt", Parsed(Cases[1].file), vogel);
     EXPECT_EQ(FirstPlanText(surplusByVogel.summary), "Первый план: аппроксимация Фогеля (--start vogel).");
     EXPECT_EQ(surplusByVogel.summary.F, surplus.summary.F);

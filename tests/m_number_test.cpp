@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace transport {
 namespace {
@@ -21,6 +22,30 @@ TEST(MNumberTest, WrittenAsTheTextbooksWriteIt) {
         {N(INT64_MIN, INT64_MIN), "-9223372036854775808M-9223372036854775808"},
     };
     for (const auto& c : cases) EXPECT_EQ(MNumberString(c.value), c.text) << c.text;
+}
+
+// A number read as it is written: every written form reads back; what is not a whole number
+// yet, or breaks the form, reads as nothing, and only a whole form's prefix may still grow.
+TEST(MNumberTest, ReadAsItIsWritten) {
+    const struct {
+        const char* text;
+        std::optional<MNumber> value;
+        bool starts;  // may still grow into a number
+    } cases[] = {
+        {"7", N(0, 7), true},        {"-7", N(0, -7), true},     {"0", N(0, 0), true},
+        {"M", N(1, 0), true},        {"-M", N(-1, 0), true},     {"2M+5", N(2, 5), true},
+        {"-M+4", N(-1, 4), true},    {"M-3", N(1, -3), true},    {"-12M-90", N(-12, -90), true},
+        {"", std::nullopt, true},    {"-", std::nullopt, true},  {"2M+", std::nullopt, true},
+        {"M-", std::nullopt, true},  {"+5", std::nullopt, false}, {"M5", std::nullopt, false},
+        {"MM", std::nullopt, false}, {"5-", std::nullopt, false}, {"M+-3", std::nullopt, false},
+        {"2M+5M", std::nullopt, false}, {"--1", std::nullopt, false}, {"m", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadMNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(StartsMNumber(c.text), c.starts) << '"' << c.text << '"';
+    }
+    for (const MNumber value : {N(3, -9999), N(-6, 0), N(0, -230000), N(23, 229977)})
+        EXPECT_EQ(ReadMNumber(MNumberString(value)), value) << MNumberString(value);
 }
 
 TEST(MNumberTest, MultiplesOfMDecideBeforeTheWholeParts) {

@@ -41,7 +41,7 @@ TEST(ParsesOptions, TheMethodAndTheFilesReachTheirRecords) {
     const char* argv[] = {"transport", "--start", "least-cost", "--solve", "a.txt", "b.txt", "--format", "html"};
     const Options options = ParseOptions(8, argv);
     ASSERT_EQ(options.action, Options::Action::Run);
-    EXPECT_EQ(options.run.start, FirstPlanMethod::LeastCost);
+    EXPECT_EQ(options.run.variants.start, FirstPlanMethod::LeastCost);
     EXPECT_TRUE(options.files.solve);
     EXPECT_EQ(options.files.solveFiles, (std::vector<std::string>{"a.txt", "b.txt"}));
     EXPECT_EQ(options.files.format, "html");

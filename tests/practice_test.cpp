@@ -14,12 +14,13 @@
 #include "files/problem_file.h"
 #include "model/typed_problem.h"
 #include "practice/practice_check.h"
-#include "practice/practice_run.h"
 #include "practice/practice_score.h"
+#include "practice/student_hand.h"
 #include "reports/solve_run.h"
 #include "run/run_program.h"
 #include "session/preset_keys.h"
 #include "solver/first_plan_methods.h"
+#include "solver/objective.h"
 #include "table/geometry.h"
 
 namespace transport {
@@ -41,7 +42,10 @@ struct TableSteps {
     Matrix<int32_t> plan;
     Vector<int32_t> alfa;
     Vector<int32_t> betta;
+    Vector<int32_t> alfaM;  // their multiples of M, with prohibited routes
+    Vector<int32_t> bettaM;
     int64_t f = 0;
+    MNumber fValue;  // F with its multiple of M
     Estimates estimates;
     Cycle cycle;
 };
@@ -63,7 +67,10 @@ bool TablePause(const Console& console) {
         for (int column = 40; column <= ScreenColumns; ++column) bytes.push_back(static_cast<char>(console.At(column, 1).ch));
         from40 = Utf8FromCp866(bytes);
     }
-    return from40.rfind("Нажмите любую клавишу", 0) == 0 || from40.rfind("Решение оптимально", 0) == 0;
+    // "Нет допустимого плана" stands a column earlier.
+    const std::string from39 = Utf8FromCp866(std::string(1, static_cast<char>(console.At(39, 1).ch))) + from40;
+    return from40.rfind("Нажмите любую клавишу", 0) == 0 || from40.rfind("Решение оптимально", 0) == 0 ||
+           from39.rfind("Нет допустимого плана", 0) == 0;
 }
 
 struct OwnRun {
@@ -71,6 +78,11 @@ struct OwnRun {
     std::vector<ScreenCells> pauses;
     int code = -1;
 };
+
+// The variants of a run of problem: its own, with the first plan by method.
+Variants VariantsOf(const TypedProblem& problem, FirstPlanMethod method) {
+    return {.maximum = problem.maximum, .prohibited = problem.HasProhibited(), .start = method};
+}
 
 OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
     OwnRun own;
@@ -82,14 +94,17 @@ OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
     });
     Console console(keys);
     RunOptions options;
-    options.start = method;
+    options.variants = VariantsOf(problem, method);
     options.step = [&](const StepReport& r) {
         TableSteps& t = own.tables[r.state.TableNo];
         if (r.step == RunStep::TableShown) {
             t.plan = r.state.Plan;
             t.alfa = r.state.alfa;
             t.betta = r.state.betta;
+            t.alfaM = r.state.alfaM;
+            t.bettaM = r.state.bettaM;
             t.f = r.objective;
+            t.fValue = r.state.Prohibited ? PlanValue(r.state) : MNumber::Whole(r.objective);
         }
         if (r.step == RunStep::EstimatesShown) t.estimates = *r.estimates;
         if (r.step == RunStep::CycleShown) t.cycle = *r.cycle;
@@ -163,15 +178,16 @@ struct Student {
         if (std::sscanf(question.c_str(), "План A%d-B%d", &i, &j) == 2 ||
             std::sscanf(question.c_str(), "Оценка A%d-B%d", &i, &j) == 2) {
             if (const std::string first = Next(key); !first.empty()) return TypeAnswer(first);
-            if (question.rfind("Оценка", 0) == 0) return TypeAnswer(std::to_string(table.estimates.value[i][j]));
+            if (question.rfind("Оценка", 0) == 0) return TypeAnswer(MNumberString(table.estimates.Value(i, j)));
             const int32_t x = own.tables.at(1).plan[i][j];
             return TypeAnswer(x > 0 ? std::to_string(x) : "");
         }
         if (const std::string first = Next(key); !first.empty() && question != "Цикл" && question != "Вводимая клетка")
             return TypeAnswer(first);
-        if (std::sscanf(question.c_str(), "alfa%d", &i) == 1) return TypeAnswer(std::to_string(table.alfa[i]));
-        if (std::sscanf(question.c_str(), "betta%d", &j) == 1) return TypeAnswer(std::to_string(table.betta[j]));
-        if (question == "F" + std::to_string(t)) return TypeAnswer(std::to_string(table.f));
+        if (std::sscanf(question.c_str(), "alfa%d", &i) == 1) return TypeAnswer(MNumberString({table.alfaM[i], table.alfa[i]}));
+        if (std::sscanf(question.c_str(), "betta%d", &j) == 1)
+            return TypeAnswer(MNumberString({table.bettaM[j], table.betta[j]}));
+        if (question == std::string("F").append(std::to_string(t))) return TypeAnswer(MNumberString(table.fValue));
         if (question == "Тета") return TypeAnswer(std::to_string(table.cycle.theta));
         // The highlight stands where the cursor is.
         if (question == "Вводимая клетка") {
@@ -240,10 +256,9 @@ PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, c
     seen = &console;
     (void)seen;
     RunOptions options;
-    options.start = method;
+    options.variants = VariantsOf(problem, method);
     run.record.note = [&](const std::string& line) { run.notes.push_back(line); };
-    options.practice = &run.record;
-    options.practise = RunPractice;
+    options.hand = PracticeHand(run.record);
     run.code = RunToExit(state, console, nullptr, options);
     run.questions = student.questions;
     return run;
@@ -486,6 +501,76 @@ TEST(PracticeFirstPlan, ReasonsAndHintsFollowTheRuleWithProhibitedRoutes) {
     EXPECT_EQ(FirstPlanReason(*balanced, steps, russell, 1, 1), "в A1-B1 метод ничего не ставит (аппроксимация Рассела)");
     EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 1), "метод не ставит сюда ничего: Enter");
     EXPECT_EQ(FirstPlanHint(*balanced, steps, 1, 4), "перед перевозкой 6 остаток A1 = 40, B4 = 40");
+}
+
+TypedProblem WithVariants(TypedProblem p, bool maximum, std::vector<std::pair<int, int>> prohibited) {
+    p.maximum = maximum;
+    for (const auto& [i, j] : prohibited) p.prohibited[i][j] = 1;
+    return p;
+}
+
+// On the maximum (the tmux test's problem), as typed
+const TypedProblem Maximum34 =
+    WithVariants(Problem(3, 4, {20, 30, 25}, {15, 20, 25, 10}, {7, 3, 8, 6, 5, 9, 2, 7, 4, 6, 9, 5}), true, {});
+// Prohibited routes that every plan must use: no admissible plan. On the minimum (the page's
+// #2,2,30,20,25,25,M,2,3,M) and on the maximum.
+const TypedProblem NoAdmissible = WithVariants(Problem(2, 2, {30, 20}, {25, 25}, {0, 2, 3, 0}), false, {{1, 1}, {2, 2}});
+const TypedProblem NoAdmissibleMax = WithVariants(Problem(2, 2, {10, 10}, {15, 5}, {1, 0, 0, 1}), true, {{1, 2}, {2, 1}});
+// A prohibited route the optimum leaves: the run ends optimal, with M on the way.
+const TypedProblem AvoidsM = WithVariants(Problem(2, 3, {30, 40}, {20, 25, 25}, {4, 0, 9, 7, 3, 8}), false, {{1, 2}});
+// Both: the maximum with a prohibited route.
+const TypedProblem MaximumAvoidsM =
+    WithVariants(Problem(2, 3, {30, 40}, {20, 25, 25}, {4, 6, 0, 7, 3, 8}), true, {{1, 3}});
+
+struct VariantCase {
+    const char* name;
+    const TypedProblem* problem;
+    int code;          // of the own run, and of the practice
+    const char* note;  // the closing note
+};
+
+// Practice on every problem the program solves: the maximum, prohibited routes (values in M
+// typed as the program writes them), and the end without an admissible plan, which ends and
+// scores as the own run does; every value right at the first try, every pause the own run's.
+TEST(Practice, EveryVariantIsPractisedToTheOwnRunsEnd) {
+    const VariantCase cases[] = {
+        {"maximum", &Maximum34, 0, "все оценки не больше 0: план оптимален, F = "},
+        {"no admissible plan", &NoAdmissible, 4, "все оценки не меньше 0, но оптимальный план везёт по запрещённому маршруту"},
+        {"no admissible plan on the maximum", &NoAdmissibleMax, 4, "все оценки не больше 0, но оптимальный план"},
+        {"a prohibited route left", &AvoidsM, 0, "все оценки не меньше 0: план оптимален, F = "},
+        {"the maximum with a prohibited route", &MaximumAvoidsM, 0, "все оценки не больше 0: план оптимален, F = "},
+    };
+    for (const VariantCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OwnRun own = RunOwn(*c.problem, FirstPlanMethod::Rows);
+        ASSERT_EQ(own.code, c.code);
+        const PracticeRun practice = RunPracticeOf(*c.problem, FirstPlanMethod::Rows, own);
+        EXPECT_EQ(practice.code, c.code);
+        EXPECT_TRUE(practice.record.finished);
+        ExpectSamePauses(practice, own);
+        EXPECT_TRUE(Noted(practice, c.note)) << c.note;
+        for (int step = 0; step < PracticeStepCount; ++step)
+            for (int o = 1; o < PracticeOutcomeCount; ++o)
+                EXPECT_EQ(practice.record.score.count[step][o], 0) << "step " << step << " outcome " << o;
+        EXPECT_EQ(Total(practice.record.score, PracticeStep::Objective), static_cast<int>(own.tables.size()));
+    }
+}
+
+// A value in M typed with the Cyrillic letter, in either case, as a cost is: right, and shown
+// as the program writes it; a wrong one in M is told wrong.
+TEST(Practice, AValueInMIsTypedAsACostIs) {
+    const OwnRun own = RunOwn(NoAdmissible, FirstPlanMethod::Rows);
+    // Rows: A1-B2 gets 25, A1-B1 (M) 5, A2-B1 20; betta1 = M, alfa2 = 3 - M.
+    ASSERT_EQ(own.tables.at(1).alfaM[2], -1);
+    ASSERT_EQ(own.tables.at(1).alfa[2], 3);
+    const PracticeRun practice = RunPracticeOf(NoAdmissible, FirstPlanMethod::Rows, own,
+                                               {{"1:alfa2", {"-\xAC+3"}}, {"1:betta1", {"2M", "\x8C"}}});
+    EXPECT_EQ(practice.code, 4);
+    ExpectSamePauses(practice, own);
+    EXPECT_TRUE(Noted(practice, "alfa2: -M+3 - верно"));
+    EXPECT_TRUE(Noted(practice, "betta1: 2M - неверно"));
+    EXPECT_TRUE(Noted(practice, "betta1: M - верно"));
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Potentials, PracticeOutcome::AfterRetry), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
 #include "run/run_program.h"
+#include "run/screen_hand.h"
 #include "table/output.h"
 #include "table/table_layout.h"
 
@@ -42,8 +43,8 @@ struct PreparedRun {
 
     int Run() {
         return RunUntilExit([&] {
-            ShowTable(state, console);
-            IterateToOptimum(state, console);
+            ScreenHand screen(console, Variants{});
+            console.EndProgram(ExitCodeOf(RunTablesWith<LeastEstimatePricing, PlanBasis>(state, Variants{}, screen)));
         });
     }
 };
@@ -80,11 +81,24 @@ TEST(Iteration, TheRulingAndFourDigitCostsComeBackAfterTheCycle) {
 
 // A plan whose basic cells do not join the entering cell's row and column cannot come from a
 // complete basis; if one ever reached the cycle search, the run ends with a message instead of
-// walking a ring that is not there.
+// walking a ring that is not there. The basis is taken as it stands, its stale potentials with
+// it, so that the order reaches the cycle search with such a plan.
+struct BasisAsItStands : PlanBasis {
+    static BasisCompletion Complete(ProblemState&) {
+        BasisCompletion none;
+        none.count = 0;
+        none.basicCells = 2;
+        none.planned.Reserve(2, 2);
+        none.planned.WordAt(1, 0) = 1u << 1;
+        none.planned.WordAt(2, 0) = 1u << 2;
+        return none;
+    }
+};
+
 TEST(Iteration, NoCycleEndsTheRunWithAMessageAndCode3) {
     ProblemState state;
     ScriptedKeys keys;
-    keys.Type("  ");
+    keys.Type("   ");
     Console console(keys);
     state.Na = state.Nb = 2;
     state.TableNo = 1;
@@ -99,14 +113,17 @@ TEST(Iteration, NoCycleEndsTheRunWithAMessageAndCode3) {
     state.betta[1] = 1;
     state.betta[2] = 5;  // stale potentials: (1, 2) looks like it would improve the plan
     DrawTable(state, console);
-    const int code = RunUntilExit([&] { IterateToOptimum(state, console); });
+    const int code = RunUntilExit([&] {
+        ScreenHand screen(console, Variants{});
+        console.EndProgram(ExitCodeOf(RunTablesWith<LeastEstimatePricing, BasisAsItStands>(state, Variants{}, screen)));
+    });
     EXPECT_EQ(code, ExitNoCycle);
     EXPECT_EQ(state.Plan[1][1], 10);  // nothing was shifted
     EXPECT_EQ(state.Plan[2][2], 10);
     const std::string text = ScreenText(console);
     EXPECT_EQ(text.substr(0, text.find('\n')),
               "Таблица N1" + std::string(29, ' ') + "Цикл не найден" + std::string(6, ' ') + "(any key)");
-    EXPECT_EQ(keys.Waits(), 1u);
+    EXPECT_EQ(keys.Waits(), 2u);  // the table's pause, then the end's key
 }
 
 }  // namespace

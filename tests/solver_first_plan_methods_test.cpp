@@ -168,7 +168,7 @@ TEST_P(WorkedExample, WholeRunStartsFromThePlanAndEndsAtTheOptimum) {
     });
     Console console(keys);
     RunOptions options;
-    options.start = c.method;
+    options.variants.start = c.method;
     ASSERT_EQ(RunToExit(state, console, nullptr, options), ExitNormal);
     EXPECT_TRUE(checked);
     EXPECT_EQ(PlanCost(state), 743);
@@ -366,7 +366,7 @@ TEST_P(ProhibitedRoutesWorked, FirstTableAsWorkedByHand) {
     const auto problem = ParseProblemText("p.txt", c.file, error);
     ASSERT_TRUE(problem.has_value()) << error;
     RunOptions options;
-    options.start = c.method;
+    options.variants.start = c.method;
     Steps steps;
     Rows plan;
     MNumber f1;
@@ -490,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DegeneratePlans, ::testing::ValuesIn(DegenerateC
 // The default method is the program's own rule, untouched: the same plan and the same
 // working values as BuildInitialPlan leaves.
 TEST(FirstPlanDefault, IsTheProgramsOwnRule) {
-    EXPECT_EQ(RunOptions{}.start, FirstPlanMethod::Rows);
+    EXPECT_EQ(RunOptions{}.variants.start, FirstPlanMethod::Rows);
     SolverBench own;
     SolverBench chosen;
     own.SetProblem({30, 25, 0}, {20, 15, 10, 10}, {{4, 2, 4, 0}, {3, 5, 1, 0}, {0, 0, 0, 0}});

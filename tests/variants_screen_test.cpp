@@ -30,8 +30,8 @@ struct TypedRun {
     TypedRun(const std::string& typed, size_t pauses, bool maximum, bool prohibited) {
         keys.Type(typed).Type(std::string(pauses, ' '));
         RunOptions options;
-        options.maximum = maximum;
-        options.prohibited = prohibited;
+        options.variants.maximum = maximum;
+        options.variants.prohibited = prohibited;
         code = RunToExit(state, console, nullptr, options);
     }
 };
@@ -189,7 +189,7 @@ TEST(ProhibitedRouteScreens, TheWholeRunMatchesItsGolden) {
     ProblemState state;
     Console console(keys);
     RunOptions options;
-    options.prohibited = true;
+    options.variants.prohibited = true;
     ASSERT_EQ(RunToExit(state, console, nullptr, options), ExitNoAdmissiblePlan);
     screens.push_back(ScreenRecord(console));
     EXPECT_EQ(screens.size(), 7u);

@@ -21,6 +21,7 @@
 #include "reports/html_report.h"
 #include "reports/solve_report.h"
 #include "session/run_assembly.h"
+#include "texts/catalogue.h"
 #include "web/browser_keys.h"
 #include "web/page_keys.h"
 
@@ -48,10 +49,9 @@ struct PageSession {
     std::string refusal;                  // why the last problem file opened was refused
 
     // ---- practice ----
-    bool practice = false;                // the runs are practice runs (the page's "Тренировка")
+    bool practice = false;                // the runs are practice runs (the page's practice button)
     PracticeRecord record;                // the current practice run's score and attempts
     std::string score;                    // the score of the last practice run, or ""
-    // ---- end of practice ----
 
     void StartTranscript() {
         if (transcriptFile != nullptr) std::fclose(transcriptFile);
@@ -86,12 +86,11 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
         session.entered = TypedProblemOf(typed);
         PageProblemEntered();
     };
-    // ---- practice: every attempt into the transcript, the score at the end ----
+    // Practice: every attempt into the transcript, the score at the end.
     session.record = PracticeRecord{};
     session.score.clear();
-    if (session.practice) options.practice = &session.record;
-    // ---- end of practice ----
-    auto run = std::make_unique<AssembledRun>(RunParts{page, session.transcriptFile, preset ? &*preset : nullptr, options});
+    auto run = std::make_unique<AssembledRun>(RunParts{page, session.transcriptFile, preset ? &*preset : nullptr, options,
+                                                       session.practice ? &session.record : nullptr});
     if (session.practice) session.record.note = [&run](const std::string& line) { run->Note(line); };
     session.report.clear();
     int code = ExitNormal;
@@ -116,7 +115,6 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
 
 EMSCRIPTEN_KEEPALIVE const char* transport_report() { return session.report.c_str(); }
 
-// ---- practice ----
 // The runs from now on practice runs (on != 0) or not. The next run takes the current run's
 // problem when it is entered (typed or opened), as if its file had been opened; else it starts
 // from the first question.
@@ -151,7 +149,6 @@ EMSCRIPTEN_KEEPALIVE int32_t transport_point(int column, int row) {
     if (!Console::OnScreen(column, row)) return -1;
     return PackKey(KeyEvent::PointAt(static_cast<uint8_t>(column), static_cast<uint8_t>(row)));
 }
-// ---- end of practice ----
 
 // The transcript written so far (UTF-8) and its length in bytes.
 EMSCRIPTEN_KEEPALIVE const char* transport_transcript() {
@@ -185,10 +182,12 @@ EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int 
 EMSCRIPTEN_KEEPALIVE const char* transport_refusal() { return session.refusal.c_str(); }
 
 // The session.solution of the current run's problem as the HTML page of --solve --format html (the
-// problem named by its file, or "задача" when it was typed), or "" before it is session.entered.
+// problem named by its file, or by the catalogue's PageTypedProblem when it was typed), or "" before it is session.entered.
 EMSCRIPTEN_KEEPALIVE const char* transport_solution() {
     if (!session.entered) return "";
-    const SolvedFile file = SolveFile(session.enteredName.empty() ? "задача" : session.enteredName, *session.entered);
+    const SolvedFile file = SolveFile(
+        session.enteredName.empty() ? std::string(texts::Text(texts::Id::PageTypedProblem)) : session.enteredName,
+        *session.entered);
     session.solution = HtmlPageStart() + HtmlSolvedFile(file) + HtmlPageEnd();
     return session.solution.c_str();
 }

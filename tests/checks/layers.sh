@@ -1,28 +1,30 @@
 #!/usr/bin/env bash
 # The house in layers: a file of one folder includes only its own folder and the folders it may
-# use (the same graph as CMakeLists.txt, whose link check holds the calls to it): solver/ knows
-# nothing of the console, table/ draws solver/'s results on the console but never reaches the
-# real terminal, the run knows nothing of practice, the reports or the command line, and only
-# cli/ (the program's entry and its messages in the locale's character set) reaches terminal/.
+# use (the same graph as CMakeLists.txt, whose link check holds the calls to it): texts/ holds
+# every text and shows none, solver/ knows nothing of the console, table/ draws solver/'s
+# results on the console but never reaches the real terminal, the run knows nothing of
+# practice, the reports or the command line, and only cli/ (the program's entry and its
+# messages in the locale's character set) reaches terminal/.
 # Prints every include that breaks this and fails if there is one.
 set -u
 cd "$(dirname "$0")/../.."
 declare -A uses=(
   [model]="model"
-  [solver]="model solver"
+  [texts]="model texts"
+  [solver]="model texts solver"
   [console]="model console"
-  [terminal]="model console terminal"
-  [table]="model solver console table"
-  [files]="model solver console table files"
-  [run]="model solver console table run"
-  [practice]="model solver console table run practice"
-  [explain]="model solver console table run explain"
-  [session]="model solver console table files run practice explain session"
-  [reports]="model solver console table files run practice explain session reports"
-  [generator]="model solver console table files run practice explain session reports generator"
-  [exports]="model solver console table files run practice explain session reports generator exports"
-  [cli]="model solver console terminal table files run practice explain session reports generator exports cli"
-  [web]="model solver console terminal table files run practice explain session reports generator exports cli web"
+  [terminal]="model texts console terminal"
+  [table]="model texts solver console table"
+  [files]="model texts solver console files"
+  [run]="model texts solver console table run"
+  [practice]="model texts solver console table run practice"
+  [explain]="model texts solver console table run explain"
+  [session]="model texts solver console table files run practice explain session"
+  [reports]="model texts solver console table files run practice explain session reports"
+  [generator]="model texts solver console table files run practice explain session reports generator"
+  [exports]="model texts solver console table files run practice explain session reports generator exports"
+  [cli]="model texts solver console terminal table files run practice explain session reports generator exports cli"
+  [web]="model texts solver console terminal table files run practice explain session reports generator exports cli web"
 )
 bad=0
 for folder in "${!uses[@]}"; do

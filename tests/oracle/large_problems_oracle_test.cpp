@@ -36,18 +36,6 @@ Problem LargeProblem(std::mt19937& random, int na, int nb, int32_t maxQuantity, 
     return p;
 }
 
-TypedProblem TypedOf(const Problem& p) {
-    TypedProblem typed;
-    typed.Reserve(p.na, p.nb);
-    typed.Na = p.na;
-    typed.Nb = p.nb;
-    for (int i = 1; i <= p.na; ++i) typed.A[i] = p.a[static_cast<size_t>(i - 1)];
-    for (int j = 1; j <= p.nb; ++j) typed.B[j] = p.b[static_cast<size_t>(j - 1)];
-    for (int i = 1; i <= p.na; ++i)
-        for (int j = 1; j <= p.nb; ++j) typed.Cost[i][j] = p.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-    return typed;
-}
-
 // The potentials hold on every basic cell, from alfa[1] = 0.
 ::testing::AssertionResult PotentialsHold(const ProblemState& s) {
     if (s.alfa[1] != 0) return ::testing::AssertionFailure() << "alfa1 = " << s.alfa[1];

@@ -20,6 +20,7 @@
 #include "solver/estimates.h"
 #include "solver/first_plan_methods.h"
 #include "solver/initial_plan.h"
+#include "solver/method_order.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "tests/oracle/generated_problems.h"
@@ -87,77 +88,94 @@ inline void CheckTable(const ProblemState& s, const std::string& where) {
             }
 }
 
-// Runs the program's procedures on one problem, from the first plan of the method, table by
-// table, to the optimum.
+// The checking hand: every table of the method's order checked on the way, and the walk
+// stopped (by throwing Stopped) once a basis comes back or the tables pass TableCap.
+class CheckingHand final : public MethodHand {
+public:
+    struct Stopped {};
+
+    CheckingHand(const Problem& p, Outcome& out) : p_(p), out_(out) {}
+
+    void FirstPlan(ProblemState& s) override {
+        initialCells_ = BasicCells(s);
+        EXPECT_LE(initialCells_, s.Na + s.Nb - 1);
+    }
+    void Table(ProblemState& s, const BasisCompletion& completion, const TableObjective& objective) override {
+        where_ = p_.Describe() + " table " + std::to_string(s.TableNo);
+        // Only the first table may need zero cells: a shift keeps the basis complete.
+        if (s.TableNo == 1) out_.completions = BasicCells(s) - initialCells_;
+        if (s.TableNo > 1) {
+            EXPECT_EQ(completion.count, 0) << where_;
+            EXPECT_EQ(BasicCells(s), s.Na + s.Nb - 1) << where_;
+        }
+        const int64_t f = objective.Cost();
+        ++out_.tables;
+        out_.cost = f;
+        EXPECT_EQ(f, PlanCost(s)) << where_;
+        CheckTable(s, where_);
+        if (::testing::Test::HasFatalFailure()) throw Stopped{};
+        if (s.TableNo > 1) {
+            EXPECT_LE(f, previous_) << where_;
+            EXPECT_EQ(f, expected_) << where_;
+        }
+        if (!seen_.insert(BasisBits(s)).second) {
+            out_.cycled = true;
+            throw Stopped{};
+        }
+        f_ = f;
+    }
+    void Estimated(ProblemState& s, const Estimates& estimates) override {
+        least_ = estimates.least;
+        if (least_ < 0) {
+            EXPECT_EQ(s.Plan[s.EnterRow][s.EnterCol], FreeCell) << where_;
+        }
+    }
+    void CycleFound(ProblemState&, const Estimates&, const Cycle&) override {}
+    void Shifted(ProblemState& s, const Estimates&, const Cycle&) override {
+        const int32_t theta = s.Plan[s.EnterRow][s.EnterCol];
+        EXPECT_GE(theta, 0) << where_;
+        if (theta == 0) ++out_.degenerateSteps;
+        previous_ = f_;
+        expected_ = f_ + static_cast<int64_t>(theta) * least_;
+        if (out_.tables >= TableCap) {
+            ADD_FAILURE() << where_ << ": more than " << TableCap << " tables";
+            throw Stopped{};
+        }
+    }
+    void End(ProblemState&, MethodEnd end, const Estimates&) override {
+        if (end == MethodEnd::NoCycle) ADD_FAILURE() << where_ << ": no cycle";
+    }
+
+private:
+    const Problem& p_;
+    Outcome& out_;
+    std::string where_;
+    std::set<uint64_t> seen_;
+    int initialCells_ = 0;
+    int64_t f_ = 0;
+    int64_t previous_ = 0;
+    int64_t expected_ = 0;  // F of the table after a shift: previous + theta * estimate
+    int32_t least_ = 0;
+};
+
+// Runs the method's order on one problem with the checking hand, from the first plan of the
+// method, table by table, to the optimum.
 inline Outcome Solve(const Problem& p, FirstPlanMethod method = FirstPlanMethod::Rows) {
     Outcome out;
     ScriptedKeys keys;
     if (p.SumA() != p.SumB()) keys.Add(KeyEvent::Char(' '));  // the key of an open problem
     Console console(keys);
-    ProblemState s;
-    s.Na = static_cast<uint8_t>(p.na);
-    s.Nb = static_cast<uint8_t>(p.nb);
-    for (int i = 1; i <= p.na; ++i) s.A[i] = p.a[static_cast<size_t>(i - 1)];
-    for (int j = 1; j <= p.nb; ++j) s.B[j] = p.b[static_cast<size_t>(j - 1)];
-    for (int i = 1; i <= p.na; ++i)
-        for (int j = 1; j <= p.nb; ++j) s.Cost[i][j] = p.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-    s.SumA = static_cast<int32_t>(p.SumA());
-    s.SumB = static_cast<int32_t>(p.SumB());
+    ProblemState s = StateOf(TypedOf(p));
     s.TableNo = 1;
 
     BalanceProblem(s, console);
     EXPECT_EQ(keys.Remaining(), 0u);
-    BuildFirstPlan(s, method);
-    const int initialCells = BasicCells(s);
-    EXPECT_LE(initialCells, s.Na + s.Nb - 1);
-
-    std::set<uint64_t> seen;
-    int64_t previous = 0;
-    int64_t expected = 0;  // F of the table after a shift: previous + theta * estimate
-    for (;;) {
-        const std::string where = p.Describe() + " table " + std::to_string(s.TableNo);
-        // Only the first table may need zero cells: a shift keeps the basis complete.
-        const int cellsBefore = BasicCells(s);
-        if (s.TableNo > 1) {
-            EXPECT_EQ(cellsBefore, s.Na + s.Nb - 1) << where;
-        }
-        ShowPlan(s, console);
-        if (s.TableNo == 1) out.completions = BasicCells(s) - initialCells;
-        if (s.TableNo > 1) {
-            EXPECT_EQ(BasicCells(s), cellsBefore) << where;
-        }
-        const int64_t f = ComputeObjective(s, console);
-        ++out.tables;
-        out.cost = f;
-        EXPECT_EQ(f, PlanCost(s)) << where;
-        CheckTable(s, where);
-        if (::testing::Test::HasFatalFailure()) return out;
-        if (s.TableNo > 1) {
-            EXPECT_LE(f, previous) << where;
-            EXPECT_EQ(f, expected) << where;
-        }
-        if (!seen.insert(BasisBits(s)).second) {
-            out.cycled = true;
-            return out;
-        }
-        const int32_t least = FindEnteringCell(s, console).least;
-        if (least >= 0) return out;
-        EXPECT_EQ(s.Plan[s.EnterRow][s.EnterCol], FreeCell) << where;
-        if (!ShiftAlongCycle(s, console).found) {
-            ADD_FAILURE() << where << ": no cycle";
-            return out;
-        }
-        const int32_t theta = s.Plan[s.EnterRow][s.EnterCol];
-        EXPECT_GE(theta, 0) << where;
-        if (theta == 0) ++out.degenerateSteps;
-        previous = f;
-        expected = f + static_cast<int64_t>(theta) * least;
-        if (out.tables >= TableCap) {
-            ADD_FAILURE() << where << ": more than " << TableCap << " tables";
-            return out;
-        }
-        ++s.TableNo;
+    CheckingHand hand(p, out);
+    try {
+        RunMethod(s, Variants{.start = method}, hand);
+    } catch (const CheckingHand::Stopped&) {
     }
+    return out;
 }
 
 }  // namespace transport::oracle

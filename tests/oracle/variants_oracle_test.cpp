@@ -45,7 +45,7 @@ TypedProblem Typed(const Problem& g, bool maximum, std::mt19937& random) {
 void Check(const TypedProblem& p, FirstPlanMethod method, int& noPlan) {
     const std::string where = std::string(FirstPlanMethodName(method)) + "\n" + ProblemFileText(p);
     RunOptions options;
-    options.start = method;
+    options.variants.start = method;
     options.step = [&where](const StepReport& report) {
         if (report.step == RunStep::TableShown) CheckTable(report.state, where + " table " + std::to_string(report.state.TableNo));
     };

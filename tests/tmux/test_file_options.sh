@@ -31,9 +31,9 @@ refused "--save сохраняет набранную задачу и не со�
 refused "--size, --kind, --seed и --out действуют только с --generate" --size 3x3
 refused "файл задачи задан дважды: a.txt и b.txt" a.txt b.txt
 [ -e "$WORK/set" ] && fail "a refused --generate made its folder"
-# Practice knows the ordinary problem only: the maximum and prohibited routes are refused (a
-# file that asks for them: see test_variants.sh).
-refused "--practice пока не сочетается с --max и --prohibited" --practice --max
+# Practice takes every problem the program solves (the maximum and prohibited routes: see
+# test_variants.sh); only the files' modes, which need no terminal, refuse it.
+refused "--practice работает в терминале и не сочетается с --solve и --generate" --practice --max --solve a.txt
 
 # The teacher's commands: a set, its answer key, and the key again from the same seed.
 run --generate 4 --size 3x4 --kind degenerate --seed 11 --out "$WORK/set"

@@ -81,14 +81,34 @@ tm_play_to_end "$(entry_steps "${values[@]}")"
 tm_rows 6 6 | grep -qF "│   A1  ║ 1     │ -M    ║" || fail "a prohibited route on the maximum is not shown -M"
 expect_eq "$(row_cut 1 39 21)" "Нет допустимого плана" "the status line at the end on the maximum"
 
-# --practice does not take the maximum nor prohibited routes, whether asked for by options or by
-# the file: refused before the terminal is touched, exit code 2.
-for file in max.txt max_m.txt; do
-  status=0
-  "$PROGRAM" --practice "$WORK/$file" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
-  expect_eq "$status" 2 "exit code of --practice $file"
-  expect_eq "$(cat "$WORK/err")" \
-    "transport: $WORK/$file: --practice пока не сочетается с задачами на максимум (max) и с запрещёнными маршрутами (M)" \
-    "the message for --practice $file"
-done
+# --practice on the file on the maximum with prohibited routes: the student types the values in
+# M as a cost is typed (the Cyrillic м as well), and the practice ends as the normal run does,
+# "Нет допустимого плана", exit code 4, with the attempts in the transcript.
+row1_has() { tm_row 1 | grep -qF -- "$1"; }
+ask() {
+  local question=$1
+  shift
+  tm_until "row 1 shows $question" row1_has "$question"
+  tm_key "$@"
+}
+rm -f "$WORK/rc"
+TRANSPORT_ARGS="--practice --transcript $WORK/practice.txt $WORK/max_m.txt" tm_start
+ask "План A1-B1:" 1 0 Enter
+ask "План A1-B2:" Enter
+ask "План A2-B1:" 5 Enter
+ask "План A2-B2:" 5 Enter
+ask "alfa2:" - M - 1 Enter
+ask "betta1:" 1 Enter
+ask "betta2:" м + 2 Enter
+ask "F1:" - 5 M + 1 5 Enter
+ask "Нажмите любую клавишу" Space
+ask "Оценка A1-B2:" - 2 m - 2 Enter
+ask "Нет допустимого плана" Space
+expect_eq "$(tm_wait_exit)" 4 "exit code of the practice without an admissible plan"
+grep -qF "Таблица 1. betta2: M+2 - верно" "$WORK/practice.txt" || fail "the transcript lacks betta2 typed with м"
+grep -qF "Таблица 1. F1: -5M+15 - верно" "$WORK/practice.txt" || fail "the transcript lacks F1 in M"
+grep -qF "все оценки не больше 0, но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана" \
+  "$WORK/practice.txt" || fail "the transcript lacks the end on the maximum"
+grep -qF "Тренировка: итог" "$WORK/practice.txt" || fail "the transcript lacks the score"
+"${TM[@]}" kill-server >/dev/null 2>&1 || true
 echo ok

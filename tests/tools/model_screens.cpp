@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
     for (; first < argc && std::string(argv[first]).starts_with("--"); ++first) {
         const std::string option = argv[first];
         if (option == "--max") {
-            options.maximum = true;
+            options.variants.maximum = true;
         } else if (option == "--prohibited") {
-            options.prohibited = true;
+            options.variants.prohibited = true;
         } else if (const auto method = option.starts_with("--start=") ? ParseFirstPlanMethod(option.substr(8))
                                                                       : std::nullopt) {
-            options.start = *method;
+            options.variants.start = *method;
         } else {
             return Fail("an option it does not know: " + option);
         }

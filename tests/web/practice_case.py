@@ -11,6 +11,8 @@
 #           a practice run at its first plan; the keypad's F1 gives the hint, its Esc the rest
 #           of the potentials (light magenta); the button turned off starts the normal run of
 #           the same problem (the model's first pause after the entry), and hides the keypad's F1
+#   variants a problem without an admissible plan practised, its values in M typed on the
+#           keypad's M and +: it ends "Нет допустимого плана" with exit 4, as the normal run
 #
 # practice_case.py PAGE MODEL_SCREENS CASE
 import os
@@ -233,7 +235,48 @@ def keypad(page_path, model_screens, work, args):
                'the practice is off and the keypad without F1')
 
 
-CASES = {f.__name__: f for f in (clicks, keypad)}
+def variants(page_path, model_screens, work, args):
+    """Practice on a problem without an admissible plan (the prohibited routes every plan must
+    use), its values in M typed on the keypad's M and +: it ends as the normal run does."""
+    with browser.Page(browser.page_url(page_path), 600, 900) as page:
+        page.wait_state('waiting')
+        key = {name: page.driver.find_element(By.CSS_SELECTOR, '#keypad button[data-key="%s"]' % name)
+               for name in ('M', '+', '-')}
+        expect(all(button.is_displayed() for button in key.values()), 'the keypad has M, + and -')
+        page.element('practice').click()
+        page.wait_state('waiting')
+        set_clipboard(page, '2 2\n30 20\n25 25\nM 2\n3 M\n')
+        page.focus_console()
+        page.press_chord('v')
+        answer(page, 'План A1-B1:', '5', 'Enter')
+        answer(page, 'План A1-B2:', '25', 'Enter')
+        answer(page, 'План A2-B1:', '20', 'Enter')
+        answer(page, 'План A2-B2:', 'Enter')
+        ask(page, 'alfa2:')
+        for name in ('-', 'M', '+'):
+            key[name].click()
+        page.press('3')
+        page.press('Enter')
+        right = ask(page, 'Верно: alfa2 = -M+3')
+        expect(right['rows'][cost_row(2) - 1][alfa_column(2) - 1:alfa_column(2) + 3] == '-M+3',
+               'alfa2 stands -M+3 at its place: %r' % right['rows'][cost_row(2) - 1])
+        ask(page, 'betta1:')
+        key['M'].click()
+        page.press('Enter')
+        answer(page, 'betta2:', '2', 'Enter')
+        answer(page, 'F1:', '5', 'M', '+', '1', '1', '0', 'Enter')
+        ask(page, 'Нажмите любую клавишу')
+        page.press('Space')
+        answer(page, 'Оценка A2-B2:', '2', 'M', '-', '5', 'Enter')
+        end = page.wait('the end without an admissible plan',
+                        lambda s: s is not None and s['state'] == 'waiting' and row1(s)[38:].startswith('Нет допустимого плана'))
+        expect('Решение оптимально' not in row1(end), 'the end is not the optimum: %r' % row1(end))
+        page.press('Space')
+        screen = page.wait_state('ended')
+        expect(screen['exitCode'] == 4, 'the practice ends with exit 4, as the normal run, not %s' % screen['exitCode'])
+
+
+CASES = {f.__name__: f for f in (clicks, keypad, variants)}
 
 
 if __name__ == '__main__':

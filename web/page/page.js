@@ -1,7 +1,8 @@
 // The page: starts the program, shows its screen, hands it the keys typed into the console or
 // tapped on the keypad, offers a new run when one ends, opens problem files (chosen, pasted or
 // written in the page's address after #), saves the transcript and prints the solution; in
-// practice ("Тренировка") a click or a tap on a cell of the console chooses it.
+// practice a click or a tap on a cell of the console chooses it. Each quoted {{...}} is a
+// catalogue's text, put in when the page is built (web/assemble_page.cmake).
 // window.transportScreen() reads the screen back for tests, and changes nothing.
 (function () {
   'use strict';
@@ -10,12 +11,19 @@
   const Rows = 25;
   const Hex = '0123456789abcdef';
   const Ends = {
-    0: 'решение найдено',
-    4: 'нет допустимого плана',
-    70: 'внутренняя ошибка программы',
-    106: 'число введено неверно',
-    255: 'прервано (Ctrl-C)',
+    0: '{{PageEndSolved}}',
+    4: '{{PageEndNoAdmissiblePlan}}',
+    70: '{{PageEndSoftware}}',
+    106: '{{PageEndBadCount}}',
+    255: '{{PageEndBreak}}',
   };
+
+  // The text with {1}, {2}, ... replaced by the values, in their order.
+  function fill(text, ...values) {
+    return text.replace(/\{([1-9])\}/g, function (place, k) {
+      return k <= values.length ? String(values[k - 1]) : place;
+    });
+  }
 
   const canvas = document.getElementById('screen');
   const box = document.getElementById('screen-box');
@@ -131,6 +139,8 @@
     if (name === 'any') return programKey({ key: ' ', code: 'Space' });
     if (/^[0-9]$/.test(name)) return programKey({ key: name, code: 'Digit' + name });
     if (name === '-') return programKey({ key: '-', code: 'Minus' });
+    if (name === '+') return programKey({ key: '+', code: 'Equal' });
+    if (name === 'M') return programKey({ key: 'M', code: 'KeyM' });  // a cost, a potential or F in M
     return programKey({ key: name, code: name });
   }
   keypad.addEventListener('mousedown', function (event) { event.preventDefault(); });  // the focus stays
@@ -148,12 +158,12 @@
   function showStatus() {
     if (state === 'loading' || state === 'ended') return;
     if (coarse.matches) {  // no keyboard: the keypad is the way in
-      statusLine.textContent = 'Нажимайте кнопки';
+      statusLine.textContent = '{{PagePressButtons}}';
       statusLine.classList.remove('unfocused');
       return;
     }
     const focused = document.activeElement === canvas;
-    statusLine.textContent = focused ? 'Вводите с клавиатуры' : 'Щёлкните по экрану, чтобы вводить';
+    statusLine.textContent = focused ? '{{PageTypeOnKeyboard}}' : '{{PageClickScreen}}';
     statusLine.classList.toggle('unfocused', !focused);
   }
 
@@ -217,7 +227,7 @@
     showScore(program.UTF8ToString(program._transport_score()).trimEnd());
     if (scorm !== null) scorm.ended(code, program._transport_score_percent());
     statusLine.classList.remove('unfocused');
-    statusLine.textContent = 'Программа завершена с кодом ' + code + (Ends[code] ? ': ' + Ends[code] : '') + '.';
+    statusLine.textContent = Ends[code] ? fill('{{PageEndedBecause}}', code, Ends[code]) : fill('{{PageEnded}}', code);
     // The offer does not take the focus: keys still typed at the end must not start a new run
     // and lose the last screen. Tab reaches it from the console.
     restartButton.hidden = false;
@@ -307,8 +317,8 @@
 
   // --- Pasted and linked problems -------------------------------------------------------
 
-  const PastedName = 'вставленная задача';
-  const LinkedName = 'адрес страницы';
+  const PastedName = '{{PagePastedName}}';
+  const LinkedName = '{{PageLinkedName}}';
 
   document.addEventListener('paste', function (event) {
     if (program === null || !event.clipboardData) return;
@@ -321,7 +331,7 @@
     try {
       text = await navigator.clipboard.readText();
     } catch (error) {
-      text = window.prompt('Вставьте текст задачи (числа через пробелы):', '');
+      text = window.prompt('{{PagePastePrompt}}', '');
     }
     if (text !== null) openBytes(PastedName, textBytes(text));
   });
@@ -355,7 +365,7 @@
     if (old) old.remove();
     const frame = document.createElement('iframe');
     frame.id = 'solution';
-    frame.title = 'Решение';
+    frame.title = '{{PageSolution}}';
     frame.className = 'solution';
     frame.addEventListener('load', function () {
       frame.contentWindow.focus();
@@ -368,10 +378,10 @@
 
   // --- Practice -------------------------------------------------------------------------
 
-  // "Тренировка" turns the runs into practice runs and back; the new run starts on the current
-  // run's problem once it is entered (typed, opened or pasted), else from the first question.
-  // The keypad gets the hint key (F1) while it is on; Esc and "Дальше" (a space, the end of the
-  // cycle's marking) are there already.
+  // The practice button turns the runs into practice runs and back; the new run starts on the
+  // current run's problem once it is entered (typed, opened or pasted), else from the first
+  // question. The keypad gets the hint key (F1) while it is on; Esc and the key of a pause (a
+  // space, the end of the cycle's marking) are there already.
   const practiceButton = document.getElementById('practice');
   const scoreBox = document.getElementById('score');
   const hintKey = keypad.querySelector('button[data-key="F1"]');
@@ -422,6 +432,6 @@
     run();
     if (refused) reportLine.textContent = message;
   }, function (error) {
-    statusLine.textContent = 'Программа не запустилась: ' + error;
+    statusLine.textContent = fill('{{PageNotStarted}}', error);
   });
 })();

@@ -1,0 +1,524 @@
+#include "practice/student_hand.h"
+
+#include <string>
+#include <vector>
+
+#include "console/cp866.h"
+#include "practice/practice_check.h"
+#include "practice/practice_texts.h"
+#include "solver/first_plan_methods.h"
+#include "table/cells.h"
+#include "table/geometry.h"
+#include "table/output.h"
+#include "table/practice_entry.h"
+#include "table/practice_marks.h"
+
+namespace transport {
+
+namespace {
+
+namespace texts = practice_texts;
+
+enum class Asked { Done, Rest };
+
+// One value the student types.
+struct Value {
+    PracticeStep step = PracticeStep::FirstPlan;
+    std::string label;  // UTF-8, as the status line names it
+    EntryPlace place;
+    MNumber right;
+    bool emptyIsZero = false;  // a cell of the first plan: Enter alone ships nothing
+    std::string reason;
+    std::string hint;
+    int pad = 0;  // blanks behind the question on row 1 (the field of a value typed there)
+};
+
+int ForegroundOf(uint8_t attribute) { return (attribute & 0x0F) | ((attribute & 0x80) != 0 ? 16 : 0); }
+
+// The screen as it stood before the student's questions, the cursor and colour with it: put
+// back before the screen hand draws the step, so that nothing of the questions stays.
+class Covered {
+public:
+    explicit Covered(const Console& console)
+        : cells_(console.Cells()), column_(console.CursorColumn()), row_(console.CursorRow()),
+          attribute_(console.TextAttribute()) {}
+    void PutBack(Console& console) const {
+        RestoreRows(console, cells_, 1, ScreenRows);
+        console.SetTextColour(ForegroundOf(attribute_));
+        console.MoveCursor(column_, row_);
+    }
+    const ScreenCells& Cells() const { return cells_; }
+
+private:
+    ScreenCells cells_;
+    int column_;
+    int row_;
+    uint8_t attribute_;
+};
+
+class StudentHand final : public MethodHand {
+public:
+    StudentHand(Console& console, const Variants& variants, ScreenHand& screen, PracticeRecord& record)
+        : console_(console), variants_(variants), screen_(screen), record_(record) {}
+
+    void FirstPlan(ProblemState& state) override;
+    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override;
+    void Estimated(ProblemState& state, const Estimates& estimates) override;
+    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override;
+
+private:
+    void Say(std::string message, int colour) {
+        message_ = std::move(message);
+        colour_ = colour;
+    }
+    void Note(const std::string& text) const { record_.Note(texts::Noted(state_->TableNo, text)); }
+    void Score(PracticeStep step, PracticeOutcome outcome) { record_.score.Add(step, outcome); }
+    void ShowLine(const std::string& question) { ShowPracticeLine(console_, Cp866(question), Cp866(message_), colour_); }
+    // A value's text as the table shows it.
+    static std::string Shown(const Value& value) {
+        return value.right == MNumber{} && value.emptyIsZero ? texts::NoShipment() : MNumberString(value.right);
+    }
+
+    Asked AskValue(const Value& value);
+    void ShowValue(const Value& value);
+    void AskAll(const std::vector<Value>& values);
+
+    void ZeroCells(const BasisCompletion& completion);
+    void Potentials();
+    void Objective(const TableObjective& f);
+    void EstimatesStep(const Estimates& estimates);
+    ChoiceKey ChooseCell(const std::string& question, const ScreenCells& plain, bool onSign, int& i, int& j);
+    void EnteringStep(const Estimates& estimates);
+    void CycleStep(const Cycle& cycle, const ScreenCells& before);
+    void ThetaStep(const Cycle& cycle);
+
+    Console& console_;
+    const Variants variants_;
+    ScreenHand& screen_;
+    PracticeRecord& record_;
+    const ProblemState* state_ = nullptr;
+    std::string message_;
+    int colour_ = PracticeAskColour;
+    std::unique_ptr<Covered> withEntering_;  // the estimates with the entering cell's "X"
+    Matrix<int32_t> planBefore_;               // the plan before the shift, for theta's hint
+};
+
+Asked StudentHand::AskValue(const Value& value) {
+    size_t widest = 0;
+    bool hinted = false;
+    int wrongs = 0;
+    for (;;) {
+        ShowLine(texts::Question(value.label) + std::string(static_cast<size_t>(value.pad), ' '));
+        const EntryResult typed = ReadSignedEntry(console_, value.place, EchoColour, widest);
+        if (typed.end == EntryEnd::Hint) {
+            hinted = true;
+            Say(texts::Hint(value.hint), PracticeAskColour);
+            Note(texts::HintNoted(value.label, value.hint));
+            continue;
+        }
+        if (typed.end == EntryEnd::Rest) return Asked::Rest;
+        if (typed.end == EntryEnd::Empty && !value.emptyIsZero) continue;
+        const std::string text = typed.end == EntryEnd::Empty ? "" : typed.text;
+        const std::string said = text.empty() ? texts::NothingTyped() : text;
+        if (typed.value == value.right) {
+            ShowEntry(console_, value.place, value.right == MNumber{} && value.emptyIsZero ? "" : MNumberString(value.right),
+                      PracticeRightColour, widest);
+            Score(value.step, hinted ? PracticeOutcome::WithHint
+                              : wrongs > 0 ? PracticeOutcome::AfterRetry
+                                           : PracticeOutcome::FirstTry);
+            Note(texts::RightNoted(value.label, said));
+            Say(texts::Right(value.label, MNumberString(value.right)), PracticeRightColour);
+            return Asked::Done;
+        }
+        ++wrongs;
+        Note(texts::WrongNoted(value.label, said, value.reason));
+        if (wrongs >= 2) {
+            ShowValue(value);
+            return Asked::Done;
+        }
+        ShowEntry(console_, value.place, text.empty() ? texts::NothingWrong() : text, PracticeWrongColour, widest);
+        Say(texts::Wrong(value.reason), PracticeWrongColour);
+    }
+}
+
+void StudentHand::ShowValue(const Value& value) {
+    size_t widest = 0;
+    ShowEntry(console_, value.place, Shown(value), PracticeShownColour, widest);
+    Score(value.step, PracticeOutcome::Shown);
+    Note(texts::ShownNoted(value.label, MNumberString(value.right)));
+    Say(texts::Shown(value.label, MNumberString(value.right)), PracticeShownColour);
+}
+
+void StudentHand::AskAll(const std::vector<Value>& values) {
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (AskValue(values[k]) == Asked::Done) continue;
+        for (size_t rest = k; rest < values.size(); ++rest) ShowValue(values[rest]);
+        Note(texts::RestShownNoted());
+        Say(texts::RestShown(), PracticeShownColour);
+        return;
+    }
+}
+
+void StudentHand::FirstPlan(ProblemState& state) {
+    state_ = &state;
+    const Covered covered(console_);
+    const FirstPlanSteps steps = FirstPlanAllocations(state, variants_.start);
+    std::vector<Value> values;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            Value v;
+            v.step = PracticeStep::FirstPlan;
+            v.label = texts::PlanLabel(CellName(i, j));
+            v.place = {ValueEndColumn(j), PlanRow(i), true, 6, false, "", "", 6};
+            v.right = MNumber::Whole(state.Plan[i][j] > 0 ? state.Plan[i][j] : 0);
+            v.emptyIsZero = true;
+            v.reason = FirstPlanReason(state, steps, variants_.start, i, j);
+            v.hint = FirstPlanHint(state, steps, i, j);
+            values.push_back(v);
+        }
+    Say(texts::FirstPlanAsk(FirstPlanRule(variants_.start, variants_.maximum)), PracticeAskColour);
+    AskAll(values);
+    covered.PutBack(console_);
+}
+
+void StudentHand::Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
+    state_ = &state;
+    screen_.TablePlan(state, completion);
+    const Covered covered(console_);
+    if (completion.count > 0) ZeroCells(completion);
+    Potentials();
+    Objective(f);
+    covered.PutBack(console_);
+    screen_.TableRest(state, completion, f);
+}
+
+void StudentHand::ZeroCells(const BasisCompletion& completion) {
+    std::string cells;
+    for (int k = 1; k <= completion.count; ++k)
+        cells += (k > 1 ? ", " : "") + CellName(completion.cell[k].row, completion.cell[k].column);
+    const std::string line = texts::ZeroCells(cells, state_->Na + state_->Nb - 1);
+    Note(line);
+    message_.clear();
+    ShowLine(texts::WithKey(line));
+    console_.ReadKeyCode();
+}
+
+void StudentHand::Potentials() {
+    const ProblemState& state = *state_;
+    const int alfaColumn = AlfaValueColumn(PotentialColumn(state));
+    console_.MoveCursor(alfaColumn, CostRow(1));
+    for (int i = 1; i <= state.Na; ++i) {
+        if (i == 1) WriteNumberAt(console_, alfaColumn, CostRow(1), AlfaWidth, 0, PotentialColour);
+        else WriteAt(console_, alfaColumn, CostRow(i), std::string(AlfaWidth, ' '), PotentialColour);
+    }
+    for (int j = 1; j <= state.Nb; ++j)
+        WriteAt(console_, CostColumn(j), PotentialRow(state), std::string(BettaWidth, ' '), PotentialColour);
+    std::vector<Value> values;
+    for (int i = 2; i <= state.Na; ++i) {
+        Value v;
+        v.step = PracticeStep::Potentials;
+        v.label = texts::AlfaLabel(i);
+        v.place = {alfaColumn, CostRow(i), false, 6, true, "", "", AlfaWidth, variants_.prohibited};
+        v.right = AlfaValue(state, i);
+        v.reason = AlfaReason(state, i);
+        v.hint = AlfaHint(state, i);
+        values.push_back(v);
+    }
+    for (int j = 1; j <= state.Nb; ++j) {
+        Value v;
+        v.step = PracticeStep::Potentials;
+        v.label = texts::BettaLabel(j);
+        v.place = {CostColumn(j), PotentialRow(state), false, 6, true, "", "", BettaWidth, variants_.prohibited};
+        v.right = BettaValue(state, j);
+        v.reason = BettaReason(state, j);
+        v.hint = BettaHint(state, j);
+        values.push_back(v);
+    }
+    if (message_.empty() || colour_ == PracticeAskColour) Say(texts::PotentialsAsk(), PracticeAskColour);
+    AskAll(values);
+}
+
+void StudentHand::Objective(const TableObjective& f) {
+    const int tableNo = state_->TableNo;
+    const std::string prefix = texts::ObjectivePrefix(tableNo);
+    const int row = ObjectiveRow(tableNo) <= ScreenRows ? ObjectiveRow(tableNo) : ScreenRows;
+    WriteAt(console_, ObjectiveColumn, row, prefix, PromptColour);
+    Value v;
+    v.step = PracticeStep::Objective;
+    v.label = texts::ObjectiveLabel(tableNo);
+    // F is negative only in M, on the maximum (a prohibited route's profit is -M).
+    v.place = {ObjectiveColumn + static_cast<int>(prefix.size()), row, false, 12, variants_.prohibited, "", "", 1,
+               variants_.prohibited};
+    v.right = f.Value();
+    v.reason = texts::ObjectiveReason();
+    v.hint = ObjectiveTerms(*state_);
+    AskAll({v});
+}
+
+void StudentHand::EstimatesStep(const Estimates& estimates) {
+    const ProblemState& state = *state_;
+    std::vector<Value> values;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            if (!estimates.free[i][j]) continue;
+            Value v;
+            v.step = PracticeStep::Estimates;
+            v.label = texts::EstimateLabel(CellName(i, j));
+            v.place = {EstimateColumn(j), PlanRow(i), false, 7, true, "(", ")", CellWidth, variants_.prohibited};
+            v.right = estimates.Value(i, j);
+            v.reason = EstimateReason(state, i, j);
+            v.hint = EstimateHint(i, j);
+            values.push_back(v);
+            size_t widest = 0;
+            ShowEntry(console_, v.place, "", EstimateColour, widest);
+        }
+    Say(texts::EstimatesAsk(), PracticeAskColour);
+    AskAll(values);
+}
+
+void StudentHand::Estimated(ProblemState& state, const Estimates& estimates) {
+    state_ = &state;
+    const Covered before(console_);
+    EstimatesStep(estimates);
+    before.PutBack(console_);
+    screen_.Estimated(state, estimates);
+    if (!estimates.Improves()) return;
+    // The estimates as the program shows them, without the "X" of the entering cell yet: it
+    // comes back once the student has chosen the cell.
+    withEntering_ = std::make_unique<Covered>(console_);
+    const TableCell e = estimates.entering;
+    const int column = ValueEndColumn(e.column);
+    console_.RestoreCell(column, PlanRow(e.row), before.Cells()[static_cast<size_t>(Console::Index(column, PlanRow(e.row)))]);
+    if (state.Prohibited)
+        ShowEstimateText(console_, e.row, e.column, MNumberString(estimates.Least()));
+    else
+        ShowEstimate(console_, e.row, e.column, estimates.least);
+}
+
+void StudentHand::CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
+    state_ = &state;
+    EnteringStep(estimates);
+    if (withEntering_) withEntering_->PutBack(console_);
+    planBefore_ = state.Plan;
+    const Covered beforeCycle(console_);
+    CycleStep(cycle, beforeCycle.Cells());
+    beforeCycle.PutBack(console_);
+    screen_.CycleFound(state, estimates, cycle);
+}
+
+void StudentHand::Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
+    state_ = &state;
+    screen_.ShiftPause(state, estimates, cycle);
+    const Covered covered(console_);
+    ThetaStep(cycle);
+    covered.PutBack(console_);
+    screen_.ShiftDrawn(state);
+}
+
+void StudentHand::End(ProblemState& state, MethodEnd end, const Estimates& estimates) {
+    state_ = &state;
+    const std::string f = MNumberString(state.Prohibited ? PlanValue(state) : MNumber::Whole(PlanCost(state)));
+    if (end == MethodEnd::Optimal) {
+        record_.finished = true;
+        Note(texts::OptimumNoted(variants_.maximum, f));
+    } else if (end == MethodEnd::NoAdmissiblePlan) {
+        record_.finished = true;
+        Note(texts::NoAdmissiblePlanNoted(variants_.maximum, f));
+    }
+    screen_.End(state, end, estimates);
+}
+
+// The highlight on cell (i, j) (the cursor in it: on its plan line, or on its cycle sign when
+// onSign), moved by the arrows up to the table's edges, until a key that is no arrow: Choose,
+// Finish, Hint or Rest. A cell of the table pointed at moves the highlight there and chooses
+// it, as the arrows and Enter would; any other key, or a point beside the cells, is passed over.
+ChoiceKey StudentHand::ChooseCell(const std::string& question, const ScreenCells& plain, bool onSign, int& i, int& j) {
+    for (;;) {
+        HighlightCell(console_, i, j);
+        ShowLine(question);
+        if (onSign) console_.MoveCursor(SignColumn(j) + 1, CostRow(i));
+        else console_.MoveCursor(ValueEndColumn(j), PlanRow(i));
+        const ChoiceKey key = ReadChoiceKey(console_);
+        Unhighlight(console_, plain, i, j);
+        switch (key) {
+        case ChoiceKey::Up: i = i > 1 ? i - 1 : i; break;
+        case ChoiceKey::Down: i = i < state_->Na ? i + 1 : i; break;
+        case ChoiceKey::Left: j = j > 1 ? j - 1 : j; break;
+        case ChoiceKey::Right: j = j < state_->Nb ? j + 1 : j; break;
+        case ChoiceKey::Point: {
+            const Console::PointedCell at = console_.Pointed();
+            if (CellAtPosition(at.column, at.row, state_->Na, state_->Nb, i, j)) return ChoiceKey::Choose;
+            break;
+        }
+        case ChoiceKey::Other: break;
+        default: return key;
+        }
+    }
+}
+
+void StudentHand::EnteringStep(const Estimates& estimates) {
+    const ScreenCells plain = console_.Cells();
+    const TableCell right = estimates.entering;
+    int i = 1;
+    int j = 1;
+    bool hinted = false;
+    int wrongs = 0;
+    Say(texts::EnteringAsk(), PracticeAskColour);
+    auto show = [&](PracticeOutcome outcome, int colour) {
+        TintCell(console_, right.row, right.column, colour);
+        Score(PracticeStep::Entering, outcome);
+    };
+    for (;;) {
+        switch (ChooseCell(texts::EnteringQuestion(), plain, false, i, j)) {
+        case ChoiceKey::Hint:
+            hinted = true;
+            Say(texts::Hint(EnteringHint(estimates)), PracticeAskColour);
+            Note(texts::EnteringHintNoted());
+            break;
+        case ChoiceKey::Rest:
+            show(PracticeOutcome::Shown, PracticeShownColour);
+            Note(texts::EnteringShownNoted(CellName(right.row, right.column)));
+            return;
+        case ChoiceKey::Choose: {
+            const std::string name = CellName(i, j);
+            if (i == right.row && j == right.column) {
+                show(hinted ? PracticeOutcome::WithHint : wrongs > 0 ? PracticeOutcome::AfterRetry : PracticeOutcome::FirstTry,
+                     PracticeRightColour);
+                Note(texts::EnteringRightNoted(name));
+                Say(texts::EnteringRight(name), PracticeRightColour);
+                return;
+            }
+            const std::string reason = EnteringReason(*state_, estimates, i, j);
+            Note(texts::EnteringWrongNoted(name, reason));
+            if (++wrongs >= 2) {
+                show(PracticeOutcome::Shown, PracticeShownColour);
+                Note(texts::EnteringShownNoted(CellName(right.row, right.column)));
+                Say(texts::EnteringShown(CellName(right.row, right.column)), PracticeShownColour);
+                return;
+            }
+            TintCell(console_, i, j, PracticeWrongColour);
+            Say(texts::Wrong(reason), PracticeWrongColour);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
+    const TableCell entering = cycle.cell[1];
+    MarkedCycle marked;
+    marked.cell[marked.count++] = entering;
+    auto redraw = [&](int colour) {
+        for (int r = 1; r <= state_->Na; ++r)
+            for (int c = 1; c <= state_->Nb; ++c)
+                for (int column = SignColumn(c); column < SignColumn(c) + SignWidth; ++column)
+                    console_.RestoreCell(column, CostRow(r),
+                                         before[static_cast<size_t>(Console::Index(column, CostRow(r)))]);
+        for (int k = 0; k < marked.count; ++k)
+            WriteAt(console_, SignColumn(marked.cell[k].column), CostRow(marked.cell[k].row), k % 2 == 0 ? "(+)" : "(-)",
+                    colour);
+    };
+    auto names = [&] {
+        std::string text;
+        for (int k = 0; k < marked.count; ++k)
+        {
+            if (k > 0) text += ' ';
+            text += CellName(marked.cell[k].row, marked.cell[k].column);
+            text += k % 2 == 0 ? "(+)" : "(-)";
+        }
+        return text;
+    };
+    auto showCycle = [&] {
+        marked.count = 0;
+        for (int k = 1; k <= cycle.length; ++k) marked.cell[marked.count++] = cycle.cell[k];
+        redraw(PracticeShownColour);
+        Score(PracticeStep::Cycle, PracticeOutcome::Shown);
+        Note(texts::CycleShownNoted(names()));
+        Say(texts::CycleShown(names()), PracticeShownColour);
+    };
+    redraw(MarkColour);
+    const ScreenCells plain = console_.Cells();
+    int i = entering.row;
+    int j = entering.column;
+    bool hinted = false;
+    int wrongs = 0;
+    Say(texts::CycleAsk(), PracticeAskColour);
+    for (;;) {
+        switch (ChooseCell(texts::CycleQuestion(), plain, true, i, j)) {
+        case ChoiceKey::Hint:
+            hinted = true;
+            Say(texts::Hint(CycleHint(cycle, marked)), PracticeAskColour);
+            Note(texts::CycleHintNoted());
+            break;
+        case ChoiceKey::Rest: showCycle(); return;
+        case ChoiceKey::Choose: {
+            const TableCell at{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+            if (at == entering) {
+                Say(texts::EnteringAlwaysPlus(CellName(i, j)), PracticeAskColour);
+                break;
+            }
+            int found = -1;
+            for (int k = 0; k < marked.count; ++k)
+                if (marked.cell[k] == at) found = k;
+            if (found >= 0) {
+                for (int k = found; k + 1 < marked.count; ++k) marked.cell[k] = marked.cell[k + 1];
+                --marked.count;
+            } else if (marked.count < MaxDim * MaxDim) {
+                marked.cell[marked.count++] = at;
+            }
+            redraw(MarkColour);
+            break;
+        }
+        case ChoiceKey::Finish: {
+            const std::string fault = CycleFault(cycle, marked);
+            if (fault.empty()) {
+                Score(PracticeStep::Cycle, hinted ? PracticeOutcome::WithHint
+                                           : wrongs > 0 ? PracticeOutcome::AfterRetry
+                                                        : PracticeOutcome::FirstTry);
+                Note(texts::CycleRightNoted(names()));
+                Say(texts::CycleRight(cycle.length), PracticeRightColour);
+                return;
+            }
+            Note(texts::CycleWrongNoted(names(), fault));
+            if (++wrongs >= 2) {
+                showCycle();
+                return;
+            }
+            Say(texts::Wrong(fault), PracticeWrongColour);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void StudentHand::ThetaStep(const Cycle& cycle) {
+    Value v;
+    v.step = PracticeStep::Theta;
+    v.label = texts::ThetaLabel();
+    v.place = {7, StatusRow, false, 6, false, "", "", 6};
+    v.right = MNumber::Whole(cycle.theta);
+    v.reason = texts::ThetaReason();
+    v.hint = ThetaHint(cycle, planBefore_);
+    Say(texts::ThetaAsk(), PracticeAskColour);
+    v.pad = 8;  // the number is typed on row 1 behind "Тета:", the message behind it
+    AskAll({v});
+}
+
+}  // namespace
+
+std::unique_ptr<MethodHand> MakeStudentHand(ProblemState&, Console& console, const Variants& variants,
+                                            ScreenHand& screen, PracticeRecord& record) {
+    return std::make_unique<StudentHand>(console, variants, screen, record);
+}
+
+HandChoice PracticeHand(PracticeRecord& record) {
+    return [&record](ProblemState& state, Console& console, const Variants& variants, ScreenHand& screen) {
+        return MakeStudentHand(state, console, variants, screen, record);
+    };
+}
+
+}  // namespace transport

@@ -1,0 +1,60 @@
+// The screen hand: the method's steps as the program shows them on the console. Each result the
+// order hands over is drawn into the table (table/), the observer is told of it, and the run
+// pauses where the program pauses: the table's first pause after its plan, F and potentials, the
+// second after its cycle, and the end's key.
+//
+// Its calls are also split into the parts a hand that goes before it draws between: TablePlan
+// and TableRest make Table, ShiftPause and ShiftDrawn make Shifted.
+#pragma once
+
+#include <memory>
+
+#include "console/console.h"
+#include "model/problem_state.h"
+#include "run/run_step.h"
+#include "solver/method_order.h"
+#include "table/plan_lines.h"
+
+namespace transport {
+
+class ScreenHand final : public MethodHand {
+public:
+    ScreenHand(Console& console, const Variants& variants, const StepObserver& observer = NoObserver)
+        : console_(console), variants_(variants), observer_(observer) {}
+
+    void FirstPlan(ProblemState&) override {}
+    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
+        TablePlan(state, completion);
+        TableRest(state, completion, f);
+    }
+    void Estimated(ProblemState& state, const Estimates& estimates) override;
+    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+        ShiftPause(state, estimates, cycle);
+        ShiftDrawn(state);
+    }
+    // The end's screen, the observer told, the last key.
+    void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override;
+
+    // The table's title (from the second table on) and its plan.
+    void TablePlan(ProblemState& state, const BasisCompletion& completion);
+    // Its objective line and potentials, the observer told, the first pause.
+    void TableRest(ProblemState& state, const BasisCompletion& completion, const TableObjective& f);
+    // The observer told of the cycle, the second pause.
+    void ShiftPause(ProblemState& state, const Estimates& estimates, const Cycle& cycle);
+    // The cycle's signs erased and the ruling mended, the shifted plan not yet shown.
+    void ShiftDrawn(ProblemState& state);
+
+private:
+    Console& console_;
+    const Variants variants_;
+    const StepObserver& observer_;  // outlives the hand: the run's, or NoObserver
+    // The plan lines kept before an estimate ran over them; made only when kept: an optional of
+    // this size is cleared whole, 4 KB, where it is declared.
+    std::unique_ptr<PlanLinesBefore> before_;
+};
+
+// The exit code of an end: 0 for the optimum.
+int ExitCodeOf(MethodEnd end);
+
+}  // namespace transport

@@ -1,0 +1,137 @@
+// The method of potentials in its one order, from the balanced problem to its end: the first
+// plan by the variants' method; then table after table its basis completed with its potentials
+// and F, the estimates of the free cells, and, while one improves the plan, the cycle of the
+// entering cell and the shift along it. Each step's result is handed to a hand, which draws
+// it, asks the student for it, checks it or passes it over; the order itself draws nothing and
+// keeps nothing but the state.
+//
+// Which cell enters and how the basis is held are the order's policies: RunMethodWith and
+// RunTablesWith take them as types, so that a larger problem can be priced another way within
+// the same order.
+#pragma once
+
+#include <cstdint>
+
+#include "model/problem_state.h"
+#include "solver/cycle.h"
+#include "solver/estimates.h"
+#include "solver/first_plan_methods.h"
+#include "solver/objective.h"
+#include "solver/potentials.h"
+#include "solver/variants.h"
+
+namespace transport {
+
+// How the method ends.
+enum class MethodEnd {
+    Optimal,           // no estimate improves the plan
+    NoAdmissiblePlan,  // optimal, but the plan ships on a prohibited route
+    NoCycle,           // the entering cell closes no cycle
+};
+
+// F of a table, worked out when a hand asks for it (a hand that shows nothing does not): its
+// cost, and its value, with the multiple of M in a run with prohibited routes (the cost as a
+// whole number otherwise).
+class TableObjective {
+public:
+    TableObjective(const ProblemState& state, bool prohibited) : state_(state), prohibited_(prohibited) {}
+    int64_t Cost() const { return PlanCost(state_); }
+    MNumber Value() const { return prohibited_ ? PlanValue(state_) : MNumber::Whole(PlanCost(state_)); }
+
+private:
+    const ProblemState& state_;
+    bool prohibited_;
+};
+
+// Whom the order hands each step's result, in this order: FirstPlan once; then for every table
+// Table and Estimated; then either End, or CycleFound and Shifted (and the next table). The
+// state is the run's, with the step's values in it (Plan, alfa, betta, EnterRow and EnterCol,
+// TableNo); the results hold only during the call.
+class MethodHand {
+public:
+    virtual ~MethodHand() = default;
+    // The first plan in Plan (its basis not yet completed), TableNo 1.
+    virtual void FirstPlan(ProblemState& state) = 0;
+    // The table's basis completed (the zero cells added in completion), its potentials and F.
+    virtual void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) = 0;
+    // The estimates of the free cells; the entering cell in EnterRow and EnterCol when one improves.
+    virtual void Estimated(ProblemState& state, const Estimates& estimates) = 0;
+    // The cycle of the entering cell, the plan not yet shifted.
+    virtual void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) = 0;
+    // The plan shifted along the cycle by theta; TableNo still the table's own.
+    virtual void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) = 0;
+    // The end, with the last table's estimates.
+    virtual void End(ProblemState& state, MethodEnd end, const Estimates& estimates) = 0;
+};
+
+// The hand that does nothing: the order alone, as values.
+class SilentHand final : public MethodHand {
+public:
+    void FirstPlan(ProblemState&) override {}
+    void Table(ProblemState&, const BasisCompletion&, const TableObjective&) override {}
+    void Estimated(ProblemState&, const Estimates&) override {}
+    void CycleFound(ProblemState&, const Estimates&, const Cycle&) override {}
+    void Shifted(ProblemState&, const Estimates&, const Cycle&) override {}
+    void End(ProblemState&, MethodEnd, const Estimates&) override {}
+};
+
+// The entering cell as the program has always chosen it: the estimates of every free cell, the
+// first (row by row) with the least one (the largest on the maximum).
+struct LeastEstimatePricing {
+    static Estimates Price(const ProblemState& state) { return EstimatesOf(state); }
+};
+
+// The basis held in the plan itself: a basic cell holds its amount (0 included), a free cell
+// FreeCell; completed with its potentials by CompleteBasis, its cycles traced over the plan.
+struct PlanBasis {
+    static BasisCompletion Complete(ProblemState& state) { return CompleteBasis(state); }
+    static Cycle CycleOf(ProblemState& state) { return FindCycle(state); }
+    static void Shift(ProblemState& state, const Cycle& cycle) { ShiftPlan(state, cycle); }
+};
+
+// The order with its policies from the plan in state (the first plan, or any plan of the
+// balanced problem) to the end: its tables, from the completion of the plan's basis on.
+template <typename Pricing, typename Basis, typename Hand = MethodHand>
+MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& hand) {
+    for (;;) {
+        const BasisCompletion completion = Basis::Complete(state);
+        hand.Table(state, completion, TableObjective(state, variants.prohibited));
+
+        const Estimates estimates = Pricing::Price(state);
+        if (estimates.entering.row != 0) {
+            state.EnterRow = estimates.entering.row;
+            state.EnterCol = estimates.entering.column;
+        }
+        hand.Estimated(state, estimates);
+        if (estimates.Optimal()) {
+            const MethodEnd end =
+                variants.prohibited && UsesProhibitedRoute(state) ? MethodEnd::NoAdmissiblePlan : MethodEnd::Optimal;
+            hand.End(state, end, estimates);
+            return end;
+        }
+        const Cycle cycle = Basis::CycleOf(state);
+        if (!cycle.found) {
+            hand.End(state, MethodEnd::NoCycle, estimates);
+            return MethodEnd::NoCycle;
+        }
+        hand.CycleFound(state, estimates, cycle);
+        Basis::Shift(state, cycle);
+        hand.Shifted(state, estimates, cycle);
+        ++state.TableNo;
+    }
+}
+
+// The whole order with its policies: from the balanced problem in state (TableNo 1), its first
+// plan by variants.start, to the end.
+template <typename Pricing, typename Basis, typename Hand = MethodHand>
+MethodEnd RunMethodWith(ProblemState& state, const Variants& variants, Hand& hand) {
+    BuildFirstPlan(state, variants.start);
+    hand.FirstPlan(state);
+    return RunTablesWith<Pricing, Basis, Hand>(state, variants, hand);
+}
+
+// The order with the program's policies. (Given a hand of a final class as Hand, the order
+// calls it directly: the program's screen run does, see SolveOnScreen.)
+MethodEnd RunMethod(ProblemState& state, const Variants& variants, MethodHand& hand);
+
+}  // namespace transport

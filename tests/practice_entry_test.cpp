@@ -1,0 +1,64 @@
+// A value typed in the practice's fields: a whole number, or where the field takes M, a number
+// in M typed as a cost is; the keys the form does not allow at that point are passed over.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/scripted_keys.h"
+#include "table/practice_entry.h"
+
+namespace transport {
+namespace {
+
+struct EntryCase {
+    const char* name;
+    const char* keys;  // code page 866 bytes; \r is Enter, \b Backspace
+    bool withM;
+    uint8_t maxDigits;
+    const char* text;  // as typed, and as echoed
+    MNumber value;
+};
+
+TEST(PracticeEntry, AValueInMIsTypedAsACostIs) {
+    const EntryCase cases[] = {
+        {"coefficient and a plus", "2M+5\r", true, 6, "2M+5", {2, 5}},
+        {"Cyrillic small m, minus after it", "\xAC-3\r", true, 6, "M-3", {1, -3}},
+        {"Cyrillic capital, a sign first", "-\x8C+4\r", true, 6, "-M+4", {-1, 4}},
+        {"Latin small m", "m\r", true, 6, "M", {1, 0}},
+        {"digits right after M passed over", "M5-3\r", true, 6, "M-3", {1, -3}},
+        {"a plus first passed over", "+M\r", true, 6, "M", {1, 0}},
+        {"a second M passed over", "MM+1\r", true, 6, "M+1", {1, 1}},
+        {"Enter refused while the sign waits for digits", "2M+\r1\r", true, 6, "2M+1", {2, 1}},
+        {"no longer than the field", "M+12345\r", true, 3, "M+12", {1, 12}},
+        {"Backspace takes M back", "M\b7\r", true, 6, "7", {0, 7}},
+        {"a whole number as before", "-42\r", true, 6, "-42", {0, -42}},
+        {"without M the letter is passed over", "M7\r", false, 6, "7", {0, 7}},
+        {"without M no plus", "+5\r", false, 6, "5", {0, 5}},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedKeys keys;
+        keys.Type(c.keys);
+        Console console(keys);
+        EntryPlace place;
+        place.column = 20;
+        place.row = 5;
+        place.maxDigits = c.maxDigits;
+        place.width = 6;
+        place.withM = c.withM;
+        size_t widest = 0;
+        const EntryResult typed = ReadSignedEntry(console, place, 14, widest);
+        EXPECT_EQ(typed.end, EntryEnd::Value);
+        EXPECT_EQ(typed.text, c.text);
+        EXPECT_EQ(typed.value, c.value);
+        std::string echo;
+        for (size_t k = 0; k < typed.text.size(); ++k)
+            echo.push_back(static_cast<char>(console.At(20 + static_cast<int>(k), 5).ch));
+        EXPECT_EQ(echo, c.text);
+        EXPECT_EQ(keys.Remaining(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace transport

@@ -1,0 +1,302 @@
+// The program's texts in Russian, UTF-8, under their names (texts/text_id.h), in their order.
+// Included by texts/catalogue.h alone.
+#pragma once
+
+namespace transport::texts {
+
+inline constexpr Entry Russian[] = {
+    // The console's status line and table (shown in code page 866).
+    {Id::AskSuppliers, "Введите количество поставщиков (2<=Na<={1})"},
+    {Id::AskConsumers, "Введите количество потребителей (2<=Nb<={1})"},
+    {Id::EnterAmounts, "Введите количество продукции:"},
+    {Id::EnterCosts, "Введите стоимость перевозки"},
+    {Id::NotMoreThan, "Не более {1}"},
+    {Id::TableTitle, "Таблица N{1}"},
+    {Id::ClosedProblem, "Закрытая задача"},
+    {Id::OpenProblem, "Открытая задача"},
+    {Id::OpenProblemAndKey, "Открытая задача (Нажмите любую клавишу)"},
+    {Id::OnTheMaximum, "(макс)"},
+    {Id::PressAnyKey, "Нажмите любую клавишу"},
+    {Id::AnyKey, "(any key)"},
+    {Id::Optimal, "Решение оптимально"},
+    {Id::NoCycle, "Цикл не найден"},
+    {Id::NoAdmissiblePlan, "Нет допустимого плана"},
+    {Id::TooManyBasicCells, "k > n+m-1"},
+    {Id::InBrackets, "({1})"},
+
+    // The ways of building the first plan, as a student knows them.
+    {Id::MethodRows, "по строкам"},
+    {Id::MethodNorthwest, "северо-западный угол"},
+    {Id::MethodLeastCost, "минимальный элемент"},
+    {Id::MethodVogel, "аппроксимация Фогеля"},
+    {Id::MethodRussell, "аппроксимация Рассела"},
+
+    // The steps told in words; {1} of EstimatesNonNegative and the like is the list of the free cells' estimates.
+    {Id::CycleStep, "Входит клетка {1} (оценка {2}); цикл{3}; θ = {4}, выходит {5}; F: {6} → {7}"},
+    {Id::NoFreeCells, "Свободных клеток нет"},
+    {Id::EstimatesNonNegative, "Оценки свободных клеток: {1}; все оценки ≥ 0"},
+    {Id::EstimatesNonPositive, "Оценки свободных клеток: {1}; все оценки ≤ 0"},
+    {Id::EstimatesButProhibited, "{1}, но план везёт по запрещённому маршруту (M) — допустимого плана нет"},
+    {Id::EstimatesOptimal, "{1} — план оптимален"},
+
+    // The summary of a solution.
+    {Id::SummaryHeading, "Итог"},
+    {Id::Balance, "Баланс: запасы {1}, потребности {2}"},
+    {Id::BalanceClosed, "{1}; задача закрытая."},
+    {Id::BalanceSurplus, "{1}; задача открытая: запасы больше потребностей на {2}, добавлен фиктивный потребитель {3} с потребностью {2} и нулевыми стоимостями."},
+    {Id::BalanceShortage, "{1}; задача открытая: потребности больше запасов на {2}, добавлен фиктивный поставщик {3} с запасом {2} и нулевыми стоимостями."},
+    {Id::FromFictitiousSupplier, "фиктивный поставщик: потребитель {1} недополучает столько"},
+    {Id::ToFictitiousConsumer, "фиктивный потребитель: столько остаётся у поставщика {1}"},
+    {Id::ObjectiveOnTheMaximum, "{1} (максимум)"},
+    {Id::ProhibitedRoutesUsed, "Нет допустимого плана: оптимальный план везёт и по запрещённым маршрутам: {1}."},
+    {Id::MaximumNote, "Задача на максимум: стоимости - это прибыль, F - наибольшая."},
+    {Id::FirstPlan, "Первый план: {1} (--start {2})."},
+    {Id::OptimalPlanHeading, "Оптимальный план перевозок:"},
+    {Id::NothingShipped, "(ничего не перевозится)"},
+
+    // The screens of --solve: each pause's heading; {1} is the table's title.
+    {Id::HeadingTable, "{1}: план, F и потенциалы"},
+    {Id::HeadingCycle, "{1}: оценки и цикл пересчёта"},
+    {Id::HeadingOptimal, "{1}: решение оптимально"},
+    {Id::HeadingNoCycle, "{1}: цикл не найден"},
+    {Id::HeadingNoAdmissiblePlan, "{1}: нет допустимого плана"},
+    {Id::HeadingEnd, "Конец"},
+
+    // The HTML page of --solve.
+    {Id::LanguageCode, "ru"},
+    {Id::SolutionsTitle, "Транспортная задача: решения методом потенциалов"},
+    {Id::ColumnSum, "сумма"},
+    {Id::ColumnTerms, "слагаемые"},
+    {Id::RowStocks, "запасы"},
+    {Id::RowNeeds, "потребности"},
+    {Id::OptimalPlanCaption, "Оптимальный план перевозок"},
+    {Id::ColumnRoute, "маршрут"},
+    {Id::ColumnAmount, "количество"},
+    {Id::ColumnCost, "стоимость"},
+
+    // The sheets: answers and handouts.
+    {Id::SheetStock, "запас"},
+    {Id::SheetNeed, "нужда"},
+    {Id::SheetFictitiousConsumer, "* {1} — фиктивный потребитель: остатки запасов"},
+    {Id::SheetFictitiousSupplier, "* {1} — фиктивный поставщик: недопоставки"},
+    {Id::Unfinished, "решение не доведено до конца (код {1})"},
+    {Id::VariantLabel, "Вариант {1}"},
+    {Id::AnswersTitle, "Транспортная задача: ответы"},
+    {Id::VariantsTitle, "Транспортная задача: варианты"},
+    {Id::AnswersTask, "Оптимальные планы перевозок и значения F."},
+    {Id::VariantsTask, "Найдите оптимальный план перевозок методом потенциалов: в таблице стоимости перевозки единицы груза, запасы поставщиков A и потребности потребителей B."},
+
+    // The problem file's reader: what stands at a place of the file, and what is wrong there.
+    {Id::RoleSuppliers, "число поставщиков Na"},
+    {Id::RoleConsumers, "число потребителей Nb"},
+    {Id::RoleStock, "запас {1}"},
+    {Id::RoleNeed, "потребность {1}"},
+    {Id::RoleCost, "стоимость {1}"},
+    {Id::OnlyBlanksAfter, "после последнего числа ({1}) допустимы только пробелы и комментарии"},
+    {Id::Range, "от {1} до {2}"},
+    {Id::Expected, "ожидается {1}, целое число {2}"},
+    {Id::NotText, "файл не текстовый (байт 0x{1})"},
+    {Id::BadUtf8, "неверная последовательность UTF-8 (байты {1}): {2}"},
+    {Id::BadUtf8Byte, "неверная последовательность UTF-8 (байт {1}): {2}"},
+    {Id::Sign, "знак «{1}»: {2} без знака"},
+    {Id::Letter, "буква «{1}»: {2}"},
+    {Id::LetterWithCode, "буква «{1}» (U+{2}): {3}"},
+    {Id::Symbol, "символ «{1}»: {2}"},
+    {Id::SymbolWithCode, "символ «{1}» (U+{2}): {3}"},
+    {Id::CodePoint, "символ U+{1}: {2}"},
+    {Id::NumberOutOfRange, "число {1} вне пределов: {2}"},
+    {Id::SupplierAllProhibited, "у поставщика {1} все маршруты запрещены (M): ему некуда везти"},
+    {Id::ConsumerAllProhibited, "у потребителя {1} все маршруты запрещены (M): ему не от кого получить"},
+    {Id::FileTooLong, "файл длиннее {1} МиБ, это не файл задачи (в нём несколько сотен байт)"},
+    {Id::ExtraNumber, "лишнее число: в задаче {1}x{2} чисел должно быть {3} (2 + {1} + {2} + {1}·{2})"},
+    {Id::Fraction, "дробное число: {1}"},
+    {Id::Comma, "запятая: числа разделяются пробелами или переводами строк, дробные числа недопустимы; {1}"},
+    {Id::NoNumbers, "в файле нет чисел: {1}"},
+    {Id::FileEnded, "файл кончился: {1} (чисел прочитано {2})"},
+    {Id::FileEndedOf, "файл кончился: {1} (чисел прочитано {2} из {3})"},
+    {Id::CannotOpen, "{1}: не удаётся открыть: {2}"},
+    {Id::FolderNotProblem, "{1}: это каталог, а не файл задачи"},
+    {Id::ReadError, "{1}: ошибка чтения: {2}"},
+
+    // The problem file as the program writes it: its comments.
+    {Id::FileMaximumComment, "# задача на максимум: стоимости - это прибыль"},
+    {Id::FileCountsComment, "# Na Nb: поставщиков и потребителей"},
+    {Id::FileStocksComment, "# запасы {1}..{2}"},
+    {Id::FileNeedsComment, "# потребности {1}..{2}"},
+    {Id::FileCostsComment, "# стоимости перевозки: строка поставщика {1}..{2}, столбец потребителя {3}..{4}"},
+    {Id::ExerciseComment, "Вариант {1} из {2}: {3}"},
+
+    // Files and folders written.
+    {Id::CannotCreateFile, "не удаётся создать файл {1}: {2}"},
+    {Id::IsAFolder, "это каталог"},
+    {Id::CannotWriteFile, "не удаётся записать файл {1}: {2}"},
+    {Id::CannotWriteFileAlone, "не удаётся записать файл {1}"},
+    {Id::NotAFolder, "{1} не каталог"},
+    {Id::CannotReadFolder, "не удаётся прочесть каталог {1}: {2}"},
+    {Id::FileAlreadyThere, "файл {1} уже есть: задачи не записаны, ничего не перезаписывается"},
+    {Id::CannotMakeFolder, "не удаётся создать каталог {1}: {2}"},
+    {Id::CannotMakeFolderOfSet, "не удаётся создать каталог {1}: {2}; задачи не записаны"},
+    {Id::CannotWriteFileOfSet, "не удаётся записать файл {1}: {2}; задачи не записаны"},
+    {Id::CannotWriteIntoFolder, "не удаётся записать задачи в каталог {1}: {2}; задачи не записаны"},
+    {Id::SaveFailedProblemFollows, "{1}; набранная задача:"},
+    {Id::TranscriptWriteError, "ошибка записи в файл {1}: {2}"},
+    {Id::StdoutWriteError, "ошибка записи в стандартный вывод: {1}"},
+
+    // The command line: --help and the refusals of its parameters.
+    {Id::Help,
+    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
+    "                         [--save ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
+    "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
+    "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
+    "                 [--start МЕТОД] [--max]\n"
+    "       transport --solve ФАЙЛ... --format moodle [--category ИМЯ] | --format gift\n"
+    "       transport --scorm ПАКЕТ.zip [--pass N] ФАЙЛ...\n"
+    "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
+    "       transport --help | --version\n"
+    "\n"
+    "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
+    "план, значение F, потенциалы alfa и betta, оценки свободных клеток,\n"
+    "цикл пересчёта, до оптимального решения. Нужен терминал не меньше 80x25.\n"
+    "\n"
+    "--transcript ФАЙЛ  записывать в ФАЙЛ (UTF-8) экран каждой паузы и итог\n"
+    "                   решения, чтобы решение можно было сохранить;\n"
+    "                   можно и --transcript=ФАЙЛ.\n"
+    "--start МЕТОД      способ первого плана: rows (по строкам от дешёвых клеток,\n"
+    "                   по умолчанию), northwest (северо-западный угол), least-cost\n"
+    "                   (минимальный элемент), vogel (аппроксимация Фогеля),\n"
+    "                   russell (аппроксимация Рассела; при равенстве первая\n"
+    "                   клетка по строкам); можно и --start=МЕТОД.\n"
+    "--max              задача на максимум: стоимости - это прибыль, F -> max.\n"
+    "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
+    "                   стоимости - запрещённый маршрут, стоимость M.\n"
+    "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
+    "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
+    "\n"
+    "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
+    "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
+    "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
+    "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
+    "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
+    "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
+    "  --format html    всё одной страницей HTML.\n"
+    "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
+    "  --handout        только условия задач, для раздачи.\n"
+    "  --format moodle  вопросы Moodle XML для банка вопросов: оптимальный план\n"
+    "                   по клеткам и F (--category ИМЯ: категория, по умолчанию\n"
+    "                   \"Транспортная задача\"); --format gift: F в формате GIFT.\n"
+    "--scorm ПАКЕТ.zip ФАЙЛ...  пакет SCORM 1.2: тренировка на одной из задач,\n"
+    "                   выбранной по учащемуся, результат - в журнал оценок;\n"
+    "  --pass N         проходной балл в процентах (по умолчанию 60).\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
+    "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
+    "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
+    "Параметры и файлы пишутся в любом порядке, значения и через = (--out=КАТАЛОГ);\n"
+    "после -- идут только имена файлов: transport --solve -- -x.txt.\n"
+    "\n"
+    "Клавиши: цифры, Backspace и Enter при вводе; любая клавиша в паузах;\n"
+    "Ctrl-C прерывает программу, Ctrl-Z приостанавливает её.\n"
+    "\n"
+    "Переменные окружения: NO_COLOR (без цветов), ESCDELAY (мс ожидания после Esc).\n"
+    "Коды выхода: 0 решение найдено, 1 ввод закончился,\n"
+    "  2 терминал не подходит или параметр неверен, 3 цикл не найден,\n"
+    "  4 нет допустимого плана (оптимальный план идёт по запрещённому маршруту),\n"
+    "  65 файл задачи не читается или неверен, 70 внутренняя ошибка,\n"
+    "  74 ошибка записи (файл --transcript или вывод --help и --version),\n"
+    "  106 число поставщиков или потребителей введено неверно, 255 Ctrl-C;\n"
+    "  128 + номер сигнала, если программу завершил сигнал\n"
+    "  (терминал при этом восстанавливается).\n"},
+    {Id::SeeHelp, "{1} (см. transport --help)"},
+    {Id::NoTranscriptName, "не указано имя файла для --transcript (см. transport --help)"},
+    {Id::StartNeedsMethod, "после --start нужен способ первого плана (возможны: {1})"},
+    {Id::UnknownMethod, "неизвестный способ первого плана {1} (возможны: {2})"},
+    {Id::UnknownOption, "неизвестный параметр {1} (см. transport --help)"},
+    {Id::PracticeInTerminal, "--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)"},
+    {Id::ProhibitedWhenTyping, "--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)"},
+    {Id::OptionNeeds, "после {1} нужно {2}"},
+    {Id::WhatFileName, "имя файла"},
+    {Id::WhatCategory, "имя категории"},
+    {Id::WhatPass, "проходной балл"},
+    {Id::WhatPackageFile, "имя файла пакета"},
+    {Id::WhatFormat, "text, html, moodle или gift"},
+    {Id::UnknownFormat, "неизвестный формат {1}: нужно text, html, moodle или gift"},
+    {Id::WhatCount, "число задач"},
+    {Id::BadCount, "число задач {1}: нужно от 1 до {2}"},
+    {Id::WhatSize, "размер NAxNB"},
+    {Id::BadSize, "размер {1}: нужно NAxNB, NA и NB от 2 до {2}, например 3x4"},
+    {Id::WhatKind, "closed, surplus, shortage, degenerate или prohibited"},
+    {Id::BadKind, "вид задач {1}: нужно closed, surplus, shortage, degenerate или prohibited"},
+    {Id::WhatNumber, "число"},
+    {Id::BadSeed, "--seed {1}: нужно целое число от 0 до 18446744073709551615"},
+    {Id::WhatFolder, "каталог"},
+    {Id::ProblemFileTwice, "файл задачи задан дважды: {1} и {2}"},
+    {Id::SolveAndGenerate, "--solve и --generate не сочетаются"},
+    {Id::SaveNotWithSolve, "--save сохраняет набранную задачу и не сочетается с --solve и --generate"},
+    {Id::TranscriptNotWithSolve, "--transcript записывает работу в терминале и не сочетается с --solve и --generate"},
+    {Id::ExtraParameter, "лишний параметр {1}"},
+    {Id::SolveNeedsFiles, "после --solve нужны файлы задач"},
+    {Id::FormatOnlyWithSolve, "--format действует только с --solve"},
+    {Id::GenerateNeedsSize, "для --generate нужен --size NAxNB"},
+    {Id::GenerateNeedsOut, "для --generate нужен --out КАТАЛОГ"},
+    {Id::GenerateOnly, "--size, --kind, --seed и --out действуют только с --generate"},
+    {Id::AnswersOnlyWithSolve, "--answers и --handout действуют только с --solve"},
+    {Id::AnswersAndHandout, "--answers и --handout не сочетаются: ответы и условия пишутся отдельно"},
+    {Id::WhatProblemFile, "файл задачи"},
+    {Id::SameFile, "{1} и {2} называют один и тот же файл {3}: ничего не записано (см. transport --help)"},
+
+    // The runs without a terminal: --solve and --generate.
+    {Id::FileNoAdmissiblePlan, "{1}: нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)"},
+    {Id::FileUnfinished, "{1}: решение не доведено до конца (код {2})"},
+    {Id::CannotWriteResult, "не удаётся записать результат: {1}"},
+    {Id::ExerciseNotMade, "задача {1} не составлена: не найдено задачи с единственным оптимальным планом"},
+    {Id::ExercisesWritten, "Задач записано: {1} ({2})"},
+    {Id::ReportNotWritten, "задачи записаны, но не удаётся записать отчёт: {1}"},
+
+    // The terminal.
+    {Id::WindowTooSmall, "Окно терминала меньше 80x25 (сейчас {1}x{2}). Увеличьте окно."},
+    {Id::InputNotTerminal, "стандартный ввод не терминал; программа работает только в терминале"},
+    {Id::OutputNotTerminal, "стандартный вывод не терминал; программа работает только в терминале"},
+    {Id::NoTerm, "не задана переменная TERM; нужен терминал, умеющий ставить курсор"},
+    {Id::DumbTerm, "терминал TERM=dumb не умеет ставить курсор; нужен, например, xterm"},
+
+    // The browser's page: its own texts, put into it when it is built (web/page_texts.cpp).
+    {Id::PageTitle, "Транспортная задача: метод потенциалов"},
+    {Id::PageScreenLabel, "Экран программы, 80 столбцов на 25 строк"},
+    {Id::PageLoading, "Загрузка программы…"},
+    {Id::PageRestart, "Начать заново"},
+    {Id::PageOpenProblem, "Открыть задачу…"},
+    {Id::PageSaveTranscript, "Сохранить протокол"},
+    {Id::PagePasteProblem, "Вставить задачу"},
+    {Id::PagePrintSolution, "Напечатать решение"},
+    {Id::PagePractice, "Тренировка"},
+    {Id::PagePracticeTitle, "Каждый шаг метода вводите сами, программа проверяет"},
+    {Id::PageKeypad, "Клавиши программы"},
+    {Id::PageKeyUp, "Вверх"},
+    {Id::PageKeyDown, "Вниз"},
+    {Id::PageKeyLeft, "Влево"},
+    {Id::PageKeyRight, "Вправо"},
+    {Id::PageKeyAny, "Дальше"},
+    {Id::PageKeyEnter, "Ввод"},
+    {Id::PageKeyHint, "F1 подсказка"},
+    {Id::PageKeyMTitle, "M: запрещённый маршрут"},
+    {Id::PageNoScript, "Для работы страницы нужно разрешить JavaScript."},
+    {Id::PageEndSolved, "решение найдено"},
+    {Id::PageEndNoAdmissiblePlan, "нет допустимого плана"},
+    {Id::PageEndSoftware, "внутренняя ошибка программы"},
+    {Id::PageEndBadCount, "число введено неверно"},
+    {Id::PageEndBreak, "прервано (Ctrl-C)"},
+    {Id::PageEnded, "Программа завершена с кодом {1}."},
+    {Id::PageEndedBecause, "Программа завершена с кодом {1}: {2}."},
+    {Id::PagePressButtons, "Нажимайте кнопки"},
+    {Id::PageTypeOnKeyboard, "Вводите с клавиатуры"},
+    {Id::PageClickScreen, "Щёлкните по экрану, чтобы вводить"},
+    {Id::PagePastedName, "вставленная задача"},
+    {Id::PageLinkedName, "адрес страницы"},
+    {Id::PagePastePrompt, "Вставьте текст задачи (числа через пробелы):"},
+    {Id::PageSolution, "Решение"},
+    {Id::PageNotStarted, "Программа не запустилась: {1}"},
+    {Id::PageTypedProblem, "задача"},
+};
+static_assert(IsWholeTable(Russian), "the Russian table names every text once, in the order of Id");
+
+}  // namespace transport::texts

@@ -1,0 +1,85 @@
+// The page's own texts, from the catalogue: run when the page is built, it writes a CMake
+// script that names each text PAGE_TEXT_<name>, for web/assemble_page.cmake to put in place of
+// {{<name>}} in the page and its scripts. A text that the page's HTML or a script's quoted
+// string could not hold as it is (< > & " ' \ or a line end) fails the build.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "texts/catalogue.h"
+
+namespace {
+
+using transport::texts::Id;
+
+struct PageText {
+    const char* name;
+    Id id;
+};
+
+constexpr PageText PageTexts[] = {
+    {"LanguageCode", Id::LanguageCode},
+    {"PageTitle", Id::PageTitle},
+    {"PageScreenLabel", Id::PageScreenLabel},
+    {"PageLoading", Id::PageLoading},
+    {"PageRestart", Id::PageRestart},
+    {"PageOpenProblem", Id::PageOpenProblem},
+    {"PageSaveTranscript", Id::PageSaveTranscript},
+    {"PagePasteProblem", Id::PagePasteProblem},
+    {"PagePrintSolution", Id::PagePrintSolution},
+    {"PagePractice", Id::PagePractice},
+    {"PagePracticeTitle", Id::PagePracticeTitle},
+    {"PageKeypad", Id::PageKeypad},
+    {"PageKeyUp", Id::PageKeyUp},
+    {"PageKeyDown", Id::PageKeyDown},
+    {"PageKeyLeft", Id::PageKeyLeft},
+    {"PageKeyRight", Id::PageKeyRight},
+    {"PageKeyAny", Id::PageKeyAny},
+    {"PageKeyEnter", Id::PageKeyEnter},
+    {"PageKeyHint", Id::PageKeyHint},
+    {"PageKeyMTitle", Id::PageKeyMTitle},
+    {"PageNoScript", Id::PageNoScript},
+    {"PageEndSolved", Id::PageEndSolved},
+    {"PageEndNoAdmissiblePlan", Id::PageEndNoAdmissiblePlan},
+    {"PageEndSoftware", Id::PageEndSoftware},
+    {"PageEndBadCount", Id::PageEndBadCount},
+    {"PageEndBreak", Id::PageEndBreak},
+    {"PageEnded", Id::PageEnded},
+    {"PageEndedBecause", Id::PageEndedBecause},
+    {"PagePressButtons", Id::PagePressButtons},
+    {"PageTypeOnKeyboard", Id::PageTypeOnKeyboard},
+    {"PageClickScreen", Id::PageClickScreen},
+    {"PagePastedName", Id::PagePastedName},
+    {"PageLinkedName", Id::PageLinkedName},
+    {"PagePastePrompt", Id::PagePastePrompt},
+    {"PageSolution", Id::PageSolution},
+    {"PageNotStarted", Id::PageNotStarted},
+};
+
+}  // namespace
+
+int main() {
+    std::string script;
+    for (const PageText& page : PageTexts) {
+        const std::string_view text = transport::texts::Text(page.id);
+        if (text.find_first_of("<>&\"'\\\n\r") != std::string_view::npos) {
+            std::fprintf(stderr, "page_texts: the text %s cannot stand in the page as it is\n", page.name);
+            return 1;
+        }
+        script += "set(PAGE_TEXT_";
+        script += page.name;
+        script += " \"";
+        for (char c : text) {
+            if (c == '$') script += '\\';  // a dollar, not a variable
+            script += c;
+        }
+        script += "\")\n";
+    }
+    script += "set(PAGE_TEXTS";
+    for (const PageText& page : PageTexts) {
+        script += ' ';
+        script += page.name;
+    }
+    script += ")\n";
+    return std::fputs(script.c_str(), stdout) < 0 ? 1 : 0;
+}
