@@ -69,6 +69,11 @@ public:
         CheckIndex(index, Inline);
         return inline_[index - 1];
     }
+    T& InlineAt(int index) {
+        CheckInline(IsInline());
+        CheckIndex(index, Inline);
+        return inline_[index - 1];
+    }
     bool IsInline() const { return data_ == inline_; }
 
     // Room for entries 1..capacity at least; the entries there keep their values.
@@ -225,7 +230,7 @@ auto RowOf(M& m, int i) {
         return m[i];
 }
 template <bool Fixed, typename V>
-decltype(auto) EntryOf(const V& v, int k) {
+decltype(auto) EntryOf(V& v, int k) {
     if constexpr (Fixed)
         return v.InlineAt(k);
     else

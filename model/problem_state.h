@@ -62,6 +62,11 @@ struct Solution {
 
 // The run's record: the problem and its solution together.
 struct ProblemState : Problem, Solution {
+    // Every array inline (IsInline), as the method's order found it when it began: its steps
+    // then read the arrays at their fixed places. False (the arrays read through their
+    // pointers) wherever the order has not looked, which is always right.
+    bool Fixed = false;
+
     // Room for a problem of na x nb, with a fictitious row or column, and its solution.
     void Reserve(int na, int nb) {
         Problem::Reserve(na, nb);

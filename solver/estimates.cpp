@@ -110,7 +110,7 @@ Estimates EstimatesOf(const ProblemState& state) {
     if (variant) estimates.valueM.Reserve(state.Na, state.Nb);
     // The console's sizes read every array at its fixed place; a larger problem through the
     // arrays' pointers.
-    if (IsInline(state) && estimates.value.IsInline()) {
+    if (state.Fixed && estimates.value.IsInline()) {
         if (variant)
             VariantEstimates<true>(state, estimates);
         else

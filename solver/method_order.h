@@ -93,6 +93,7 @@ struct PlanBasis {
 // balanced problem) to the end: its tables, from the completion of the plan's basis on.
 template <typename Pricing, typename Basis, typename Hand = MethodHand>
 MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& hand) {
+    state.Fixed = IsInline(state);
     for (;;) {
         const BasisCompletion completion = Basis::Complete(state);
         hand.Table(state, completion, TableObjective(state, variants.prohibited));

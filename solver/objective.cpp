@@ -1,17 +1,26 @@
 #include "solver/objective.h"
 
-
 namespace transport {
 
-int64_t PlanCost(const ProblemState& state) {
+namespace {
+
+template <bool Fixed>
+int64_t CostOfPlan(const ProblemState& state) {
     int64_t f = 0;
     const int na = state.Na;
     const int nb = state.Nb;
-    for (int i = 1; i <= na; ++i)
+    for (int i = 1; i <= na; ++i) {
+        const auto plan = RowOf<Fixed>(state.Plan, i);
+        const auto cost = RowOf<Fixed>(state.Cost, i);
         for (int j = 1; j <= nb; ++j)
-            if (state.Plan[i][j] > 0) f += static_cast<int64_t>(state.Plan[i][j]) * state.Cost[i][j];
+            if (plan[j] > 0) f += static_cast<int64_t>(plan[j]) * cost[j];
+    }
     return f;
 }
+
+}  // namespace
+
+int64_t PlanCost(const ProblemState& state) { return state.Fixed ? CostOfPlan<true>(state) : CostOfPlan<false>(state); }
 
 MNumber PlanValue(const ProblemState& state) {
     MNumber f = MNumber::Whole(PlanCost(state));

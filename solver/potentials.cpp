@@ -193,7 +193,7 @@ struct BasicCells {
 // adds those it finds to known. Only rows and columns that became known since the last look
 // can make others known, so only they are looked along: the same potentials in the same order
 // as looking along all of them. WithM: the multiples of M go along too (prohibited routes).
-template <bool WithM>
+template <bool WithM, bool Fixed>
 void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& known, Word freshRows,
                          Word freshColumns) {
     const Word allRows = ((Word{1} << state.Na) - 1) << 1;
@@ -206,8 +206,10 @@ void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& kn
             const Word found = basic.inRow[i] & ~known.columns;
             for (Word columns = found; columns != 0; columns &= columns - 1) {
                 const int j = std::countr_zero(columns);
-                state.betta[j] = state.Cost[i][j] - state.alfa[i];
-                if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+                EntryOf<Fixed>(state.betta, j) = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i);
+                if constexpr (WithM)
+                    EntryOf<Fixed>(state.bettaM, j) =
+                        RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.alfaM, i);
             }
             freshColumns |= found;
             known.columns |= found;
@@ -219,8 +221,10 @@ void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& kn
             const Word found = basic.inColumn[j] & ~known.rows;
             for (Word rows = found; rows != 0; rows &= rows - 1) {
                 const int i = std::countr_zero(rows);
-                state.alfa[i] = state.Cost[i][j] - state.betta[j];
-                if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+                EntryOf<Fixed>(state.alfa, i) = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.betta, j);
+                if constexpr (WithM)
+                    EntryOf<Fixed>(state.alfaM, i) =
+                        RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.bettaM, j);
             }
             freshRows |= found;
             known.rows |= found;
@@ -257,37 +261,42 @@ void CompletionCell(const ProblemState& state, const Known& known, int& i, int& 
 // starting again from alfa[1] with the zero cell among the basic cells: that start finds the
 // same potentials in the same order up to the zero cell, which was never reached, and from it
 // on only rows and columns the cell alone joins to the rest.
-template <bool WithM>
+template <bool WithM, bool Fixed>
 void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completion) {
-    state.alfa[1] = 0;
-    if constexpr (WithM) state.alfaM[1] = 0;
+    EntryOf<Fixed>(state.alfa, 1) = 0;
+    if constexpr (WithM)
+        EntryOf<Fixed>(state.alfaM, 1) =
+            0;
     Known known{Word{1} << 1, 0};
-    PropagatePotentials<WithM>(state, basic, known, known.rows, 0);
+    PropagatePotentials<WithM, Fixed>(state, basic, known, known.rows, 0);
     while (!AllKnown(state, known)) {
         int i = 0;
         int j = 0;
         CompletionCell(state, known, i, j);
-        state.Plan[i][j] = 0;
+        RowOf<Fixed>(state.Plan, i)[j] = 0;
         basic.Add(i, j);
         ++completion.count;
         ++completion.basicCells;
         completion.cell[completion.count] = TableCell{i, j};
         if ((known.rows >> i & Word{1}) == 0) {
             // A pending row joined to a known column.
-            state.alfa[i] = state.Cost[i][j] - state.betta[j];
-            if constexpr (WithM) state.alfaM[i] = state.CostM[i][j] - state.bettaM[j];
+            EntryOf<Fixed>(state.alfa, i) = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.betta, j);
+            if constexpr (WithM)
+                EntryOf<Fixed>(state.alfaM, i) =
+                    RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.bettaM, j);
             known.rows |= Word{1} << i;
-            PropagatePotentials<WithM>(state, basic, known, Word{1} << i, 0);
+            PropagatePotentials<WithM, Fixed>(state, basic, known, Word{1} << i, 0);
         } else {
             // A pending column joined to a known row.
-            state.betta[j] = state.Cost[i][j] - state.alfa[i];
-            if constexpr (WithM) state.bettaM[j] = state.CostM[i][j] - state.alfaM[i];
+            EntryOf<Fixed>(state.betta, j) = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i);
+            if constexpr (WithM)
+                EntryOf<Fixed>(state.bettaM, j) =
+                    RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.alfaM, i);
             known.columns |= Word{1} << j;
-            PropagatePotentials<WithM>(state, basic, known, 0, Word{1} << j);
+            PropagatePotentials<WithM, Fixed>(state, basic, known, 0, Word{1} << j);
         }
     }
 }
-
 
 }  // namespace narrow
 
@@ -313,8 +322,15 @@ BasisCompletion CompleteBasis(ProblemState& state) {
             completion.planned.WordAt(i, 0) = row;
         }
         completion.basicCells = basicCells;
-        if (state.Prohibited) narrow::Complete<true>(state, basic, completion);
-        else narrow::Complete<false>(state, basic, completion);
+        // The arrays at their fixed places when the order has found them all inline.
+        if (state.Fixed) {
+            if (state.Prohibited) narrow::Complete<true, true>(state, basic, completion);
+            else narrow::Complete<false, true>(state, basic, completion);
+        } else if (state.Prohibited) {
+            narrow::Complete<true, false>(state, basic, completion);
+        } else {
+            narrow::Complete<false, false>(state, basic, completion);
+        }
         return completion;
     }
     BasicCells basic(na, nb);
