@@ -237,6 +237,17 @@ decltype(auto) EntryOf(V& v, int k) {
         return v[k];
 }
 
+// A count of rows or columns as a step reads it: for the arrays at their fixed places (Fixed)
+// bounded by InlineCount, which such a step never exceeds (the order has checked it), so that
+// the compiler knows its loops' bound; otherwise as it is.
+template <bool Fixed>
+int CountOf(int count) {
+    if constexpr (Fixed)
+        return count < InlineCount ? count : InlineCount;
+    else
+        return count;
+}
+
 // A set of whole numbers 1..Capacity() as bits, kept in 64-bit words; the console's sizes in
 // one word inline.
 class BitSet {

@@ -1,5 +1,7 @@
 #include "solver/cycle.h"
 
+#include <type_traits>
+
 #include "solver/basis.h"
 
 namespace transport {
@@ -9,13 +11,29 @@ namespace {
 constexpr uint8_t SearchColumn = 1;  // the next corner is sought in the current cell's column
 constexpr uint8_t SearchRow = 2;     // the next corner is sought in the current cell's row
 
+// The links of the search for a problem of the console's sizes: one byte a cell, inline.
+struct InlineLinks {
+    uint8_t link[InlineCount * InlineCount + 1] = {};
+    explicit InlineLinks(int) {}
+    int operator[](int number) const { return link[number]; }
+    uint8_t& operator[](int number) { return link[number]; }
+};
+
+// The links for any size.
+struct SizedLinks {
+    Vector<int32_t, true, InlineCount * InlineCount> link;
+    explicit SizedLinks(int cells) { link.Reserve(cells); }
+    int operator[](int number) const { return link[number]; }
+    int32_t& operator[](int number) { return link[number]; }
+};
+
 // The depth-first search of the entering cell's cycle: next links each cell on the path (by
-// its number) to the following one, 0 for a cell off the path.
+// its number) to the following one, 0 for a cell off the path. Fixed: the problem is of the
+// console's sizes with its arrays inline (see RowOf).
+template <bool Fixed>
 class CycleSearch {
 public:
-    explicit CycleSearch(const ProblemState& state) : state_(state) {
-        next_.Reserve(state.Na * state.Nb);
-    }
+    explicit CycleSearch(const ProblemState& state) : state_(state), next_(state.Na * state.Nb) {}
 
     // True when the cycle closes; next then holds the ring.
     bool Trace() {
@@ -30,13 +48,13 @@ private:
     void Trace(int row, int column, bool& found, uint8_t& direction) {
         found = false;
         if (direction == SearchColumn) {
-            const int na = state_.Na;
+            const int na = CountOf<Fixed>(state_.Na);
             for (int i = 1; i <= na; ++i) {
                 if (i == row) continue;
                 if (TryCorner(row, column, i, column, found, direction, SearchRow)) return;
             }
         } else {
-            const int nb = state_.Nb;
+            const int nb = CountOf<Fixed>(state_.Nb);
             for (int j = 1; j <= nb; ++j) {
                 if (j == column) continue;
                 if (TryCorner(row, column, row, j, found, direction, SearchColumn)) return;
@@ -51,7 +69,7 @@ private:
     // search is to stop: the cycle has closed here or further on.
     bool TryCorner(int row, int column, int i, int j, bool& found, uint8_t& direction, uint8_t nextDirection) {
         const int current = CellNumber(state_, row, column);
-        if (IsBasic(state_, i, j)) {
+        if (RowOf<Fixed>(state_.Plan, i)[j] > FreeCell) {
             if (next_[CellNumber(state_, i, j)] != 0) return false;  // already on the path
             next_[current] = CellNumber(state_, i, j);
             direction = nextDirection;
@@ -67,7 +85,7 @@ private:
     }
 
     const ProblemState& state_;
-    Vector<int32_t, true, InlineCount * InlineCount> next_;
+    std::conditional_t<Fixed, InlineLinks, SizedLinks> next_;
 };
 
 }  // namespace
@@ -81,9 +99,12 @@ TableCell CellOfNumber(const Problem& problem, int number) {
     return cell;
 }
 
-Cycle FindCycle(const ProblemState& state) {
+namespace {
+
+template <bool Fixed>
+Cycle CycleOf(const ProblemState& state) {
     Cycle cycle;
-    CycleSearch search(state);
+    CycleSearch<Fixed> search(state);
     if (!search.Trace()) return cycle;
     cycle.found = true;
     // The ring from the entering cell, as the search links it.
@@ -104,6 +125,10 @@ Cycle FindCycle(const ProblemState& state) {
     cycle.theta = value(cycle.leaving);
     return cycle;
 }
+
+}  // namespace
+
+Cycle FindCycle(const ProblemState& state) { return state.Fixed ? CycleOf<true>(state) : CycleOf<false>(state); }
 
 void ShiftPlan(Solution& state, const Cycle& cycle) {
     for (int place = 1; place <= cycle.length; ++place)

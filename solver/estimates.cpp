@@ -34,8 +34,8 @@ RowBitSets::Word RowEstimates(PlanRow plan, FreeRow free, int first, int last, E
 // without the loop over words. estimate(i, j) is called for each free cell.
 template <bool Fixed, typename Estimate>
 void EveryRow(const ProblemState& state, Estimates& estimates, Estimate estimate) {
-    const int na = state.Na;
-    const int nb = state.Nb;
+    const int na = CountOf<Fixed>(state.Na);
+    const int nb = CountOf<Fixed>(state.Nb);
     const int words = estimates.freeInRow.Words();
     for (int i = 1; i <= na; ++i) {
         const auto plan = RowOf<Fixed>(state.Plan, i);

@@ -1,6 +1,7 @@
 #include "solver/initial_plan.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace transport {
@@ -11,8 +12,8 @@ namespace {
 // costs. A selection sort with exchange: among equal cost and equal need the exchanges
 // decide, so the order need not follow the column numbers.
 // cost(c) is the cost of consumer c in the row, or what stands for it.
-template <typename Cost>
-void OrderConsumersBy(const Problem& problem, int nb, Vector<int32_t>& order, Cost cost) {
+template <bool Fixed, typename Order, typename Cost>
+void OrderConsumersBy(const Problem& problem, int nb, Order& order, Cost cost) {
     for (int p = 1; p <= nb; ++p) order[p] = p;
     for (int p = 1; p <= nb - 1; ++p) {
         auto minCost = cost(order[p]);
@@ -20,7 +21,7 @@ void OrderConsumersBy(const Problem& problem, int nb, Vector<int32_t>& order, Co
         for (int q = p + 1; q <= nb; ++q) {
             const int c = order[q];
             const int d = order[minPos];
-            if (cost(c) < minCost || (cost(c) == minCost && problem.B[c] > problem.B[d])) {
+            if (cost(c) < minCost || (cost(c) == minCost && EntryOf<Fixed>(problem.B, c) > EntryOf<Fixed>(problem.B, d))) {
                 minCost = cost(c);
                 minPos = q;
             }
@@ -31,22 +32,26 @@ void OrderConsumersBy(const Problem& problem, int nb, Vector<int32_t>& order, Co
 
 // With prohibited routes the costs hold M, which comes after every ordinary cost; on the
 // maximum the row takes its most profitable consumers first: the order of the negated profits.
-void OrderConsumers(const Problem& problem, int i, int nb, Vector<int32_t>& order) {
+template <bool Fixed, typename Order>
+void OrderConsumers(const Problem& problem, int i, int nb, Order& order) {
     if (!problem.Maximum && !problem.Prohibited) {
-        const auto cost = problem.Cost[i];
-        OrderConsumersBy(problem, nb, order, [&cost](int c) { return cost[c]; });
+        const auto cost = RowOf<Fixed>(problem.Cost, i);
+        OrderConsumersBy<Fixed>(problem, nb, order, [&cost](int c) { return cost[c]; });
         return;
     }
     const int64_t sign = problem.Maximum ? -1 : 1;
-    OrderConsumersBy(problem, nb, order, [&](int c) { return sign * CostValue(problem, i, c); });
+    OrderConsumersBy<Fixed>(problem, nb, order, [&](int c) { return sign * CostValue(problem, i, c); });
 }
 
 // Row i serves its consumers in order, each with the smaller of its remaining need and the
 // stock the supplier still holds; the consumers after the stock is used up get 0, which
 // leaves the cell free.
-void AllocateRow(ProblemState& state, int i, int nb, const Vector<int32_t>& order, Vector<int32_t>& remaining,
-                 Vector<int32_t, false>& row) {
-    const int32_t stock = state.A[i];
+template <bool Fixed, typename Work>
+void AllocateRow(ProblemState& state, int i, int nb, Work& work) {
+    auto& order = work.order;
+    auto& remaining = work.remaining;
+    auto& row = work.row;
+    const int32_t stock = EntryOf<Fixed>(state.A, i);
     int32_t shipped = 0;
     for (int p = 1; p <= nb; ++p) {
         const int c = order[p];
@@ -56,32 +61,60 @@ void AllocateRow(ProblemState& state, int i, int nb, const Vector<int32_t>& orde
         shipped += value;
         remaining[c] -= value;
     }
-    const auto plan = state.Plan[i];
+    const auto plan = RowOf<Fixed>(state.Plan, i);
     for (int j = 1; j <= nb; ++j) plan[j] = row[j] == 0 ? FreeCell : row[j];
+}
+
+// The consumers in the order a row serves them, the needs not yet met and the row's values,
+// held apart from the state while the plan is built: for the console's sizes inline, each entry
+// written before it is read.
+struct InlineWork {
+    struct Array {
+        int32_t item[InlineCount];
+        int32_t& operator[](int k) { return item[k - 1]; }
+        int32_t operator[](int k) const { return item[k - 1]; }
+    };
+    Array order;
+    Array remaining;
+    Array row;
+    explicit InlineWork(int) {}
+};
+
+// The same for any size.
+struct SizedWork {
+    Vector<int32_t> order;
+    Vector<int32_t> remaining;
+    Vector<int32_t, false> row;
+    explicit SizedWork(int nb) : order(nb), remaining(nb), row(nb) {}
+};
+
+// Fixed: the state's arrays are inline (see RowOf).
+template <bool Fixed>
+void BuildRows(ProblemState& state) {
+    const int na = CountOf<Fixed>(state.Na);
+    const int nb = CountOf<Fixed>(state.Nb);
+    std::conditional_t<Fixed, InlineWork, SizedWork> work(nb);
+    for (int j = 1; j <= nb; ++j) work.remaining[j] = EntryOf<Fixed>(state.B, j);
+    for (int i = 1; i <= na; ++i) {
+        OrderConsumers<Fixed>(state, i, nb, work.order);
+        AllocateRow<Fixed>(state, i, nb, work);
+    }
 }
 
 }  // namespace
 
 Vector<int32_t> ConsumerOrder(const Problem& problem, int i) {
     Vector<int32_t> order(problem.Nb);
-    OrderConsumers(problem, i, problem.Nb, order);
+    OrderConsumers<false>(problem, i, problem.Nb, order);
     return order;
 }
 
 void BuildInitialPlan(ProblemState& state) {
-    const int na = state.Na;
-    const int nb = state.Nb;
-    state.Solution::Reserve(na, nb);
-    // The consumers in the order a row serves them, the needs not yet met and the row's
-    // values, held apart from the state while the plan is built.
-    Vector<int32_t> order(nb);
-    Vector<int32_t> remaining(nb);
-    Vector<int32_t, false> row(nb);
-    for (int j = 1; j <= nb; ++j) remaining[j] = state.B[j];
-    for (int i = 1; i <= na; ++i) {
-        OrderConsumers(state, i, nb, order);
-        AllocateRow(state, i, nb, order, remaining, row);
-    }
+    state.Solution::Reserve(state.Na, state.Nb);
+    if (IsInline(state))
+        BuildRows<true>(state);
+    else
+        BuildRows<false>(state);
 }
 
 }  // namespace transport

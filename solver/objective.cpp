@@ -7,8 +7,8 @@ namespace {
 template <bool Fixed>
 int64_t CostOfPlan(const ProblemState& state) {
     int64_t f = 0;
-    const int na = state.Na;
-    const int nb = state.Nb;
+    const int na = CountOf<Fixed>(state.Na);
+    const int nb = CountOf<Fixed>(state.Nb);
     for (int i = 1; i <= na; ++i) {
         const auto plan = RowOf<Fixed>(state.Plan, i);
         const auto cost = RowOf<Fixed>(state.Cost, i);

@@ -298,6 +298,30 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
     }
 }
 
+// The basic cells of the plan into their bit sets and into completion, then the potentials
+// and the completion.
+template <bool WithM, bool Fixed>
+void CompleteBasis(ProblemState& state, BasisCompletion& completion) {
+    BasicCells basic;
+    const int na = CountOf<true>(state.Na);
+    const int nb = CountOf<true>(state.Nb);
+    int basicCells = 0;
+    for (int i = 1; i <= na; ++i) {
+        const auto plan = RowOf<Fixed>(state.Plan, i);
+        Word row = 0;
+        for (int j = 1; j <= nb; ++j)
+            if (plan[j] > FreeCell) {
+                row |= Word{1} << j;
+                basic.inColumn[j] |= Word{1} << i;
+                ++basicCells;
+            }
+        basic.inRow[i] = row;
+        completion.planned.WordAt(i, 0) = row;
+    }
+    completion.basicCells = basicCells;
+    Complete<WithM, Fixed>(state, basic, completion);
+}
+
 }  // namespace narrow
 
 }  // namespace
@@ -308,28 +332,14 @@ BasisCompletion CompleteBasis(ProblemState& state) {
     const int nb = state.Nb;
     completion.planned.Reserve(na, nb);
     if (na <= InlineCount && nb <= InlineCount) {
-        narrow::BasicCells basic;
-        int basicCells = 0;
-        for (int i = 1; i <= na; ++i) {
-            Word row = 0;
-            for (int j = 1; j <= nb; ++j)
-                if (IsBasic(state, i, j)) {
-                    row |= Word{1} << j;
-                    basic.inColumn[j] |= Word{1} << i;
-                    ++basicCells;
-                }
-            basic.inRow[i] = row;
-            completion.planned.WordAt(i, 0) = row;
-        }
-        completion.basicCells = basicCells;
         // The arrays at their fixed places when the order has found them all inline.
         if (state.Fixed) {
-            if (state.Prohibited) narrow::Complete<true, true>(state, basic, completion);
-            else narrow::Complete<false, true>(state, basic, completion);
+            if (state.Prohibited) narrow::CompleteBasis<true, true>(state, completion);
+            else narrow::CompleteBasis<false, true>(state, completion);
         } else if (state.Prohibited) {
-            narrow::Complete<true, false>(state, basic, completion);
+            narrow::CompleteBasis<true, false>(state, completion);
         } else {
-            narrow::Complete<false, false>(state, basic, completion);
+            narrow::CompleteBasis<false, false>(state, completion);
         }
         return completion;
     }
