@@ -103,19 +103,21 @@ Estimates EstimatesOf(const ProblemState& state) {
     Estimates estimates;  // one result, made in place
     estimates.rows = state.Na;
     estimates.columns = state.Nb;
-    estimates.value.Reserve(state.Na, state.Nb);
-    estimates.free.Reserve(state.Na, state.Nb);
-    estimates.freeInRow.Reserve(state.Na, state.Nb);
     const bool variant = state.Maximum || state.Prohibited;
-    if (variant) estimates.valueM.Reserve(state.Na, state.Nb);
-    // The console's sizes read every array at its fixed place; a larger problem through the
-    // arrays' pointers.
-    if (state.Fixed && estimates.value.IsInline()) {
+    // The console's sizes read every array at its fixed place, the result's inline arrays as
+    // they come; a larger problem through the arrays' pointers.
+    if (state.Fixed) {
         if (variant)
             VariantEstimates<true>(state, estimates);
         else
             OrdinaryEstimates<true>(state, estimates);
-    } else if (variant) {
+        return estimates;
+    }
+    estimates.value.Reserve(state.Na, state.Nb);
+    estimates.free.Reserve(state.Na, state.Nb);
+    estimates.freeInRow.Reserve(state.Na, state.Nb);
+    if (variant) {
+        estimates.valueM.Reserve(state.Na, state.Nb);
         VariantEstimates<false>(state, estimates);
     } else {
         OrdinaryEstimates<false>(state, estimates);

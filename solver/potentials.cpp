@@ -330,7 +330,7 @@ BasisCompletion CompleteBasis(ProblemState& state) {
     BasisCompletion completion;
     const int na = state.Na;
     const int nb = state.Nb;
-    completion.planned.Reserve(na, nb);
+    // The console's sizes fit the completion's inline arrays as they come.
     if (na <= InlineCount && nb <= InlineCount) {
         // The arrays at their fixed places when the order has found them all inline.
         if (state.Fixed) {
@@ -343,6 +343,7 @@ BasisCompletion CompleteBasis(ProblemState& state) {
         }
         return completion;
     }
+    completion.planned.Reserve(na, nb);
     BasicCells basic(na, nb);
     int basicCells = 0;
     for (int i = 1; i <= na; ++i)
