@@ -169,12 +169,15 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
 // The console's sizes, at most InlineCount rows and columns: every set in one word.
 namespace narrow {
 
-using Word = BitSet::Word;
+using Word = uint32_t;  // bits 1..InlineCount
 
 // The rows (bit i) and columns (bit j) whose potentials are known.
+// All of them: allRows and allColumns, worked out once.
 struct Known {
     Word rows = 0;
     Word columns = 0;
+    Word allRows = 0;
+    Word allColumns = 0;
 };
 
 // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
@@ -196,8 +199,8 @@ struct BasicCells {
 template <bool WithM, bool Fixed>
 void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& known, Word freshRows,
                          Word freshColumns) {
-    const Word allRows = ((Word{1} << state.Na) - 1) << 1;
-    const Word allColumns = ((Word{1} << state.Nb) - 1) << 1;
+    const Word allRows = known.allRows;
+    const Word allColumns = known.allColumns;
     bool progress = true;
     while (progress && (known.rows != allRows || known.columns != allColumns)) {
         progress = false;
@@ -234,9 +237,7 @@ void PropagatePotentials(ProblemState& state, const BasicCells& basic, Known& kn
     }
 }
 
-bool AllKnown(const ProblemState& state, const Known& known) {
-    return known.rows == ((Word{1} << state.Na) - 1) << 1 && known.columns == ((Word{1} << state.Nb) - 1) << 1;
-}
+bool AllKnown(const Known& known) { return known.rows == known.allRows && known.columns == known.allColumns; }
 
 // The lowest number in a set of rows or columns, 0 for none.
 int First(Word set) { return set == 0 ? 0 : std::countr_zero(set); }
@@ -267,9 +268,9 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
     if constexpr (WithM)
         EntryOf<Fixed>(state.alfaM, 1) =
             0;
-    Known known{Word{1} << 1, 0};
+    Known known{Word{1} << 1, 0, ((Word{1} << state.Na) - 1) << 1, ((Word{1} << state.Nb) - 1) << 1};
     PropagatePotentials<WithM, Fixed>(state, basic, known, known.rows, 0);
-    while (!AllKnown(state, known)) {
+    while (!AllKnown(known)) {
         int i = 0;
         int j = 0;
         CompletionCell(state, known, i, j);
