@@ -322,6 +322,7 @@ public:
     bool Has(int i, int j) const { return (WordAt(i, j / WordBits) >> (j % WordBits) & 1u) != 0; }
     // Row i's first word and Has for the console's sizes (see Matrix::InlineRow).
     Word InlineWord(int i) const { return word_.InlineRow(i)[1]; }
+    Word& InlineWord(int i) { return word_.InlineRow(i)[1]; }
     bool InlineHas(int i, int j) const { return (InlineWord(i) >> j & 1u) != 0; }
 
 private:

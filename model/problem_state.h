@@ -62,8 +62,8 @@ struct Solution {
 
 // The run's record: the problem and its solution together.
 struct ProblemState : Problem, Solution {
-    // Every array inline (IsInline), as the method's order found it when it began: its steps
-    // then read the arrays at their fixed places. False (the arrays read through their
+    // The arrays of the tables inline (TablesInline), as the method's order found them when it
+    // began: its steps then read the arrays at their fixed places. False (the arrays read through their
     // pointers) wherever the order has not looked, which is always right.
     bool Fixed = false;
 
@@ -74,11 +74,13 @@ struct ProblemState : Problem, Solution {
     }
 };
 
-// Whether every array of the record is kept inline (a problem of the console's sizes), so that a
-// step may read them at their fixed places (RowOf<true>, EntryOf<true>).
-inline bool IsInline(const ProblemState& s) {
-    return s.A.IsInline() && s.B.IsInline() && s.Cost.IsInline() && s.CostM.IsInline() && s.Plan.IsInline() &&
-           s.alfa.IsInline() && s.betta.IsInline() && s.alfaM.IsInline() && s.bettaM.IsInline();
+// Whether the arrays the steps of the tables read are kept inline (a problem of the console's
+// sizes), so that the steps may read them at their fixed places (RowOf<true>, EntryOf<true>):
+// the costs, the plan and the potentials, and their multiples of M in a run on the maximum or
+// with prohibited routes (the only runs whose steps read those).
+inline bool TablesInline(const ProblemState& s) {
+    return s.Cost.IsInline() && s.Plan.IsInline() && s.alfa.IsInline() && s.betta.IsInline() &&
+           (!(s.Maximum || s.Prohibited) || (s.CostM.IsInline() && s.alfaM.IsInline() && s.bettaM.IsInline()));
 }
 
 // The values of a run with prohibited routes, whole part and multiple of M together.

@@ -111,10 +111,13 @@ TableCell CellOfNumber(const Problem& problem, int number) {
 namespace {
 
 template <bool Fixed>
-Cycle CycleOf(const ProblemState& state) {
-    Cycle cycle;
+void CycleOf(const ProblemState& state, Cycle& cycle) {
+    cycle.found = false;
+    cycle.length = 0;
+    cycle.leaving = 0;
+    cycle.theta = 0;
     CycleSearch<Fixed> search(state);
-    if (!search.Trace()) return cycle;
+    if (!search.Trace()) return;
     cycle.found = true;
     // The ring from the entering cell, as the search links it.
     const int entering = search.Number(state.EnterRow, state.EnterCol);
@@ -136,12 +139,22 @@ Cycle CycleOf(const ProblemState& state) {
     for (int place = 4; place <= cycle.length; place += 2)
         if (value(place) < value(cycle.leaving)) cycle.leaving = place;
     cycle.theta = value(cycle.leaving);
-    return cycle;
 }
 
 }  // namespace
 
-Cycle FindCycle(const ProblemState& state) { return state.Fixed ? CycleOf<true>(state) : CycleOf<false>(state); }
+Cycle FindCycle(const ProblemState& state) {
+    Cycle cycle;
+    FindCycle(state, cycle);
+    return cycle;
+}
+
+void FindCycle(const ProblemState& state, Cycle& cycle) {
+    if (state.Fixed)
+        CycleOf<true>(state, cycle);
+    else
+        CycleOf<false>(state, cycle);
+}
 
 void ShiftPlan(Solution& state, const Cycle& cycle) {
     for (int place = 1; place <= cycle.length; ++place)

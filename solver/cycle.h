@@ -27,6 +27,8 @@ struct Cycle {
 // entering cell's column, turning at every corner, and reads it out; found is false when no
 // cycle closes.
 Cycle FindCycle(const ProblemState& state);
+// The same into cycle: a new one, or the one of an earlier table of the same run.
+void FindCycle(const ProblemState& state, Cycle& cycle);
 
 // Plus cells gain theta, minus cells lose it; the entering cell becomes basic with exactly
 // theta, and the leaving cell free.

@@ -22,9 +22,10 @@ template <typename PlanRow, typename FreeRow, typename Estimate>
 RowBitSets::Word RowEstimates(PlanRow plan, FreeRow free, int first, int last, Estimate estimate) {
     RowBitSets::Word bits = 0;
     for (int j = first; j <= last; ++j) {
-        if (plan[j] != FreeCell) continue;
+        const bool isFree = plan[j] == FreeCell;
+        free[j] = isFree;
+        if (!isFree) continue;
         bits |= RowBitSets::Word{1} << (j % RowBitSets::WordBits);
-        free[j] = true;
         estimate(j);
     }
     return bits;
@@ -101,8 +102,16 @@ void VariantEstimates(const ProblemState& state, Estimates& estimates) {
 
 Estimates EstimatesOf(const ProblemState& state) {
     Estimates estimates;  // one result, made in place
+    EstimatesOf(state, estimates);
+    return estimates;
+}
+
+void EstimatesOf(const ProblemState& state, Estimates& estimates) {
     estimates.rows = state.Na;
     estimates.columns = state.Nb;
+    estimates.leastM = 0;
+    estimates.maximum = false;
+    estimates.withM = false;
     const bool variant = state.Maximum || state.Prohibited;
     // The console's sizes read every array at its fixed place, the result's inline arrays as
     // they come; a larger problem through the arrays' pointers.
@@ -111,7 +120,7 @@ Estimates EstimatesOf(const ProblemState& state) {
             VariantEstimates<true>(state, estimates);
         else
             OrdinaryEstimates<true>(state, estimates);
-        return estimates;
+        return;
     }
     estimates.value.Reserve(state.Na, state.Nb);
     estimates.free.Reserve(state.Na, state.Nb);
@@ -122,7 +131,6 @@ Estimates EstimatesOf(const ProblemState& state) {
     } else {
         OrdinaryEstimates<false>(state, estimates);
     }
-    return estimates;
 }
 
 }  // namespace transport

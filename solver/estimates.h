@@ -47,5 +47,8 @@ struct Estimates {
 };
 
 Estimates EstimatesOf(const ProblemState& state);
+// The same into estimates: a new one, or the one of an earlier table of the same run (the same
+// counts), every entry of the table written again.
+void EstimatesOf(const ProblemState& state, Estimates& estimates);
 
 }  // namespace transport

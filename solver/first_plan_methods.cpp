@@ -222,16 +222,25 @@ FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod m
     return allocator.steps;
 }
 
-void BuildFirstPlan(ProblemState& state, FirstPlanMethod method) {
-    if (method == FirstPlanMethod::Rows) {
-        BuildInitialPlan(state);
-        return;
-    }
+namespace {
+
+// The plan of a method other than by rows, from its allocations; apart, so that the plan by rows
+// sets up nothing of it.
+[[gnu::noinline]] void BuildPlanOfAllocations(ProblemState& state, FirstPlanMethod method) {
     const FirstPlanSteps steps = FirstPlanAllocations(state, method);
     state.Solution::Reserve(state.Na, state.Nb);
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) state.Plan[i][j] = FreeCell;
     for (int k = 1; k <= steps.count; ++k) state.Plan[steps.step[k].row][steps.step[k].column] = steps.step[k].amount;
+}
+
+}  // namespace
+
+void BuildFirstPlan(ProblemState& state, FirstPlanMethod method) {
+    if (method == FirstPlanMethod::Rows)
+        BuildInitialPlan(state);
+    else
+        BuildPlanOfAllocations(state, method);
 }
 
 }  // namespace transport

@@ -53,6 +53,19 @@ void AllocateRow(ProblemState& state, int i, int nb, Work& work) {
     auto& row = work.row;
     const int32_t stock = EntryOf<Fixed>(state.A, i);
     int32_t shipped = 0;
+    if constexpr (Fixed) {
+        // The work arrays are the step's own, inline: the plan's row is written as it goes.
+        const auto plan = RowOf<Fixed>(state.Plan, i);
+        for (int p = 1; p <= nb; ++p) {
+            const int c = order[p];
+            int32_t value = remaining[c];
+            if (value > stock - shipped) value = stock - shipped;
+            plan[c] = value == 0 ? FreeCell : value;
+            shipped += value;
+            remaining[c] -= value;
+        }
+        return;
+    }
     for (int p = 1; p <= nb; ++p) {
         const int c = order[p];
         int32_t value = remaining[c];
@@ -111,7 +124,9 @@ Vector<int32_t> ConsumerOrder(const Problem& problem, int i) {
 
 void BuildInitialPlan(ProblemState& state) {
     state.Solution::Reserve(state.Na, state.Nb);
-    if (IsInline(state))
+    // The arrays this step reads at their fixed places: the stocks, the needs, the costs and
+    // the plan (the costs with M through their pointers).
+    if (state.A.IsInline() && state.B.IsInline() && state.Cost.IsInline() && state.Plan.IsInline())
         BuildRows<true>(state);
     else
         BuildRows<false>(state);

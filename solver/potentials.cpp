@@ -246,9 +246,9 @@ int First(Word set) { return set == 0 ? 0 : std::countr_zero(set); }
 // first pending row with the first known column is free, or its row would have become known;
 // without such a pair (a row 1 without a basic cell, or only columns pending) the first known
 // row with the first pending column is free, or its column would have become known.
-void CompletionCell(const ProblemState& state, const Known& known, int& i, int& j) {
-    const Word pendingRows = ~known.rows & (((Word{1} << state.Na) - 1) << 1);
-    const Word pendingColumns = ~known.columns & (((Word{1} << state.Nb) - 1) << 1);
+void CompletionCell(const Known& known, int& i, int& j) {
+    const Word pendingRows = ~known.rows & known.allRows;
+    const Word pendingColumns = ~known.columns & known.allColumns;
     i = First(pendingRows);
     j = First(known.columns);
     if (i == 0 || j == 0) {
@@ -273,12 +273,12 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
     while (!AllKnown(known)) {
         int i = 0;
         int j = 0;
-        CompletionCell(state, known, i, j);
+        CompletionCell(known, i, j);
         RowOf<Fixed>(state.Plan, i)[j] = 0;
         basic.Add(i, j);
         ++completion.count;
         ++completion.basicCells;
-        completion.cell[completion.count] = TableCell{i, j};
+        EntryOf<Fixed>(completion.cell, completion.count) = TableCell{i, j};
         if ((known.rows >> i & Word{1}) == 0) {
             // A pending row joined to a known column.
             EntryOf<Fixed>(state.alfa, i) = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.betta, j);
@@ -304,8 +304,8 @@ void Complete(ProblemState& state, BasicCells& basic, BasisCompletion& completio
 template <bool WithM, bool Fixed>
 void CompleteBasis(ProblemState& state, BasisCompletion& completion) {
     BasicCells basic;
-    const int na = CountOf<true>(state.Na);
-    const int nb = CountOf<true>(state.Nb);
+    const int na = state.Na;
+    const int nb = state.Nb;
     int basicCells = 0;
     for (int i = 1; i <= na; ++i) {
         const auto plan = RowOf<Fixed>(state.Plan, i);
@@ -317,7 +317,10 @@ void CompleteBasis(ProblemState& state, BasisCompletion& completion) {
                 ++basicCells;
             }
         basic.inRow[i] = row;
-        completion.planned.WordAt(i, 0) = row;
+        if constexpr (Fixed)
+            completion.planned.InlineWord(i) = row;
+        else
+            completion.planned.WordAt(i, 0) = row;
     }
     completion.basicCells = basicCells;
     Complete<WithM, Fixed>(state, basic, completion);
@@ -329,6 +332,12 @@ void CompleteBasis(ProblemState& state, BasisCompletion& completion) {
 
 BasisCompletion CompleteBasis(ProblemState& state) {
     BasisCompletion completion;
+    CompleteBasis(state, completion);
+    return completion;
+}
+
+void CompleteBasis(ProblemState& state, BasisCompletion& completion) {
+    completion.count = 0;
     const int na = state.Na;
     const int nb = state.Nb;
     // The console's sizes fit the completion's inline arrays as they come.
@@ -342,7 +351,7 @@ BasisCompletion CompleteBasis(ProblemState& state) {
         } else {
             narrow::CompleteBasis<false, false>(state, completion);
         }
-        return completion;
+        return;
     }
     completion.planned.Reserve(na, nb);
     BasicCells basic(na, nb);
@@ -362,7 +371,6 @@ BasisCompletion CompleteBasis(ProblemState& state) {
     completion.basicCells = basicCells;
     if (state.Prohibited) Complete<true>(state, basic, completion);
     else Complete<false>(state, basic, completion);
-    return completion;
 }
 
 }  // namespace transport

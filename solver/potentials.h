@@ -26,5 +26,8 @@ struct BasisCompletion {
 // cell and propagates on from it (the same potentials as propagating again from alfa[1]).
 // Leaves alfa and betta in state and the zero cells in Plan.
 BasisCompletion CompleteBasis(ProblemState& state);
+// The same into completion: a new one, or the one of an earlier table of the same run (the
+// same counts), all of it written again.
+void CompleteBasis(ProblemState& state, BasisCompletion& completion);
 
 }  // namespace transport

@@ -182,8 +182,11 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
 }
 
 void MarkCycle(Console& console, const Cycle& cycle) {
-    for (int place = 1; place <= cycle.length; ++place)
-        ShowSign(console, cycle.cell[place].row, cycle.cell[place].column, Cycle::Plus(place));
+    // A cycle on the screen has at most 2 x 6 cells: its list inline, read at its fixed place.
+    for (int place = 1; place <= cycle.length; ++place) {
+        const TableCell cell = cycle.cell.InlineAt(place);
+        ShowSign(console, cell.row, cell.column, Cycle::Plus(place));
+    }
 }
 
 void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
