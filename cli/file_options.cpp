@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/shown_counts.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
 

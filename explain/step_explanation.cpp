@@ -48,10 +48,10 @@ std::string CycleStepText(const Estimates& estimates, const Cycle& cycle, MNumbe
 
 std::string OptimumText(const Estimates& estimates, bool admissible) {
     std::string list;
-    for (int i = 1; i <= MaxDim; ++i)
-        for (int j = 1; j <= MaxDim; ++j)
+    for (int i = 1; i <= estimates.rows; ++i)
+        for (int j = 1; j <= estimates.columns; ++j)
             if (estimates.free[i][j]) {
-                const TableCell cell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+                const TableCell cell{i, j};
                 list += (list.empty() ? "" : ", ") + CellName(cell) + " = " + NumberInWords(estimates.Value(i, j));
             }
     const std::string text = list.empty() ? std::string(texts::Text(Id::NoFreeCells))

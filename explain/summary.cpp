@@ -10,7 +10,7 @@ namespace {
 using texts::Fill;
 using texts::Id;
 
-std::string SumText(const Vector6& v, int count, int64_t sum) {
+std::string SumText(const Vector<int32_t>& v, int count, int64_t sum) {
     std::string text;
     for (int k = 1; k <= count; ++k) text += (k > 1 ? " + " : "") + std::to_string(v[k]);
     return text + " = " + std::to_string(sum);

@@ -65,7 +65,7 @@ std::string ClozeQuestionText(const SolvedFile& file, bool unique) {
     if (!unique) return out + P(Text(Id::ExportNotUnique)) + "<p>" + HtmlEscape(Text(Id::ExportObjectivePrompt)) + " " +
                         Gap(s.F, Text(Id::ExportRightAnswer)) + "</p>\n";
     // The plan's gaps, row by row, then F's: the last gaps of the text.
-    int64_t amount[MaxDim + 1][MaxDim + 1] = {};
+    Matrix<int64_t> amount(na, nb);
     for (const Route& route : s.routes) amount[route.supplier][route.consumer] = route.amount;
     out += P(Text(Id::ExportPlanPrompt)) + "<table style=\"" + TableStyle + "\">\n<tr>" + Th("");
     for (int j = 1; j <= nb; ++j) out += Th(Name('B', j, j > p.Nb));

@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "console/shown_counts.h"
 #include "console/utf8.h"
 #include "files/shown_name.h"
 #include "solver/balance.h"
@@ -20,6 +21,9 @@
 namespace transport {
 
 namespace {
+
+// The points a transit block may have: as many as a table of MaxCount x MaxCount can hold.
+constexpr int MaxPoints = 2 * MaxCount;
 
 using texts::Fill;
 using texts::Id;
@@ -167,6 +171,7 @@ bool ProblemParser::EndNumber() {
         problem_.Na = value;
     } else if (index == 1) {
         problem_.Nb = value;
+        problem_.Reserve(problem_.Na, problem_.Nb);
     } else if (k < problem_.Na) {
         problem_.A[k + 1] = value;
     } else if (k < problem_.Na + problem_.Nb) {
@@ -326,9 +331,10 @@ bool ProblemParser::EndEntry() {
         const std::optional<int64_t> number = WholeNumber(entry, k > 0);
         if (k == 0 && (!number || *number < 2 || *number > MaxPoints)) return bad();
         if (k > 0 && (!number || *number < -MaxQuantity || *number > MaxQuantity)) return bad();
-        if (k == 0)
+        if (k == 0) {
             points_.N = static_cast<int>(*number);
-        else
+            points_.Reserve(points_.N);
+        } else
             points_.net[k] = static_cast<int32_t>(*number);
         places_.emplace_back(entryLine_, entryColumn_);
     } else {
@@ -355,7 +361,7 @@ bool ProblemParser::FinishTransit() {
                                   : Fill(Id::TransitFileEnded, {TransitExpected(), entries_, TransitNeeded()}));
     TransitRefusal why;
     TypedProblem table;
-    if (TableOfTransit(points_, table, why)) {
+    if (TableOfTransit(points_, table, why, MaxCount)) {
         problem_ = table;
         return true;
     }

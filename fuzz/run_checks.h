@@ -22,6 +22,7 @@
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/scripted_keys.h"
+#include "console/shown_counts.h"
 #include "fuzz/key_script.h"
 #include "model/problem_state.h"
 #include "run/run_program.h"
@@ -46,14 +47,14 @@ public:
 
     // Called at every key wait.
     void AtWait(const Console& console, size_t wait) {
-        if (!failure_.empty() || state_.BettaRow == 0) return;  // no table drawn yet
+        if (!failure_.empty() || state_.Na == 0) return;  // no table drawn yet: the run draws it once the counts are typed
         where_ = "at key wait " + std::to_string(wait);
         if (console.CursorRow() != 1)
             Fail("the cursor is on row " + std::to_string(console.CursorRow()) + ", not on row 1");
         lastWaitColumn_ = console.CursorColumn();
         // The corners stand where the table was drawn: nothing scrolled the screen. (The
         // whole ruling is checked at the end.)
-        const int right = state_.AlfaColumn + 4, bottom = state_.BettaRow + 1;
+        const int right = 8 * state_.Nb + 14, bottom = 3 * state_.Na + 7;
         if (console.At(1, 2).ch != 218 || console.At(right, 2).ch != 191 || console.At(1, bottom).ch != 192 ||
             console.At(right, bottom).ch != 217)
             CheckRuleRows(console);
@@ -82,7 +83,7 @@ public:
         case ExitRuntimeError:
             if (report != "Runtime error 106 at 0001:0001.\r\n" && report != "Runtime error 106 at 0001:0002.\r\n")
                 Fail("report of error 106 reads: " + report);
-            if (state_.BettaRow != 0) Fail("error 106 after the table was drawn");
+            if (state_.Na != 0) Fail("error 106 after the table was drawn");
             break;
         default:
             Fail("exit code " + std::to_string(code) + ", which no typed key can lead to");
@@ -90,7 +91,7 @@ public:
         if (console.CursorColumn() < 1 || console.CursorColumn() > ScreenColumns || console.CursorRow() < 1 ||
             console.CursorRow() > ScreenRows)
             Fail("the cursor left the screen");
-        if (state_.BettaRow != 0) CheckRuleRows(console, code == ExitBreak && lastWaitColumn_ == ScreenColumns);
+        if (state_.Na != 0) CheckRuleRows(console, code == ExitBreak && lastWaitColumn_ == ScreenColumns);
         if (code == ExitNormal) {
             CheckProblem(true, true);
             CheckRowOne(console, true);
@@ -143,13 +144,18 @@ private:
         if (from <= to) ExpectText(console, from, row, std::string(static_cast<size_t>(to - from + 1), ' '), -1, what);
     }
 
-    // The table as last drawn, from the two screen values that DrawTable leaves.
-    bool TableShape(int& na, int& nb) {
-        na = (state_.BettaRow - 6) / 3;
-        nb = (state_.AlfaColumn - 10) / 8;
-        if (state_.BettaRow != 3 * na + 6 || state_.AlfaColumn != 8 * nb + 10 || na < 2 || na > MaxDim || nb < 2 ||
-            nb > MaxDim) {
-            Fail("BettaRow " + N(state_.BettaRow) + " and AlfaColumn " + N(state_.AlfaColumn) + " describe no table");
+    // The table as last drawn, from its corners on the screen: the top right one on row 2
+    // (column 8nb + 14), the bottom left one in column 1 (row 3na + 7).
+    bool TableShape(const Console& console, int& na, int& nb) {
+        int right = 0, bottom = 0;
+        for (int column = 2; column <= ScreenColumns; ++column)
+            if (console.At(column, 2).ch == 191) right = column;
+        for (int row = 3; row <= ScreenRows; ++row)
+            if (console.At(1, row).ch == 192) bottom = row;
+        na = (bottom - 7) / 3;
+        nb = (right - 14) / 8;
+        if (right != 8 * nb + 14 || bottom != 3 * na + 7 || na < 2 || na > MaxDim || nb < 2 || nb > MaxDim) {
+            Fail("corners at column " + N(right) + " and row " + N(bottom) + " describe no table");
             return false;
         }
         return true;
@@ -171,7 +177,7 @@ private:
     // the "C" of its "^C" goes to the top left corner.
     void CheckRuleRows(const Console& console, bool breakInColumn80 = false) {
         int na = 0, nb = 0;
-        if (!TableShape(na, nb)) return;
+        if (!TableShape(console, na, nb)) return;
         const std::string top = RuleLine(nb, 218, 196, 210, 194, 191);
         if (breakInColumn80) {
             ExpectText(console, 1, 2, "C", -1, "the C of ^C");
@@ -206,8 +212,6 @@ private:
         const int na = s.Na, nb = s.Nb;
         if (na < 2 || na > MaxDim || nb < 2 || nb > MaxDim || (na == MaxDim && nb == MaxDim))
             return Fail("counts " + N(na) + " x " + N(nb));
-        if (s.BettaRow != 3 * na + 6 || s.AlfaColumn != 8 * nb + 10)
-            return Fail("the table on the screen is not the last one drawn");
         if (s.TableNo < 1) return Fail("table number 0");
         const bool extraColumn = s.SumA > s.SumB, extraRow = s.SumA < s.SumB;
         const int typedRows = na - (extraRow ? 1 : 0), typedColumns = nb - (extraColumn ? 1 : 0);
@@ -325,6 +329,10 @@ private:
         const ProblemState& s = state_;
         const int na = s.Na, nb = s.Nb;
         auto number = [](int64_t v) { return std::to_string(v); };
+        const int alfaColumn = 8 * nb + 10, bettaRow = 3 * na + 6;
+        int shownNa = 0, shownNb = 0;
+        if (!TableShape(console, shownNa, shownNb)) return;
+        if (shownNa != na || shownNb != nb) return Fail("the table on the screen is not the last one drawn");
 
         // The bars of the rows that no value runs over: the labels row, the cost lines (their
         // right border aside, which a long alfa covers) and the betta row.
@@ -336,22 +344,22 @@ private:
             if (rightBorder) ExpectText(console, 8 * nb + 14, row, bar, 1, "right border");
         };
         bars(3, true);
-        bars(s.BettaRow, true);
+        bars(bettaRow, true);
         for (int i = 1; i <= na; ++i) bars(3 * i + 3, false);
 
         ExpectText(console, 4, 3, "\\Bj", 9, "label");
         ExpectText(console, 4, 4, "Ai\\", 9, "label");
-        ExpectText(console, s.AlfaColumn, 4, "alfa", 9, "label");
-        ExpectText(console, 3, s.BettaRow, "betta", 9, "label");
+        ExpectText(console, alfaColumn, 4, "alfa", 9, "label");
+        ExpectText(console, 3, bettaRow, "betta", 9, "label");
         for (int i = 1; i <= na; ++i) {
             ExpectText(console, 5, 3 * i + 3, "A" + number(i), 9, "row label");
             ExpectText(console, 7 - DigitOffset(s.A[i]), 3 * i + 4, number(s.A[i]), 14, "stock");
-            ExpectText(console, s.AlfaColumn + 1, 3 * i + 3, number(s.alfa[i]), 11, "alfa");
+            ExpectText(console, alfaColumn + 1, 3 * i + 3, number(s.alfa[i]), 11, "alfa");
         }
         for (int j = 1; j <= nb; ++j) {
             ExpectText(console, 8 * j + 5, 3, "B" + number(j), 9, "column label");
             ExpectText(console, 8 * j + 7 - DigitOffset(s.B[j]), 4, number(s.B[j]), 14, "need");
-            ExpectText(console, 8 * j + 3, s.BettaRow, number(s.betta[j]), 11, "betta");
+            ExpectText(console, 8 * j + 3, bettaRow, number(s.betta[j]), 11, "betta");
         }
 
         for (int i = 1; i <= na; ++i) {
@@ -386,9 +394,10 @@ private:
         ExpectText(console, 65, row, line, 10, "objective line");
     }
 
-    // The cycle marked on the screen is the ring of CycleNext: from the entering cell, with
-    // its "X", every cell of the ring once, "(+)" and "(-)" in turn, and no other mark; it
-    // has one "(+)" and one "(-)" in every row and column it touches.
+    // The cycle marked on the screen is a ring: from the entering cell, with its "X", along
+    // its column to the other marked cell, along that one's row, and so on, every marked cell
+    // once, "(+)" and "(-)" in turn, and no other mark; it has one "(+)" and one "(-)" in every
+    // row and column it touches.
     void CheckCycle(const Console& console) {
         if (!failure_.empty()) return;
         const ProblemState& s = state_;
@@ -421,16 +430,20 @@ private:
                 return Fail("column " + line + " has " + N(columnSigns[k]) + " signs, not one of each");
         }
 
-        const int entering = CellNumber(s, s.EnterRow, s.EnterCol);
-        int cell = entering, position = 0;
+        int i = s.EnterRow, j = s.EnterCol, position = 0;
+        bool alongColumn = true;
         do {
-            if (cell < 1 || cell > na * nb) return Fail("the ring leaves the table at cell number " + N(cell));
-            const int i = (cell - 1) / nb + 1, j = (cell - 1) % nb + 1;
             if (Mark(console, i, j) != (position % 2 == 0 ? 1 : -1))
                 return Fail("ring cell " + CellName(i, j) + " at position " + N(position) + " has the wrong sign");
-            cell = s.CycleNext[cell];
+            // The other marked cell of the column (or the row): there is exactly one.
+            int next = 0;
+            for (int k = 1; k <= (alongColumn ? na : nb); ++k)
+                if (k != (alongColumn ? i : j) && Mark(console, alongColumn ? k : i, alongColumn ? j : k) != 0) next = k;
+            if (next == 0) return Fail("the ring ends at " + CellName(i, j));
+            (alongColumn ? i : j) = next;
+            alongColumn = !alongColumn;
             if (++position > na * nb) return Fail("the ring does not come back to the entering cell");
-        } while (cell != entering);
+        } while (i != s.EnterRow || j != s.EnterCol);
         if (position != marks) return Fail(N(marks) + " signs for a ring of " + N(position));
         if (position < 4) return Fail("a ring of " + N(position) + " cells");
     }

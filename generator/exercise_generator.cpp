@@ -11,7 +11,7 @@ namespace {
 constexpr int Draws = 100000;  // draws of one exercise before giving up
 constexpr int32_t Unit = 10;   // stocks and needs are multiples of ten
 
-int64_t Sum(const Vector6& v, int count) {
+int64_t Sum(const Vector<int32_t>& v, int count) {
     int64_t sum = 0;
     for (int k = 1; k <= count; ++k) sum += v[k];
     return sum;
@@ -19,7 +19,7 @@ int64_t Sum(const Vector6& v, int count) {
 
 // Moves the sum of v (count entries, each kept from low to high) by delta, a unit at a time at
 // random entries. False when it cannot.
-bool Adjust(SmallRandom& random, Vector6& v, int count, int64_t delta, int32_t unit, int32_t low, int32_t high) {
+bool Adjust(SmallRandom& random, Vector<int32_t>& v, int count, int64_t delta, int32_t unit, int32_t low, int32_t high) {
     for (int guard = 0; delta != 0 && guard < 10000; ++guard) {
         int32_t& x = v[random.Between(1, count)];
         const int32_t step = delta > 0 ? unit : -unit;
@@ -101,20 +101,7 @@ int32_t SmallRandom::Between(int32_t low, int32_t high) {
 }
 
 int FirstPlanBasicCells(const TypedProblem& problem) {
-    ProblemState state;
-    state.Na = static_cast<uint8_t>(problem.Na);
-    state.Nb = static_cast<uint8_t>(problem.Nb);
-    for (int i = 1; i <= problem.Na; ++i) state.A[i] = problem.A[i];
-    for (int j = 1; j <= problem.Nb; ++j) state.B[j] = problem.B[j];
-    for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j) state.Cost[i][j] = problem.Cost[i][j];
-    state.Maximum = problem.maximum;
-    state.Prohibited = problem.HasProhibited();
-    for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j)
-            state.CostM[i][j] = problem.prohibited[i][j] != 0 ? (problem.maximum ? -1 : 1) : 0;
-    state.SumA = static_cast<int32_t>(Sum(state.A, state.Na));
-    state.SumB = static_cast<int32_t>(Sum(state.B, state.Nb));
+    ProblemState state = StateOf(problem);
     // An open problem's first plan is built with its fictitious row or column.
     ApplyBalance(state, BalanceOf(state));
     BuildInitialPlan(state);

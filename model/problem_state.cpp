@@ -10,8 +10,13 @@ void IndexOutOfRange(int index, int high) {
     std::abort();
 }
 
-void ClearVector(Vector6& v) {
-    for (int k = 1; k <= MaxDim; ++k) v[k] = 0;
+void NotInline() {
+    std::fprintf(stderr, "transport: an array past %d entries a row read at its inline place\n", InlineCount);
+    std::abort();
+}
+
+void ClearVector(Vector<int32_t>& v) {
+    for (int k = 1; k <= v.Capacity(); ++k) v[k] = 0;
 }
 
 }  // namespace transport

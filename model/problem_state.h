@@ -1,112 +1,99 @@
-// The one record of a run: the problem as typed, the balanced problem, the current plan,
-// the potentials, the cycle and the few screen positions that outlive one step.
+// The one record of a run: the problem (the counts, stocks, needs and costs, balanced once the
+// run balances it) and its solution as the method has it so far (the plan, the potentials, the
+// entering cell, the table's number). Sized at run time: the solver takes any counts; where
+// the table stands on the screen is table/'s to work out, and a step's scratch is its own.
 #pragma once
 
 #include <cstdint>
 
 #include "model/m_number.h"
+#include "model/one_based.h"
 
 namespace transport {
 
-inline constexpr int MaxCount = 5;  // largest number of suppliers, and of consumers, typed
-inline constexpr int MaxDim = 6;    // bound of every index: room for one fictitious row or column
 inline constexpr int32_t FreeCell = -1;  // Plan value of a free (non-basic) cell
 
-// Index checks are on in debug and sanitizer builds; a release build reads unchecked.
-#if !defined(NDEBUG) || defined(TRANSPORT_CHECK_INDEX)
-#define TRANSPORT_INDEX_CHECKS 1
-#endif
-
-[[noreturn]] void IndexOutOfRange(int index, int high);
-
-// An array indexed from 1 to N.
-template <typename T, int N>
-struct OneBased {
-    T item[N]{};
-
-    T& operator[](int index) {
-        Check(index);
-        return item[index - 1];
-    }
-    const T& operator[](int index) const {
-        Check(index);
-        return item[index - 1];
-    }
-    static void Check([[maybe_unused]] int index) {
-#ifdef TRANSPORT_INDEX_CHECKS
-        if (index < 1 || index > N) IndexOutOfRange(index, N);
-#endif
-    }
-};
-
-// The same left uncleared where it is made: for the values and lists the method's steps
-// return, each entry written before it is read, so that making the result costs no clearing.
-template <typename T, int N>
-struct OneBasedUncleared {
-    T item[N];
-
-    T& operator[](int index) {
-        OneBased<T, N>::Check(index);
-        return item[index - 1];
-    }
-    const T& operator[](int index) const {
-        OneBased<T, N>::Check(index);
-        return item[index - 1];
-    }
-};
-
-using Vector6 = OneBased<int32_t, MaxDim>;
-using Matrix6 = OneBased<Vector6, MaxDim>;
-
-struct ProblemState {
+struct Problem {
+    int Na = 0;  // suppliers (rows)
+    int Nb = 0;  // consumers (columns)
     int32_t SumA = 0;
     int32_t SumB = 0;
-    Vector6 A;
-    Vector6 B;
-    Vector6 alfa;
-    Vector6 betta;
-    Vector6 RemainingB;
-    Vector6 ColumnOrder;
-    Matrix6 Cost;
-    Matrix6 Plan;
-    uint8_t TableNo = 0;
-    uint8_t EnterRow = 0;
-    uint8_t EnterCol = 0;
-    uint8_t Na = 0;
-    uint8_t Nb = 0;
-    uint8_t BettaRow = 0;
-    uint8_t AlfaColumn = 0;
-    OneBased<uint8_t, MaxDim * MaxDim> CycleNext;
+    Vector<int32_t> A;
+    Vector<int32_t> B;
+    Matrix<int32_t> Cost;
     // The variants of the problem; in an ordinary run all of this is zero and false. Maximum:
     // the costs are profits and F is to be as large as possible. Prohibited: the run works in
-    // the arithmetic of M (see m_number.h): the value of a cost is Cost + CostM·M, of a
-    // potential alfa + alfaM·M and betta + bettaM·M; a prohibited route has Cost 0 and CostM 1
-    // (-1 on the maximum, where it is the least profitable of all).
-    Matrix6 CostM;
-    Vector6 alfaM;
-    Vector6 bettaM;
+    // the arithmetic of M (see m_number.h): the value of a cost is Cost + CostM·M; a prohibited
+    // route has Cost 0 and CostM 1 (-1 on the maximum, where it is the least profitable of all).
+    Matrix<int32_t> CostM;
     bool Maximum = false;
     bool Prohibited = false;
+
+    // Room for na x nb cells at least, and for one fictitious row or column more.
+    void Reserve(int na, int nb) {
+        A.Reserve(na + 1);
+        B.Reserve(nb + 1);
+        Cost.Reserve(na + 1, nb + 1);
+        CostM.Reserve(na + 1, nb + 1);
+    }
 };
 
-// The values of a run with prohibited routes, whole part and multiple of M together.
-inline MNumber CostValue(const ProblemState& s, int i, int j) { return MNumber{s.CostM[i][j], s.Cost[i][j]}; }
-inline MNumber AlfaValue(const ProblemState& s, int i) { return MNumber{s.alfaM[i], s.alfa[i]}; }
-inline MNumber BettaValue(const ProblemState& s, int j) { return MNumber{s.bettaM[j], s.betta[j]}; }
-// Whether route (i, j) is prohibited: its cost holds M.
-inline bool IsProhibited(const ProblemState& s, int i, int j) { return s.CostM[i][j] != 0; }
+struct Solution {
+    Matrix<int32_t> Plan;
+    // The potentials; with prohibited routes the value of a potential is alfa + alfaM·M and
+    // betta + bettaM·M.
+    Vector<int32_t> alfa;
+    Vector<int32_t> betta;
+    Vector<int32_t> alfaM;
+    Vector<int32_t> bettaM;
+    int EnterRow = 0;
+    int EnterCol = 0;
+    uint8_t TableNo = 0;
 
-// Na and Nb as loop bounds: never above MaxDim, which the compiler is shown, so that the
-// places of the table's cells are known to lie on the screen.
-inline int RowCount(const ProblemState& state) { return state.Na < MaxDim ? state.Na : MaxDim; }
-inline int ColumnCount(const ProblemState& state) { return state.Nb < MaxDim ? state.Nb : MaxDim; }
+    // Room for the plan and potentials of na x nb cells at least.
+    void Reserve(int na, int nb) {
+        Plan.Reserve(na, nb);
+        alfa.Reserve(na);
+        alfaM.Reserve(na);
+        betta.Reserve(nb);
+        bettaM.Reserve(nb);
+    }
+};
 
-// Cell (i, j) has the number (i - 1) * Nb + j.
-inline uint8_t CellNumber(const ProblemState& state, int i, int j) {
-    return static_cast<uint8_t>((i - 1) * state.Nb + j);
+// The run's record: the problem and its solution together.
+struct ProblemState : Problem, Solution {
+    // The arrays of the tables inline (TablesInline), as the method's order found them when it
+    // began: its steps then read the arrays at their fixed places. False (the arrays read through their
+    // pointers) wherever the order has not looked, which is always right.
+    bool Fixed = false;
+
+    // Room for a problem of na x nb, with a fictitious row or column, and its solution.
+    void Reserve(int na, int nb) {
+        Problem::Reserve(na, nb);
+        Solution::Reserve(na + 1, nb + 1);
+    }
+};
+
+// Whether the arrays the steps of the tables read are kept inline (a problem of the console's
+// sizes), so that the steps may read them at their fixed places (RowOf<true>, EntryOf<true>):
+// the costs, the plan and the potentials, and their multiples of M in a run on the maximum or
+// with prohibited routes (the only runs whose steps read those).
+inline bool TablesInline(const ProblemState& s) {
+    return s.Cost.IsInline() && s.Plan.IsInline() && s.alfa.IsInline() && s.betta.IsInline() &&
+           (!(s.Maximum || s.Prohibited) || (s.CostM.IsInline() && s.alfaM.IsInline() && s.bettaM.IsInline()));
 }
 
-// Sets all six entries to 0, whatever Na and Nb are.
-void ClearVector(Vector6& v);
+// The values of a run with prohibited routes, whole part and multiple of M together.
+inline MNumber CostValue(const Problem& s, int i, int j) { return MNumber{s.CostM[i][j], s.Cost[i][j]}; }
+inline MNumber AlfaValue(const Solution& s, int i) { return MNumber{s.alfaM[i], s.alfa[i]}; }
+inline MNumber BettaValue(const Solution& s, int j) { return MNumber{s.bettaM[j], s.betta[j]}; }
+// Whether route (i, j) is prohibited: its cost holds M.
+inline bool IsProhibited(const Problem& s, int i, int j) { return s.CostM[i][j] != 0; }
+
+// Cell (i, j) has the number (i - 1) * Nb + j.
+inline int CellNumber(const Problem& problem, int i, int j) { return (i - 1) * problem.Nb + j; }
+
+// Sets every entry to 0, whatever Na and Nb are.
+void ClearVector(Vector<int32_t>& v);
 
 }  // namespace transport

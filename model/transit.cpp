@@ -10,14 +10,12 @@ namespace transport {
 bool TransitTable::PassesOn(int point) const {
     bool row = false;
     bool column = false;
-    for (int k = 1; k <= MaxDim; ++k) {
-        row = row || rowPoint[k] == point;
-        column = column || columnPoint[k] == point;
-    }
+    for (int k = 1; k <= rowPoint.Capacity(); ++k) row = row || rowPoint[k] == point;
+    for (int k = 1; k <= columnPoint.Capacity(); ++k) column = column || columnPoint[k] == point;
     return point != 0 && row && column;
 }
 
-bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why) {
+bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why, int maxCount) {
     const int n = transit.N;
     int64_t stock = 0;
     int64_t need = 0;
@@ -45,28 +43,31 @@ bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitR
     }
     const auto count = [](const std::vector<int>& v) { return static_cast<int64_t>(v.size()); };
     if (rows.size() < 2) return why = {TransitRefusal::Kind::TooFewRows, 0, count(rows)}, false;
-    if (rows.size() > MaxCount) return why = {TransitRefusal::Kind::TooManyRows, 0, count(rows)}, false;
+    if (count(rows) > maxCount) return why = {TransitRefusal::Kind::TooManyRows, 0, count(rows)}, false;
     if (columns.size() < 2) return why = {TransitRefusal::Kind::TooFewColumns, 0, count(columns)}, false;
-    if (columns.size() > MaxCount) return why = {TransitRefusal::Kind::TooManyColumns, 0, count(columns)}, false;
+    if (count(columns) > maxCount) return why = {TransitRefusal::Kind::TooManyColumns, 0, count(columns)}, false;
 
     table = TypedProblem{};
     table.Na = static_cast<int>(rows.size());
     table.Nb = static_cast<int>(columns.size());
     table.transit.points = n;
-    table.transit.extra = static_cast<int32_t>(extra);  // at most MaxPoints x MaxQuantity
+    table.transit.extra = static_cast<int32_t>(extra);  // at most 2 maxCount x MaxQuantity
+    table.Reserve(table.Na, table.Nb);
+    table.transit.rowPoint.Reserve(table.Na + 1);
+    table.transit.columnPoint.Reserve(table.Nb + 1);
     auto both = [&](int p) { return out(p) && in(p); };
     for (int i = 1; i <= table.Na; ++i) {
         const int p = rows[static_cast<size_t>(i - 1)];
         const int64_t a = std::max(transit.net[p], 0) + (both(p) ? extra : 0);
         if (a > MaxQuantity) return why = {TransitRefusal::Kind::TooMuch, p, a}, false;
-        table.transit.rowPoint[i] = static_cast<int8_t>(p);
+        table.transit.rowPoint[i] = p;
         table.A[i] = static_cast<int32_t>(a);
     }
     for (int j = 1; j <= table.Nb; ++j) {
         const int q = columns[static_cast<size_t>(j - 1)];
         const int64_t b = std::max(-transit.net[q], 0) + (both(q) ? extra : 0);
         if (b > MaxQuantity) return why = {TransitRefusal::Kind::TooMuch, q, b}, false;
-        table.transit.columnPoint[j] = static_cast<int8_t>(q);
+        table.transit.columnPoint[j] = q;
         table.B[j] = static_cast<int32_t>(b);
     }
     for (int i = 1; i <= table.Na; ++i)

@@ -13,21 +13,25 @@
 
 namespace transport {
 
-inline constexpr int MaxPoints = 2 * MaxCount;  // as many as a table of MaxCount x MaxCount can hold
-
 struct TransitProblem {
     int N = 0;
-    OneBased<int32_t, MaxPoints> net;
-    OneBased<OneBased<int32_t, MaxPoints>, MaxPoints> cost;
-    OneBased<OneBased<uint8_t, MaxPoints>, MaxPoints> route;  // 1 where a route from p to q is
+    Vector<int32_t> net;
+    Matrix<int32_t> cost;
+    Matrix<uint8_t> route;  // 1 where a route from p to q is
+    // Room for n points.
+    void Reserve(int n) {
+        net.Reserve(n);
+        cost.Reserve(n, n);
+        route.Reserve(n, n);
+    }
 };
 
 // Which point each row and column of the built table is; points 0 in an ordinary problem.
 struct TransitTable {
     int points = 0;     // N
     int32_t extra = 0;  // B
-    OneBased<int8_t, MaxDim> rowPoint;     // 0 for a row no point has (the fictitious one)
-    OneBased<int8_t, MaxDim> columnPoint;  // the same for the columns
+    Vector<int32_t> rowPoint;     // 0 for a row no point has (the fictitious one)
+    Vector<int32_t> columnPoint;  // the same for the columns
     // Whether point is a row and a column both: a transit point, whose stock and need hold B.
     bool PassesOn(int point) const;
 };
@@ -39,7 +43,7 @@ struct TransitRefusal {
         StockNoRouteOut,  // a point with a positive stock and no route out
         NeedNoRouteIn,    // a point with a need and no route in
         TooFewRows,       // fewer than 2 suppliers (count: how many)
-        TooManyRows,      // more than MaxCount suppliers
+        TooManyRows,      // more than maxCount suppliers
         TooFewColumns,
         TooManyColumns,
         TooMuch,          // a transit point's stock or need with B beyond MaxQuantity (amount)
@@ -52,7 +56,7 @@ struct TransitRefusal {
 struct TypedProblem;
 
 // The table of the transit problem, its rows and columns named in its transit; false with why
-// set when it has none.
-bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why);
+// set when it has none, or more than maxCount suppliers or consumers.
+bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why, int maxCount);
 
 }  // namespace transport

@@ -4,6 +4,7 @@ namespace transport {
 
 TypedProblem TypedProblemOf(const ProblemState& state) {
     TypedProblem problem;
+    problem.Reserve(state.Na, state.Nb);
     problem.Na = state.Na;
     problem.Nb = state.Nb;
     for (int i = 1; i <= state.Na; ++i) problem.A[i] = state.A[i];
@@ -14,6 +15,34 @@ TypedProblem TypedProblemOf(const ProblemState& state) {
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) problem.prohibited[i][j] = IsProhibited(state, i, j) ? 1 : 0;
     return problem;
+}
+
+Problem ProblemOf(const TypedProblem& typed) {
+    Problem problem;
+    problem.Reserve(typed.Na, typed.Nb);
+    problem.Na = typed.Na;
+    problem.Nb = typed.Nb;
+    int64_t sumA = 0;
+    int64_t sumB = 0;
+    for (int i = 1; i <= typed.Na; ++i) sumA += problem.A[i] = typed.A[i];
+    for (int j = 1; j <= typed.Nb; ++j) sumB += problem.B[j] = typed.B[j];
+    problem.SumA = static_cast<int32_t>(sumA);
+    problem.SumB = static_cast<int32_t>(sumB);
+    problem.Maximum = typed.maximum;
+    problem.Prohibited = typed.HasProhibited();
+    for (int i = 1; i <= typed.Na; ++i)
+        for (int j = 1; j <= typed.Nb; ++j) {
+            problem.Cost[i][j] = typed.Cost[i][j];
+            problem.CostM[i][j] = typed.prohibited[i][j] != 0 ? (typed.maximum ? -1 : 1) : 0;
+        }
+    return problem;
+}
+
+ProblemState StateOf(const TypedProblem& typed) {
+    ProblemState state;
+    static_cast<Problem&>(state) = ProblemOf(typed);
+    state.Solution::Reserve(typed.Na + 1, typed.Nb + 1);
+    return state;
 }
 
 }  // namespace transport

@@ -239,7 +239,7 @@ std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked) {
     return practice_texts::CycleAllMarked();
 }
 
-std::string ThetaHint(const Cycle& cycle, const Matrix6& planBefore) {
+std::string ThetaHint(const Cycle& cycle, const Matrix<int32_t>& planBefore) {
     std::string text = practice_texts::MinusCells();
     for (int k = 2; k <= cycle.length; k += 2) {
         const TableCell c = cycle.cell[k];

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "console/shown_counts.h"
 #include "model/problem_state.h"
 #include "solver/basis.h"
 #include "solver/cycle.h"
@@ -64,6 +65,6 @@ std::string CycleFault(const ProblemState& state, const Cycle& cycle, const Mark
 std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked);
 
 // theta: the minus cells of the cycle with their amounts before the shift.
-std::string ThetaHint(const Cycle& cycle, const Matrix6& planBefore);
+std::string ThetaHint(const Cycle& cycle, const Matrix<int32_t>& planBefore);
 
 }  // namespace transport

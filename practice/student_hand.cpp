@@ -113,7 +113,7 @@ private:
     std::string message_;
     int colour_ = PracticeAskColour;
     std::unique_ptr<Covered> withEntering_;  // the estimates with the entering cell's "X"
-    Matrix6 planBefore_;                     // the plan before the shift, for theta's hint
+    Matrix<int32_t> planBefore_;             // the plan before the shift, for theta's hint
     PracticeBox box_;                        // where the last longer message stands
     ScreenCells underBox_{};                 // the screen before it
 };
@@ -221,14 +221,14 @@ void StudentHand::ZeroCells(const BasisCompletion& completion) {
 
 void StudentHand::Potentials() {
     const ProblemState& state = *state_;
-    const int alfaColumn = AlfaValueColumn(state.AlfaColumn);
+    const int alfaColumn = AlfaValueColumn(PotentialColumn(state));
     console_.MoveCursor(alfaColumn, CostRow(1));
     for (int i = 1; i <= state.Na; ++i) {
         if (i == 1) WriteNumberAt(console_, alfaColumn, CostRow(1), AlfaWidth, 0, PotentialColour);
         else WriteAt(console_, alfaColumn, CostRow(i), std::string(AlfaWidth, ' '), PotentialColour);
     }
     for (int j = 1; j <= state.Nb; ++j)
-        WriteAt(console_, CostColumn(j), state.BettaRow, std::string(BettaWidth, ' '), PotentialColour);
+        WriteAt(console_, CostColumn(j), PotentialRow(state), std::string(BettaWidth, ' '), PotentialColour);
     std::vector<Value> values;
     for (int i = 2; i <= state.Na; ++i) {
         Value v;
@@ -244,7 +244,7 @@ void StudentHand::Potentials() {
         Value v;
         v.step = PracticeStep::Potentials;
         v.label = texts::BettaLabel(j);
-        v.place = {CostColumn(j), state.BettaRow, false, 6, true, "", "", BettaWidth, variants_.prohibited};
+        v.place = {CostColumn(j), PotentialRow(state), false, 6, true, "", "", BettaWidth, variants_.prohibited};
         v.right = BettaValue(state, j);
         v.reason = BettaReason(state, j);
         v.hint = BettaHint(state, j);

@@ -191,7 +191,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
            HtmlEscape(texts::Text(texts::Id::SummaryHeading)) + "</h3>\n<table class=\"summary balance\">\n<tr><th></th><th>" +
            HtmlEscape(texts::Text(texts::Id::ColumnSum)) + "</th><th>" + HtmlEscape(texts::Text(texts::Id::ColumnTerms)) +
            "</th></tr>\n";
-    auto sumRow = [&](std::string_view name, const Vector6& v, int count, int64_t sum) {
+    auto sumRow = [&](std::string_view name, const Vector<int32_t>& v, int count, int64_t sum) {
         std::string terms;
         for (int k = 1; k <= count; ++k) terms += (k > 1 ? " + " : "") + std::to_string(v[k]);
         out += "<tr>" + HtmlTableCell(std::string(name)) + HtmlTableCell(std::to_string(sum), true) + HtmlTableCell(terms) + "</tr>\n";

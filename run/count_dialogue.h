@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "console/shown_counts.h"
 #include "model/problem_state.h"
 
 namespace transport {

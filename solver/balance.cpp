@@ -2,27 +2,34 @@
 
 namespace transport {
 
-void ApplyBalance(ProblemState& state, const Balance& balance) {
+void ApplyBalance(Problem& problem, const Balance& balance) {
     switch (balance.kind) {
     case BalanceKind::Closed: return;
     case BalanceKind::FictitiousConsumer:
         // Surplus stock: a fictitious consumer takes it at no cost.
-        state.Nb = balance.index;
-        state.B[state.Nb] = balance.amount;
-        for (int i = 1; i <= state.Na; ++i) state.Cost[i][state.Nb] = 0;
-        for (int i = 1; i <= state.Na; ++i) state.CostM[i][state.Nb] = 0;
+        problem.B.Reserve(balance.index);
+        problem.Cost.Reserve(problem.Na, balance.index);
+        problem.CostM.Reserve(problem.Na, balance.index);
+        problem.Nb = balance.index;
+        problem.B[problem.Nb] = balance.amount;
+        for (int i = 1; i <= problem.Na; ++i) problem.Cost[i][problem.Nb] = 0;
+        for (int i = 1; i <= problem.Na; ++i) problem.CostM[i][problem.Nb] = 0;
         return;
     case BalanceKind::FictitiousSupplier:
         // Surplus need: a fictitious supplier covers it at no cost.
-        state.Na = balance.index;
-        state.A[state.Na] = balance.amount;
-        for (int j = 1; j <= state.Nb; ++j) state.Cost[state.Na][j] = 0;
-        for (int j = 1; j <= state.Nb; ++j) state.CostM[state.Na][j] = 0;
+        problem.A.Reserve(balance.index);
+        problem.Cost.Reserve(balance.index, problem.Nb);
+        problem.CostM.Reserve(balance.index, problem.Nb);
+        problem.Na = balance.index;
+        problem.A[problem.Na] = balance.amount;
+        for (int j = 1; j <= problem.Nb; ++j) problem.Cost[problem.Na][j] = 0;
+        for (int j = 1; j <= problem.Nb; ++j) problem.CostM[problem.Na][j] = 0;
         return;
     }
 }
 
-Stranded StrandedAt(int na, int nb, const Vector6& a, const Vector6& b, const Matrix6& prohibited, int i, int j) {
+Stranded StrandedAt(int na, int nb, const Vector<int32_t>& a, const Vector<int32_t>& b, const Matrix<int32_t>& prohibited,
+                    int i, int j) {
     int64_t sumA = 0, sumB = 0;
     for (int k = 1; k <= na; ++k) sumA += a[k];
     for (int k = 1; k <= nb; ++k) sumB += b[k];

@@ -17,22 +17,22 @@ enum class BalanceKind {
 
 struct Balance {
     BalanceKind kind = BalanceKind::Closed;
-    uint8_t index = 0;   // the fictitious row or column (0 when closed)
+    int index = 0;       // the fictitious row or column (0 when closed)
     int32_t amount = 0;  // its stock or need (0 when closed)
 };
 
-// What balancing does to the problem in state (Na, Nb, SumA, SumB), state untouched.
-inline Balance BalanceOf(const ProblemState& state) {
-    if (state.SumA > state.SumB)
-        return {BalanceKind::FictitiousConsumer, static_cast<uint8_t>(state.Nb + 1), state.SumA - state.SumB};
-    if (state.SumA < state.SumB)
-        return {BalanceKind::FictitiousSupplier, static_cast<uint8_t>(state.Na + 1), state.SumB - state.SumA};
+// What balancing does to the problem (Na, Nb, SumA, SumB), the problem untouched.
+inline Balance BalanceOf(const Problem& problem) {
+    if (problem.SumA > problem.SumB)
+        return {BalanceKind::FictitiousConsumer, problem.Nb + 1, problem.SumA - problem.SumB};
+    if (problem.SumA < problem.SumB)
+        return {BalanceKind::FictitiousSupplier, problem.Na + 1, problem.SumB - problem.SumA};
     return {};
 }
 
-// Adds the fictitious row or column of balance to state: its count, its stock or need, its
-// costs of 0.
-void ApplyBalance(ProblemState& state, const Balance& balance);
+// Adds the fictitious row or column of balance to the problem: its count, its stock or need,
+// its costs of 0.
+void ApplyBalance(Problem& problem, const Balance& balance);
 
 // A supplier or a consumer that prohibited routes leave with nowhere to go: a supplier with a
 // positive stock whose every route is prohibited and which no fictitious consumer that balancing
@@ -47,6 +47,7 @@ struct Stranded {
 // Asked once the cost of route (i, j) is known (M where prohibited[i][j] is not 0), the costs
 // before it in row order too and every stock and need: supplier i when (i, j) is its last route,
 // else consumer j when (i, j) is the last route of its column, if it is stranded.
-Stranded StrandedAt(int na, int nb, const Vector6& a, const Vector6& b, const Matrix6& prohibited, int i, int j);
+Stranded StrandedAt(int na, int nb, const Vector<int32_t>& a, const Vector<int32_t>& b, const Matrix<int32_t>& prohibited,
+                    int i, int j);
 
 }  // namespace transport

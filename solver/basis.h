@@ -10,15 +10,25 @@ namespace transport {
 
 // Trivial, so that the lists of cells the steps return are not cleared before they are filled.
 struct TableCell {
-    uint8_t row;
-    uint8_t column;
+    int32_t row;
+    int32_t column;
     friend bool operator==(const TableCell&, const TableCell&) = default;
 };
 
-inline bool IsBasic(const ProblemState& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
-inline bool IsFree(const ProblemState& state, int i, int j) { return state.Plan[i][j] == FreeCell; }
+inline bool IsBasic(const Solution& state, int i, int j) { return state.Plan[i][j] > FreeCell; }
+inline bool IsFree(const Solution& state, int i, int j) { return state.Plan[i][j] == FreeCell; }
 
 // One flag a cell of the table, indexed like Plan.
-using CellMask = OneBased<OneBased<bool, MaxDim>, MaxDim>;
+using CellMask = Matrix<bool>;
+
+// A list of cells 1..count, uncleared: each entry is written before it is read.
+struct CellList {
+    Vector<TableCell, false, InlineCells> cell;
+    int count = 0;
+    void Add(TableCell c) {
+        if (count == cell.Capacity()) cell.Reserve(2 * count);
+        cell[++count] = c;
+    }
+};
 
 }  // namespace transport

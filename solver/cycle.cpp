@@ -1,5 +1,7 @@
 #include "solver/cycle.h"
 
+#include <type_traits>
+
 #include "solver/basis.h"
 
 namespace transport {
@@ -9,89 +11,152 @@ namespace {
 constexpr uint8_t SearchColumn = 1;  // the next corner is sought in the current cell's column
 constexpr uint8_t SearchRow = 2;     // the next corner is sought in the current cell's row
 
-// Looks at cell (i, j) as the next corner after (row, column). Returns true when the search
-// is to stop: the cycle has closed here or further on.
-bool TryCorner(ProblemState& state, uint8_t row, uint8_t column, uint8_t i, uint8_t j, bool& found,
-               uint8_t& direction, uint8_t nextDirection) {
-    const uint8_t current = CellNumber(state, row, column);
-    if (IsBasic(state, i, j)) {
-        if (state.CycleNext[CellNumber(state, i, j)] != 0) return false;  // already on the path
-        state.CycleNext[current] = CellNumber(state, i, j);
-        direction = nextDirection;
-        TraceCycle(state, i, j, found, direction);
+// The links of the search for a problem of the console's sizes: one byte a cell, inline, the
+// cells numbered with a row stride of 8 (a shift and a mask to read a number back).
+struct InlineLinks {
+    static constexpr int Stride = 8;
+    uint8_t link[Stride * (InlineCount + 1)] = {};
+    explicit InlineLinks(const ProblemState&) {}
+    static int Number(int i, int j) { return i * Stride + j; }
+    static TableCell CellOf(int number) { return TableCell{number / Stride, number % Stride}; }
+    int operator[](int number) const { return link[number]; }
+    uint8_t& operator[](int number) { return link[number]; }
+};
+
+// The links for any size, the cells numbered as CellNumber does.
+struct SizedLinks {
+    const Problem& problem;
+    Vector<int32_t, true, InlineCount * InlineCount> link;
+    explicit SizedLinks(const ProblemState& state) : problem(state) { link.Reserve(state.Na * state.Nb); }
+    int Number(int i, int j) const { return CellNumber(problem, i, j); }
+    TableCell CellOf(int number) const { return CellOfNumber(problem, number); }
+    int operator[](int number) const { return link[number]; }
+    int32_t& operator[](int number) { return link[number]; }
+};
+
+// The depth-first search of the entering cell's cycle: next links each cell on the path (by
+// its number) to the following one, 0 for a cell off the path. Fixed: the problem is of the
+// console's sizes with its arrays inline (see RowOf).
+template <bool Fixed>
+class CycleSearch {
+public:
+    explicit CycleSearch(const ProblemState& state) : state_(state), next_(state) {}
+
+    // True when the cycle closes; next then holds the ring.
+    bool Trace() {
+        bool found = false;
+        uint8_t direction = SearchColumn;
+        Trace(state_.EnterRow, state_.EnterCol, found, direction);
         return found;
     }
-    if (i == state.EnterRow && j == state.EnterCol) {
-        state.CycleNext[current] = CellNumber(state, state.EnterRow, state.EnterCol);
-        found = true;
-        return true;
-    }
-    return false;
-}
+    int Next(int number) const { return next_[number]; }
+    int Number(int i, int j) const { return next_.Number(i, j); }
+    TableCell CellOf(int number) const { return next_.CellOf(number); }
 
-// The cycle of (EnterRow, EnterCol) traced afresh into CycleNext; false when none closes.
-bool TraceEnteringCycle(ProblemState& state) {
-    for (int k = 1; k <= MaxDim * MaxDim; ++k) state.CycleNext[k] = 0;
-    bool found = false;
-    uint8_t direction = SearchColumn;
-    TraceCycle(state, state.EnterRow, state.EnterCol, found, direction);
-    return found;
-}
+private:
+    void Trace(int row, int column, bool& found, uint8_t& direction) {
+        found = false;
+        if (direction == SearchColumn) {
+            const int na = CountOf<Fixed>(state_.Na);
+            for (int i = 1; i <= na; ++i) {
+                if (i == row) continue;
+                if (TryCorner(row, column, i, column, found, direction, SearchRow)) return;
+            }
+        } else {
+            const int nb = CountOf<Fixed>(state_.Nb);
+            for (int j = 1; j <= nb; ++j) {
+                if (j == column) continue;
+                if (TryCorner(row, column, row, j, found, direction, SearchColumn)) return;
+            }
+        }
+        // Nothing reachable from here leads back to the entering cell.
+        next_[next_.Number(row, column)] = 0;
+        direction = static_cast<uint8_t>(direction % 2 + 1);
+    }
+
+    // Looks at cell (i, j) as the next corner after (row, column). Returns true when the
+    // search is to stop: the cycle has closed here or further on.
+    bool TryCorner(int row, int column, int i, int j, bool& found, uint8_t& direction, uint8_t nextDirection) {
+        const int current = next_.Number(row, column);
+        if (RowOf<Fixed>(state_.Plan, i)[j] > FreeCell) {
+            if (next_[next_.Number(i, j)] != 0) return false;  // already on the path
+            next_[current] = next_.Number(i, j);
+            direction = nextDirection;
+            Trace(i, j, found, direction);
+            return found;
+        }
+        if (i == state_.EnterRow && j == state_.EnterCol) {
+            next_[current] = next_.Number(state_.EnterRow, state_.EnterCol);
+            found = true;
+            return true;
+        }
+        return false;
+    }
+
+    const ProblemState& state_;
+    std::conditional_t<Fixed, InlineLinks, SizedLinks> next_;
+};
 
 }  // namespace
 
-void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8_t& column) {
-    column = static_cast<uint8_t>(number % state.Nb);
-    row = static_cast<uint8_t>(number / state.Nb + 1);
-    if (column == 0) {
-        column = state.Nb;
-        --row;
+TableCell CellOfNumber(const Problem& problem, int number) {
+    TableCell cell{number / problem.Nb + 1, number % problem.Nb};
+    if (cell.column == 0) {
+        cell.column = problem.Nb;
+        --cell.row;
     }
+    return cell;
 }
 
-void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, uint8_t& direction) {
-    found = false;
-    if (direction == SearchColumn) {
-        const int na = RowCount(state);
-        for (uint8_t i = 1; i <= na; ++i) {
-            if (i == row) continue;
-            if (TryCorner(state, row, column, i, column, found, direction, SearchRow)) return;
-        }
-    } else {
-        const int nb = ColumnCount(state);
-        for (uint8_t j = 1; j <= nb; ++j) {
-            if (j == column) continue;
-            if (TryCorner(state, row, column, row, j, found, direction, SearchColumn)) return;
-        }
-    }
-    // Nothing reachable from here leads back to the entering cell.
-    state.CycleNext[CellNumber(state, row, column)] = 0;
-    direction = static_cast<uint8_t>(direction % 2 + 1);
-}
+namespace {
 
-Cycle FindCycle(ProblemState& state) {
-    Cycle cycle;
-    if (!TraceEnteringCycle(state)) return cycle;
+template <bool Fixed>
+void CycleOf(const ProblemState& state, Cycle& cycle) {
+    cycle.found = false;
+    cycle.length = 0;
+    cycle.leaving = 0;
+    cycle.theta = 0;
+    CycleSearch<Fixed> search(state);
+    if (!search.Trace()) return;
     cycle.found = true;
-    // The ring from the entering cell, as CycleNext links it.
-    const uint8_t entering = CellNumber(state, state.EnterRow, state.EnterCol);
-    uint8_t number = entering;
+    // The ring from the entering cell, as the search links it.
+    const int entering = search.Number(state.EnterRow, state.EnterCol);
+    int number = entering;
     do {
         ++cycle.length;
-        CellOfNumber(state, number, cycle.cell[cycle.length].row, cycle.cell[cycle.length].column);
-        number = state.CycleNext[number];
+        // A ring of the console's sizes, at most 2 x 6 cells, fits the list inline.
+        if (!Fixed && cycle.length > cycle.cell.Capacity()) cycle.cell.Reserve(state.Na + state.Nb);
+        EntryOf<Fixed>(cycle.cell, cycle.length) = search.CellOf(number);
+        number = search.Next(number);
     } while (number != entering);
     // The leaving cell: the minus cell with the least value, the first in ring order among
     // equal values.
-    auto value = [&](int place) { return state.Plan[cycle.cell[place].row][cycle.cell[place].column]; };
+    auto value = [&](int place) {
+        const TableCell cell = EntryOf<Fixed>(cycle.cell, place);
+        return RowOf<Fixed>(state.Plan, cell.row)[cell.column];
+    };
     cycle.leaving = 2;
     for (int place = 4; place <= cycle.length; place += 2)
         if (value(place) < value(cycle.leaving)) cycle.leaving = place;
     cycle.theta = value(cycle.leaving);
+}
+
+}  // namespace
+
+Cycle FindCycle(const ProblemState& state) {
+    Cycle cycle;
+    FindCycle(state, cycle);
     return cycle;
 }
 
-void ShiftPlan(ProblemState& state, const Cycle& cycle) {
+void FindCycle(const ProblemState& state, Cycle& cycle) {
+    if (state.Fixed)
+        CycleOf<true>(state, cycle);
+    else
+        CycleOf<false>(state, cycle);
+}
+
+void ShiftPlan(Solution& state, const Cycle& cycle) {
     for (int place = 1; place <= cycle.length; ++place)
         state.Plan[cycle.cell[place].row][cycle.cell[place].column] += Cycle::Plus(place) ? cycle.theta : -cycle.theta;
     // The entering cell held FreeCell: it now holds exactly theta.

@@ -8,10 +8,8 @@
 
 namespace transport {
 
-void CellOfNumber(const ProblemState& state, uint8_t number, uint8_t& row, uint8_t& column);
-
-// Depth-first search of the cycle from cell (row, column); records it in CycleNext.
-void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, uint8_t& direction);
+// The cell of a number as CellNumber gives it (row 0 for number 0).
+TableCell CellOfNumber(const Problem& problem, int number);
 
 // The cycle of the entering cell: its cells in ring order from the entering cell, which is
 // cell[1]; the odd places are the plus cells "(+)", the even ones the minus cells "(-)". theta is
@@ -19,18 +17,21 @@ void TraceCycle(ProblemState& state, uint8_t row, uint8_t column, bool& found, u
 struct Cycle {
     bool found = false;
     int length = 0;
-    OneBasedUncleared<TableCell, MaxDim * MaxDim> cell;  // cell[1..length]
+    Vector<TableCell, false, InlineCells> cell;  // cell[1..length]
     int leaving = 0;  // the place of the leaving cell in cell[]
     int32_t theta = 0;
     static bool Plus(int place) { return place % 2 == 1; }
 };
 
-// Traces the cycle of (EnterRow, EnterCol) afresh into CycleNext and reads it out; found is
-// false, with Plan untouched, when no cycle closes.
-Cycle FindCycle(ProblemState& state);
+// Traces the cycle of (EnterRow, EnterCol) depth-first over the basic cells, first along the
+// entering cell's column, turning at every corner, and reads it out; found is false when no
+// cycle closes.
+Cycle FindCycle(const ProblemState& state);
+// The same into cycle: a new one, or the one of an earlier table of the same run.
+void FindCycle(const ProblemState& state, Cycle& cycle);
 
 // Plus cells gain theta, minus cells lose it; the entering cell becomes basic with exactly
 // theta, and the leaving cell free.
-void ShiftPlan(ProblemState& state, const Cycle& cycle);
+void ShiftPlan(Solution& state, const Cycle& cycle);
 
 }  // namespace transport

@@ -1,11 +1,13 @@
 #include "solver/estimates.h"
 
+#include <algorithm>
+
 namespace transport {
 
 CellMask FreeCells(const ProblemState& state) {
-    CellMask mask;
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
+    CellMask mask(state.Na, state.Nb);
+    const int na = state.Na;
+    const int nb = state.Nb;
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j) mask[i][j] = IsFree(state, i, j);
     return mask;
@@ -13,61 +15,84 @@ CellMask FreeCells(const ProblemState& state) {
 
 namespace {
 
+// The free cells of row i in columns first..last (all in one word of its bit set): each one's
+// estimate into the row's values, the row's bits returned; estimate(j) gives the cell's value
+// and takes it into the running least.
+template <typename PlanRow, typename FreeRow, typename Estimate>
+RowBitSets::Word RowEstimates(PlanRow plan, FreeRow free, int first, int last, Estimate estimate) {
+    RowBitSets::Word bits = 0;
+    for (int j = first; j <= last; ++j) {
+        const bool isFree = plan[j] == FreeCell;
+        free[j] = isFree;
+        if (!isFree) continue;
+        bits |= RowBitSets::Word{1} << (j % RowBitSets::WordBits);
+        estimate(j);
+    }
+    return bits;
+}
+
+// Every row's free cells, the bit sets' words filled: the console's sizes (one word a row)
+// without the loop over words. estimate(i, j) is called for each free cell.
+template <bool Fixed, typename Estimate>
+void EveryRow(const ProblemState& state, Estimates& estimates, Estimate estimate) {
+    const int na = CountOf<Fixed>(state.Na);
+    const int nb = CountOf<Fixed>(state.Nb);
+    const int words = estimates.freeInRow.Words();
+    for (int i = 1; i <= na; ++i) {
+        const auto plan = RowOf<Fixed>(state.Plan, i);
+        const auto free = RowOf<Fixed>(estimates.free, i);
+        auto cell = [&](int j) { estimate(i, j); };
+        if (Fixed || words == 1) {
+            estimates.freeInRow.WordAt(i, 0) = RowEstimates(plan, free, 1, nb, cell);
+            continue;
+        }
+        for (int w = 0; w < words; ++w)
+            estimates.freeInRow.WordAt(i, w) = RowEstimates(
+                plan, free, w == 0 ? 1 : w * RowBitSets::WordBits, std::min(nb, (w + 1) * RowBitSets::WordBits - 1), cell);
+    }
+}
+
 // The ordinary problem: the least estimate enters. The running least and its cell are kept
-// apart from the result, whose byte-sized stores would make them be read again.
+// apart from the result, whose stores would make them be read again.
+template <bool Fixed>
 void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
     bool seen = false;
     int32_t least = 0;
     TableCell entering{};
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i) {
-        unsigned freeInRow = 0;
-        for (int j = 1; j <= nb; ++j) {
-            if (!IsFree(state, i, j)) continue;
-            freeInRow |= 1u << j;
-            const int32_t d = EstimateOf(state, i, j);
-            estimates.free[i][j] = true;
-            estimates.value[i][j] = d;
-            if (!seen || d < least) {
-                seen = true;
-                least = d;
-                entering = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
-            }
+    EveryRow<Fixed>(state, estimates, [&](int i, int j) {
+        const int32_t d = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i) - EntryOf<Fixed>(state.betta, j);
+        RowOf<Fixed>(estimates.value, i)[j] = d;
+        if (!seen || d < least) {
+            seen = true;
+            least = d;
+            entering = TableCell{i, j};
         }
-        estimates.freeInRow[i] = freeInRow;
-    }
+    });
     estimates.least = least;
     estimates.entering = entering;
 }
 
 // The problem on the maximum or with prohibited routes: the estimates with their multiples of
 // M, the largest one entering on the maximum.
+template <bool Fixed>
 void VariantEstimates(const ProblemState& state, Estimates& estimates) {
     estimates.maximum = state.Maximum;
     estimates.withM = true;
     bool seen = false;
     MNumber least;
     TableCell entering{};
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i) {
-        unsigned freeInRow = 0;
-        for (int j = 1; j <= nb; ++j) {
-            if (!IsFree(state, i, j)) continue;
-            freeInRow |= 1u << j;
-            const MNumber d{EstimateMOf(state, i, j), EstimateOf(state, i, j)};
-            estimates.free[i][j] = true;
-            estimates.value[i][j] = static_cast<int32_t>(d.n);
-            estimates.valueM[i][j] = static_cast<int32_t>(d.m);
-            if (!seen || (state.Maximum ? d > least : d < least)) {
-                seen = true;
-                least = d;
-                entering = TableCell{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
-            }
+    EveryRow<Fixed>(state, estimates, [&](int i, int j) {
+        const MNumber d{
+            RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.alfaM, i) - EntryOf<Fixed>(state.bettaM, j),
+            RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i) - EntryOf<Fixed>(state.betta, j)};
+        RowOf<Fixed>(estimates.value, i)[j] = static_cast<int32_t>(d.n);
+        RowOf<Fixed>(estimates.valueM, i)[j] = static_cast<int32_t>(d.m);
+        if (!seen || (state.Maximum ? d > least : d < least)) {
+            seen = true;
+            least = d;
+            entering = TableCell{i, j};
         }
-        estimates.freeInRow[i] = freeInRow;
-    }
+    });
     estimates.least = static_cast<int32_t>(least.n);
     estimates.leastM = static_cast<int32_t>(least.m);
     estimates.entering = entering;
@@ -77,11 +102,35 @@ void VariantEstimates(const ProblemState& state, Estimates& estimates) {
 
 Estimates EstimatesOf(const ProblemState& state) {
     Estimates estimates;  // one result, made in place
-    if (state.Maximum || state.Prohibited)
-        VariantEstimates(state, estimates);
-    else
-        OrdinaryEstimates(state, estimates);
+    EstimatesOf(state, estimates);
     return estimates;
+}
+
+void EstimatesOf(const ProblemState& state, Estimates& estimates) {
+    estimates.rows = state.Na;
+    estimates.columns = state.Nb;
+    estimates.leastM = 0;
+    estimates.maximum = false;
+    estimates.withM = false;
+    const bool variant = state.Maximum || state.Prohibited;
+    // The console's sizes read every array at its fixed place, the result's inline arrays as
+    // they come; a larger problem through the arrays' pointers.
+    if (state.Fixed) {
+        if (variant)
+            VariantEstimates<true>(state, estimates);
+        else
+            OrdinaryEstimates<true>(state, estimates);
+        return;
+    }
+    estimates.value.Reserve(state.Na, state.Nb);
+    estimates.free.Reserve(state.Na, state.Nb);
+    estimates.freeInRow.Reserve(state.Na, state.Nb);
+    if (variant) {
+        estimates.valueM.Reserve(state.Na, state.Nb);
+        VariantEstimates<false>(state, estimates);
+    } else {
+        OrdinaryEstimates<false>(state, estimates);
+    }
 }
 
 }  // namespace transport

@@ -27,15 +27,17 @@ CellMask FreeCells(const ProblemState& state);
 // it), and the plan is optimal when it is <= 0. With prohibited routes every estimate has its
 // multiple of M in valueM (leastM for least); Value and leastM give 0 for it otherwise.
 struct Estimates {
-    OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> value;  // set on the free cells only
+    int rows = 0;     // the table's Na and Nb
+    int columns = 0;
+    Matrix<int32_t, false> value;  // set on the free cells only
     CellMask free;
-    OneBasedUncleared<unsigned, MaxDim> freeInRow;  // the same by rows: bit j of freeInRow[i], rows 1..Na
+    RowBitSets freeInRow;  // the same by rows, rows 1..rows
     TableCell entering{};  // row 0 when there is no free cell
     int32_t least = 0;
     int32_t leastM = 0;
     bool maximum = false;
     bool withM = false;  // valueM set (on the free cells): a run on the maximum or with prohibited routes
-    OneBasedUncleared<OneBasedUncleared<int32_t, MaxDim>, MaxDim> valueM;
+    Matrix<int32_t, false> valueM;
     MNumber Value(int i, int j) const { return MNumber{withM ? valueM[i][j] : 0, value[i][j]}; }
     MNumber Least() const { return MNumber{leastM, least}; }
     // Whether the entering cell improves the plan: the least estimate negative (positive on the
@@ -45,5 +47,8 @@ struct Estimates {
 };
 
 Estimates EstimatesOf(const ProblemState& state);
+// The same into estimates: a new one, or the one of an earlier table of the same run (the same
+// counts), every entry of the table written again.
+void EstimatesOf(const ProblemState& state, Estimates& estimates);
 
 }  // namespace transport

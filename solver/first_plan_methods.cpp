@@ -16,12 +16,12 @@ namespace {
 // is M - c, and Russell's u and v are M where it is the largest.
 struct Allocator {
     const ProblemState& state;
-    Vector6 stock;
-    Vector6 need;
+    Vector<int32_t> stock;
+    Vector<int32_t> need;
     FirstPlanSteps steps;
-    OneBased<OneBased<MNumber, MaxDim>, MaxDim> key;
+    Matrix<MNumber> key;
 
-    explicit Allocator(const ProblemState& s) : state(s) {
+    explicit Allocator(const ProblemState& s) : state(s), stock(s.Na), need(s.Nb), key(s.Na, s.Nb) {
         for (int i = 1; i <= state.Na; ++i) stock[i] = state.A[i];
         for (int j = 1; j <= state.Nb; ++j) need[j] = state.B[j];
         for (int i = 1; i <= state.Na; ++i)
@@ -39,8 +39,7 @@ struct Allocator {
         stock[i] -= amount;
         need[j] -= amount;
         if (amount <= 0) return;
-        ++steps.count;
-        steps.step[steps.count] = FirstPlanStep{static_cast<uint8_t>(i), static_cast<uint8_t>(j), amount};
+        steps.Add(FirstPlanStep{i, j, amount});
     }
 };
 
@@ -168,10 +167,10 @@ void Vogel(Allocator& a) {
 // profit - u - v wins.
 void Russell(Allocator& a) {
     for (;;) {
-        OneBased<MNumber, MaxDim> u;
-        OneBased<MNumber, MaxDim> v;
-        OneBased<bool, MaxDim> uSet;
-        OneBased<bool, MaxDim> vSet;
+        Vector<MNumber> u(a.state.Na);
+        Vector<MNumber> v(a.state.Nb);
+        Vector<bool> uSet(a.state.Na);
+        Vector<bool> vSet(a.state.Nb);
         for (int i = 1; i <= a.state.Na; ++i) {
             if (!a.RowInPlay(i)) continue;
             for (int j = 1; j <= a.state.Nb; ++j) {
@@ -220,15 +219,25 @@ FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod m
     return allocator.steps;
 }
 
-void BuildFirstPlan(ProblemState& state, FirstPlanMethod method) {
-    if (method == FirstPlanMethod::Rows) {
-        BuildInitialPlan(state);
-        return;
-    }
+namespace {
+
+// The plan of a method other than by rows, from its allocations; apart, so that the plan by rows
+// sets up nothing of it.
+[[gnu::noinline]] void BuildPlanOfAllocations(ProblemState& state, FirstPlanMethod method) {
     const FirstPlanSteps steps = FirstPlanAllocations(state, method);
+    state.Solution::Reserve(state.Na, state.Nb);
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) state.Plan[i][j] = FreeCell;
     for (int k = 1; k <= steps.count; ++k) state.Plan[steps.step[k].row][steps.step[k].column] = steps.step[k].amount;
+}
+
+}  // namespace
+
+void BuildFirstPlan(ProblemState& state, FirstPlanMethod method) {
+    if (method == FirstPlanMethod::Rows)
+        BuildInitialPlan(state);
+    else
+        BuildPlanOfAllocations(state, method);
 }
 
 }  // namespace transport

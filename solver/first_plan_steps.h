@@ -9,15 +9,19 @@ namespace transport {
 
 // One allocation: the cell and the quantity it receives.
 struct FirstPlanStep {
-    uint8_t row = 0;
-    uint8_t column = 0;
+    int32_t row = 0;
+    int32_t column = 0;
     int32_t amount = 0;
 };
 
 // The positive allocations of a first plan, steps 1..count in the order they are made.
 struct FirstPlanSteps {
-    OneBased<FirstPlanStep, MaxDim * MaxDim> step;
+    Vector<FirstPlanStep, true, InlineCells> step;
     int count = 0;
+    void Add(FirstPlanStep s) {
+        if (count >= step.Capacity()) step.Reserve(count == 0 ? InlineCells : 2 * count);
+        step[++count] = s;
+    }
 };
 
 }  // namespace transport

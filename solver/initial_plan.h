@@ -13,4 +13,9 @@ namespace transport {
 // made, when steps is given.
 void BuildInitialPlan(ProblemState& state, FirstPlanSteps* steps = nullptr);
 
+// The order in which row i serves its consumers: entries 1..Nb, the cheapest first (the most
+// profitable on the maximum, the prohibited routes last), the larger full need first among
+// equal costs, as a selection sort with exchanges leaves them.
+Vector<int32_t> ConsumerOrder(const Problem& problem, int i);
+
 }  // namespace transport

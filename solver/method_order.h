@@ -78,14 +78,14 @@ public:
 // The entering cell as the program has always chosen it: the estimates of every free cell, the
 // first (row by row) with the least one (the largest on the maximum).
 struct LeastEstimatePricing {
-    static Estimates Price(const ProblemState& state) { return EstimatesOf(state); }
+    static void Price(const ProblemState& state, Estimates& estimates) { EstimatesOf(state, estimates); }
 };
 
 // The basis held in the plan itself: a basic cell holds its amount (0 included), a free cell
 // FreeCell; completed with its potentials by CompleteBasis, its cycles traced over the plan.
 struct PlanBasis {
-    static BasisCompletion Complete(ProblemState& state) { return CompleteBasis(state); }
-    static Cycle CycleOf(ProblemState& state) { return FindCycle(state); }
+    static void Complete(ProblemState& state, BasisCompletion& completion) { CompleteBasis(state, completion); }
+    static void CycleOf(ProblemState& state, Cycle& cycle) { FindCycle(state, cycle); }
     static void Shift(ProblemState& state, const Cycle& cycle) { ShiftPlan(state, cycle); }
 };
 
@@ -93,11 +93,16 @@ struct PlanBasis {
 // balanced problem) to the end: its tables, from the completion of the plan's basis on.
 template <typename Pricing, typename Basis, typename Hand = MethodHand>
 MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& hand) {
+    state.Fixed = TablesInline(state);
+    // The steps' results, made once a run and written again for every table.
+    BasisCompletion completion;
+    Estimates estimates;
+    Cycle cycle;
     for (;;) {
-        const BasisCompletion completion = Basis::Complete(state);
+        Basis::Complete(state, completion);
         hand.Table(state, completion, TableObjective(state, variants.prohibited));
 
-        const Estimates estimates = Pricing::Price(state);
+        Pricing::Price(state, estimates);
         if (estimates.entering.row != 0) {
             state.EnterRow = estimates.entering.row;
             state.EnterCol = estimates.entering.column;
@@ -109,7 +114,7 @@ MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& han
             hand.End(state, end, estimates);
             return end;
         }
-        const Cycle cycle = Basis::CycleOf(state);
+        Basis::CycleOf(state, cycle);
         if (!cycle.found) {
             hand.End(state, MethodEnd::NoCycle, estimates);
             return MethodEnd::NoCycle;

@@ -12,13 +12,13 @@ namespace transport {
 // The zero cells added to complete the basis, in the order they are added, and the basic cells
 // of the plan once complete.
 struct BasisCompletion {
-    OneBasedUncleared<TableCell, 2 * MaxDim> cell;  // cell[1..count]
+    Vector<TableCell, false, InlineCells> cell;  // cell[1..count]
     int count = 0;
     int basicCells = 0;
-    // The basic cells of the plan as it came, before the completion: bit j of planned[i], for
-    // the rows 1..Na.
-    OneBasedUncleared<unsigned, MaxDim> planned;
-    bool Planned(int i, int j) const { return (planned[i] >> j & 1u) != 0; }
+    // The basic cells of the plan as it came, before the completion: bit j of row i, for the
+    // rows 1..Na.
+    RowBitSets planned;
+    bool Planned(int i, int j) const { return planned.Has(i, j); }
 };
 
 // Propagates the potentials from alfa[1] = 0 over the basic cells (alfa[i] + betta[j] =
@@ -26,5 +26,8 @@ struct BasisCompletion {
 // cell and propagates on from it (the same potentials as propagating again from alfa[1]).
 // Leaves alfa and betta in state and the zero cells in Plan.
 BasisCompletion CompleteBasis(ProblemState& state);
+// The same into completion: a new one, or the one of an earlier table of the same run (the
+// same counts), all of it written again.
+void CompleteBasis(ProblemState& state, BasisCompletion& completion);
 
 }  // namespace transport

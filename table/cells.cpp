@@ -4,17 +4,6 @@
 
 namespace transport {
 
-namespace {
-
-// The potential column and row where the table's drawing put them (DrawTable), which is never
-// beyond those of the largest table; shown to the compiler, so that the places fold.
-int PotentialColumn(const ProblemState& state) {
-    return std::min<int>(state.AlfaColumn, PotentialColumnOf(MaxDim));
-}
-int PotentialRow(const ProblemState& state) { return std::min<int>(state.BettaRow, PotentialRowOf(MaxDim)); }
-
-}  // namespace
-
 void ShowPotentials(const ProblemState& state, Console& console) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
@@ -30,9 +19,9 @@ void ShowPotentials(const ProblemState& state, Console& console) {
         return;
     }
     for (int i = 1; i <= na; ++i)
-        WriteNumberAt(console, alfaColumn, CostRow(i), AlfaWidth, state.alfa[i], PotentialColour);
+        WriteNumberAt(console, alfaColumn, CostRow(i), AlfaWidth, state.alfa.InlineAt(i), PotentialColour);
     for (int j = 1; j <= nb; ++j)
-        WriteNumberAt(console, CostColumn(j), bettaRow, BettaWidth, state.betta[j], PotentialColour);
+        WriteNumberAt(console, CostColumn(j), bettaRow, BettaWidth, state.betta.InlineAt(j), PotentialColour);
 }
 
 // Three blanks in yellow over every sign, a row's signs in one write: the colour is set once,
@@ -48,7 +37,7 @@ void EraseSigns(const ProblemState& state, Console& console) {
     }
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
-            if (state.Cost[i][j] >= LeastCostUnderSign) ShowCellCost(console, state, i, j);
+            if (state.Cost.InlineRow(i)[j] >= LeastCostUnderSign) ShowCellCost(console, state, i, j);
     console.SetTextColour(TitleColour);
 }
 

@@ -5,11 +5,23 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/shown_counts.h"
 #include "model/problem_state.h"
 #include "table/geometry.h"
 #include "table/output.h"
 
 namespace transport {
+
+// Na and Nb as loop bounds of the table's drawing: a table on the screen has at most MaxDim
+// rows and columns, which the compiler is shown, so that the places of its cells are known to
+// lie on the screen. The drawing reads the state's arrays at their inline places (InlineRow,
+// InlineAt): a problem the console shows keeps them inline.
+inline int RowCount(const ProblemState& state) { return state.Na < MaxDim ? state.Na : MaxDim; }
+inline int ColumnCount(const ProblemState& state) { return state.Nb < MaxDim ? state.Nb : MaxDim; }
+
+// The potential column (alfa's label) and the potential row (betta's values) of the table.
+inline int PotentialColumn(const ProblemState& state) { return PotentialColumnOf(ColumnCount(state)); }
+inline int PotentialRow(const ProblemState& state) { return PotentialRowOf(RowCount(state)); }
 
 // The cost of cell (i, j) on its cost line.
 inline void ShowCost(Console& console, int i, int j, int32_t cost) {
@@ -19,8 +31,9 @@ inline void ShowCost(Console& console, int i, int j, int32_t cost) {
 // The cost of cell (i, j) as the state holds it: "M" on a prohibited route ("-M" on the
 // maximum), the number otherwise.
 inline void ShowCellCost(Console& console, const ProblemState& state, int i, int j) {
-    if (!IsProhibited(state, i, j)) return ShowCost(console, i, j, state.Cost[i][j]);
-    WriteAt(console, CostColumn(j), CostRow(i), state.CostM[i][j] > 0 ? "M" : "-M", CostColour);
+    const int32_t m = state.CostM.InlineRow(i)[j];
+    if (m == 0) return ShowCost(console, i, j, state.Cost.InlineRow(i)[j]);
+    WriteAt(console, CostColumn(j), CostRow(i), m > 0 ? "M" : "-M", CostColour);
 }
 
 // A plan value (a 0 included) right-aligned on the plan line of cell (i, j).

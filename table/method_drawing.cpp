@@ -22,8 +22,8 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j) ShowCellCost(console, state, i, j);
-    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A[i]);
-    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B[j]);
+    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A.InlineAt(i));
+    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B.InlineAt(j));
 }
 
 // Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
@@ -33,12 +33,12 @@ void ShowProblemValues(const ProblemState& state, Console& console) {
 void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompletion& completion) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    auto shown = [&](int i, int j) { return completion.Planned(i, j); };
+    auto shown = [&](int i, int j) { return completion.planned.InlineHas(i, j); };
     if (!console.InColour(ValueColour)) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
                 BlankPlanLine(console, i, j);
-                if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+                if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan.InlineRow(i)[j], ValueColour);
             }
         return;
     }
@@ -47,7 +47,7 @@ void ShowPlanLines(const ProblemState& state, Console& console, const BasisCompl
         console.FillFields(nb, CellWidth, CellPitch);
         console.IoCheck();
         for (int j = 1; j <= nb; ++j)
-            if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan[i][j], ValueColour);
+            if (shown(i, j)) ShowPlanValue(console, i, j, state.Plan.InlineRow(i)[j], ValueColour);
     }
     if (na >= 1 && nb >= 1) console.MoveCursor(shown(na, nb) ? ValueEndColumn(nb) + 1 : CellBar(nb), PlanRow(na));
 }
@@ -164,16 +164,17 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
     if (state.Prohibited) {
         for (int i = 1; i <= na; ++i)
             for (int j = 1; j <= nb; ++j) {
-                if (!estimates.free[i][j]) continue;
+                if (!estimates.free.InlineRow(i)[j]) continue;
                 const std::string d = MNumberString(estimates.Value(i, j));
                 if (keep && EstimateTextRunsOver(d.size())) keepBefore();
                 ShowEstimateText(console, i, j, d);
             }
     } else {
         for (int i = 1; i <= na; ++i)
-            for (unsigned columns = estimates.freeInRow[i]; columns != 0; columns &= columns - 1) {
+            // (The table has at most MaxDim columns: all in the first word of a row.)
+            for (RowBitSets::Word columns = estimates.freeInRow.InlineWord(i); columns != 0; columns &= columns - 1) {
                 const int j = std::min(std::countr_zero(columns), MaxDim);  // shown to the compiler
-                const int32_t d = estimates.value[i][j];
+                const int32_t d = estimates.value.InlineRow(i)[j];
                 if (EstimateRunsOver(d) && keep) keepBefore();
                 ShowEstimate(console, i, j, d);
             }
@@ -182,8 +183,11 @@ void ShowEstimates(const ProblemState& state, Console& console, const Estimates&
 }
 
 void MarkCycle(Console& console, const Cycle& cycle) {
-    for (int place = 1; place <= cycle.length; ++place)
-        ShowSign(console, cycle.cell[place].row, cycle.cell[place].column, Cycle::Plus(place));
+    // A cycle on the screen has at most 2 x 6 cells: its list inline, read at its fixed place.
+    for (int place = 1; place <= cycle.length; ++place) {
+        const TableCell cell = cycle.cell.InlineAt(place);
+        ShowSign(console, cell.row, cell.column, Cycle::Plus(place));
+    }
 }
 
 void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
@@ -192,7 +196,7 @@ void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBef
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
-            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
+            if (state.Plan.InlineRow(i)[j] == FreeCell) BlankPlanLine(console, i, j);
     MendPlanLines(state, console, before);
 }
 
@@ -205,7 +209,7 @@ void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const Pla
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
-            if (IsFree(state, i, j)) BlankPlanLine(console, i, j);
+            if (state.Plan.InlineRow(i)[j] == FreeCell) BlankPlanLine(console, i, j);
     MendPlanLines(state, console, before);
 }
 

@@ -128,7 +128,7 @@ void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRe
     ReadField(console, value, CostLimit, &prohibited, refusal);
 }
 
-void EnterVector(Console& console, Vector6& v, uint8_t count, char letter) {
+void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char letter) {
     for (int k = 1; k <= count; ++k) {
         console.SetTextColour(PromptColour);
         console.MoveCursor(EntryPromptColumn(), StatusRow);
@@ -174,7 +174,7 @@ void EnterCosts(ProblemState& state, Console& console) {
                 // file reader refuses it (StrandedAt).
                 const MRefusal refusal{
                     [&state, i, j] {
-                        Matrix6 prohibited = state.CostM;
+                        Matrix<int32_t> prohibited = state.CostM;
                         prohibited[i][j] = 1;
                         const Stranded s = StrandedAt(state.Na, state.Nb, state.A, state.B, prohibited, i, j);
                         return s.letter == 0 ? std::string() : Cp866(texts::StrandedText(s.letter, s.index));

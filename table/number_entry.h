@@ -35,7 +35,7 @@ void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRe
 
 // Enters elements 1..count of v ('A' for the stocks, 'B' for the needs), each shown
 // right-aligned in the table right after its entry.
-void EnterVector(Console& console, Vector6& v, uint8_t count, char letter);
+void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char letter);
 
 // Enters the cost of every cell, row by row, behind the prompt "Ai - Bj" from (29, 1); each
 // cost is shown in its cell right after its entry.

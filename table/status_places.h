@@ -24,10 +24,17 @@ inline const StatusPlaces& StatusPlacesOf(texts::Language language) {
 }
 inline const StatusPlaces& CurrentStatusPlaces() { return StatusPlacesOf(texts::ProgramLanguage()); }
 
-inline int MaximumMarkColumn() { return CurrentStatusPlaces().maximumMark; }
-inline int ProblemKindColumn() { return CurrentStatusPlaces().problemKind; }
-inline int RoutePromptColumn() { return CurrentStatusPlaces().routePrompt; }
-inline int EntryPromptColumn() { return CurrentStatusPlaces().entryPrompt; }
-inline int EndKeyColumn() { return CurrentStatusPlaces().endKey; }
+// A place of row 1 as the compiler is told it: a column of the screen (the texts' tests hold every
+// place to it), so that a move of the cursor there needs no test.
+inline int OnRow1(int column) {
+    if (column < 1 || column > 80) __builtin_unreachable();
+    return column;
+}
+
+inline int MaximumMarkColumn() { return OnRow1(CurrentStatusPlaces().maximumMark); }
+inline int ProblemKindColumn() { return OnRow1(CurrentStatusPlaces().problemKind); }
+inline int RoutePromptColumn() { return OnRow1(CurrentStatusPlaces().routePrompt); }
+inline int EntryPromptColumn() { return OnRow1(CurrentStatusPlaces().entryPrompt); }
+inline int EndKeyColumn() { return OnRow1(CurrentStatusPlaces().endKey); }
 
 }  // namespace transport

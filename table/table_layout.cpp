@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/shown_counts.h"
 #include "table/geometry.h"
 #include "table/output.h"
 #include "table/screen_texts.h"
@@ -97,7 +98,7 @@ void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uin
 
 void DrawCellLine(const ProblemState& state, Console& console) { WriteCellLine(console, CellLineOf(state.Nb)); }
 
-void DrawTable(ProblemState& state, Console& console) {
+void DrawTable(const ProblemState& state, Console& console) {
     const std::string& Title = ScreenTextWith<texts::Id::TableTitle, 1>();
 
     console.ClearScreen();
@@ -117,14 +118,11 @@ void DrawTable(ProblemState& state, Console& console) {
 
     DrawLabels(state, console);
 
-    state.AlfaColumn = static_cast<uint8_t>(PotentialColumnOf(state.Nb));
-    state.BettaRow = static_cast<uint8_t>(PotentialRowOf(state.Na));
-
     WriteAt(console, CornerColumn, HeaderRow, "\\Bj", LabelColour);
     WriteAt(console, CornerColumn, NeedRow, "Ai\\", LabelColour);
     WriteAt(console, TitleColumn, StatusRow, Title, TitleColour);
-    WriteAt(console, state.AlfaColumn, NeedRow, "alfa", LabelColour);
-    WriteAt(console, BettaLabelColumn, state.BettaRow, "betta", LabelColour);
+    WriteAt(console, PotentialColumnOf(state.Nb), NeedRow, "alfa", LabelColour);
+    WriteAt(console, BettaLabelColumn, PotentialRowOf(state.Na), "betta", LabelColour);
 }
 
 }  // namespace transport

@@ -10,8 +10,9 @@
 namespace transport {
 
 // Clears the screen and draws the empty table for Na x Nb cells with its labels and the title
-// "Таблица N1"; sets AlfaColumn and BettaRow.
-void DrawTable(ProblemState& state, Console& console);
+// "Таблица N1"; the potential column and row stand where table/geometry.h puts them for the
+// counts.
+void DrawTable(const ProblemState& state, Console& console);
 
 // One rule line from the cursor, TableWidth(Nb) characters, no line end.
 void DrawRuleLine(const ProblemState& state, Console& console, uint8_t left, uint8_t fill,

@@ -21,7 +21,7 @@ namespace {
 const ExerciseKind Kinds[] = {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Shortage,
                               ExerciseKind::Degenerate, ExerciseKind::Prohibited};
 
-int64_t Sum(const Vector6& v, int count) {
+int64_t Sum(const Vector<int32_t>& v, int count) {
     int64_t sum = 0;
     for (int k = 1; k <= count; ++k) sum += v[k];
     return sum;

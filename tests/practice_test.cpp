@@ -11,6 +11,7 @@
 
 #include "console/cp866.h"
 #include "console/scripted_keys.h"
+#include "console/shown_counts.h"
 #include "files/problem_file.h"
 #include "generator/exercise_generator.h"
 #include "model/typed_problem.h"
@@ -40,11 +41,11 @@ TypedProblem Problem(int na, int nb, std::vector<int32_t> a, std::vector<int32_t
 
 // What the program's own run shows, table by table.
 struct TableSteps {
-    Matrix6 plan;
-    Vector6 alfa;
-    Vector6 betta;
-    Vector6 alfaM;  // their multiples of M, with prohibited routes
-    Vector6 bettaM;
+    Matrix<int32_t> plan;
+    Vector<int32_t> alfa;
+    Vector<int32_t> betta;
+    Vector<int32_t> alfaM;  // their multiples of M, with prohibited routes
+    Vector<int32_t> bettaM;
     int64_t f = 0;
     MNumber fValue;  // F with its multiple of M
     Estimates estimates;
@@ -360,14 +361,10 @@ TEST(Practice, AllAnswersRightGiveTheOwnRunsScreensAtEveryPause) {
         for (int step = 0; step < PracticeStepCount; ++step)
             for (int o = 1; o < PracticeOutcomeCount; ++o)
                 EXPECT_EQ(s.count[step][o], 0) << "step " << step << " outcome " << o;
-        const ProblemState* none = nullptr;
-        (void)none;
-        const int na = own.tables.begin()->second.estimates.free.item[0].item[0] ? 0 : 0;
-        (void)na;
         int frees = 0;
         for (const auto& [t, table] : own.tables)
-            for (int i = 1; i <= MaxDim; ++i)
-                for (int j = 1; j <= MaxDim; ++j) frees += table.estimates.free[i][j] ? 1 : 0;
+            for (int i = 1; i <= table.estimates.rows; ++i)
+                for (int j = 1; j <= table.estimates.columns; ++j) frees += table.estimates.free[i][j] ? 1 : 0;
         EXPECT_EQ(Total(s, PracticeStep::Objective), tables);
         EXPECT_EQ(Total(s, PracticeStep::Estimates), frees);
         EXPECT_EQ(Total(s, PracticeStep::Entering), tables - 1);

@@ -84,13 +84,12 @@ TEST(Iteration, TheRulingAndFourDigitCostsComeBackAfterTheCycle) {
 // walking a ring that is not there. The basis is taken as it stands, its stale potentials with
 // it, so that the order reaches the cycle search with such a plan.
 struct BasisAsItStands : PlanBasis {
-    static BasisCompletion Complete(ProblemState&) {
-        BasisCompletion none;
+    static void Complete(ProblemState&, BasisCompletion& none) {
         none.count = 0;
         none.basicCells = 2;
-        none.planned[1] = 1u << 1;
-        none.planned[2] = 1u << 2;
-        return none;
+        none.planned.Reserve(2, 2);
+        none.planned.WordAt(1, 0) = 1u << 1;
+        none.planned.WordAt(2, 0) = 1u << 2;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "console/cp866.h"
 #include "run/method_steps.h"
 #include "solver/balance.h"
+#include "table/cells.h"
 #include "table/output.h"
 #include "tests/solver_bench.h"
 
@@ -60,8 +61,8 @@ TEST(BalanceProblem, SurplusStockAddsAConsumerAfterAKeyAndRedrawsEverything) {
     EXPECT_EQ(s.Cost[2][4], 0);
     EXPECT_EQ(s.SumA, 55);  // the typed sums stay as they were
     EXPECT_EQ(s.SumB, 45);
-    EXPECT_EQ(s.AlfaColumn, 42);
-    EXPECT_EQ(s.BettaRow, 12);
+    EXPECT_EQ(PotentialColumn(s), 42);
+    EXPECT_EQ(PotentialRow(s), 12);
 
     const Console& c = bench.console;
     EXPECT_TRUE(BlankAt(c, 50, 53, 20));  // the screen was cleared
@@ -108,7 +109,7 @@ TEST_P(SurplusNeed, AddsASupplierWithZeroCostsAsTheLastRow) {
     ASSERT_EQ(s.Na, t.na);
     EXPECT_EQ(s.Nb, t.b.size());
     EXPECT_EQ(s.A[s.Na], t.fictitious);
-    EXPECT_EQ(s.BettaRow, t.bettaRow);
+    EXPECT_EQ(PotentialRow(s), t.bettaRow);
     for (int j = 1; j <= s.Nb; ++j) {
         EXPECT_EQ(s.Cost[s.Na][j], 0);
         EXPECT_TRUE(ShowsAt(bench.console, 8 * j + 3, 3 * s.Na + 3, "0", 11));

@@ -48,8 +48,9 @@ struct SolverBench {
 
     // The problem as typed: stocks, needs and the cost rows; the sums as the program forms them.
     void SetProblem(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const Rows& cost) {
-        state.Na = static_cast<uint8_t>(a.size());
-        state.Nb = static_cast<uint8_t>(b.size());
+        state.Reserve(static_cast<int>(a.size()), static_cast<int>(b.size()));
+        state.Na = static_cast<int>(a.size());
+        state.Nb = static_cast<int>(b.size());
         for (int i = 1; i <= state.Na; ++i) state.A[i] = a[i - 1];
         for (int j = 1; j <= state.Nb; ++j) state.B[j] = b[j - 1];
         FormSums(state);
@@ -59,8 +60,9 @@ struct SolverBench {
 
     // A plan, row by row; FreeCell (-1) marks the free cells. Na and Nb follow its shape.
     void SetPlan(const Rows& plan) {
-        state.Na = static_cast<uint8_t>(plan.size());
-        state.Nb = static_cast<uint8_t>(plan[0].size());
+        state.Reserve(static_cast<int>(plan.size()), static_cast<int>(plan[0].size()));
+        state.Na = static_cast<int>(plan.size());
+        state.Nb = static_cast<int>(plan[0].size());
         SetMatrix(state.Plan, plan);
     }
 
@@ -73,14 +75,14 @@ struct SolverBench {
         return rows;
     }
 
-    static void SetMatrix(Matrix6& m, const Rows& rows) {
+    static void SetMatrix(Matrix<int32_t>& m, const Rows& rows) {
         for (size_t i = 0; i < rows.size(); ++i)
             for (size_t j = 0; j < rows[i].size(); ++j)
                 m[static_cast<int>(i + 1)][static_cast<int>(j + 1)] = rows[i][j];
     }
 };
 
-inline std::vector<int32_t> Entries(const Vector6& v, int count) {
+inline std::vector<int32_t> Entries(const Vector<int32_t>& v, int count) {
     std::vector<int32_t> out;
     for (int k = 1; k <= count; ++k) out.push_back(v[k]);
     return out;

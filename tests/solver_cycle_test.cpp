@@ -1,6 +1,8 @@
-// The cycle of the entering cell, traced depth-first into the ring of CycleNext, its marks,
-// and the shift of the plan along it.
+// The cycle of the entering cell, traced depth-first into a ring, its marks, and the shift of
+// the plan along it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "run/method_steps.h"
 #include "solver/cycle.h"
@@ -16,10 +18,15 @@ using testing::SolverBench;
 
 constexpr int32_t F = FreeCell;
 
-std::vector<std::pair<int, int>> Links(const ProblemState& s) {
+// The ring of a cycle as links from each cell's number to the next one's, in ring order.
+std::vector<std::pair<int, int>> Links(const ProblemState& s, const Cycle& cycle) {
     std::vector<std::pair<int, int>> links;
-    for (int k = 1; k <= MaxDim * MaxDim; ++k)
-        if (s.CycleNext[k] != 0) links.emplace_back(k, s.CycleNext[k]);
+    for (int place = 1; place <= cycle.length; ++place) {
+        const TableCell from = cycle.cell[place];
+        const TableCell to = cycle.cell[place % cycle.length + 1];
+        links.emplace_back(CellNumber(s, from.row, from.column), CellNumber(s, to.row, to.column));
+    }
+    std::sort(links.begin(), links.end());
     return links;
 }
 
@@ -27,13 +34,12 @@ TEST(CellOfNumber, InvertsTheRowByRowNumbering) {
     ProblemState state;
     state.Nb = 3;
     const struct {
-        uint8_t number, row, column;
+        int number, row, column;
     } cases[] = {{1, 1, 1}, {3, 1, 3}, {6, 2, 3}, {7, 3, 1}, {0, 0, 3}};
     for (const auto& c : cases) {
-        uint8_t row = 99, column = 99;
-        CellOfNumber(state, c.number, row, column);
-        EXPECT_EQ(row, c.row) << int(c.number);
-        EXPECT_EQ(column, c.column) << int(c.number);
+        const TableCell cell = CellOfNumber(state, c.number);
+        EXPECT_EQ(cell.row, c.row) << c.number;
+        EXPECT_EQ(cell.column, c.column) << c.number;
     }
 }
 
@@ -47,27 +53,27 @@ SolverBench ThreeByThree() {
     return bench;
 }
 
-TEST(TraceCycle, AbandonsTheDeadBranchAndLinksTheRing) {
+TEST(FindCycle, AbandonsTheDeadBranchAndLinksTheRing) {
     SolverBench bench = ThreeByThree();
-    bool found = false;
-    uint8_t direction = 1;
 
-    TraceCycle(bench.state, 3, 3, found, direction);
+    const Cycle cycle = FindCycle(bench.state);
 
-    EXPECT_TRUE(found);
-    // (3,3)=9 -> (2,3)=6 -> (2,1)=4 -> (3,1)=7 -> (3,3); the branch through (1,3) and (1,2)
-    // is back at 0.
-    EXPECT_EQ(Links(bench.state), (std::vector<std::pair<int, int>>{{4, 7}, {6, 4}, {7, 9}, {9, 6}}));
+    ASSERT_TRUE(cycle.found);
+    // (3,3)=9 -> (2,3)=6 -> (2,1)=4 -> (3,1)=7 -> (3,3), from the entering cell along its
+    // column first; the branch through (1,3) and (1,2) is left out.
+    EXPECT_EQ(Links(bench.state, cycle), (std::vector<std::pair<int, int>>{{4, 7}, {6, 4}, {7, 9}, {9, 6}}));
+    ASSERT_EQ(cycle.length, 4);
+    EXPECT_EQ(cycle.cell[2], (TableCell{2, 3}));
 }
 
 TEST(ShiftAlongCycle, ThreeByThreeMovesThetaFourAndMarksTheRing) {
     SolverBench bench = ThreeByThree();
     EXPECT_EQ(PlanCost(bench.state), 90);
-    for (int k = 1; k <= MaxDim * MaxDim; ++k) bench.state.CycleNext[k] = 5;  // left from before
 
-    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console).found);
+    const Cycle cycle = ShiftAlongCycle(bench.state, bench.console);
+    ASSERT_TRUE(cycle.found);
 
-    EXPECT_EQ(Links(bench.state), (std::vector<std::pair<int, int>>{{4, 7}, {6, 4}, {7, 9}, {9, 6}}));
+    EXPECT_EQ(Links(bench.state, cycle), (std::vector<std::pair<int, int>>{{4, 7}, {6, 4}, {7, 9}, {9, 6}}));
     EXPECT_EQ(bench.PlanRows(), (Rows{{F, 10, 5}, {7, F, 3}, {F, F, 4}}));
     EXPECT_EQ(PlanCost(bench.state), 74);  // 90 - 4 * 4
     const Console& c = bench.console;
@@ -94,8 +100,8 @@ TEST_P(Shift, MovesTheLeastMinusValueAndFreesTheFirstSuchCell) {
     const ShiftCase& t = GetParam();
     SolverBench bench;
     bench.SetPlan(t.plan);
-    bench.state.EnterRow = static_cast<uint8_t>(t.enterRow);
-    bench.state.EnterCol = static_cast<uint8_t>(t.enterCol);
+    bench.state.EnterRow = t.enterRow;
+    bench.state.EnterCol = t.enterCol;
 
     ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console).found);
 
@@ -158,10 +164,11 @@ TEST(ShiftAlongCycle, TieCaseRingRunsThroughTheColumnFirst) {
     bench.state.EnterRow = 1;
     bench.state.EnterCol = 2;
 
-    ASSERT_TRUE(ShiftAlongCycle(bench.state, bench.console).found);
+    const Cycle cycle = ShiftAlongCycle(bench.state, bench.console);
+    ASSERT_TRUE(cycle.found);
 
     // (1,2)=2 -> (2,2)=4 -> (2,1)=3 -> (1,1)=1 -> (1,2).
-    EXPECT_EQ(Links(bench.state), (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 1}, {4, 3}}));
+    EXPECT_EQ(Links(bench.state, cycle), (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 1}, {4, 3}}));
     EXPECT_TRUE(ShowsAt(bench.console, 22, 6, "(+)", 12));
     EXPECT_TRUE(ShowsAt(bench.console, 22, 9, "(-)", 12));
     EXPECT_TRUE(ShowsAt(bench.console, 14, 9, "(+)", 12));
@@ -176,10 +183,11 @@ TEST(ShiftAlongCycle, WithoutACycleLeavesPlanAndScreenAlone) {
     bench.state.EnterCol = 2;
     const ScreenCells before = bench.console.Cells();
 
-    EXPECT_FALSE(ShiftAlongCycle(bench.state, bench.console).found);
+    const Cycle cycle = ShiftAlongCycle(bench.state, bench.console);
+    EXPECT_FALSE(cycle.found);
 
     EXPECT_EQ(bench.PlanRows(), (Rows{{10, F}, {F, F}}));
-    EXPECT_TRUE(Links(bench.state).empty());
+    EXPECT_EQ(cycle.length, 0);
     EXPECT_TRUE(testing::ChangedCells(before, bench.console).empty());
 }
 

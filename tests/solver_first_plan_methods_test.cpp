@@ -499,7 +499,6 @@ TEST(FirstPlanDefault, IsTheProgramsOwnRule) {
     BuildInitialPlan(own.state);
     BuildFirstPlan(chosen.state, FirstPlanMethod::Rows);
     EXPECT_EQ(chosen.PlanRows(), own.PlanRows());
-    EXPECT_EQ(testing::Entries(chosen.state.ColumnOrder, 4), testing::Entries(own.state.ColumnOrder, 4));
 }
 
 }  // namespace

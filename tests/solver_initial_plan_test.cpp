@@ -19,7 +19,7 @@ struct PlanCase {
     std::vector<int32_t> a, b;
     Rows cost;
     Rows plan;
-    std::vector<int32_t> lastOrder;  // ColumnOrder as the last row left it
+    std::vector<int32_t> lastOrder;  // the order the last row serves its consumers in
 };
 
 class InitialPlan : public ::testing::TestWithParam<PlanCase> {};
@@ -32,8 +32,7 @@ TEST_P(InitialPlan, FillsRowsAlongTheCostOrder) {
     BuildInitialPlan(bench.state);
 
     EXPECT_EQ(bench.PlanRows(), t.plan);
-    EXPECT_EQ(Entries(bench.state.ColumnOrder, bench.state.Nb), t.lastOrder);
-    EXPECT_EQ(Entries(bench.state.RemainingB, bench.state.Nb), std::vector<int32_t>(t.b.size(), 0));
+    EXPECT_EQ(Entries(ConsumerOrder(bench.state, bench.state.Na), bench.state.Nb), t.lastOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

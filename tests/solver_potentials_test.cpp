@@ -6,6 +6,7 @@
 #include <vector>
 
 
+#include "console/shown_counts.h"
 #include "run/method_steps.h"
 #include "solver/potentials.h"
 #include "table/output.h"

@@ -19,8 +19,8 @@ constexpr uint8_t VerticalDouble = 186;  // ║
 
 ProblemState Counts(int na, int nb) {
     ProblemState state;
-    state.Na = static_cast<uint8_t>(na);
-    state.Nb = static_cast<uint8_t>(nb);
+    state.Na = na;
+    state.Nb = nb;
     return state;
 }
 
@@ -34,8 +34,10 @@ TEST(TableGeometry, NamesWhereEveryTableSizeIsDrawn) {
             DrawTable(state, console);
             const std::string where = std::to_string(na) + "x" + std::to_string(nb);
 
-            EXPECT_EQ(state.AlfaColumn, PotentialColumnOf(nb)) << where;
-            EXPECT_EQ(state.BettaRow, PotentialRowOf(na)) << where;
+            EXPECT_EQ(PotentialColumn(state), PotentialColumnOf(nb)) << where;
+            EXPECT_EQ(PotentialRow(state), PotentialRowOf(na)) << where;
+            EXPECT_EQ(console.At(PotentialColumnOf(nb), NeedRow).ch, 'a') << where;        // alfa
+            EXPECT_EQ(console.At(BettaLabelColumn, PotentialRowOf(na)).ch, 'b') << where;  // betta
             EXPECT_EQ(console.At(LeftBorderColumn, TopRuleRow).ch, 218) << where;          // ┌
             EXPECT_EQ(console.At(TableWidth(nb), BottomRuleRow(na)).ch, 217) << where;     // ┘
             EXPECT_EQ(console.At(TableWidth(nb) + 1, HeaderRow).ch, ' ') << where;

@@ -9,6 +9,7 @@
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
 #include "model/problem_state.h"
+#include "table/cells.h"
 #include "table/table_layout.h"
 
 namespace transport {
@@ -81,8 +82,8 @@ TEST(DrawTable, EmptyTwoByTwoTable) {
         EXPECT_EQ(ColourRow(console, row), table + std::string(50, '7')) << "row " << row;
     }
 
-    EXPECT_EQ(state.AlfaColumn, 26);
-    EXPECT_EQ(state.BettaRow, 12);
+    EXPECT_EQ(PotentialColumn(state), 26);
+    EXPECT_EQ(PotentialRow(state), 12);
     // Left behind "betta" in its colour.
     EXPECT_EQ(console.CursorColumn(), 8);
     EXPECT_EQ(console.CursorRow(), 12);
@@ -107,8 +108,8 @@ TEST_P(DrawLargeTable, LastRowsAndColumnsFitTheScreen) {
     DrawTable(state, console);
 
     for (const auto& [row, text] : c.rows) EXPECT_EQ(Row(console, row), text) << "row " << row;
-    EXPECT_EQ(state.AlfaColumn, c.alfaColumn);
-    EXPECT_EQ(state.BettaRow, c.bettaRow);
+    EXPECT_EQ(PotentialColumn(state), c.alfaColumn);
+    EXPECT_EQ(PotentialRow(state), c.bettaRow);
 
     // The bottom rule is all ruling colour, and nothing lies right of the border.
     const int width = 8 * c.nb + 14;

@@ -9,18 +9,7 @@
 namespace transport::oracle {
 
 inline ProblemState BalancedStateOf(const TypedProblem& t) {
-    ProblemState s;
-    s.Na = static_cast<uint8_t>(t.Na);
-    s.Nb = static_cast<uint8_t>(t.Nb);
-    for (int i = 1; i <= t.Na; ++i) s.A[i] = t.A[i], s.SumA += t.A[i];
-    for (int j = 1; j <= t.Nb; ++j) s.B[j] = t.B[j], s.SumB += t.B[j];
-    s.Maximum = t.maximum;
-    s.Prohibited = t.HasProhibited();
-    for (int i = 1; i <= t.Na; ++i)
-        for (int j = 1; j <= t.Nb; ++j) {
-            s.Cost[i][j] = t.Cost[i][j];
-            s.CostM[i][j] = t.prohibited[i][j] != 0 ? (t.maximum ? -1 : 1) : 0;
-        }
+    ProblemState s = StateOf(t);
     ApplyBalance(s, BalanceOf(s));
     return s;
 }

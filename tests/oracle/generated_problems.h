@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/typed_problem.h"
+
 namespace transport::oracle {
 
 // A problem as the user types it: 2..5 suppliers, 2..5 consumers, stocks and needs 0..999999,
@@ -146,6 +148,21 @@ inline int64_t LemonOptimum(const Problem& p) {
     simplex.supplyType(p.SumA() >= p.SumB() ? Simplex::LEQ : Simplex::GEQ);
     if (simplex.run() != Simplex::OPTIMAL) return -1;
     return simplex.totalCost<int64_t>();
+}
+
+// The generated problem as typed, on the maximum when asked: the one conversion from an oracle's
+// problem to the program's, of any size.
+inline TypedProblem TypedOf(const Problem& g, bool maximum = false) {
+    TypedProblem p;
+    p.Reserve(g.na, g.nb);
+    p.Na = g.na;
+    p.Nb = g.nb;
+    p.maximum = maximum;
+    for (int i = 1; i <= p.Na; ++i) p.A[i] = g.a[static_cast<size_t>(i - 1)];
+    for (int j = 1; j <= p.Nb; ++j) p.B[j] = g.b[static_cast<size_t>(j - 1)];
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j) p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
+    return p;
 }
 
 }  // namespace transport::oracle

@@ -9,6 +9,7 @@
 
 #include <regex>
 
+#include "console/shown_counts.h"
 #include "exports/questions.h"
 #include "generator/exercise_generator.h"
 #include "tests/oracle/cloze_grammar.h"

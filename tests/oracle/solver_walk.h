@@ -165,15 +165,7 @@ inline Outcome Solve(const Problem& p, FirstPlanMethod method = FirstPlanMethod:
     ScriptedKeys keys;
     if (p.SumA() != p.SumB()) keys.Add(KeyEvent::Char(' '));  // the key of an open problem
     Console console(keys);
-    ProblemState s;
-    s.Na = static_cast<uint8_t>(p.na);
-    s.Nb = static_cast<uint8_t>(p.nb);
-    for (int i = 1; i <= p.na; ++i) s.A[i] = p.a[static_cast<size_t>(i - 1)];
-    for (int j = 1; j <= p.nb; ++j) s.B[j] = p.b[static_cast<size_t>(j - 1)];
-    for (int i = 1; i <= p.na; ++i)
-        for (int j = 1; j <= p.nb; ++j) s.Cost[i][j] = p.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-    s.SumA = static_cast<int32_t>(p.SumA());
-    s.SumB = static_cast<int32_t>(p.SumB());
+    ProblemState s = StateOf(TypedOf(p));
     s.TableNo = 1;
 
     BalanceProblem(s, console);

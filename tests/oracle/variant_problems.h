@@ -52,19 +52,6 @@ inline LemonAnswer LemonOfVariant(const TypedProblem& p) {
     return {true, p.maximum ? Q * std::min(sumA, sumB) - total : total};
 }
 
-// The generated problem as typed, on the maximum when asked.
-inline TypedProblem TypedOf(const Problem& g, bool maximum) {
-    TypedProblem p;
-    p.Na = g.na;
-    p.Nb = g.nb;
-    p.maximum = maximum;
-    for (int i = 1; i <= p.Na; ++i) p.A[i] = g.a[static_cast<size_t>(i - 1)];
-    for (int j = 1; j <= p.Nb; ++j) p.B[j] = g.b[static_cast<size_t>(j - 1)];
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j) p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-    return p;
-}
-
 // routes drawn at random prohibited (cost M), every supplier and consumer keeping one route: a
 // draw that would take a row's or a column's last route is passed over.
 inline void ProhibitRoutes(TypedProblem& p, int routes, std::mt19937& random) {
