@@ -15,7 +15,7 @@
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
-#include "solver/initial_plan.h"
+#include "solver/first_plan/initial_plan.h"
 #include "solver/method_order.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_problems.h"
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "terminal/frame_renderer.h"
 #include "terminal/terminal_charset.h"
 

@@ -9,7 +9,7 @@
 #include "model/problem_state.h"
 #include "model/typed_problem.h"
 #include "solver/balance.h"
-#include "solver/first_plan_method.h"
+#include "solver/first_plan/first_plan_method.h"
 #include "solver/variants.h"
 
 namespace transport {

@@ -11,8 +11,8 @@
 #include <limits>
 #include <vector>
 
+#include "console/charset/utf8.h"
 #include "console/shown_counts.h"
-#include "console/utf8.h"
 #include "files/shown_name.h"
 #include "solver/balance.h"
 #include "texts/catalogue.h"

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/utf8.h"
+#include "console/charset/utf8.h"
 #include "texts/catalogue.h"
 
 namespace transport {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/utf8.h"
+#include "console/charset/utf8.h"
 #include "files/problem_file.h"
 #include "files/problem_writer.h"
 #include "files/shown_name.h"

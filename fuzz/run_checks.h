@@ -19,15 +19,15 @@
 #include <string_view>
 #include <vector>
 
+#include "console/charset/cp866.h"
 #include "console/console.h"
-#include "console/cp866.h"
 #include "console/scripted_keys.h"
 #include "console/shown_counts.h"
 #include "fuzz/key_script.h"
 #include "model/problem_state.h"
 #include "run/run_program.h"
 #include "solver/objective.h"
-#include "table/number_entry.h"
+#include "table/entry/number_entry.h"
 
 namespace transport::fuzzing {
 

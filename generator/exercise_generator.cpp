@@ -2,7 +2,7 @@
 
 #include "reports/solve_run.h"
 #include "solver/balance.h"
-#include "solver/initial_plan.h"
+#include "solver/first_plan/initial_plan.h"
 
 namespace transport {
 

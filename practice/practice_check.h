@@ -10,8 +10,8 @@
 #include "solver/basis.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
-#include "solver/first_plan_method.h"
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_method.h"
+#include "solver/first_plan/first_plan_methods.h"
 
 namespace transport {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solver/first_plan_method.h"
+#include "solver/first_plan/first_plan_method.h"
 #include "texts/catalogue.h"
 
 namespace transport::practice_texts {

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "practice/practice_check.h"
 #include "practice/practice_texts.h"
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_methods.h"
 #include "table/cells.h"
+#include "table/entry/practice_entry.h"
+#include "table/entry/practice_marks.h"
 #include "table/geometry.h"
 #include "table/output.h"
-#include "table/practice_entry.h"
-#include "table/practice_marks.h"
 
 namespace transport {
 

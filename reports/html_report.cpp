@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "files/shown_name.h"
 #include "table/screen_texts.h"
 #include "texts/catalogue.h"

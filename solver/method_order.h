@@ -15,7 +15,7 @@
 #include "model/problem_state.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "solver/variants.h"

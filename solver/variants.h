@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/problem_state.h"
-#include "solver/first_plan_method.h"
+#include "solver/first_plan/first_plan_method.h"
 
 namespace transport {
 

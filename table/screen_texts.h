@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "texts/catalogue.h"
 
 namespace transport {

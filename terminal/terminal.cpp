@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "model/write_all.h"
 #include "terminal/frame_renderer.h"
 #include "terminal/key_decoder.h"

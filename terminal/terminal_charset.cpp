@@ -6,8 +6,8 @@
 #include <clocale>
 #include <cstring>
 
-#include "console/cp866.h"
-#include "console/utf8.h"
+#include "console/charset/cp866.h"
+#include "console/charset/utf8.h"
 
 namespace transport {
 

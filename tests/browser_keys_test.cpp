@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "web/browser_keys.h"
 
 namespace transport {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "console/charset/cp866.h"
 #include "console/console.h"
-#include "console/cp866.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
 #include "table/output.h"

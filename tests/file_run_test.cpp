@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/modes.h"
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
 #include "explain/summary.h"

@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 
 namespace transport {
 namespace {

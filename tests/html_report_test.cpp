@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "files/problem_file.h"
 #include "reports/html_report.h"
 #include "reports/solve_report.h"

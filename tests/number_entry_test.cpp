@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "console/charset/cp866.h"
 #include "console/console.h"
-#include "console/cp866.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
 #include "model/problem_state.h"
-#include "table/number_entry.h"
+#include "table/entry/number_entry.h"
 #include "table/output.h"
 #include "table/table_layout.h"
 

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/scripted_keys.h"
-#include "table/practice_entry.h"
+#include "table/entry/practice_entry.h"
 
 namespace transport {
 namespace {

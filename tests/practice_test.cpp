@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "console/scripted_keys.h"
 #include "console/shown_counts.h"
 #include "files/problem_file.h"
@@ -21,7 +21,7 @@
 #include "reports/solve_run.h"
 #include "run/run_program.h"
 #include "session/preset_keys.h"
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
 #include "table/geometry.h"
 
@@ -516,7 +516,7 @@ TEST(Practice, ADegeneratePlanGetsItsZeroCellsFromTheProgram) {
 
 // The first plan's reasons and hints are the method's own allocations, M a cost above every
 // number: Russell on A1 M 8 13 18 / A2 4 M 8 1 / ... ships first on A2-B1, never on A1-B1
-// (worked in solver/first_plan_methods.h), and before its sixth step A1 and B4 keep 40 each
+// (worked in solver/first_plan/first_plan_methods.h), and before its sixth step A1 and B4 keep 40 each
 // (90 - 30 - 20 and 160 - 80 - 40).
 TEST(PracticeFirstPlan, ReasonsAndHintsFollowTheRuleWithProhibitedRoutes) {
     std::string error;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "console/scripted_keys.h"
 #include "practice/practice_check.h"
 #include "practice/practice_texts.h"
+#include "table/entry/practice_marks.h"
 #include "table/geometry.h"
-#include "table/practice_marks.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "console/screen_text.h"
 #include "console/scripted_keys.h"
 #include "run/run_program.h"

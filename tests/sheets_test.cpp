@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/modes.h"
-#include "console/utf8.h"
+#include "console/charset/utf8.h"
 #include "files/problem_file.h"
 #include "files/shown_name.h"
 #include "generator/exercise_generator.h"

@@ -2,7 +2,7 @@
 // fictitious supplier or consumer and is drawn again with every value in place.
 #include <gtest/gtest.h>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "run/method_steps.h"
 #include "solver/balance.h"
 #include "table/cells.h"

@@ -7,14 +7,14 @@
 #include <tuple>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "files/problem_file.h"
 #include "reports/solve_run.h"
 #include "run/method_steps.h"
 #include "run/run_program.h"
-#include "solver/first_plan_method.h"
-#include "solver/first_plan_methods.h"
-#include "solver/initial_plan.h"
+#include "solver/first_plan/first_plan_method.h"
+#include "solver/first_plan/first_plan_methods.h"
+#include "solver/first_plan/initial_plan.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "tests/solver_bench.h"
@@ -118,7 +118,7 @@ const WorkedCase WorkedCases[] = {
      {{3, 2, 8}, {1, 1, 5}, {3, 4, 10}, {1, 4, 2}, {2, 3, 7}, {2, 4, 2}},
      {{5, F, F, 2}, {F, F, 7, 2}, {F, 8, F, 10}},
      779},
-    // Russell, worked step by step in solver/first_plan_methods.h: (3,4) at -110 gets 14, (1,1)
+    // Russell, worked step by step in solver/first_plan/first_plan_methods.h: (3,4) at -110 gets 14, (1,1)
     // at -101 gets 5, (3,2) at -92 gets 4, (1,2) first of three at -50 gets 2, (2,2) first of
     // two at -40 gets 2, (2,3) the last 7. F1 = 807.
     {FirstPlanMethod::Russell,
@@ -339,7 +339,7 @@ struct ProhibitedCase {
 void PrintTo(const ProhibitedCase& c, std::ostream* os) { *os << c.name; }
 
 const ProhibitedCase ProhibitedCases[] = {
-    // Russell, worked step by step in solver/first_plan_methods.h: (2,1) at -2M+4 gets 10 (A2 and
+    // Russell, worked step by step in solver/first_plan/first_plan_methods.h: (2,1) at -2M+4 gets 10 (A2 and
     // B1 used up), (3,4) at -26 gets 80, (4,4) at -19 gets 40, then row 1 alone, its three cells
     // tied at -18, in row order. F1 = 40 + 480 + 200 + 240 + 260 + 720 = 1940, no prohibited route
     // used (filling the ordinary routes first gave (1,1) 10 and 10M+1730).

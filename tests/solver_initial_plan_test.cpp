@@ -2,7 +2,7 @@
 // first on equal costs, with the order the selection sort's exchanges leave.
 #include <gtest/gtest.h>
 
-#include "solver/initial_plan.h"
+#include "solver/first_plan/initial_plan.h"
 #include "tests/solver_bench.h"
 
 namespace transport {

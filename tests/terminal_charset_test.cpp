@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 
 namespace transport {
 namespace {

@@ -7,7 +7,7 @@
 #include <regex>
 #include <set>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "table/geometry.h"
 #include "table/screen_texts.h"
 #include "table/status_places.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "console/utf8.h"
+#include "console/charset/utf8.h"
 #include "files/problem_file.h"
 #include "files/shown_name.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "console/screen_text.h"
 #include "golden.h"
 #include "run/run_program.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
+#include "console/charset/utf8.h"
 #include "console/scan_codes.h"
-#include "console/utf8.h"
 
 namespace transport {
 

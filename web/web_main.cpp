@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "files/problem_file.h"
 #include "model/problem_state.h"
 #include "model/typed_problem.h"

@@ -1,4 +1,4 @@
-// The five first-plan methods of solver/first_plan_methods.h at any size, with the same rules
+// The five first-plan methods of solver/first_plan/first_plan_methods.h at any size, with the same rules
 // and the same ties, allocation for allocation:
 // - rows: each row orders its consumers by the console's selection sort with exchange (the
 //   cheapest, the larger full need among equal costs, the first place among full ties, then

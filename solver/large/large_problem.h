@@ -18,7 +18,7 @@
 
 #include "model/m_number.h"
 #include "solver/balance.h"
-#include "solver/first_plan_method.h"
+#include "solver/first_plan/first_plan_method.h"
 
 namespace transport::large {
 
@@ -87,7 +87,7 @@ struct LargeSolution {
 };
 
 // The first plan of the balanced problem by the method, as the console's first plan methods
-// make it (solver/first_plan_methods.h): for rows the cells row by row, each row's in the
+// make it (solver/first_plan/first_plan_methods.h): for rows the cells row by row, each row's in the
 // order it serves its consumers; for the others in the order of the allocations.
 std::vector<LargeRoute> LargeFirstPlan(const LargeProblem& problem, FirstPlanMethod method);
 

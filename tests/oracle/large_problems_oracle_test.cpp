@@ -12,7 +12,7 @@
 #include "solver/balance.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "tests/oracle/generated_problems.h"

@@ -17,7 +17,7 @@
 
 #include "model/typed_problem.h"
 #include "solver/balance.h"
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_methods.h"
 #include "solver/large/large_problem.h"
 #include "tests/oracle/balanced_state.h"
 #include "tests/oracle/generated_problems.h"

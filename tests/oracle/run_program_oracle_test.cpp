@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "run/run_program.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/solver_walk.h"

@@ -17,7 +17,7 @@
 #include "files/problem_file.h"
 #include "model/program_exit.h"
 #include "reports/solve_run.h"
-#include "solver/first_plan_method.h"
+#include "solver/first_plan/first_plan_method.h"
 #include "solver/objective.h"
 
 namespace transport::oracle {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 
 namespace transport::tools {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 #include "tests/tools/pane_capture.h"
 #include "tests/tools/screen_file.h"
 

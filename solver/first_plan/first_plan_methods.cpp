@@ -1,8 +1,8 @@
-#include "solver/first_plan_methods.h"
+#include "solver/first_plan/first_plan_methods.h"
 
 #include <algorithm>
 
-#include "solver/initial_plan.h"
+#include "solver/first_plan/initial_plan.h"
 
 namespace transport {
 

@@ -57,8 +57,8 @@
 #include <cstdint>
 
 #include "model/problem_state.h"
-#include "solver/first_plan_method.h"
-#include "solver/first_plan_steps.h"
+#include "solver/first_plan/first_plan_method.h"
+#include "solver/first_plan/first_plan_steps.h"
 
 namespace transport {
 

@@ -1,4 +1,4 @@
-#include "solver/first_plan_method.h"
+#include "solver/first_plan/first_plan_method.h"
 
 #include "texts/catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "solver/initial_plan.h"
+#include "solver/first_plan/initial_plan.h"
 
 #include <cstdint>
 #include <type_traits>

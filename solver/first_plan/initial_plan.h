@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/problem_state.h"
-#include "solver/first_plan_steps.h"
+#include "solver/first_plan/first_plan_steps.h"
 
 namespace transport {
 

@@ -1,4 +1,4 @@
-#include "table/practice_marks.h"
+#include "table/entry/practice_marks.h"
 
 #include "table/output.h"
 

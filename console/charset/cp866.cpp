@@ -1,15 +1,15 @@
-#include "console/cp866.h"
+#include "console/charset/cp866.h"
 
 #include <array>
 
-#include "console/utf8.h"
+#include "console/charset/utf8.h"
 
 namespace transport {
 
 namespace {
 
 constexpr std::array<char32_t, 256> Table = {
-#include "console/cp866_table.inc"
+#include "console/charset/cp866_table.inc"
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "console/utf8.h"
+#include "console/charset/utf8.h"
 
 namespace transport {
 

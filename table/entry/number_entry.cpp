@@ -1,4 +1,4 @@
-#include "table/number_entry.h"
+#include "table/entry/number_entry.h"
 
 #include <limits>
 #include <string>

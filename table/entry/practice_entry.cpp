@@ -1,7 +1,7 @@
-#include "table/practice_entry.h"
+#include "table/entry/practice_entry.h"
 
 #include "console/scan_codes.h"
-#include "table/number_entry.h"
+#include "table/entry/number_entry.h"
 #include "table/output.h"
 
 namespace transport {
