@@ -8,6 +8,7 @@
 #include "solver/cycle.h"
 #include "solver/objective.h"
 #include "tests/solver_bench.h"
+#include "tests/step_screens.h"
 
 namespace transport {
 namespace {

@@ -7,6 +7,7 @@
 #include "solver/estimates.h"
 #include "table/geometry.h"
 #include "tests/solver_bench.h"
+#include "tests/step_screens.h"
 
 namespace transport {
 namespace {

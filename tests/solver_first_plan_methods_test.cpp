@@ -18,6 +18,7 @@
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "tests/solver_bench.h"
+#include "tests/step_screens.h"
 
 namespace transport {
 namespace {

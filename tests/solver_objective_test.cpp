@@ -8,6 +8,7 @@
 #include "solver/objective.h"
 #include "table/output.h"
 #include "tests/solver_bench.h"
+#include "tests/step_screens.h"
 
 namespace transport {
 namespace {

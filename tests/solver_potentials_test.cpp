@@ -11,6 +11,7 @@
 #include "solver/potentials.h"
 #include "table/output.h"
 #include "tests/solver_bench.h"
+#include "tests/step_screens.h"
 
 namespace transport {
 namespace {
