@@ -514,12 +514,17 @@ void StudentHand::ThetaStep(const Cycle& cycle) {
     Value v;
     v.step = PracticeStep::Theta;
     v.label = texts::ThetaLabel();
-    v.place = {7, StatusRow, false, 6, false, "", "", 6};
+    // The number is typed on row 1 a blank after its question, in the program's language; the
+    // message stands a blank after the field.
+    int questionWidth = 0;  // UTF-8: the characters, not the bytes
+    for (unsigned char c : texts::Question(v.label)) questionWidth += (c & 0xC0) != 0x80;
+    constexpr int FieldWidth = 6;
+    v.place = {TitleColumn + questionWidth + 1, StatusRow, false, FieldWidth, false, "", "", FieldWidth};
     v.right = MNumber::Whole(cycle.theta);
     v.reason = texts::ThetaReason();
     v.hint = ThetaHint(cycle, planBefore_);
     AskUnlessToldFirst(texts::ThetaAsk());
-    v.pad = 8;  // the number is typed on row 1 behind "Тета:", the message behind it
+    v.pad = FieldWidth + 2;
     AskAll({v});
 }
 
