@@ -36,9 +36,9 @@ struct Summary {
 
 // "M", "-M" or the number: the cost of a route as the table shows it.
 std::string RouteCostText(const Route& route);
-// "Нет допустимого плана: ..." naming the prohibited routes the plan uses; empty when it uses none.
+// The catalogue's no-admissible-plan line naming the prohibited routes the plan uses; empty when it uses none.
 std::string ProhibitedRoutesText(const Summary& summary);
-// "Задача на максимум: ..." on the maximum; empty otherwise.
+// The catalogue's MaximumNote on the maximum; empty otherwise.
 std::string MaximumText(const Summary& summary);
 
 // The summary of a run that ended at the optimum: problem as typed, state at the end.
@@ -52,7 +52,7 @@ std::string FictitiousNote(const Route& route);
 // "F = 4×70 + 6×50 = 580": the terms of the real routes (a fictitious route costs nothing).
 std::string ObjectiveText(const Summary& summary);
 
-// "Первый план: северо-западный угол.": the method in words.
+// The catalogue's FirstPlan with the method in words (FirstPlanMethodTitle).
 std::string FirstPlanText(const Summary& summary);
 
 // A problem through intermediate points: a flow between two of them in the optimal plan.
@@ -71,7 +71,7 @@ std::string TransitFlowName(const TransitFlow& flow);
 // Which point each row and column of the table is, and which points pass goods on, a line each;
 // none for an ordinary problem.
 std::vector<std::string> TransitTableLines(const TypedProblem& problem);
-// "Перевозки между пунктами:" and a line for each flow ("  P1 -> P3      20").
+// TransitFlowsHeading and a line for each flow between points ("  P1 -> P3      20").
 std::string TransitFlowsText(const Summary& summary, const TypedProblem& problem);
 
 // The whole summary as plain text.

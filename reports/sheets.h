@@ -14,7 +14,7 @@ namespace transport {
 // What --solve writes for each file.
 enum class SolveSheet { Solutions, Answers, Handout };
 
-// "Вариант 5" for a file named 05.txt (any folder, any extension), otherwise the name itself
+// The catalogue's VariantLabel ("variant 5") for a file named 05.txt (any folder, any extension), otherwise the name itself
 // as it is shown safely (ShownName).
 std::string VariantLabel(const std::string& name);
 

@@ -26,7 +26,7 @@ const std::string& ScreenText() {
     return ScreenTextOfLanguage<id>[static_cast<size_t>(texts::ProgramLanguage())];
 }
 
-// The text with its one value filled in once: "Таблица N1" of TableTitle and 1.
+// The text with its one value filled in once: TableTitle of 1, the first table's title.
 template <texts::Id id, int value, texts::Language language>
 const std::string& ScreenTextWithIn() {
     static const std::string text = Cp866(texts::Fill(id, language, {value}));

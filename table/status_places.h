@@ -9,8 +9,8 @@
 namespace transport {
 
 struct StatusPlaces {
-    int maximumMark;  // "(макс)": right after "Таблица N255"
-    int problemKind;  // "Закрытая задача" / "Открытая задача": a blank after the mark
+    int maximumMark;  // OnTheMaximum: right after TableTitle of 255
+    int problemKind;  // ClosedProblem / OpenProblem: a blank after the mark
     int routePrompt;  // "A1 - B1" while a cost is typed: a blank after the prompt
     int entryPrompt;  // "A1=" while a stock or a need is typed: two blanks after the prompt
     int endKey;       // "(any key)": a blank after the longest end message

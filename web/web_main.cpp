@@ -64,7 +64,7 @@ struct PageSession {
 
 PageSession session;
 
-// "задача 2x3: запасы 30, 25; потребности 20, 15, 10": a problem without a file's name.
+// PageTypedProblem (the size, the stocks and the needs): a problem without a file's name.
 std::string ProblemTitle(const TypedProblem& problem) {
     std::string stocks, needs;
     for (int i = 1; i <= problem.Na; ++i) stocks += (i > 1 ? ", " : "") + std::to_string(problem.A[i]);
