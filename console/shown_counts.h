@@ -3,9 +3,11 @@
 // the 80x25 screen; the solver itself takes any counts.
 #pragma once
 
+#include "model/problem_sizes.h"
+
 namespace transport {
 
-inline constexpr int MaxCount = 5;  // largest number of suppliers, and of consumers, typed
+inline constexpr int MaxCount = ConsoleMaxCount;  // largest number of suppliers, and of consumers, typed
 inline constexpr int MaxDim = 6;    // with room for one fictitious row or column
 
 }  // namespace transport
