@@ -407,6 +407,7 @@ inline constexpr Entry English[] = {
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.
     {Id::PracticeKeys, "F1 hint, Esc rest of the step"},
+    {Id::PracticeMore, "(PgDn - more)"},
     {Id::PracticeNoted, "Table {1}. {2}"},
     {Id::PracticeQuestion, "{1}:"},
     {Id::PracticeHint, "Hint: {1}"},

@@ -398,6 +398,7 @@ inline constexpr Entry Russian[] = {
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.
     {Id::PracticeKeys, "F1 подсказка, Esc остаток шага"},
+    {Id::PracticeMore, "(PgDn - дальше)"},
     {Id::PracticeNoted, "Таблица {1}. {2}"},
     {Id::PracticeQuestion, "{1}:"},
     {Id::PracticeHint, "Подсказка: {1}"},
