@@ -301,6 +301,7 @@ enum class Id : uint16_t {
     PageKeyEnter,
     PageKeyHint,
     PageKeyMTitle,
+    PageKeyMoreTitle,
     PageNoScript,
     PageEndSolved,
     PageEndNoAdmissiblePlan,
