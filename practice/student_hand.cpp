@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/charset/cp866.h"
+#include "console/scan_codes.h"
 #include "practice/practice_check.h"
 #include "practice/practice_texts.h"
 #include "solver/first_plan/first_plan_methods.h"
@@ -72,6 +73,7 @@ private:
     void Say(std::string message, int colour) {
         message_ = std::move(message);
         colour_ = colour;
+        part_ = 0;
     }
     // The step's own request, unless the last step's second wrong try is still told (it stays
     // until the first answer of this one).
@@ -80,12 +82,18 @@ private:
     }
     void Note(const std::string& text) const { record_.Note(texts::Noted(state_->TableNo, text)); }
     void Score(PracticeStep step, PracticeOutcome outcome) { record_.score.Add(step, outcome); }
-    // Row 1 and, for a longer message, its box beside the table (the last box put back first).
+    // Row 1 and, for a longer message, its box beside the table (the last box put back first);
+    // a message that fits no place whole shows its part part_.
     void ShowLine(const std::string& question) {
         RestoreBox(console_, underBox_, box_);
         underBox_ = console_.Cells();
         box_ = ShowPracticeLine(console_, Cp866(question), Cp866(message_), colour_, state_->Na, state_->Nb,
-                                state_->TableNo);
+                                state_->TableNo, part_);
+    }
+    // PgDn: the message's next part (after the last, the first again).
+    void Turn(const std::string& question) {
+        ++part_;
+        ShowLine(question);
     }
     // A value's text as the table shows it.
     static std::string Shown(const Value& value) {
@@ -112,6 +120,7 @@ private:
     const ProblemState* state_ = nullptr;
     std::string message_;
     int colour_ = PracticeAskColour;
+    size_t part_ = 0;  // the part of message_ shown, when it is shown in parts
     std::unique_ptr<Covered> withEntering_;  // the estimates with the entering cell's "X"
     Matrix<int32_t> planBefore_;             // the plan before the shift, for theta's hint
     PracticeBox box_;                        // where the last longer message stands
@@ -123,8 +132,9 @@ Asked StudentHand::AskValue(const Value& value) {
     bool hinted = false;
     int wrongs = 0;
     for (;;) {
-        ShowLine(texts::Question(value.label) + std::string(static_cast<size_t>(value.pad), ' '));
-        const EntryResult typed = ReadSignedEntry(console_, value.place, EchoColour, widest);
+        const std::string question = texts::Question(value.label) + std::string(static_cast<size_t>(value.pad), ' ');
+        ShowLine(question);
+        const EntryResult typed = ReadSignedEntry(console_, value.place, EchoColour, widest, [&] { Turn(question); });
         if (typed.end == EntryEnd::Hint) {
             hinted = true;
             Say(texts::Hint(value.hint), PracticeAskColour);
@@ -214,9 +224,21 @@ void StudentHand::ZeroCells(const BasisCompletion& completion) {
         cells += (k > 1 ? ", " : "") + CellName(completion.cell[k].row, completion.cell[k].column);
     const std::string line = texts::ZeroCells(cells, state_->Na + state_->Nb - 1);
     Note(line);
-    message_.clear();
-    ShowLine(texts::WithKey(line));
-    console_.ReadKeyCode();
+    // The line is the question of row 1 when it fits there, else a message beside the table
+    // (in parts where it must be): PgDn turns the parts, any other key goes on.
+    std::string question = texts::WithKey(line);
+    Say("", PracticeAskColour);
+    if (Cp866(question).size() >= ScreenColumns) {
+        Say(question, PracticeAskColour);
+        question.clear();
+    }
+    ShowLine(question);
+    const size_t parts =
+        LayPracticeText(Cp866(question), Cp866(message_), state_->Na, state_->Nb, state_->TableNo).parts.size();
+    for (;;) {
+        if (console_.ReadKeyCode() != 0 || console_.ReadKeyCode() != scan::PageDown || parts < 2) return;
+        Turn(question);
+    }
 }
 
 void StudentHand::Potentials() {
@@ -361,6 +383,7 @@ ChoiceKey StudentHand::ChooseCell(const std::string& question, const ScreenCells
         case ChoiceKey::Down: i = i < state_->Na ? i + 1 : i; break;
         case ChoiceKey::Left: j = j > 1 ? j - 1 : j; break;
         case ChoiceKey::Right: j = j < state_->Nb ? j + 1 : j; break;
+        case ChoiceKey::Turn: ++part_; break;
         case ChoiceKey::Point: {
             const Console::PointedCell at = console_.Pointed();
             if (CellAtPosition(at.column, at.row, state_->Na, state_->Nb, i, j)) return ChoiceKey::Choose;

@@ -7,7 +7,8 @@
 //   Enter (again: unmarked), the signs alternating in the order of marking, Space to end;
 //   the table's second pause; theta; then the next table from its potentials.
 // A wrong value is marked in its colour with a short reason on row 1, and asked again; after a
-// second wrong try the right one is shown. F1 gives a hint, Esc shows the rest of the step. A
+// second wrong try the right one is shown. F1 gives a hint, Esc shows the rest of the step, PgDn
+// turns a text too long for every place beside the table to its next part. A
 // value that may hold M (with prohibited routes) is typed as a cost is: "M", "-M", "2M+5".
 //
 // It is handed each result of the method's order, asks the student for its values and marks

@@ -2,6 +2,7 @@
 // in M typed as a cost is; the keys the form does not allow at that point are passed over.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -58,6 +59,48 @@ TEST(PracticeEntry, AValueInMIsTypedAsACostIs) {
         EXPECT_EQ(echo, c.text);
         EXPECT_EQ(keys.Remaining(), 0u);
     }
+}
+
+// PgDn turns the practice's text to its next part and the entry goes on: the number typed
+// before it stays, echoed again where the turn wrote over its row, and counts with the digits
+// after it; without a turn PgDn is passed over. In a choice of cells it is the key Turn.
+TEST(PracticeEntry, PgDnTurnsTheTextAndTheEntryGoesOn) {
+    const uint8_t pageDown = 81;
+    for (const bool withTurn : {true, false})
+        for (const bool thenEsc : {true, false}) {
+            SCOPED_TRACE(std::string(withTurn ? "with a turn" : "without") + (thenEsc ? ", then Esc" : ", then 3"));
+            ScriptedKeys keys;
+            keys.Type("12").Add(KeyEvent::Scan(pageDown));
+            if (thenEsc) keys.Add(KeyEvent::Char(27));
+            else keys.Type("3\r");
+            Console console(keys);
+            EntryPlace place;
+            place.column = 20;
+            place.row = 1;
+            place.width = 6;
+            size_t widest = 0;
+            int turns = 0;
+            const std::function<void()> turn = [&] {
+                ++turns;
+                console.MoveCursor(1, 1);
+                console.ClearLineEnd();  // as the practice writes row 1 again
+            };
+            const EntryResult typed = ReadSignedEntry(console, place, 14, widest, withTurn ? turn : std::function<void()>{});
+            EXPECT_EQ(turns, withTurn ? 1 : 0);
+            EXPECT_EQ(typed.end, thenEsc ? EntryEnd::Rest : EntryEnd::Value);
+            if (!thenEsc) {
+                EXPECT_EQ(typed.value, MNumber::Whole(123));
+            }
+            const std::string expected = thenEsc ? "12" : "123";
+            std::string echo;
+            for (size_t k = 0; k < expected.size(); ++k) echo.push_back(static_cast<char>(console.At(20 + static_cast<int>(k), 1).ch));
+            EXPECT_EQ(echo, expected);
+            EXPECT_EQ(console.CursorColumn(), 20 + static_cast<int>(expected.size()));
+        }
+    ScriptedKeys keys;
+    keys.Add(KeyEvent::Scan(pageDown));
+    Console console(keys);
+    EXPECT_EQ(ReadChoiceKey(console), ChoiceKey::Turn);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/charset/cp866.h"
+#include "console/scan_codes.h"
 #include "console/scripted_keys.h"
 #include "console/shown_counts.h"
 #include "files/problem_file.h"
@@ -17,6 +18,7 @@
 #include "model/typed_problem.h"
 #include "practice/practice_check.h"
 #include "practice/practice_score.h"
+#include "practice/practice_texts.h"
 #include "practice/student_hand.h"
 #include "reports/solve_run.h"
 #include "run/run_program.h"
@@ -24,6 +26,7 @@
 #include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
 #include "table/geometry.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 namespace {
@@ -50,6 +53,7 @@ struct TableSteps {
     MNumber fValue;  // F with its multiple of M
     Estimates estimates;
     Cycle cycle;
+    ProblemState state;  // as the table stands shown
 };
 
 std::string RowText(const Console& console, int row) {
@@ -107,6 +111,7 @@ OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
             t.bettaM = r.state.bettaM;
             t.f = r.objective;
             t.fValue = r.state.Prohibited ? PlanValue(r.state) : MNumber::Whole(r.objective);
+            t.state = r.state;
         }
         if (r.step == RunStep::EstimatesShown) t.estimates = *r.estimates;
         if (r.step == RunStep::CycleShown) t.cycle = *r.cycle;
@@ -698,6 +703,151 @@ TEST(Practice, AValueInMIsTypedAsACostIs) {
     EXPECT_TRUE(Noted(practice, "betta1: 2M - неверно"));
     EXPECT_TRUE(Noted(practice, "betta1: M - верно"));
     EXPECT_EQ(practice.record.score.Of(PracticeStep::Potentials, PracticeOutcome::AfterRetry), 1);
+}
+
+// The practice's message as the screen shows it at table t of a table of six rows: behind the
+// question on row 1 (to its ':' and the blanks after it), or in the box right of the table under
+// the objective lines, its lines joined by blanks.
+std::string MessageOfSixRows(const Console& console, int nb, int t) {
+    auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    std::string text;
+    const std::string row = RowText(console, 1);
+    if (size_t colon = row.find(':'); colon != std::string::npos) {
+        colon = row.find_first_not_of(' ', colon + 1);
+        if (colon != std::string::npos) text = trimmed(row.substr(colon));
+    }
+    for (int r = ObjectiveRow(t) + 2; r <= ScreenRows; ++r) {
+        std::string bytes;
+        for (int column = TableWidth(nb) + 2; column <= ScreenColumns; ++column)
+            bytes.push_back(static_cast<char>(console.At(column, r).ch));
+        const std::string line = trimmed(Utf8FromCp866(bytes));
+        if (line.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += line;
+    }
+    return text;
+}
+
+// A late table of a problem with six rows and the longest lists its texts name: every text the
+// practice shows there stands whole, in one place or in parts turned with PgDn (each part whole,
+// the parts joined the whole text), the transcript notes it once, and every pause is still the
+// own run's. The problem: a 5x5 made open (a fictitious supplier A6), found by a search of
+// generated problems; with the north-west corner its table 13 of 14 ships on ten cells (F of ten
+// terms) and its cycle has ten cells. The student takes F's hint and theta's, and marks every
+// free cell in the cycle, twice.
+TEST(Practice, ALateTableOfSixRowsShowsEveryTextWholeInParts) {
+    const TypedProblem late = Problem(5, 5, {277, 125, 661, 800, 939}, {946, 694, 305, 422, 827},
+                                      {3, 2, 3, 2, 9, 6, 2, 3, 3, 3, 7, 4, 5, 9, 3, 2, 6, 6, 7, 4, 1, 6, 7, 4, 4});
+    constexpr int T = 13;
+    const OwnRun own = RunOwn(late, FirstPlanMethod::Northwest);
+    ASSERT_EQ(own.code, 0);
+    const TableSteps& table = own.tables.at(T);
+    ASSERT_EQ(table.state.Na, 6);
+    const int nb = table.state.Nb;
+    int shipped = 0;
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= nb; ++j) shipped += table.plan[i][j] > 0 ? 1 : 0;
+    ASSERT_EQ(shipped, 10);
+    ASSERT_EQ(table.cycle.length, 10);
+
+    namespace pt = practice_texts;
+    std::string mark = " ";  // appended: GCC 12 warns of " " + string falsely
+    mark += texts::Text(texts::Id::PracticeMore);
+    struct Said {
+        std::string text;  // the parts joined
+        size_t parts = 0;
+        bool reachesColumn79 = false;  // on row 1, to the last column a text may take
+    };
+    std::vector<Said> said;
+    std::vector<std::string> parts;
+    int cycleTries = 0;
+    PracticeRun run;
+    ProblemState state;
+    ScriptedKeys keys(EntryKeys(late));
+    Student student{own, state, keys, {{"13:F таблицы 13", {"F1"}}, {"13:Тета", {"F1"}}}, {}, false, false, {}, {}, {}};
+    keys.OnWait([&](const Console& c, size_t) {
+        if (keys.Remaining() > 0) return;
+        if (!c.Typing()) {
+            if (TablePause(c)) run.pauses.push_back(c.Cells());
+            keys.Add(KeyEvent::Char(' '));
+            return;
+        }
+        if (state.TableNo == T) {
+            for (int r = 1; r <= ScreenRows; ++r) EXPECT_EQ(c.At(ScreenColumns, r).ch, ' ') << "column 80 of row " << r;
+            const std::string shown = MessageOfSixRows(c, nb, T);
+            if (shown.size() > mark.size() && shown.compare(shown.size() - mark.size(), mark.size(), mark) == 0) {
+                parts.push_back(shown.substr(0, shown.size() - mark.size()));
+                if (parts.size() < 20) keys.Add(KeyEvent::Scan(scan::PageDown));
+                else ADD_FAILURE() << "no last part: " << shown;
+                return;
+            }
+            parts.push_back(shown);
+            std::string whole;
+            for (const std::string& part : parts) {
+                if (!whole.empty()) whole += ' ';
+                whole += part;
+            }
+            said.push_back({whole, parts.size(), parts.size() == 1 && c.At(ScreenColumns - 1, 1).ch != ' '});
+            parts.clear();
+            const std::string row = RowText(c, 1);
+            if (row.rfind("Цикл:", 0) == 0 && cycleTries++ < 2) {
+                if (cycleTries == 1) {  // every free cell but the entering one, then Space; again Space
+                    int ci = (c.CursorRow() - 3) / 3, cj = (c.CursorColumn() - 7) / 8;
+                    for (int i = 1; i <= 6; ++i)
+                        for (int j = 1; j <= nb; ++j)
+                            if (table.estimates.free[i][j] && !(table.estimates.entering == TableCell{uint8_t(i), uint8_t(j)}))
+                                student.Choose(ci, cj, i, j);
+                }
+                keys.Add(KeyEvent::Char(' '));
+                return;
+            }
+        }
+        student.Answer(c);
+    });
+    Console console(keys);
+    RunOptions options;
+    options.variants = VariantsOf(late, FirstPlanMethod::Northwest);
+    run.record.note = [&](const std::string& line) { run.notes.push_back(line); };
+    options.hand = PracticeHand(run.record);
+    run.code = RunToExit(state, console, nullptr, options);
+    EXPECT_EQ(run.code, 0);
+    ExpectSamePauses(run, own);
+    EXPECT_EQ(cycleTries, 2);
+
+    // The long texts, whole as the transcript has them.
+    std::string fault;
+    const std::string wrongNote = "Таблица 13. цикл: ";
+    for (const std::string& note : run.notes)
+        if (note.rfind(wrongNote, 0) == 0 && note.find(" - неверно: ") != std::string::npos)
+            fault = note.substr(note.find(" - неверно: ") + std::string(" - неверно: ").size());
+    ASSERT_FALSE(fault.empty());
+    std::string cycle;
+    for (int k = 1; k <= table.cycle.length; ++k) {
+        if (k > 1) cycle += ' ';
+        cycle += CellName(table.cycle.cell[k].row, table.cycle.cell[k].column);
+        cycle += k % 2 ? "(+)" : "(-)";
+    }
+    const std::string terms = ObjectiveTerms(table.state);
+    const std::vector<std::string> longTexts = {pt::Hint(terms), pt::Wrong(fault), pt::CycleWrongThenShown(fault, cycle),
+                                                pt::Hint(ThetaHint(table.cycle, table.plan))};
+    size_t mostParts = 0;
+    for (const std::string& text : longTexts) {
+        const auto found = std::find_if(said.begin(), said.end(), [&](const Said& s) { return s.text == text; });
+        EXPECT_TRUE(found != said.end()) << "not shown whole: " << text;
+        if (found != said.end()) mostParts = std::max(mostParts, found->parts);
+    }
+    EXPECT_GE(mostParts, 2u) << "no text of the table needed parts";
+    for (const Said& s : said) {
+        SCOPED_TRACE(s.text);
+        EXPECT_FALSE(s.reachesColumn79) << "cut on row 1?";
+        if (s.parts > 1) {
+            EXPECT_NE(std::find(longTexts.begin(), longTexts.end(), s.text), longTexts.end());
+        }
+    }
+    EXPECT_EQ(std::count(run.notes.begin(), run.notes.end(), pt::Noted(T, pt::HintNoted(pt::ObjectiveLabel(T), terms))), 1);
 }
 
 }  // namespace

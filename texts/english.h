@@ -203,7 +203,8 @@ inline constexpr Entry English[] = {
     "--prohibited       prohibited routes: the letter M in an empty cost field is a\n"
     "                   prohibited route, of cost M.\n"
     "--practice         practice: the student enters every step of the method, the\n"
-    "                   program checks it (F1 hint, Esc shows the rest of the step).\n"
+    "                   program checks it (F1 hint, Esc shows the rest of the step,\n"
+    "                   PgDn the next part of a long text).\n"
     "--lang ru|en       the language: Russian (ru) or English (en). Without\n"
     "                   --lang the locale chooses, as for other programs: LANGUAGE\n"
     "                   (a list such as en:ru, its first supported entry), then\n"
@@ -376,6 +377,7 @@ inline constexpr Entry English[] = {
     {Id::PageKeyEnter, "Enter"},
     {Id::PageKeyHint, "F1 hint"},
     {Id::PageKeyMTitle, "M: a prohibited route"},
+    {Id::PageKeyMoreTitle, "PgDn: the rest of a long text"},
     {Id::PageNoScript, "The page needs JavaScript to work."},
     {Id::PageEndSolved, "solution found"},
     {Id::PageEndNoAdmissiblePlan, "no feasible plan"},
@@ -407,6 +409,7 @@ inline constexpr Entry English[] = {
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.
     {Id::PracticeKeys, "F1 hint, Esc rest of the step"},
+    {Id::PracticeMore, "(PgDn - more)"},
     {Id::PracticeNoted, "Table {1}. {2}"},
     {Id::PracticeQuestion, "{1}:"},
     {Id::PracticeHint, "Hint: {1}"},

@@ -200,7 +200,8 @@ inline constexpr Entry Russian[] = {
     "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
     "                   стоимости - запрещённый маршрут, стоимость M.\n"
     "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
-    "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
+    "                   проверяет его (F1 подсказка, Esc показать остаток шага,\n"
+    "                   PgDn - следующая часть длинного текста).\n"
     "--lang ru|en       язык: русский (ru) или английский (en). Без --lang язык\n"
     "                   выбирает локаль, как у всех программ: LANGUAGE (список вроде\n"
     "                   en:ru, первый известный язык), затем первая заданная из LC_ALL,\n"
@@ -367,6 +368,7 @@ inline constexpr Entry Russian[] = {
     {Id::PageKeyEnter, "Enter"},
     {Id::PageKeyHint, "F1 подсказка"},
     {Id::PageKeyMTitle, "M: запрещённый маршрут"},
+    {Id::PageKeyMoreTitle, "PgDn: дальше длинного текста"},
     {Id::PageNoScript, "Для работы страницы нужно разрешить JavaScript."},
     {Id::PageEndSolved, "решение найдено"},
     {Id::PageEndNoAdmissiblePlan, "нет допустимого плана"},
@@ -398,6 +400,7 @@ inline constexpr Entry Russian[] = {
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.
     {Id::PracticeKeys, "F1 подсказка, Esc остаток шага"},
+    {Id::PracticeMore, "(PgDn - дальше)"},
     {Id::PracticeNoted, "Таблица {1}. {2}"},
     {Id::PracticeQuestion, "{1}:"},
     {Id::PracticeHint, "Подсказка: {1}"},

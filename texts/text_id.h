@@ -301,6 +301,7 @@ enum class Id : uint16_t {
     PageKeyEnter,
     PageKeyHint,
     PageKeyMTitle,
+    PageKeyMoreTitle,
     PageNoScript,
     PageEndSolved,
     PageEndNoAdmissiblePlan,
@@ -332,6 +333,7 @@ enum class Id : uint16_t {
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score; {1}, {2} ... as each text's function in practice/practice_texts.h names them.
     PracticeKeys,
+    PracticeMore,
     PracticeNoted,
     PracticeQuestion,
     PracticeHint,

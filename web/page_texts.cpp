@@ -40,6 +40,7 @@ constexpr PageText PageTexts[] = {
     {"PageKeyEnter", Id::PageKeyEnter},
     {"PageKeyHint", Id::PageKeyHint},
     {"PageKeyMTitle", Id::PageKeyMTitle},
+    {"PageKeyMoreTitle", Id::PageKeyMoreTitle},
     {"PressAnyKey", Id::PressAnyKey},
     {"AnyKey", Id::AnyKey},
     {"PageNoScript", Id::PageNoScript},

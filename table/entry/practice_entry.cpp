@@ -65,14 +65,23 @@ void ShowEntry(Console& console, const EntryPlace& place, std::string_view text,
     Echo(console, place, text, widest, colour);
 }
 
-EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest) {
+EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest,
+                            const std::function<void()>& turn) {
     const TypingScope typing(console);
     std::string text;
     console.MoveCursor(FirstColumn(place, 0) + static_cast<int>(place.before.size()), place.row);
     for (;;) {
         const uint8_t key = console.ReadKeyCode();
         if (key == 0) {
-            if (console.ReadKeyCode() == ScanF1) return {EntryEnd::Hint, {}, text};
+            const uint8_t scanCode = console.ReadKeyCode();
+            if (scanCode == ScanF1) return {EntryEnd::Hint, {}, text};
+            if (scanCode == scan::PageDown && turn) {
+                const int column = console.CursorColumn();
+                const int row = console.CursorRow();
+                turn();
+                if (text.empty()) console.MoveCursor(column, row);
+                else Echo(console, place, text, widest, colour);
+            }
             continue;
         }
         if (place.withM && key != KeyBackspace && key != KeyEnter && key != KeyEsc) {
@@ -118,6 +127,7 @@ ChoiceKey ReadChoiceKey(Console& console) {
         case ScanLeft: return ChoiceKey::Left;
         case ScanRight: return ChoiceKey::Right;
         case ScanF1: return ChoiceKey::Hint;
+        case scan::PageDown: return ChoiceKey::Turn;
         case scan::Pointed: return ChoiceKey::Point;
         default: return ChoiceKey::Other;
         }

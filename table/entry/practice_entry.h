@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,17 +42,21 @@ struct EntryResult {
 
 // Reads the digits (a '-' first where place.negative), Backspace and Enter, echoing the number
 // at its place in colour; where place.withM, the letter M and what may follow it as well, the
-// whole text at most maxDigits + 1 characters, and Enter taken once the text is a number; F1 and Esc end the entry at once. Other keys are ignored. What stands
+// whole text at most maxDigits + 1 characters, and Enter taken once the text is a number; F1 and Esc end the entry at once. PgDn calls turn (when given: the
+// practice's text turned to its next part) and the entry goes on, the number typed so far
+// echoed again. Other keys are ignored. What stands
 // at the place stays until the first key that changes the number. Before each echo the field is
 // blanked as far as widest, the widest text written there (kept up to date).
-EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest);
+EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colour, size_t& widest,
+                            const std::function<void()>& turn = {});
 
 // The text written at its place as ReadSignedEntry echoes it.
 void ShowEntry(Console& console, const EntryPlace& place, std::string_view text, int colour, size_t& widest);
 
-enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Point, Other };
+enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Turn, Point, Other };
 
-// One key of a choice of cells: the arrows, Enter (Choose), Space (Finish), F1, Esc, and a
+// One key of a choice of cells: the arrows, Enter (Choose), Space (Finish), F1, Esc, PgDn
+// (Turn: the practice's text to its next part), and a
 // cell of the screen pointed at (Point: its place in console.Pointed()), which counts only here.
 ChoiceKey ReadChoiceKey(Console& console);
 

@@ -1,6 +1,8 @@
 #include "table/entry/practice_marks.h"
 
+#include "console/charset/cp866.h"
 #include "table/output.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -80,45 +82,122 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
     return lines;
 }
 
+namespace {
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t k = 0;
+    while (k < text.size()) {
+        while (k < text.size() && text[k] == ' ') ++k;
+        size_t end = text.find(' ', k);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > k) words.push_back(text.substr(k, end - k));
+        k = end;
+    }
+    return words;
+}
+
+// The text's lines fit the box, every word whole on its line.
+bool FitsWhole(std::string_view text, const PracticeBox& box) {
+    if (box.Empty()) return false;
+    for (const std::string_view word : Words(text))
+        if (static_cast<int>(word.size()) > box.Width()) return false;
+    return static_cast<int>(WrapWords(text, box.Width()).size()) <= box.Height();
+}
+
+// The parts of the words in box, each whole there, every one but the last with the mark
+// behind it; none when a word does not fit with the mark.
+std::vector<std::string> Parts(const std::vector<std::string_view>& words, const PracticeBox& box, std::string_view mark) {
+    std::vector<std::string> parts;
+    size_t k = 0;
+    while (k < words.size()) {
+        std::string rest;
+        for (size_t n = k; n < words.size(); ++n) rest.append(n > k ? " " : "").append(words[n]);
+        if (FitsWhole(rest, box)) {
+            parts.push_back(std::move(rest));
+            return parts;
+        }
+        std::string part;
+        size_t n = k;
+        for (; n < words.size(); ++n) {
+            std::string longer = part;
+            longer.append(n > k ? " " : "").append(words[n]);
+            if (!FitsWhole(longer + " " + std::string(mark), box)) break;
+            part = std::move(longer);
+        }
+        if (n == k) return {};
+        parts.push_back(part.append(" ").append(mark));
+        k = n;
+    }
+    return parts;
+}
+
+PracticeBox BelowTable(int na) { return {TitleColumn, BottomRuleRow(na) + 1, ScreenColumns - 1, ScreenRows}; }
+
+PracticeBox RightOfTable(int nb, int tableNo) {
+    const int lastObjective = ObjectiveRow(tableNo) < ScreenRows ? ObjectiveRow(tableNo) : ScreenRows;
+    return {TableWidth(nb) + 2, lastObjective + 2, ScreenColumns - 1, ScreenRows};
+}
+
+constexpr size_t RowRoom = ScreenColumns - 1;  // the cursor never passes column 80
+
+}  // namespace
+
 PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo) {
     // Column 80 is never written.
-    const PracticeBox below{TitleColumn, BottomRuleRow(na) + 1, ScreenColumns - 1, ScreenRows};
-    if (!below.Empty() && static_cast<int>(WrapWords(text, below.Width()).size()) <= below.Height()) return below;
-    const int lastObjective = ObjectiveRow(tableNo) < ScreenRows ? ObjectiveRow(tableNo) : ScreenRows;
-    const PracticeBox right{TableWidth(nb) + 2, lastObjective + 2, ScreenColumns - 1, ScreenRows};
-    if (!right.Empty() && static_cast<int>(WrapWords(text, right.Width()).size()) <= right.Height()) return right;
+    for (const PracticeBox& box : {BelowTable(na), RightOfTable(nb, tableNo)})
+        if (FitsWhole(text, box)) return box;
     return {};
 }
 
+std::string PracticeMoreMark() { return Cp866(texts::Text(texts::Id::PracticeMore)); }
+
+PracticeLayout LayPracticeText(std::string_view question, std::string_view message, int na, int nb, int tableNo) {
+    const size_t asked = question.size() < RowRoom ? question.size() : RowRoom;
+    if (message.empty() || asked + 1 + message.size() <= RowRoom) return {{}, {std::string(message)}};
+    if (const PracticeBox box = PracticeBoxFor(message, na, nb, tableNo); !box.Empty()) return {box, {std::string(message)}};
+    // Row 1 behind the question first: of places that need as many parts, the one the text
+    // stands in when it is short.
+    const PracticeBox row1{static_cast<int>(asked) + 2, StatusRow, static_cast<int>(RowRoom), StatusRow};
+    const std::vector<std::string_view> words = Words(message);
+    const std::string mark = PracticeMoreMark();
+    PracticeLayout best;
+    for (const PracticeBox& place : {row1, BelowTable(na), RightOfTable(nb, tableNo)}) {
+        std::vector<std::string> parts = Parts(words, place, mark);
+        if (parts.empty() || (!best.parts.empty() && parts.size() >= best.parts.size())) continue;
+        best = {place.top == StatusRow ? PracticeBox{} : place, std::move(parts)};
+    }
+    if (best.parts.empty()) return {{}, {std::string(message)}};
+    return best;
+}
+
 PracticeBox ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour, int na,
-                             int nb, int tableNo) {
+                             int nb, int tableNo, size_t part) {
     console.SetTextColour(PracticeAskColour);
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
-    const size_t room = ScreenColumns - 1;  // the cursor never passes column 80
-    const std::string_view shownQuestion = question.substr(0, room);
+    const std::string_view shownQuestion = question.substr(0, RowRoom);
     console.WriteText(shownQuestion);
     console.IoCheck();
     const uint8_t back = console.CursorColumn();
-    PracticeBox box;
-    const bool onRow1 = shownQuestion.size() + 1 + message.size() <= room;
-    if (!message.empty() && !onRow1) box = PracticeBoxFor(message, na, nb, tableNo);
-    if (!box.Empty()) {
+    const PracticeLayout layout = LayPracticeText(shownQuestion, message, na, nb, tableNo);
+    const std::string& shown = layout.parts[part % layout.parts.size()];
+    if (!layout.box.Empty()) {
         console.SetTextColour(colour);
-        int row = box.top;
-        for (const std::string& line : WrapWords(message, box.Width())) {
-            console.MoveCursor(box.left, row++);
+        int row = layout.box.top;
+        for (const std::string& line : WrapWords(shown, layout.box.Width())) {
+            console.MoveCursor(layout.box.left, row++);
             console.WriteText(line);
         }
         console.IoCheck();
-    } else if (!message.empty() && shownQuestion.size() + 2 < room) {
+    } else if (!shown.empty() && shownQuestion.size() + 2 < RowRoom) {
         console.WriteText(" ");
         console.SetTextColour(colour);
-        console.WriteText(message.substr(0, room - shownQuestion.size() - 1));
+        console.WriteText(std::string_view(shown).substr(0, RowRoom - shownQuestion.size() - 1));
         console.IoCheck();
     }
     console.MoveCursor(back, StatusRow);
-    return box;
+    return layout.box;
 }
 
 void RestoreBox(Console& console, const ScreenCells& cells, const PracticeBox& box) {

@@ -55,15 +55,33 @@ std::vector<std::string> WrapWords(std::string_view text, int width);
 
 // The box for a text of the table of na x nb cells at table tableNo (its objective lines at
 // the right): the rows under the table when the text's lines fit there, else the columns right
-// of the table under its objective lines; empty when the text fits neither.
+// of the table under its objective lines; empty when the text fits neither whole (every word
+// whole on its line).
 PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo);
 
-// Row 1: the question from column 1 in cyan, then the message in its colour when both fit
-// before column 80; otherwise the message in the box PracticeBoxFor gives, in its colour (and
-// when none holds it, as much as row 1 holds). The cursor is left behind the question. Returns
-// the box written (empty when none): it is put back before the next text.
+// Where a message stands behind its question and in which parts. On row 1 behind the question
+// when it fits there (box empty), else in the box PracticeBoxFor gives, in one part. A message
+// that fits whole in none of the places the screen has (row 1 behind the question, the rows
+// under the table, the columns right of it) is split at its blanks into parts shown in turn in
+// the place that needs the fewest, each part whole there, every part but the last ending in
+// the mark of the key that turns to the next (PracticeMoreMark). Code page 866, one byte a
+// character.
+struct PracticeLayout {
+    PracticeBox box;                 // empty: row 1, a blank after the question
+    std::vector<std::string> parts;  // at least one
+};
+PracticeLayout LayPracticeText(std::string_view question, std::string_view message, int na, int nb, int tableNo);
+
+// The mark behind a part that another follows, in code page 866: "(PgDn - ...)".
+std::string PracticeMoreMark();
+
+// Row 1: the question from column 1 in cyan, then part `part` (counted round: the part after
+// the last is the first) of the message as LayPracticeText lays it, in its colour, on row 1 or
+// in its box; a message that fits no place even in parts (none of the program's) stands on
+// row 1 as far as it holds. The cursor is left behind the question. Returns the box written
+// (empty when none): it is put back before the next text.
 PracticeBox ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour, int na,
-                             int nb, int tableNo);
+                             int nb, int tableNo, size_t part = 0);
 
 // The box's cells put back as they stand in cells.
 void RestoreBox(Console& console, const ScreenCells& cells, const PracticeBox& box);

@@ -8,9 +8,10 @@
 #           score stands below the console, and the saved transcript keeps the attempts and
 #           ends with the score
 #   keypad  in a narrow window (the keypad shown), with the practice on, a pasted problem starts
-#           a practice run at its first plan; the keypad's F1 gives the hint, its Esc the rest
-#           of the potentials (light magenta); the button turned off starts the normal run of
-#           the same problem (the model's first pause after the entry), and hides the keypad's F1
+#           a practice run at its first plan; the keypad's PgDn (shown in practice) leaves a
+#           text in one part as it is, its F1 gives the hint, its Esc the rest of the
+#           potentials (light magenta); the button turned off starts the normal run of the same
+#           problem (the model's first pause after the entry), and hides the keypad's F1 and PgDn
 #   variants a problem without an admissible plan practised, its values in M typed on the
 #           keypad's M and +: it ends "Нет допустимого плана" with exit 4, as the normal run
 #
@@ -202,15 +203,17 @@ def keypad(page_path, model_screens, work, args):
         page.wait_state('waiting')
         hint = page.driver.find_element(By.CSS_SELECTOR, '#keypad button[data-key="F1"]')
         esc = page.driver.find_element(By.CSS_SELECTOR, '#keypad button[data-key="Escape"]')
-        expect(page.element('keypad').is_displayed() and not hint.is_displayed(),
-               'the keypad is shown in a narrow window, its F1 only in practice')
+        more = page.driver.find_element(By.CSS_SELECTOR, '#keypad button[data-key="PageDown"]')
+        expect(page.element('keypad').is_displayed() and not hint.is_displayed() and not more.is_displayed(),
+               'the keypad is shown in a narrow window, its F1 and PgDn only in practice')
         page.element('practice').click()
         page.wait_state('waiting')
-        expect(hint.is_displayed(), "the keypad's F1 is shown in practice")
+        expect(hint.is_displayed() and more.is_displayed(), "the keypad's F1 and PgDn are shown in practice")
         set_clipboard(page, PROBLEM_TEXT)
         page.focus_console()
         page.press_chord('v')
         ask(page, 'План A1-B1:')
+        more.click()  # a text in one part: PgDn shows it again, the question goes on
         hint.click()
         ask(page, 'Подсказка:')
         page.focus_console()
@@ -231,8 +234,8 @@ def keypad(page_path, model_screens, work, args):
         page.element('practice').click()
         page.wait('the normal run of the pasted problem at its first pause',
                   lambda s: run_case.same(s, pauses[0], 'waiting'))
-        expect(page.element('practice').get_attribute('aria-pressed') == 'false' and not hint.is_displayed(),
-               'the practice is off and the keypad without F1')
+        expect(page.element('practice').get_attribute('aria-pressed') == 'false' and not hint.is_displayed()
+               and not more.is_displayed(), 'the practice is off and the keypad without F1 and PgDn')
 
 
 def variants(page_path, model_screens, work, args):

@@ -264,7 +264,7 @@ return {glyph: Math.round(canvas.height / 25 * 0.78) / devicePixelRatio, row: r.
 """
 
 # The names of keys that the console's texts give, and the keypad's labels that must carry them.
-KEY_NAMES = {'Enter': 'Enter', 'Пробел': 'Пробел', 'Esc': 'Esc', 'F1': 'F1'}
+KEY_NAMES = {'Enter': 'Enter', 'Пробел': 'Пробел', 'Esc': 'Esc', 'F1': 'F1', 'PgDn': 'PgDn'}
 
 
 def layout_faults(page):

@@ -426,11 +426,13 @@
 
   // The practice button turns the runs into practice runs and back; the new run starts on the
   // current run's problem once it is entered (typed, opened or pasted), else from the first
-  // question. The keypad gets the hint key (F1) while it is on; Esc and the space key (the end of
-  // the cycle's marking) are there already.
+  // question. The keypad gets the hint key (F1) and PgDn (the next part of a text too long for
+  // its place) while it is on; Esc and the space key (the end of the cycle's marking) are there
+  // already.
   const practiceButton = document.getElementById('practice');
   const scoreBox = document.getElementById('score');
   const hintKey = keypad.querySelector('button[data-key="F1"]');
+  const moreKey = keypad.querySelector('button[data-key="PageDown"]');
   let practice = false;
 
   // The score of a practice run, where the run's report stands; the console is fitted again to
@@ -461,6 +463,7 @@
     practice = !practice;
     practiceButton.setAttribute('aria-pressed', practice ? 'true' : 'false');
     hintKey.hidden = !practice;
+    moreKey.hidden = !practice;
     program._transport_practice(practice ? 1 : 0);
     await abandon();
     run();

@@ -157,8 +157,10 @@ const TransportScorm = (function () {
       const pass = Number.isFinite(mastery) ? mastery : Number(data.pass);
       const problem = data.problems[api !== null ? variantOf(id, data.problems.length) : 0];
       for (const name of ['open-problem', 'paste-problem', 'practice']) document.getElementById(name).hidden = true;
-      const hint = document.querySelector('#keypad button[data-key="F1"]');
-      if (hint) hint.hidden = false;
+      for (const key of ['F1', 'PageDown']) {
+        const button = document.querySelector('#keypad button[data-key="' + key + '"]');
+        if (button) button.hidden = false;
+      }
       program._transport_practice(1);
       show(Texts.variant(problem.name) + (api === null ? ' ' + Texts.noLms : ''));
       window.addEventListener('pagehide', leave);
