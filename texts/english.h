@@ -109,6 +109,8 @@ inline constexpr Entry English[] = {
     {Id::SupplierAllProhibited, "every route of source {1} is prohibited (M): it can ship nowhere"},
     {Id::ConsumerAllProhibited, "every route of destination {1} is prohibited (M): it can receive from no one"},
     {Id::FileTooLong, "the file is longer than {1} MiB, it is not a problem file (one holds a few hundred bytes)"},
+    {Id::FileTooLongForCounts, "the file is longer than {1} bytes, more than a {2}x{3} problem takes with all its comments"},
+    {Id::TransitFileTooLong, "the file is longer than {1} bytes, more than a problem of {2} points takes with all its comments"},
     {Id::ExtraNumber, "an extra number: a {1}x{2} problem has {3} numbers (2 + {1} + {2} + {1}·{2})"},
     {Id::Fraction, "a fraction: {1}"},
     {Id::Comma, "a comma: numbers are separated by blanks or line ends, fractions are not allowed; {1}"},

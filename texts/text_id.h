@@ -111,6 +111,8 @@ enum class Id : uint16_t {
     SupplierAllProhibited,
     ConsumerAllProhibited,
     FileTooLong,
+    FileTooLongForCounts,
+    TransitFileTooLong,
     ExtraNumber,
     Fraction,
     Comma,
