@@ -18,6 +18,7 @@
 #include "files/quiet_writes.h"
 #include "files/shown_name.h"
 #include "generator/exercise_generator.h"
+#include "model/problem_sizes.h"
 #include "model/program_exit.h"
 #include "model/write_all.h"
 #include "reports/solve_report.h"
@@ -51,6 +52,12 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
             continue;
         }
         problem->maximum = problem->maximum || options.variants.maximum;
+        // A question shows the problem and its plan as tables of the page it is asked on.
+        if (problem->Na > TableMaxCount || problem->Nb > TableMaxCount) {
+            Complain(err, Fill(Id::ExportTooLarge, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
+            if (code == ExitNormal) code = ExitUsage;
+            continue;
+        }
         const SolvedFile file = SolveFile(path, *problem, options, moodle);
         if (file.run.code != ExitNormal) {
             Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})
@@ -136,11 +143,17 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
     std::vector<std::string> from;
     for (const std::string& path : options.scormFiles) {
         std::string error;
-        if (!ReadProblemFile(path, error)) {
+        const auto read = ReadProblemFile(path, error);
+        if (!read) {
             Complain(err, error);
             return ExitDataError;
         }
-        const auto bytes = ReadBytes(path, MaxProblemFileBytes);
+        // The package's page runs every problem on its console.
+        if (const auto why = OutsideConsole(Id::ScormNotForConsole, path, *read)) {
+            Complain(err, *why);
+            return ExitUsage;
+        }
+        const auto bytes = ReadBytes(path, LargestProblemFileBytes());  // within its own limit: it was read
         const auto problem = bytes ? ParseProblemText(path, *bytes, error) : std::nullopt;
         if (!problem) {
             Complain(err, bytes ? error : Fill(Id::ScormCannotRead, {ShownName(path), std::strerror(errno)}));

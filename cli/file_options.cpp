@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "console/shown_counts.h"
+#include "model/problem_sizes.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
 
@@ -35,8 +35,8 @@ bool ParseSize(const std::string& text, int& na, int& nb) {
     for (const char* cross : {"x", "X", "\u00D7", "\u0445", "\u0425"}) {  // x, X, ×, х, Х
         const size_t at = text.find(cross);
         if (at == std::string::npos) continue;
-        const auto a = WholeNumber(text.substr(0, at), 2, MaxCount);
-        const auto b = WholeNumber(text.substr(at + std::strlen(cross)), 2, MaxCount);
+        const auto a = WholeNumber(text.substr(0, at), ConsoleMinCount, TableMaxCount);
+        const auto b = WholeNumber(text.substr(at + std::strlen(cross)), ConsoleMinCount, TableMaxCount);
         if (!a || !b) return false;
         na = static_cast<int>(*a);
         nb = static_cast<int>(*b);
@@ -97,7 +97,7 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
         const auto size = value(Id::WhatSize);
         if (!size) return -1;
         if (!ParseSize(*size, options.request.na, options.request.nb))
-            return Fail(Fill(Id::BadSize, {ShownName(*size), MaxCount})), -1;
+            return Fail(Fill(Id::BadSize, {ShownName(*size), TableMaxCount})), -1;
         options.sizeGiven = true;
         return taken;
     }

@@ -16,6 +16,12 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, bool m
             Complain(err, error);
             return ExitDataError;
         }
+        // The run draws the problem on the console: a larger (or a one-row) problem is --solve's.
+        if (const auto why = OutsideConsole(texts::Id::NotForConsole, options.problemFile, *problem_)) {
+            problem_.reset();
+            Complain(err, *why);
+            return ExitUsage;
+        }
     }
     if (!options.savePath.empty()) {
         saver_ = std::make_unique<ProblemSaver>();

@@ -55,6 +55,12 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         if (!html && !first) Put("\n");
         first = false;
         if (sheet == SolveSheet::Handout) {
+            // The handout shows the problem as the console's table.
+            if (const auto why = OutsideConsole(texts::Id::NotForConsole, path, *problem)) {
+                Complain(err, *why);
+                if (code == ExitNormal) code = ExitUsage;
+                continue;
+            }
             Put(html ? HtmlHandout(path, *problem) : HandoutText(path, *problem));
             continue;
         }

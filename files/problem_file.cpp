@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "console/charset/utf8.h"
-#include "console/shown_counts.h"
 #include "files/shown_name.h"
 #include "solver/balance.h"
 #include "texts/catalogue.h"
@@ -21,9 +20,6 @@
 namespace transport {
 
 namespace {
-
-// The points a transit block may have: as many as a table of MaxCount x MaxCount can hold.
-constexpr int MaxPoints = 2 * MaxCount;
 
 using texts::Fill;
 using texts::Id;
@@ -88,7 +84,31 @@ bool EndsLine(uint8_t b, bool& afterCr) {
     return ends;
 }
 
+// The widest a number may be written (leading zeros aside) with a CR LF after it.
+constexpr size_t CountWidth = 4 + 2;     // up to FileMaxCount
+constexpr size_t QuantityWidth = 7 + 2;  // up to MaxQuantity, with a minus in a transit block
+constexpr size_t CostWidth = 4 + 2;      // up to MaxCost, or M, or -
+
+// The numbers at their widest, as much again for comments and blanks, and the room of a file
+// without counts.
+size_t LimitOf(size_t widest) { return MaxProblemFileBytes + 2 * widest; }
+
 }  // namespace
+
+size_t ProblemFileLimit(int na, int nb) {
+    const auto a = static_cast<size_t>(na);
+    const auto b = static_cast<size_t>(nb);
+    return LimitOf(2 * CountWidth + (a + b) * QuantityWidth + a * b * CostWidth);
+}
+
+size_t TransitFileLimit(int n) {
+    const auto points = static_cast<size_t>(n);
+    return LimitOf(std::string_view("transit\r\n").size() + CountWidth + points * QuantityWidth + points * points * CostWidth);
+}
+
+size_t LargestProblemFileBytes() {
+    return std::max(ProblemFileLimit(FileMaxCount, FileMaxCount), TransitFileLimit(MaxTransitPoints));
+}
 
 ProblemParser::ProblemParser(std::string_view name) : name_(ShownName(name)) {}
 
@@ -112,11 +132,17 @@ std::string ProblemParser::Role(size_t index) const {
 std::string ProblemParser::Expected() const {
     if (numbers_ >= Needed())
         return Fill(Id::OnlyBlanksAfter, {Role(numbers_ - 1)});
-    const std::string range = numbers_ < 2 ? Fill(Id::Range, {2, MaxCount})
+    const std::string range = numbers_ < 2 ? Fill(Id::Range, {FileMinCount, FileMaxCount})
                               : numbers_ < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)
                                   ? Fill(Id::Range, {0, MaxQuantity})
                                   : Fill(Id::Range, {0, MaxCost});
     return Fill(Id::Expected, {Role(numbers_), range});
+}
+
+bool ProblemParser::FailTooLong() {
+    if (limit_ == MaxProblemFileBytes) return FailHere(Fill(Id::FileTooLong, {MaxProblemFileBytes >> 20}));
+    if (transit_) return FailHere(Fill(Id::TransitFileTooLong, {limit_, points_.N}));
+    return FailHere(Fill(Id::FileTooLongForCounts, {limit_, problem_.Na, problem_.Nb}));
 }
 
 bool ProblemParser::Fail(long line, long column, const std::string& what) {
@@ -156,8 +182,8 @@ bool ProblemParser::EndNumber() {
     int64_t low = 0;
     int64_t high = MaxCost;
     if (index < 2) {
-        low = 2;
-        high = MaxCount;
+        low = FileMinCount;
+        high = FileMaxCount;
     } else if (index < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)) {
         high = MaxQuantity;
     }
@@ -167,21 +193,33 @@ bool ProblemParser::EndNumber() {
     }
     const auto value = static_cast<int32_t>(value_);
     const int k = static_cast<int>(index) - 2;
-    if (index == 0) {
+    if (k >= problem_.Na + problem_.Nb) {  // a cost: the most of them, first
+        problem_.Cost[costRow_][costColumn_] = value;
+        ++openInRow_[static_cast<size_t>(costRow_)];
+        ++openInColumn_[static_cast<size_t>(costColumn_)];
+        NextCost();
+    } else if (index == 0) {
         problem_.Na = value;
     } else if (index == 1) {
         problem_.Nb = value;
         problem_.Reserve(problem_.Na, problem_.Nb);
+        openInRow_.assign(static_cast<size_t>(problem_.Na) + 1, 0);
+        openInColumn_.assign(static_cast<size_t>(problem_.Nb) + 1, 0);
+        limit_ = ProblemFileLimit(problem_.Na, problem_.Nb);
     } else if (k < problem_.Na) {
         problem_.A[k + 1] = value;
-    } else if (k < problem_.Na + problem_.Nb) {
-        problem_.B[k - problem_.Na + 1] = value;
     } else {
-        const int cell = k - problem_.Na - problem_.Nb;
-        problem_.Cost[cell / problem_.Nb + 1][cell % problem_.Nb + 1] = value;
+        problem_.B[k - problem_.Na + 1] = value;
     }
     ++numbers_;
     return true;
+}
+
+void ProblemParser::NextCost() {
+    if (++costColumn_ > problem_.Nb) {
+        costColumn_ = 1;
+        ++costRow_;
+    }
 }
 
 // The problem's variants as a file writes them: the word max before the numbers, M for a cost.
@@ -221,11 +259,11 @@ bool ProblemParser::EndWord() {
         return true;
     }
     if (word == "m" && AtCost()) {
-        const int cell = static_cast<int>(numbers_) - 2 - problem_.Na - problem_.Nb;
-        const int i = cell / problem_.Nb + 1;
-        const int j = cell % problem_.Nb + 1;
+        const int i = costRow_;
+        const int j = costColumn_;
         problem_.Cost[i][j] = 0;
         problem_.prohibited[i][j] = 1;
+        NextCost();
         ++numbers_;
         return CheckRoutes(i, j);
     }
@@ -234,7 +272,11 @@ bool ProblemParser::EndWord() {
 
 // Once the last cost of a row or a column is read: a supplier or a consumer that the M just read
 // leaves stranded (see StrandedAt) is refused at that cost, as the typed entry refuses it.
+// Only a row or a column that ends all M can be stranded, so only then is it looked at.
 bool ProblemParser::CheckRoutes(int i, int j) {
+    const bool rowEnds = j == problem_.Nb && openInRow_[static_cast<size_t>(i)] == 0;
+    const bool columnEnds = i == problem_.Na && openInColumn_[static_cast<size_t>(j)] == 0;
+    if (!rowEnds && !columnEnds) return true;
     const Stranded stranded = StrandedAt(problem_.Na, problem_.Nb, problem_.A, problem_.B, problem_.prohibited, i, j);
     if (stranded.letter == 0) return true;
     return Fail(wordLine_, wordColumn_, texts::StrandedText(stranded.letter, stranded.index));
@@ -267,9 +309,9 @@ std::string TransitRefusalText(const TransitRefusal& why) {
     case Kind::StockNoRouteOut: return Fill(Id::TransitStockNoRouteOut, {why.point, why.amount});
     case Kind::NeedNoRouteIn: return Fill(Id::TransitNeedNoRouteIn, {why.point, why.amount});
     case Kind::TooFewRows: return Fill(Id::TransitTooFewRows, {why.amount});
-    case Kind::TooManyRows: return Fill(Id::TransitTooManyRows, {why.amount, MaxCount});
+    case Kind::TooManyRows: return Fill(Id::TransitTooManyRows, {why.amount, FileMaxCount});
     case Kind::TooFewColumns: return Fill(Id::TransitTooFewColumns, {why.amount});
-    case Kind::TooManyColumns: return Fill(Id::TransitTooManyColumns, {why.amount, MaxCount});
+    case Kind::TooManyColumns: return Fill(Id::TransitTooManyColumns, {why.amount, FileMaxCount});
     case Kind::TooMuch: return Fill(Id::TransitTooMuch, {why.point, why.amount, MaxQuantity});
     case Kind::None: break;
     }
@@ -285,7 +327,7 @@ size_t ProblemParser::TransitNeeded() const {
 
 std::string ProblemParser::TransitExpected() const {
     const int n = points_.N;
-    if (entries_ == 0) return Fill(Id::Expected, {texts::Text(Id::RoleTransitCount), Fill(Id::Range, {2, MaxPoints})});
+    if (entries_ == 0) return Fill(Id::Expected, {texts::Text(Id::RoleTransitCount), Fill(Id::Range, {2, MaxTransitPoints})});
     if (entries_ <= static_cast<size_t>(n))
         return Fill(Id::TransitRangeNet, {Fill(Id::RoleTransitNet, {entries_}), MaxQuantity});
     const int cell = static_cast<int>(entries_) - 1 - n;
@@ -329,11 +371,13 @@ bool ProblemParser::EndEntry() {
     const auto k = static_cast<int>(entries_);
     if (k <= n) {
         const std::optional<int64_t> number = WholeNumber(entry, k > 0);
-        if (k == 0 && (!number || *number < 2 || *number > MaxPoints)) return bad();
+        if (k == 0 && (!number || *number < 2 || *number > MaxTransitPoints)) return bad();
         if (k > 0 && (!number || *number < -MaxQuantity || *number > MaxQuantity)) return bad();
         if (k == 0) {
             points_.N = static_cast<int>(*number);
             points_.Reserve(points_.N);
+            places_.reserve(static_cast<size_t>(points_.N) + 1);
+            limit_ = TransitFileLimit(points_.N);
         } else
             points_.net[k] = static_cast<int32_t>(*number);
         places_.emplace_back(entryLine_, entryColumn_);
@@ -361,8 +405,8 @@ bool ProblemParser::FinishTransit() {
                                   : Fill(Id::TransitFileEnded, {TransitExpected(), entries_, TransitNeeded()}));
     TransitRefusal why;
     TypedProblem table;
-    if (TableOfTransit(points_, table, why, MaxCount)) {
-        problem_ = table;
+    if (TableOfTransit(points_, table, why, FileMaxCount)) {
+        problem_ = std::move(table);
         return true;
     }
     const auto [line, column] = places_[static_cast<size_t>(why.point)];
@@ -372,8 +416,7 @@ bool ProblemParser::FinishTransit() {
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
     StepColumn(b, column_, following_);
-    if (bytes_ > MaxProblemFileBytes)
-        return FailHere(Fill(Id::FileTooLong, {MaxProblemFileBytes >> 20}));
+    if (bytes_ > limit_) return FailTooLong();
     const bool lineEnd = EndsLine(b, afterCr_);
     if (transit_) return TakeTransit(b, lineEnd);
     if (!wide_.empty()) {
@@ -457,11 +500,51 @@ bool ProblemParser::TakeStart(std::string_view& piece) {
     return true;
 }
 
+// The bytes most of a file is made of (digits, spaces, line feeds, the ASCII of a comment) are
+// taken here as Take takes them, with none of its questions for the bytes that are rare; every
+// other byte, and every byte of a word, a wide character or a transit block, goes through Take.
 bool ProblemParser::Feed(std::string_view piece) {
     if (!error_.empty()) return false;
     if (!TakeStart(piece)) return false;
-    for (char c : piece)
-        if (!Take(static_cast<uint8_t>(c))) return false;
+    for (const char c : piece) {
+        const auto b = static_cast<uint8_t>(c);
+        if (bytes_ < limit_ && !transit_ && wide_.empty() && word_.empty()) {
+            const bool digit = IsDigit(b);
+            const bool plain = comment_ ? b >= 0x20 && b < 0x7F
+                                        : b == ' ' || b == '\n' || (digit && (afterDigits_ || numbers_ < Needed()));
+            if (plain) {
+                ++bytes_;
+                following_ = 0;
+                if (b == '\n') {
+                    const bool lineEnd = !afterCr_;
+                    afterCr_ = false;
+                    if (afterDigits_ && !EndNumber()) return false;
+                    comment_ = false;
+                    if (lineEnd) ++line_;
+                    column_ = 0;
+                    continue;
+                }
+                ++column_;
+                afterCr_ = false;
+                if (comment_) continue;
+                if (!digit) {
+                    if (afterDigits_ && !EndNumber()) return false;
+                    continue;
+                }
+                if (!afterDigits_) {
+                    afterDigits_ = true;
+                    digits_.clear();
+                    value_ = 0;
+                    numberLine_ = line_;
+                    numberColumn_ = column_;
+                }
+                if (digits_.size() <= ShownDigits) digits_.push_back(c);
+                value_ = std::min(value_ * 10 + (b - '0'), ValueCap);
+                continue;
+            }
+        }
+        if (!Take(b)) return false;
+    }
     return true;
 }
 
@@ -502,9 +585,14 @@ bool ProblemParser::Finish() {
     return true;
 }
 
+std::optional<std::string> OutsideConsole(Id why, std::string_view name, const TypedProblem& problem) {
+    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Console) return std::nullopt;
+    return Fill(why, {ShownName(name), problem.Na, problem.Nb, ConsoleMinCount, ConsoleMaxCount});
+}
+
 std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error) {
     ProblemParser parser(name);
-    if (parser.CheckHead(text) && parser.Feed(text) && parser.Finish()) return parser.Problem();
+    if (parser.CheckHead(text) && parser.Feed(text) && parser.Finish()) return parser.TakeProblem();
     error = parser.Error();
     return std::nullopt;
 }
@@ -560,7 +648,7 @@ std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string
             error = Fill(Id::TransitNoMaximumAsked, {ShownName(path)});
             return std::nullopt;
         }
-        return parser.Problem();
+        return parser.TakeProblem();
     }
     error = parser.Error();
     return std::nullopt;

@@ -15,14 +15,27 @@
 #include <utility>
 #include <vector>
 
+#include "model/problem_sizes.h"
 #include "model/transit.h"
 #include "model/typed_problem.h"
+#include "texts/text_id.h"
 
 namespace transport {
 
-// A problem file is a few hundred bytes; a longer one is refused where the reading reaches
-// this size, so that a wrong file (a log, a disk image, an endless pipe) is never read whole.
+// A file is refused where the reading passes the size its counts allow, so that a wrong file
+// (a log, a disk image, an endless pipe) is never read whole. Until the counts are read (and in
+// a file without them) that size is MaxProblemFileBytes; once they are, it is room for every
+// number at its widest with a CR LF after it, as much again for comments and blanks, and
+// MaxProblemFileBytes besides.
 inline constexpr size_t MaxProblemFileBytes = size_t{1} << 20;
+// The points a transit block may have: as many as a table of FileMaxCount x FileMaxCount can
+// be built from (every point a row or a column only).
+inline constexpr int MaxTransitPoints = 2 * FileMaxCount;
+// The size a problem file of na x nb may have, and a transit block of n points.
+size_t ProblemFileLimit(int na, int nb);
+size_t TransitFileLimit(int n);
+// The most a problem file of any counts may hold.
+size_t LargestProblemFileBytes();
 // The head of a file in which a byte no text holds marks the file as not text.
 inline constexpr size_t HeadBytes = size_t{1} << 16;
 
@@ -44,6 +57,8 @@ public:
 
     const std::string& Error() const { return error_; }
     const TypedProblem& Problem() const { return problem_; }
+    // The problem read, moved out (the parser is done with it).
+    TypedProblem TakeProblem() { return std::move(problem_); }
 
 private:
     bool Take(uint8_t byte);
@@ -52,6 +67,8 @@ private:
     bool Fail(long line, long column, const std::string& what);
     bool FailHere(const std::string& what) { return Fail(line_, column_, what); }
     bool FailCharacter();
+    bool FailTooLong();
+    void NextCost();
     std::string Expected() const;
     std::string Role(size_t index) const;
     size_t Needed() const;
@@ -60,10 +77,17 @@ private:
     std::string error_;
     TypedProblem problem_;
     size_t bytes_ = 0;
+    size_t limit_ = MaxProblemFileBytes;  // the size the file may have (see ProblemFileLimit)
     // The first bytes while they may still be a byte order mark, which pieces can split.
     std::string start_;
     bool startKnown_ = false;
     size_t numbers_ = 0;
+    // Where the next cost goes (row, column), and the costs read that are not M in each row and
+    // column so far: a row or column all M at its end is what CheckRoutes looks at.
+    int costRow_ = 1;
+    int costColumn_ = 1;
+    std::vector<int32_t> openInRow_;
+    std::vector<int32_t> openInColumn_;
     long line_ = 1;
     long column_ = 0;       // of the byte being taken
     size_t following_ = 0;  // bytes still to come of the character being taken
@@ -108,6 +132,11 @@ private:
 // is wrong; the message starts with the path. maximum: the maximum is asked besides the file
 // (--max), which a problem through intermediate points refuses as it refuses the word max.
 std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error, bool maximum = false);
+
+// A problem the console cannot show (SizeClassOf is not Console): the message that names the file
+// (made safe to print), its counts and the console's, in the text why (NotForConsole for the
+// terminal, PageNotForConsole, ScormNotForConsole); nullopt for a problem the console shows.
+std::optional<std::string> OutsideConsole(texts::Id why, std::string_view name, const TypedProblem& problem);
 
 // The same for a text in memory, named name in the messages.
 std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error);

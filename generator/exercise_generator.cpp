@@ -1,8 +1,10 @@
 #include "generator/exercise_generator.h"
 
+#include "model/problem_sizes.h"
 #include "reports/solve_run.h"
 #include "solver/balance.h"
 #include "solver/first_plan/initial_plan.h"
+#include "solver/large/large_problem.h"
 
 namespace transport {
 
@@ -32,6 +34,7 @@ bool Adjust(SmallRandom& random, Vector<int32_t>& v, int count, int64_t delta, i
 
 std::optional<TypedProblem> Draw(SmallRandom& random, int na, int nb, ExerciseKind kind) {
     TypedProblem p;
+    p.Reserve(na, nb);
     p.Na = na;
     p.Nb = nb;
     // Degenerate plans come from partial sums that meet: coarser steps make them likely.
@@ -113,7 +116,41 @@ int FirstPlanBasicCells(const TypedProblem& problem) {
 
 // The optimum is unique when every free cell's estimate at the optimum is positive: moving any
 // amount onto a free cell would then cost more.
+namespace {
+
+// Past the console's sizes: the large solver's optimum, unique when every cell outside its
+// basis has an estimate (the cost less the potentials) above 0 (below 0 on the maximum).
+bool HasUniqueLargeOptimum(const TypedProblem& problem) {
+    large::LargeProblem p;
+    p.rows = problem.Na;
+    p.columns = problem.Nb;
+    p.maximum = problem.maximum;
+    for (int i = 1; i <= problem.Na; ++i) p.stock.push_back(problem.A[i]);
+    for (int j = 1; j <= problem.Nb; ++j) p.need.push_back(problem.B[j]);
+    p.cost.reserve(static_cast<size_t>(problem.Na) * static_cast<size_t>(problem.Nb));
+    for (int i = 1; i <= problem.Na; ++i)
+        for (int j = 1; j <= problem.Nb; ++j)
+            p.cost.push_back(MNumber{problem.prohibited[i][j] == 0 ? 0 : problem.maximum ? -1 : 1, problem.Cost[i][j]});
+    const large::LargeSolution s = large::SolveLarge(p);
+    if (s.fault != large::LargeFault::None || s.noAdmissiblePlan) return false;
+    std::vector<char> basic(static_cast<size_t>(s.rows) * static_cast<size_t>(s.columns), 0);
+    for (const large::LargeRoute& cell : s.basis)
+        basic[static_cast<size_t>(cell.row - 1) * static_cast<size_t>(s.columns) + static_cast<size_t>(cell.column - 1)] = 1;
+    const int64_t sign = problem.maximum ? -1 : 1;
+    for (int i = 1; i <= s.rows; ++i)
+        for (int j = 1; j <= s.columns; ++j) {
+            if (basic[static_cast<size_t>(i - 1) * static_cast<size_t>(s.columns) + static_cast<size_t>(j - 1)] != 0) continue;
+            const MNumber cost = i <= p.rows && j <= p.columns ? p.Cost(i, j) : MNumber{};  // 0 in a fictitious row or column
+            const MNumber estimate = cost - s.u[static_cast<size_t>(i - 1)] - s.v[static_cast<size_t>(j - 1)];
+            if (sign * estimate <= MNumber{}) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool HasUniqueOptimum(const TypedProblem& problem) {
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Console) return HasUniqueLargeOptimum(problem);
     bool unique = false;
     RunOptions options;
     options.step = [&unique](const StepReport& report) {

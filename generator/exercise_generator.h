@@ -38,7 +38,8 @@ private:
 int FirstPlanBasicCells(const TypedProblem& problem);
 
 // Whether the program's own run ends at the optimum with every estimate of a free cell
-// strictly positive: then the optimal plan is the only one.
+// strictly positive: then the optimal plan is the only one. Past the console's sizes the run
+// is the large solver's (solver/large/), its estimates those of the cells outside its basis.
 // On the maximum: every estimate strictly negative. With prohibited routes the run must end at an
 // admissible optimum.
 bool HasUniqueOptimum(const TypedProblem& problem);

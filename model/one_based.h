@@ -52,6 +52,13 @@ public:
         if (this != &other) CopyFrom(other);
         return *this;
     }
+    // A moved vector on the heap hands its entries over (and is left empty, inline); one kept
+    // inline is copied.
+    Vector(Vector&& other) noexcept : data_(inline_) { MoveFrom(other); }
+    Vector& operator=(Vector&& other) noexcept {
+        if (this != &other) MoveFrom(other);
+        return *this;
+    }
 
     T& operator[](int index) {
         CheckIndex(index, capacity_);
@@ -89,6 +96,18 @@ public:
 private:
     static void Fill(T* items, ptrdiff_t count) {
         for (ptrdiff_t k = 0; k < count; ++k) items[k] = T{};
+    }
+    void MoveFrom(Vector& other) {
+        if (other.IsInline()) {
+            CopyFrom(other);
+            return;
+        }
+        heap_ = std::move(other.heap_);
+        data_ = heap_.get();
+        capacity_ = other.capacity_;
+        other.data_ = other.inline_;
+        other.capacity_ = Inline;
+        if constexpr (Cleared) Fill(other.inline_, Inline);
     }
     void CopyFrom(const Vector& other) {
         if (other.capacity_ > Inline) {
@@ -156,6 +175,12 @@ public:
         if (this != &other) CopyFrom(other);
         return *this;
     }
+    // As Vector's: a matrix on the heap hands its entries over, one kept inline is copied.
+    Matrix(Matrix&& other) noexcept : data_(inline_) { MoveFrom(other); }
+    Matrix& operator=(Matrix&& other) noexcept {
+        if (this != &other) MoveFrom(other);
+        return *this;
+    }
 
     MatrixRow<T> operator[](int i) {
         CheckIndex(i, Rows());
@@ -196,6 +221,21 @@ public:
     }
 
 private:
+    void MoveFrom(Matrix& other) {
+        if (other.IsInline()) {
+            CopyFrom(other);
+            return;
+        }
+        heap_ = std::move(other.heap_);
+        data_ = heap_.get();
+        rows_ = other.rows_;
+        stride_ = other.stride_;
+        other.data_ = other.inline_;
+        other.rows_ = InlineCount;
+        other.stride_ = InlineCount;
+        if constexpr (Cleared)
+            for (T& item : other.inline_) item = T{};
+    }
     void CopyFrom(const Matrix& other) {
         const ptrdiff_t count = other.rows_ * other.stride_;
         if (other.data_ != other.inline_) {

@@ -20,7 +20,7 @@ struct TypedProblem {
     Matrix<int32_t> Cost;
     // The problem's own variants, which a run's Variants take (solver/variants.h):
     bool maximum = false;  // the costs are profits
-    Matrix<int32_t> prohibited;  // 1 where the cost is M (Cost 0 there)
+    Matrix<uint8_t> prohibited;  // 1 where the cost is M (Cost 0 there)
     TransitTable transit;        // the points of the rows and columns of a problem through intermediate points
     bool HasProhibited() const {
         for (int i = 1; i <= Na; ++i)

@@ -28,22 +28,4 @@ void ApplyBalance(Problem& problem, const Balance& balance) {
     }
 }
 
-Stranded StrandedAt(int na, int nb, const Vector<int32_t>& a, const Vector<int32_t>& b, const Matrix<int32_t>& prohibited,
-                    int i, int j) {
-    int64_t sumA = 0, sumB = 0;
-    for (int k = 1; k <= na; ++k) sumA += a[k];
-    for (int k = 1; k <= nb; ++k) sumB += b[k];
-    if (j == nb && a[i] > 0 && a[i] > sumA - sumB) {
-        bool route = false;
-        for (int k = 1; k <= nb; ++k) route = route || prohibited[i][k] == 0;
-        if (!route) return {'A', i};
-    }
-    if (i == na && b[j] > 0 && b[j] > sumB - sumA) {
-        bool route = false;
-        for (int k = 1; k <= na; ++k) route = route || prohibited[k][j] == 0;
-        if (!route) return {'B', j};
-    }
-    return {};
-}
-
 }  // namespace transport

@@ -68,6 +68,71 @@ TEST(ProblemFile, GoodFilesInAnyLayout) {
     }
 }
 
+// Files past the console: a 7x4 and a 1x3 read as they are written.
+TEST(ProblemFile, FilesOfEveryCountAreRead) {
+    const Good cases[] = {
+        {"7 4\n1 2 3 4 5 6 7\n8 9 10 1\n"
+         "1 2 3 4\n5 6 7 8\n9 10 11 12\n13 14 15 16\n17 18 19 20\n21 22 23 24\n25 26 27 9999\n",
+         "7x4 A 1 2 3 4 5 6 7 B 8 9 10 1 C 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 9999"},
+        {"1 3 # one supplier\n10\n3 3 4\n7 8 9", "1x3 A 10 B 3 3 4 C 7 8 9"},
+        {"1 1 5 5 0", "1x1 A 5 B 5 C 0"},
+    };
+    for (const Good& c : cases) {
+        std::string error;
+        const auto problem = ParseProblemText("p.txt", c.text, error);
+        ASSERT_TRUE(problem) << c.text << ": " << error;
+        EXPECT_EQ(Values(*problem), c.values) << c.text;
+    }
+}
+
+// The largest file, made in memory and fed as the reader gets a file, 64 KiB at a time (a
+// smaller one where the build checks every index: the sanitizers' build is many times slower).
+TEST(ProblemFile, TheLargestFileIsReadPieceByPiece) {
+#ifdef TRANSPORT_INDEX_CHECKS
+    const int n = 500;
+#else
+    const int n = FileMaxCount;
+#endif
+    auto cost = [](int i, int j) { return (i * 7919 + j * 104729) % (MaxCost + 1); };
+    std::string text = "# the largest\n" + std::to_string(n) + " " + std::to_string(n) + "\n";
+    text.reserve(static_cast<size_t>(n) * n * 5 + 100000);
+    for (int k = 1; k <= 2 * n; ++k) text += std::to_string(k * 331 % (MaxQuantity + 1)) + (k % n == 0 ? "\r\n" : " ");
+    int64_t sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            if (i == j) {
+                text += "M ";
+            } else {
+                text += std::to_string(cost(i, j)) + ' ';
+                sum += cost(i, j);
+            }
+        }
+        text += "# row " + std::to_string(i) + "\n";
+    }
+    ASSERT_LT(text.size(), ProblemFileLimit(n, n));
+    ProblemParser parser("big.txt");
+    const std::string_view all(text);
+    bool good = parser.CheckHead(all.substr(0, HeadBytes));
+    for (size_t at = 0; good && at < all.size(); at += 65536) good = parser.Feed(all.substr(at, 65536));
+    ASSERT_TRUE(good && parser.Finish()) << parser.Error();
+    const TypedProblem& p = parser.Problem();
+    ASSERT_EQ(p.Na, n);
+    ASSERT_EQ(p.Nb, n);
+    EXPECT_EQ(p.A[n], n * 331 % (MaxQuantity + 1));
+    EXPECT_EQ(p.B[n], 2 * n * 331 % (MaxQuantity + 1));
+    int64_t read = 0;
+    int prohibited = 0;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            read += p.Cost[i][j];
+            prohibited += p.prohibited[i][j];
+        }
+    EXPECT_EQ(read, sum);
+    EXPECT_EQ(prohibited, n);
+    EXPECT_EQ(p.prohibited[n][n], 1);
+    EXPECT_EQ(p.Cost[n][n - 1], cost(n, n - 1));
+}
+
 struct Bad {
     std::string text;
     const char* message;
@@ -75,9 +140,9 @@ struct Bad {
 
 TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
     const Bad cases[] = {
-        {"", "p.txt:1:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 2 до 5"},
-        {"# nothing\n\n", "p.txt:3:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 2 до 5"},
-        {"3 -4", "p.txt:1:3: знак «-»: ожидается число потребителей Nb, целое число от 2 до 5 без знака"},
+        {"", "p.txt:1:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 1 до 3000"},
+        {"# nothing\n\n", "p.txt:3:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 1 до 3000"},
+        {"3 -4", "p.txt:1:3: знак «-»: ожидается число потребителей Nb, целое число от 1 до 3000 без знака"},
         {"2 2\n+5", "p.txt:2:1: знак «+»: ожидается запас A1, целое число от 0 до 999999 без знака"},
         {"2 2 1 2\n3 −4", "p.txt:2:3: знак «−»: ожидается потребность B2, целое число от 0 до 999999 без знака"},
         {"2 2 1.5", "p.txt:1:6: дробное число: ожидается запас A1, целое число от 0 до 999999"},
@@ -89,8 +154,16 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
         {"# счёт\n2 2 пять", "p.txt:2:5: буква «п» (U+043F): ожидается запас A1, целое число от 0 до 999999"},
         {"2 2 1 2 3 4 5 6 7 %", "p.txt:1:19: символ «%»: ожидается стоимость A2 - B2, целое число от 0 до 9999"},
         {"2 2 1\xC2\xA0" "2", "p.txt:1:6: символ «\xC2\xA0» (U+00A0): ожидается запас A1, целое число от 0 до 999999"},
-        {"1 3", "p.txt:1:1: число 1 вне пределов: ожидается число поставщиков Na, целое число от 2 до 5"},
-        {"2 6", "p.txt:1:3: число 6 вне пределов: ожидается число потребителей Nb, целое число от 2 до 5"},
+        {"0 3", "p.txt:1:1: число 0 вне пределов: ожидается число поставщиков Na, целое число от 1 до 3000"},
+        {"3001 3", "p.txt:1:1: число 3001 вне пределов: ожидается число поставщиков Na, целое число от 1 до 3000"},
+        {"2 3001", "p.txt:1:3: число 3001 вне пределов: ожидается число потребителей Nb, целое число от 1 до 3000"},
+        {"7 4 1 2 3 4 5 6 7 8 9 10 11 12 x",
+         "p.txt:1:32: буква «x»: ожидается стоимость A1 - B2, целое число от 0 до 9999"},
+        {"1 3 5 1 2 3 M M M", "p.txt:1:15: у потребителя B2 все маршруты запрещены (M): ему не от кого получить"},
+        {"12 12 1",
+         "p.txt:1:8: файл кончился: ожидается запас A2, целое число от 0 до 999999 (чисел прочитано 3 из 170)"},
+        {"3000 3000 1 2",
+         "p.txt:1:14: файл кончился: ожидается запас A3, целое число от 0 до 999999 (чисел прочитано 4 из 9006002)"},
         {"2 2 1000000 1", "p.txt:1:5: число 1000000 вне пределов: ожидается запас A1, целое число от 0 до 999999"},
         {"2 2 1 2 3 4\n5 6\n7 10000",
          "p.txt:3:3: число 10000 вне пределов: ожидается стоимость A2 - B2, целое число от 0 до 9999"},
@@ -98,7 +171,7 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
          "p.txt:1:5: число 12345678901234567890… вне пределов: ожидается запас A1, целое число от 0 до 999999"},
         {"2 2\n1 2\n3 4\n5 6 7\n",
          "p.txt:5:1: файл кончился: ожидается стоимость A2 - B2, целое число от 0 до 9999 (чисел прочитано 9 из 10)"},
-        {"3", "p.txt:1:2: файл кончился: ожидается число потребителей Nb, целое число от 2 до 5 (чисел прочитано 1)"},
+        {"3", "p.txt:1:2: файл кончился: ожидается число потребителей Nb, целое число от 1 до 3000 (чисел прочитано 1)"},
         {"2 2 1 2 3 4 5 6 7 8\n9", "p.txt:2:1: лишнее число: в задаче 2x2 чисел должно быть 10 (2 + 2 + 2 + 2·2)"},
         {"2 2 1 2 3 4 5 6 7 8 x",
          "p.txt:1:21: буква «x»: после последнего числа (стоимость A2 - B2) допустимы только пробелы и комментарии"},
@@ -143,9 +216,9 @@ TEST(ProblemFile, TheWordMaxAndProhibitedRoutes) {
 
     const Bad cases[] = {
         {"2 2 M", "p.txt:1:5: буква «M»: ожидается запас A1, целое число от 0 до 999999"},
-        {"2 max 2", "p.txt:1:3: буква «m»: ожидается число потребителей Nb, целое число от 2 до 5"},
-        {"ma 2 2", "p.txt:1:1: буква «m»: ожидается число поставщиков Na, целое число от 2 до 5"},
-        {"max max", "p.txt:1:5: буква «m»: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"2 max 2", "p.txt:1:3: буква «m»: ожидается число потребителей Nb, целое число от 1 до 3000"},
+        {"ma 2 2", "p.txt:1:1: буква «m»: ожидается число поставщиков Na, целое число от 1 до 3000"},
+        {"max max", "p.txt:1:5: буква «m»: ожидается число поставщиков Na, целое число от 1 до 3000"},
         {"2 2 1 1 1 1 M5", "p.txt:1:13: буква «M»: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
         {"2 2 1 1 1 1 Mx", "p.txt:1:13: буква «M»: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
         {"2 2 1 1 1 1 5M", "p.txt:1:14: буква «M»: ожидается стоимость A1 - B1, целое число от 0 до 9999"},
@@ -282,7 +355,7 @@ TEST_F(ProblemFiles, FilesThatCannotBeProblems) {
     EXPECT_EQ(error, dir_.string() + ": это каталог, а не файл задачи");
     const std::string empty = Write("empty.txt", "");
     EXPECT_FALSE(ReadProblemFile(empty, error));
-    EXPECT_EQ(error, empty + ":1:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 2 до 5");
+    EXPECT_EQ(error, empty + ":1:1: в файле нет чисел: ожидается число поставщиков Na, целое число от 1 до 3000");
     const std::string good = Write("good.txt", Example);
     ASSERT_TRUE(ReadProblemFile(good, error)) << error;
 }
@@ -291,10 +364,37 @@ TEST_F(ProblemFiles, FilesThatCannotBeProblems) {
 // limit; a binary file at its first bad byte, in the first piece read.
 TEST_F(ProblemFiles, LongFilesAreRefusedWithoutReadingThemWhole) {
     std::string error;
-    const std::string blanks = Write("blanks.txt", "2 2\n" + std::string(3 * MaxProblemFileBytes, ' '));
+    // Without counts: the fixed limit.
+    const std::string blanks = Write("blanks.txt", std::string(1, '\n').append(3 * MaxProblemFileBytes, ' '));
     EXPECT_FALSE(ReadProblemFile(blanks, error));
-    EXPECT_EQ(error, blanks + ":2:" + std::to_string(MaxProblemFileBytes - 3) +
+    EXPECT_EQ(error, blanks + ":2:" + std::to_string(MaxProblemFileBytes) +
                          ": файл длиннее 1 МиБ, это не файл задачи (в нём несколько сотен байт)");
+    // With counts: room for their numbers at the widest, as much again and the fixed limit.
+    const size_t limit = ProblemFileLimit(2, 2);
+    EXPECT_EQ(limit, MaxProblemFileBytes + 2 * (2 * 6 + 4 * 9 + 4 * 6));
+    const std::string counted = Write("counted.txt", "2 2\n" + std::string(3 * MaxProblemFileBytes, ' '));
+    EXPECT_FALSE(ReadProblemFile(counted, error));
+    EXPECT_EQ(error, counted + ":2:" + std::to_string(limit - 3) + ": файл длиннее " + std::to_string(limit) +
+                         " байт: столько не занимает и задача 2x2 со всеми комментариями");
+    // A file just at the limit is read, a byte more is refused, at every size.
+    for (const auto& [na, nb] : {std::pair{1, 1}, std::pair{12, 12}, std::pair{3, 300}}) {
+        std::string text = std::to_string(na) + " " + std::to_string(nb);
+        for (int k = 0; k < na + nb + na * nb; ++k) text += " 7";
+        const size_t room = ProblemFileLimit(na, nb);
+        ASSERT_LT(text.size(), room);
+        text.resize(room, '\n');
+        EXPECT_TRUE(ParseProblemText("p.txt", text, error)) << na << "x" << nb << ": " << error;
+        EXPECT_FALSE(ParseProblemText("p.txt", text + "\n", error)) << na << "x" << nb;
+        EXPECT_EQ(error.substr(error.find(' ') + 1), "файл длиннее " + std::to_string(room) + " байт: столько не занимает и задача " +
+                                                        std::to_string(na) + "x" + std::to_string(nb) + " со всеми комментариями");
+    }
+    // A transit block: from its number of points.
+    EXPECT_EQ(TransitFileLimit(2), MaxProblemFileBytes + 2 * (9 + 6 + 2 * 9 + 4 * 6));
+    std::string transit = "transit 2 5 -5 - 3 M -";
+    transit.resize(TransitFileLimit(2) + 1, ' ');
+    EXPECT_FALSE(ParseProblemText("t.txt", transit, error));
+    EXPECT_EQ(error.substr(error.find(' ') + 1), "файл длиннее " + std::to_string(TransitFileLimit(2)) +
+                                                    " байт: столько не занимает и задача из 2 пунктов со всеми комментариями");
     std::string image(4 * MaxProblemFileBytes, '\0');
     image.replace(0, 5, "2 2 1");
     const std::string binary = Write("image.bin", image);

@@ -73,12 +73,46 @@ struct Bad {
     const char* message;
 };
 
+// A block whose table is larger than the console's is read as its table (the console refuses
+// it later, --solve takes it); past FileMaxCount rows or columns the table is refused.
+TEST(Transit, ABlockPastTheConsoleMakesItsTableUpToTheFileCounts) {
+    std::string error;
+    const auto table = ParseProblemText("t.txt",
+                                        "transit 8\n3 3 -1 -1 -1 -1 -1 -1\n- M 1 1 1 1 1 1\nM - 1 1 1 1 1 1\nM M - M M M M M\n"
+                                        "M M M - M M M M\nM M M M - M M M\nM M M M M - M M\nM M M M M M - M\nM M M M M M M -",
+                                        error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->Na, 2);
+    EXPECT_EQ(table->Nb, 6);
+    EXPECT_EQ(table->transit.columnPoint[6], 8);
+    // n - 1 points that each send 1 to the last two: n - 2 rows, 2 columns.
+    auto fan = [](int n) {
+        TransitProblem t;
+        t.N = n;
+        t.Reserve(n);
+        for (int p = 1; p <= n - 2; ++p) {
+            t.net[p] = 1;
+            for (int q = n - 1; q <= n; ++q) t.route[p][q] = 1, t.cost[p][q] = p % 7;
+        }
+        t.net[n - 1] = -(n - 2);
+        return t;
+    };
+    TypedProblem built;
+    TransitRefusal why;
+    ASSERT_TRUE(TableOfTransit(fan(FileMaxCount + 2), built, why, FileMaxCount));
+    EXPECT_EQ(built.Na, FileMaxCount);
+    EXPECT_EQ(built.Nb, 2);
+    EXPECT_FALSE(TableOfTransit(fan(FileMaxCount + 3), built, why, FileMaxCount));
+    EXPECT_EQ(why.kind, TransitRefusal::Kind::TooManyRows);
+    EXPECT_EQ(why.amount, FileMaxCount + 1);
+}
+
 TEST(Transit, EveryFaultOfTheBlockHasItsPlaceAndItsMessage) {
     const Bad cases[] = {
-        {"transit", "t.txt:1:8: файл кончился: ожидается число пунктов N, целое число от 2 до 10 (чисел прочитано 0)"},
-        {"transit 1", "t.txt:1:9: «1»: ожидается число пунктов N, целое число от 2 до 10"},
-        {"transit 11", "t.txt:1:9: «11»: ожидается число пунктов N, целое число от 2 до 10"},
-        {"transit -3", "t.txt:1:9: «-3»: ожидается число пунктов N, целое число от 2 до 10"},
+        {"transit", "t.txt:1:8: файл кончился: ожидается число пунктов N, целое число от 2 до 6000 (чисел прочитано 0)"},
+        {"transit 1", "t.txt:1:9: «1»: ожидается число пунктов N, целое число от 2 до 6000"},
+        {"transit 6001", "t.txt:1:9: «6001»: ожидается число пунктов N, целое число от 2 до 6000"},
+        {"transit -3", "t.txt:1:9: «-3»: ожидается число пунктов N, целое число от 2 до 6000"},
         {"transit\n2 5 x", "t.txt:2:5: «x»: ожидается запас пункта P2 (больше 0: вывозит, меньше 0: ввозит, 0: только "
                            "передаёт), целое число от -999999 до 999999"},
         {"transit 2 -1000000", "t.txt:1:11: «-1000000»: ожидается запас пункта P1 (больше 0: вывозит, меньше 0: "
@@ -98,8 +132,8 @@ TEST(Transit, EveryFaultOfTheBlockHasItsPlaceAndItsMessage) {
                                        "комментарии"},
         {"transit 2 5 -5 # ok\n- 3\nM -\x01", "t.txt:3:4: файл не текстовый (байт 0x01)"},
         {"max transit 2 5 -5 - 3 M -", "t.txt:1:5: задача с промежуточными пунктами решается только на минимум"},
-        {"2 transit", "t.txt:1:3: буква «t»: ожидается число потребителей Nb, целое число от 2 до 5"},
-        {"trans 2", "t.txt:1:1: буква «t»: ожидается число поставщиков Na, целое число от 2 до 5"},
+        {"2 transit", "t.txt:1:3: буква «t»: ожидается число потребителей Nb, целое число от 1 до 3000"},
+        {"trans 2", "t.txt:1:1: буква «t»: ожидается число поставщиков Na, целое число от 1 до 3000"},
         // what the table cannot be built of
         {"transit 3\n5 0 -5\n- M M\nM - 1\nM M -",
          "t.txt:2:1: у пункта P1 запас 5, но из него нет ни одного маршрута: ему некуда везти"},
@@ -110,10 +144,7 @@ TEST(Transit, EveryFaultOfTheBlockHasItsPlaceAndItsMessage) {
          "t.txt:1:9: маршруты входят только в 1 пунктов: в таблице нужно не меньше 2 потребителей"},
         {"transit 7\n1 1 1 1 1 1 -6\n- M M M M M 1\nM - M M M M 1\nM M - M M M 1\nM M M - M M 1\nM M M M - M 1\n"
          "M M M M M - 1\nM M M M M M -",
-         "t.txt:1:9: маршруты выходят из 6 пунктов: таблица с числом поставщиков больше 5 пока не решается"},
-        {"transit 8\n3 3 -1 -1 -1 -1 -1 -1\n- M 1 1 1 1 1 1\nM - 1 1 1 1 1 1\nM M - M M M M M\nM M M - M M M M\n"
-         "M M M M - M M M\nM M M M M - M M\nM M M M M M - M\nM M M M M M M -",
-         "t.txt:1:9: маршруты входят в 6 пунктов: таблица с числом потребителей больше 5 пока не решается"},
+         "t.txt:1:9: маршруты входят только в 1 пунктов: в таблице нужно не меньше 2 потребителей"},
         {"transit 3\n999999 1 -5\n- 1 M\nM - 1\nM M -",
          "t.txt:2:8: запас или потребность пункта P2 с добавкой B (1000001) больше 999999"},
     };

@@ -47,6 +47,11 @@ struct PageSession {
     std::string enteredName;
     std::string solution;                 // the last solution page made
     std::string refusal;                  // why the last problem file opened was refused
+    std::unique_ptr<ProblemParser> reading;  // a problem file being read piece by piece, and its name
+    std::string readingName;
+    bool readingHead = false;             // its first piece is still to come
+    std::string largeReport;              // the solution page of the last problem opened that the
+                                          // console cannot show, or ""
 
     // ---- practice ----
     bool practice = false;                // the runs are practice runs (the page's practice button)
@@ -177,24 +182,60 @@ EMSCRIPTEN_KEEPALIVE int transport_transcript_size() { return static_cast<int>(s
 EMSCRIPTEN_KEEPALIVE char* transport_allocate(int size) { return static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1)); }
 EMSCRIPTEN_KEEPALIVE void transport_release(char* memory) { std::free(memory); }
 
-// How much of a problem file the page reads: one byte more than a problem file may hold, so
-// that a longer file is refused as the terminal refuses it, without being read whole.
-EMSCRIPTEN_KEEPALIVE int transport_file_bytes() { return static_cast<int>(MaxProblemFileBytes + 1); }
+// How much of a pasted or linked problem the page passes on: one byte more than a problem of
+// any counts may hold, so that a longer text is refused as the terminal refuses it.
+EMSCRIPTEN_KEEPALIVE int transport_file_bytes() { return static_cast<int>(LargestProblemFileBytes() + 1); }
 
-// A problem file read by the page: 1 when it is good and the next run starts from it, 0 when
-// it is refused, with the terminal's message in transport_refusal. named: the name is the
-// file's (0: a pasted or linked problem, whose name is for the messages only).
-EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int size, int named) {
-    std::string error;
-    auto problem = ParseProblemText(name, std::string_view(text, static_cast<size_t>(size)), error);
-    if (!problem) {
-        session.refusal = "transport: " + error;
+// A problem file read by the page piece by piece, as the terminal reads one: begun with its
+// name, each piece taken (0 once the file is found wrong: the page reads no more of it), and
+// ended. The end gives 1 when the problem is good and the next run starts from it; 0 when it
+// is refused, with the terminal's message in transport_refusal; 2 when the console cannot show
+// it: the message in transport_refusal and its solution (the page of --solve --format html) in
+// transport_large_report. named: the name is the file's (0: a pasted or linked problem, whose
+// name is for the messages only).
+EMSCRIPTEN_KEEPALIVE void transport_read_begin(const char* name) {
+    session.reading = std::make_unique<ProblemParser>(name);
+    session.readingName = name;
+    session.readingHead = true;
+}
+
+EMSCRIPTEN_KEEPALIVE int transport_read_piece(const char* text, int size) {
+    if (!session.reading) return 0;
+    const std::string_view piece(text, static_cast<size_t>(size));
+    if (session.readingHead && !session.reading->CheckHead(piece)) return 0;
+    session.readingHead = false;
+    return session.reading->Feed(piece) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int transport_read_end(int named) {
+    if (!session.reading) return 0;
+    const std::unique_ptr<ProblemParser> parser = std::move(session.reading);
+    session.largeReport.clear();
+    if (!parser->Error().empty() || !parser->Finish()) {
+        session.refusal = "transport: " + parser->Error();
         return 0;
     }
-    session.opened = *problem;
-    session.openedName = named != 0 ? name : "";
+    const std::string name = named != 0 ? session.readingName : "";
+    if (const auto why = OutsideConsole(texts::Id::PageNotForConsole, session.readingName, parser->Problem())) {
+        session.refusal = "transport: " + *why;
+        const TypedProblem& problem = parser->Problem();
+        const SolvedFile file = SolveFile(name.empty() ? ProblemTitle(problem) : name, problem);
+        session.largeReport = HtmlPageStart() + HtmlSolvedFile(file) + HtmlPageEnd();
+        return 2;
+    }
+    session.opened = parser->TakeProblem();
+    session.openedName = name;
     return 1;
 }
+
+// A problem's whole text at once (pasted or linked, or a file read whole): as the three above.
+EMSCRIPTEN_KEEPALIVE int transport_open(const char* name, const char* text, int size, int named) {
+    transport_read_begin(name);
+    transport_read_piece(text, size);
+    return transport_read_end(named);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* transport_large_report() { return session.largeReport.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* transport_refusal() { return session.refusal.c_str(); }
 

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "console/shown_counts.h"
+#include "model/problem_sizes.h"
 #include "exports/questions.h"
 #include "generator/exercise_generator.h"
 #include "tests/oracle/cloze_grammar.h"
@@ -137,6 +138,22 @@ TEST(LmsQuestionsOracle, ExerciseSetsOfEveryKindAndSizeAskLemonsPlanCellByCell) 
                         ++asked;
                     }
     EXPECT_GT(asked, 5 * 2 * 16 * 3 / 2);
+}
+
+// Past the console, up to the largest table a question shows (12x12). Disabled until the
+// reports' SolveFile solves a table past the console by its plain tables (it runs the console's
+// steps, which stop at 5x5): then enabled as it is.
+TEST(LmsQuestionsOracle, DISABLED_ExerciseSetsPastTheConsoleAskLemonsPlanCellByCell) {
+    const int sizes[][2] = {{7, 4}, {3, 9}, {TableMaxCount, TableMaxCount}};
+    for (const auto& size : sizes)
+        for (const ExerciseKind kind : {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Prohibited})
+            for (const bool maximum : {false, true}) {
+                const auto problem = MakeExercise(size[0], size[1], kind, 29, 1, maximum);
+                ASSERT_TRUE(problem);
+                const std::string label = std::string(ExerciseKindName(kind)) + (maximum ? " max " : " ") +
+                                          std::to_string(size[0]) + "x" + std::to_string(size[1]);
+                EXPECT_TRUE(CheckQuestion(*problem, label)) << label << ": a generated set's optimum is unique";
+            }
 }
 
 TEST(LmsQuestionsOracle, RandomProblemsAskLemonsOptimumAndTheirPlanOnlyWhereUnique) {

@@ -115,6 +115,34 @@ TEST(SummaryAgainstLemon, GeneratedExercisesHaveLemonsOnlyOptimalPlan) {
     EXPECT_EQ(checked, 4 * 7 * 8);
 }
 
+// --generate past the console's sizes (up to 12x12): LEMON's optimum is the only one, as above.
+TEST(SummaryAgainstLemon, GeneratedExercisesPastTheConsoleHaveOneOptimalPlan) {
+    const int sizes[][2] = {{7, 4}, {4, 7}, {2, 12}, {6, 6}, {12, 12}};
+    const ExerciseKind kinds[] = {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Shortage,
+                                  ExerciseKind::Degenerate};
+    int checked = 0;
+    for (ExerciseKind kind : kinds)
+        for (const auto& size : sizes)
+            for (int n = 1; n <= 2; ++n, ++checked) {
+                const auto p = MakeExercise(size[0], size[1], kind, 12, n);
+                ASSERT_TRUE(p) << size[0] << "x" << size[1] << " " << ExerciseKindName(kind);
+                ASSERT_EQ(p->Na, size[0]);
+                ASSERT_EQ(p->Nb, size[1]);
+                ASSERT_TRUE(KindHolds(*p, kind)) << Name(*p);
+                const LemonPlan lemon = Lemon(*p);
+                ASSERT_TRUE(lemon.feasible);
+                for (int i = 1; i <= p->Na; ++i)
+                    for (int j = 1; j <= p->Nb; ++j) {
+                        if (lemon.flows.count({i, j}) != 0) continue;
+                        const LemonPlan forced = Lemon(*p, {i, j});
+                        if (forced.feasible) {
+                            EXPECT_GT(forced.cost, lemon.cost) << Name(*p) << " route " << i << "," << j;
+                        }
+                    }
+            }
+    EXPECT_EQ(checked, 4 * 5 * 2);
+}
+
 TEST(SummaryAgainstLemon, RandomProblemsHaveTheLeastCostAndAFeasiblePlan) {
     ProblemGenerator generator(4242);
     for (Kind kind : AllKinds)

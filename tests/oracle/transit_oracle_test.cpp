@@ -15,6 +15,7 @@
 
 #include "explain/summary.h"
 #include "files/problem_file.h"
+#include "model/problem_sizes.h"
 #include "model/program_exit.h"
 #include "reports/solve_run.h"
 #include "solver/first_plan/first_plan_method.h"
@@ -129,7 +130,9 @@ TEST(TransitAgainstLemon, GeneratedProblemsOfEveryKind) {
         const std::string text = FileText(g);
         std::string error;
         const auto table = ParseProblemText("t.txt", text, error);
-        if (!table) {
+        // Refused by the reader, or a table larger than the console's, which this run of the
+        // console's steps does not take.
+        if (!table || SizeClassOf(table->Na, table->Nb) != SizeClass::Console) {
             ++refused;
             continue;
         }

@@ -72,7 +72,7 @@ void RunKind(Kind kind, uint32_t seed, int count, bool maximum, bool prohibited)
         const Problem g = generator.Next(kind, n % 2 == 0);
         TypedProblem p = Typed(g, maximum, random);
         if (!prohibited) {
-            p.prohibited = Matrix<int32_t>{};
+            p.prohibited = Matrix<uint8_t>{};
             for (int i = 1; i <= p.Na; ++i)
                 for (int j = 1; j <= p.Nb; ++j) p.Cost[i][j] = g.cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
         }

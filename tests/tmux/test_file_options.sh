@@ -22,7 +22,8 @@ refused "--format действует только с --solve" --format html
 refused "неизвестный формат pdf: нужно text, html, moodle или gift" --solve a.txt --format pdf
 refused "для --generate нужен --size NAxNB" --generate 3 --out "$WORK/set"
 refused "для --generate нужен --out КАТАЛОГ" --generate 3 --size 3x3
-refused "размер 6x2: нужно NAxNB, NA и NB от 2 до 5, например 3x4" --generate 3 --size 6x2 --out "$WORK/set"
+refused "размер 13x2: нужно NAxNB, NA и NB от 2 до 12, например 3x4 или 7x4" --generate 3 --size 13x2 --out "$WORK/set"
+refused "размер 1x3: нужно NAxNB, NA и NB от 2 до 12, например 3x4 или 7x4" --generate 3 --size 1x3 --out "$WORK/set"
 refused "число задач 0: нужно от 1 до 999" --generate 0 --size 3x3 --out "$WORK/set"
 refused "вид задач open: нужно closed, surplus, shortage, degenerate или prohibited" --generate 3 --size 3x3 --kind open --out x
 refused "--seed -1: нужно целое число от 0 до 18446744073709551615" --generate 3 --size 3x3 --seed -1 --out x
@@ -52,6 +53,34 @@ expect_eq "$status" 0 "exit code of --solve --format html"
 expect_eq "$(grep -c '<article>' "$WORK/key.html")" 4 "problems in the answer key"
 expect_eq "$(grep -c '<h3 data-file="[^"]*">Итог</h3>' "$WORK/key.html")" 4 "summaries in the answer key"
 expect_eq "$(cat "$WORK/err")" "" "standard error of --solve"
+
+# Past the console: a 12x12 set; --solve and --answers take it, the modes that show the
+# console's table refuse it (exit code 2, the others still done), the questions up to 12x12.
+run --generate 2 --size 12x12 --kind surplus --seed 3 --out "$WORK/large"
+expect_eq "$status" 0 "exit code of --generate 12x12"
+expect_eq "$(sed -n 3p "$WORK/large/01.txt")" "12 12" "the counts of a 12x12 set"
+run --solve --answers "$WORK/large/01.txt"
+expect_eq "$status" 0 "exit code of --solve --answers on a 12x12"
+expect_eq "$(cat "$WORK/err")" "" "standard error of --answers on a 12x12"
+console="консоль показывает задачи от 2 до 5 поставщиков и от 2 до 5 потребителей, а эта 12x12"
+run --solve --handout "$WORK/large/01.txt" "$WORK/set/01.txt"
+expect_eq "$status" 2 "exit code of --handout with a 12x12"
+expect_eq "$(cat "$WORK/err")" "transport: $WORK/large/01.txt: $console; решите её командой transport --solve $WORK/large/01.txt" \
+  "the message of --handout"
+expect_eq "$(grep -c 'A1' "$WORK/out")" 1 "the handout of the other file"
+run --solve --format gift "$WORK/large/01.txt"
+expect_eq "$status" 0 "exit code of --format gift on a 12x12"
+expect_eq "$(grep -c '^::' "$WORK/out")" 1 "the question of a 12x12"
+{ echo "13 2"; seq 1 15 | tr '\n' ' '; seq 1 26 | tr '\n' ' '; } >"$WORK/thirteen.txt"
+run --solve --format moodle "$WORK/thirteen.txt"
+expect_eq "$status" 2 "exit code of --format moodle on a 13x2"
+expect_eq "$(cat "$WORK/err")" \
+  "transport: $WORK/thirteen.txt: задача 13x2: вопрос показывает таблицу не больше 12x12; вопрос не записан" "the message of moodle"
+run --scorm "$WORK/p.zip" "$WORK/large/01.txt"
+expect_eq "$status" 2 "exit code of --scorm with a 12x12"
+expect_eq "$(cat "$WORK/err")" "transport: $WORK/large/01.txt: страница решает на своей консоли задачи от 2 до 5 \
+поставщиков и от 2 до 5 потребителей, а эта 12x12; пакет не записан" "the message of --scorm"
+[ -e "$WORK/p.zip" ] && fail "--scorm wrote a package with a 12x12"
 
 # Through a pipe, and a wrong file among good ones: reported, the others solved, exit code 65.
 printf '2 2 1 2 3\n' >"$WORK/short.txt"

@@ -45,4 +45,24 @@ expect_eq "$(tm_wait_exit)" 65 "exit code for a directory"
 expect_eq "$(cat "$WORK/stderr")" "transport: $WORK: это каталог, а не файл задачи" "the message for a directory"
 expect_eq "$(tm_screen | tr -d ' \n')" "" "the pane after a directory"
 tm_check_stty
+cleanup
+
+# Files the console cannot show (a 7x4, a 1x3): read, then refused with the counts and the way
+# to solve them, exit code 2; the pane stays empty. --practice and --save refuse them alike.
+WORK=$(mktemp -d)
+printf '7 4\n1 2 3 4 5 6 7\n8 9 10 1\n' >"$WORK/wide.txt"
+for k in 1 2 3 4 5 6 7; do printf '1 2 3 4\n' >>"$WORK/wide.txt"; done
+printf '1 3 6 1 2 3 4 5 6\n' >"$WORK/row.txt"
+for args in "$WORK/wide.txt" "--practice $WORK/wide.txt" "--save $WORK/saved.txt $WORK/wide.txt" "$WORK/row.txt"; do
+  file=${args##* }
+  counts=$(head -c 3 "$file" | tr ' ' x)
+  TRANSPORT_ARGS="$args" tm_start
+  expect_eq "$(tm_wait_exit)" 2 "exit code for $args"
+  expect_eq "$(cat "$WORK/stderr")" "transport: $file: консоль показывает задачи от 2 до 5 поставщиков и от 2 до 5 \
+потребителей, а эта $counts; решите её командой transport --solve $file" "the message for $args"
+  expect_eq "$(tm_screen | tr -d ' \n')" "" "the pane after $args"
+  tm_check_stty
+  "${TM[@]}" kill-server 2>/dev/null || true
+done
+[ -e "$WORK/saved.txt" ] && fail "--save wrote a file for a problem the console cannot show"
 echo ok

@@ -15,6 +15,10 @@
 #                  the model's screen of the typed run; the printed solution is the page that
 #                  transport --solve FILE --format html writes (the program given by --program)
 #   bad_file       a wrong file and one too long get the terminal's message, and the run goes on
+#   large_file     a 7x4 file (and one too long for its counts): the terminal refuses it with exit
+#                  code 2, the page shows the message with its counts and, for the 7x4, its solution
+#                  (the page transport --solve FILE --format html writes) in a frame below the
+#                  console; the run goes on
 #   variants       files with the word max and with M costs (opened, and one in the address): at
 #                  every key wait the model's screen of the typed run with --max or --prohibited,
 #                  the end without an admissible plan with exit code 4 and its name below the
@@ -436,6 +440,44 @@ def bad_file(page_path, model_screens, work, args):
         page.wait('the run goes on', lambda s: s['rows'][1].startswith('Введите количество потребителей'))
 
 
+def large_file(page_path, model_screens, work, args):
+    program = os.path.abspath(option(args, '--program'))
+    steps, end, start = model(model_screens, [], work)
+    wide = '7 4\n1 2 3 4 5 6 7\n8 9 10 1\n' + '1 2 3 4\n' * 7
+    path = os.path.join(work, 'wide.txt')
+    with open(path, 'w', encoding='utf-8') as file:
+        file.write(wide)
+    terminal = subprocess.run([program, 'wide.txt'], cwd=work, env=UTF8, stdin=subprocess.DEVNULL, capture_output=True)
+    expect(terminal.returncode == 2, 'the terminal refuses the 7x4 with exit code 2, not %d' % terminal.returncode)
+    expect('а эта 7x4; решите её командой transport --solve wide.txt' in terminal.stderr.decode('utf-8'),
+           'the terminal names the counts and --solve: %r' % terminal.stderr.decode('utf-8'))
+    solved = subprocess.run([program, '--solve', 'wide.txt', '--format', 'html'], cwd=work, env=UTF8,
+                            stdin=subprocess.DEVNULL, capture_output=True)
+    message = ('transport: wide.txt: консоль показывает задачи от 2 до 5 поставщиков и от 2 до 5 потребителей, '
+               'а эта 7x4; её решение показано ниже')
+    with browser.Page(browser.page_url(page_path)) as page:
+        page.wait_state('waiting')
+        page.element('problem-file').send_keys(path)
+        page.wait_for(lambda: True if page.element('report').text == message else None, 'the message of the 7x4')
+        report = page.wait_for(lambda: page.driver.execute_script(
+            'const f = document.getElementById("large-report"); return f ? f.srcdoc : null;'), 'the solution frame')
+        expect('<article>' in report, 'the frame holds a solution page')
+        expect(report == solved.stdout.decode('utf-8'), 'the frame holds what --solve --format html writes')
+        screen = page.screen()
+        expect(screen['state'] == 'waiting' and screen['rows'] == start['rows'], 'the run goes on after the 7x4')
+        # Too long for its counts: read no further than the limit, refused as the terminal refuses it.
+        long_path = os.path.join(work, 'long.txt')
+        with open(long_path, 'w', encoding='utf-8') as file:
+            file.write('1 1 5 5 7\n' + '#' * 80 + '\n' + ' ' * (2 << 20))
+        terminal = subprocess.run([program, 'long.txt'], cwd=work, env=UTF8, stdin=subprocess.DEVNULL, capture_output=True)
+        expect(terminal.returncode == 65, 'the terminal refuses long.txt with exit code 65')
+        page.element('problem-file').send_keys(long_path)
+        long_message = terminal.stderr.decode('utf-8').strip()
+        page.wait_for(lambda: True if page.element('report').text == long_message else None, 'the message of long.txt')
+        expect(page.driver.execute_script('return document.getElementById("large-report") === null'),
+               'the solution frame goes with the next file')
+
+
 def print_console(page_path, model_screens, work, args):
     steps, end, table = model(model_screens, CLOSED, work)
     with browser.Page(browser.page_url(page_path), 1600, 1000) as page:  # a console wider than A4
@@ -527,7 +569,7 @@ def language(page_path, model_screens, work, args):
 
 
 CASES = {f.__name__: f for f in (typed_ahead, focus, resized, restart, cyrillic, static_server, ruling, transcript,
-                                  open_file, bad_file, variants, print_console, language)}
+                                  open_file, bad_file, large_file, variants, print_console, language)}
 
 
 if __name__ == '__main__':

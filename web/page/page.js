@@ -325,18 +325,53 @@
   }
 
   // A problem's text read: true when it is good and the next run starts from it; false with
-  // the terminal's message for a file of that name below the console. A pasted or linked
-  // problem's name is for the messages only: its printed solution is headed by the problem.
+  // the terminal's message for a file of that name below the console, and for a problem the
+  // console cannot show the message and its solution in a frame under the console. A pasted or
+  // linked problem's name is for the messages only: its printed solution is headed by the problem.
   function isFileName(fileName) { return fileName !== PastedName && fileName !== LinkedName; }
+  function programBytes(bytes) {
+    const address = program._transport_allocate(bytes.length);
+    program.HEAPU8.set(bytes, address);
+    return address;
+  }
+  function opened(result) {
+    const old = document.getElementById('large-report');
+    if (old) old.remove();
+    reportLine.textContent = result === 1 ? '' : program.UTF8ToString(program._transport_refusal());
+    if (result === 2) {
+      const frame = document.createElement('iframe');
+      frame.id = 'large-report';
+      frame.title = '{{PageSolution}}';
+      frame.className = 'large-report';
+      frame.addEventListener('load', function () { frame.scrollIntoView(); });
+      frame.srcdoc = program.UTF8ToString(program._transport_large_report());
+      document.body.appendChild(frame);
+    }
+    return result === 1;
+  }
   function takeProblem(fileName, bytes) {
     const name = programText(fileName);
-    const text = program._transport_allocate(bytes.length);
-    program.HEAPU8.set(bytes, text);
-    const good = program._transport_open(name, text, bytes.length, isFileName(fileName) ? 1 : 0);
+    const text = programBytes(bytes);
+    const result = program._transport_open(name, text, bytes.length, isFileName(fileName) ? 1 : 0);
     program._transport_release(text);
     program._transport_release(name);
-    reportLine.textContent = good ? '' : program.UTF8ToString(program._transport_refusal());
-    return good;
+    return opened(result);
+  }
+  // A chosen file, read as the terminal reads one: a piece at a time, no further than the
+  // program finds it wrong.
+  const FilePiece = 1 << 20;
+  async function readProblem(file) {
+    const name = programText(file.name);
+    program._transport_read_begin(name);
+    program._transport_release(name);
+    for (let at = 0; at < file.size; at += FilePiece) {
+      const bytes = new Uint8Array(await file.slice(at, at + FilePiece).arrayBuffer());
+      const text = programBytes(bytes);
+      const more = program._transport_read_piece(text, bytes.length);
+      program._transport_release(text);
+      if (!more) break;
+    }
+    return opened(program._transport_read_end(1));
   }
 
   // A problem file chosen, pasted or linked: a good one starts a new run as if its values had
@@ -344,7 +379,10 @@
   // run goes on.
   async function openBytes(fileName, bytes) {
     if (program === null || state === 'loading' || scorm !== null) return;
-    if (!takeProblem(fileName, bytes)) {
+    startOpened(takeProblem(fileName, bytes));
+  }
+  async function startOpened(good) {
+    if (!good) {
       if (state !== 'ended') canvas.focus();
       return;
     }
@@ -353,8 +391,8 @@
   }
 
   async function openProblem(file) {
-    if (program === null || state === 'loading') return;
-    openBytes(file.name, new Uint8Array(await file.slice(0, program._transport_file_bytes()).arrayBuffer()));
+    if (program === null || state === 'loading' || scorm !== null) return;
+    startOpened(await readProblem(file));
   }
 
   function textBytes(text) {
