@@ -112,7 +112,7 @@ std::string ProblemParser::Role(size_t index) const {
 std::string ProblemParser::Expected() const {
     if (numbers_ >= Needed())
         return Fill(Id::OnlyBlanksAfter, {Role(numbers_ - 1)});
-    const std::string range = numbers_ < 2 ? Fill(Id::Range, {2, MaxCount})
+    const std::string range = numbers_ < 2 ? Fill(Id::Range, {FileMinCount, FileMaxCount})
                               : numbers_ < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)
                                   ? Fill(Id::Range, {0, MaxQuantity})
                                   : Fill(Id::Range, {0, MaxCost});
@@ -156,8 +156,8 @@ bool ProblemParser::EndNumber() {
     int64_t low = 0;
     int64_t high = MaxCost;
     if (index < 2) {
-        low = 2;
-        high = MaxCount;
+        low = FileMinCount;
+        high = FileMaxCount;
     } else if (index < 2 + static_cast<size_t>(problem_.Na + problem_.Nb)) {
         high = MaxQuantity;
     }
@@ -172,6 +172,8 @@ bool ProblemParser::EndNumber() {
     } else if (index == 1) {
         problem_.Nb = value;
         problem_.Reserve(problem_.Na, problem_.Nb);
+        const size_t numbers = 2 + static_cast<size_t>(problem_.Na + value) + static_cast<size_t>(problem_.Na) * static_cast<size_t>(value);
+        limit_ = std::max(MaxProblemFileBytes, numbers * BytesPerNumber);
     } else if (k < problem_.Na) {
         problem_.A[k + 1] = value;
     } else if (k < problem_.Na + problem_.Nb) {
@@ -372,8 +374,7 @@ bool ProblemParser::FinishTransit() {
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
     StepColumn(b, column_, following_);
-    if (bytes_ > MaxProblemFileBytes)
-        return FailHere(Fill(Id::FileTooLong, {MaxProblemFileBytes >> 20}));
+    if (bytes_ > limit_) return FailHere(Fill(Id::FileTooLong, {limit_ >> 20}));
     const bool lineEnd = EndsLine(b, afterCr_);
     if (transit_) return TakeTransit(b, lineEnd);
     if (!wide_.empty()) {

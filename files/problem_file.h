@@ -20,9 +20,12 @@
 
 namespace transport {
 
-// A problem file is a few hundred bytes; a longer one is refused where the reading reaches
-// this size, so that a wrong file (a log, a disk image, an endless pipe) is never read whole.
+// A problem file of the console's sizes is a few hundred bytes; a longer one is refused where
+// the reading reaches this size, so that a wrong file (a log, a disk image, an endless pipe) is
+// never read whole. Once the counts are read, a larger problem may take up to
+// BytesPerNumber bytes for each of its numbers, if that is more.
 inline constexpr size_t MaxProblemFileBytes = size_t{1} << 20;
+inline constexpr size_t BytesPerNumber = 16;
 // The head of a file in which a byte no text holds marks the file as not text.
 inline constexpr size_t HeadBytes = size_t{1} << 16;
 
@@ -60,6 +63,7 @@ private:
     std::string error_;
     TypedProblem problem_;
     size_t bytes_ = 0;
+    size_t limit_ = MaxProblemFileBytes;  // the bytes the file may have, known once the counts are
     // The first bytes while they may still be a byte order mark, which pieces can split.
     std::string start_;
     bool startKnown_ = false;

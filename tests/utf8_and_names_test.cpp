@@ -166,7 +166,7 @@ TEST(ProblemFileUtf8, IllFormedSequencesAreNamedByTheirBytesAndCrEndsLines) {
     ASSERT_TRUE(problem) << error;
     EXPECT_EQ(problem->Cost[2][2], 8);
     EXPECT_FALSE(ParseProblemText("x\x1B[2J\n.txt", "2", error));
-    EXPECT_EQ(error, "$'x\\033[2J\\n.txt':1:2: файл кончился: ожидается число потребителей Nb, целое число от 2 до 5 "
+    EXPECT_EQ(error, "$'x\\033[2J\\n.txt':1:2: файл кончился: ожидается число потребителей Nb, целое число от 1 до 3000 "
                      "(чисел прочитано 1)");
 }
 
