@@ -2,15 +2,31 @@
 
 #include "console/console.h"
 #include "files/shown_name.h"
+#include "model/program_exit.h"
 
 namespace transport {
 
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
+    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary) {
+        SolvedFile file;
+        file.name = name;
+        file.size = SizeClass::Summary;
+        file.problem.Na = problem.Na;
+        file.problem.Nb = problem.Nb;
+        file.problem.maximum = problem.maximum || options.variants.maximum;
+        file.large = SummaryOfLarge(problem, options.variants.start, options.variants.maximum);
+        file.run.code = !file.large.solved            ? ExitSoftware
+                        : file.large.noAdmissiblePlan ? ExitNoAdmissiblePlan
+                                                      : ExitNormal;
+        file.summary.variants.maximum = file.problem.maximum;
+        file.summary.variants.start = options.variants.start;
+        return file;
+    }
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     TypedProblem asked = problem;
     asked.maximum = problem.maximum || options.variants.maximum;
-    SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}};
+    SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}, SizeClass::Console, {}};
     if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(asked, file.run.state);
     file.summary.variants.start = options.variants.start;
     return file;
@@ -21,6 +37,7 @@ std::string FileHeadingText(const std::string& name) { return "=== " + ShownName
 std::string SolvedText(const SolvedFile& file) {
     const std::string dashes = std::string(ScreenColumns, '-') + "\n";
     std::string text = FileHeadingText(file.name);
+    if (file.size == SizeClass::Summary) return text + LargeSummaryText(file.large);
     for (size_t k = 0; k < file.run.screens.size(); ++k) {
         if (k > 0) text += dashes;
         text += file.run.screens[k].text;
