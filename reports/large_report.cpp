@@ -4,7 +4,6 @@
 
 #include "model/problem_sizes.h"
 #include "reports/html_report.h"
-#include "solver/large/typed_large.h"
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
 
@@ -108,20 +107,15 @@ std::string MarkNote(const LargeSummary& s) {
 
 }  // namespace
 
-LargeSummary SummaryOfLarge(const TypedProblem& problem, FirstPlanMethod start, bool maximum) {
+LargeSummary SummaryOfLarge(const large::LargeProblem& problem, FirstPlanMethod start) {
     LargeSummary s;
-    s.na = problem.Na;
-    s.nb = problem.Nb;
-    s.maximum = problem.maximum || maximum;
+    s.na = problem.rows;
+    s.nb = problem.columns;
+    s.maximum = problem.maximum;
     s.start = start;
-    for (int i = 1; i <= problem.Na; ++i) s.sumA += problem.A[i];
-    for (int j = 1; j <= problem.Nb; ++j) s.sumB += problem.B[j];
-    large::LargeSolution solution;
-    {
-        large::LargeProblem solved = large::LargeProblemOf(problem);
-        solved.maximum = s.maximum;
-        solution = large::SolveLarge(solved, start);
-    }
+    for (int64_t a : problem.stock) s.sumA += a;
+    for (int64_t b : problem.need) s.sumB += b;
+    large::LargeSolution solution = large::SolveLarge(problem, start);
     if (solution.fault != large::LargeFault::None) return s;
     s.solved = true;
     s.balance = solution.balance;
@@ -131,15 +125,8 @@ LargeSummary SummaryOfLarge(const TypedProblem& problem, FirstPlanMethod start, 
     s.noAdmissiblePlan = solution.noAdmissiblePlan;
     s.routes = std::move(solution.plan);
     s.costs.reserve(s.routes.size());
-    const MNumber prohibited{s.maximum ? -1 : 1, 0};
-    for (const large::LargeRoute& route : s.routes) {
-        if (s.Fictitious(route))
-            s.costs.push_back(MNumber{});
-        else if (problem.prohibited[route.row][route.column] != 0)
-            s.costs.push_back(prohibited);
-        else
-            s.costs.push_back(MNumber::Whole(problem.Cost[route.row][route.column]));
-    }
+    for (const large::LargeRoute& route : s.routes)
+        s.costs.push_back(s.Fictitious(route) ? MNumber{} : problem.Cost(route.row, route.column));
     return s;
 }
 

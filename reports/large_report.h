@@ -38,9 +38,9 @@ struct LargeSummary {
     bool Fictitious(const large::LargeRoute& route) const { return route.row > na || route.column > nb; }
 };
 
-// The problem solved by the large solver from the first plan of start; maximum: on the maximum
-// whatever the problem says (--max).
-LargeSummary SummaryOfLarge(const TypedProblem& problem, FirstPlanMethod start, bool maximum = false);
+// The problem solved by the large solver from the first plan of start (made from the typed
+// problem by large::LargeProblemOf, solver/large/typed_large.h).
+LargeSummary SummaryOfLarge(const large::LargeProblem& problem, FirstPlanMethod start);
 
 // The summary as --solve writes it: its heading, the note that no tables are shown, then the
 // summary's lines.

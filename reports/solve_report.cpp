@@ -1,28 +1,51 @@
 #include "reports/solve_report.h"
 
+#include <utility>
+
 #include "console/console.h"
 #include "files/shown_name.h"
 #include "model/program_exit.h"
+#include "solver/large/typed_large.h"
 
 namespace transport {
 
+namespace {
+
+// Past 12 x 12: the summary alone, from the solver for any size.
+SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& problem, const RunOptions& options) {
+    SolvedFile file;
+    file.name = name;
+    file.size = SizeClass::Summary;
+    file.problem.Na = problem.rows;
+    file.problem.Nb = problem.columns;
+    file.problem.maximum = problem.maximum;
+    file.large = SummaryOfLarge(problem, options.variants.start);
+    file.run.code = !file.large.solved ? ExitSoftware : file.large.noAdmissiblePlan ? ExitNoAdmissiblePlan : ExitNormal;
+    file.summary.variants.maximum = problem.maximum;
+    file.summary.variants.start = options.variants.start;
+    return file;
+}
+
+large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOptions& options) {
+    large::LargeProblem asked = large::LargeProblemOf(problem);
+    asked.maximum = problem.maximum || options.variants.maximum;  // --max as the file's word max
+    return asked;
+}
+
+}  // namespace
+
+SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options, bool keepScreens) {
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary) return SolveFile(name, std::as_const(problem), options, keepScreens);
+    const large::LargeProblem asked = LargeProblemAsked(problem, options);
+    problem.Cost = Matrix<int32_t>();
+    problem.prohibited = Matrix<int32_t>();
+    return SummaryFile(name, asked, options);
+}
+
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
-    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary) {
-        SolvedFile file;
-        file.name = name;
-        file.size = SizeClass::Summary;
-        file.problem.Na = problem.Na;
-        file.problem.Nb = problem.Nb;
-        file.problem.maximum = problem.maximum || options.variants.maximum;
-        file.large = SummaryOfLarge(problem, options.variants.start, options.variants.maximum);
-        file.run.code = !file.large.solved            ? ExitSoftware
-                        : file.large.noAdmissiblePlan ? ExitNoAdmissiblePlan
-                                                      : ExitNormal;
-        file.summary.variants.maximum = file.problem.maximum;
-        file.summary.variants.start = options.variants.start;
-        return file;
-    }
+    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary)
+        return SummaryFile(name, LargeProblemAsked(problem, options), options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     TypedProblem asked = problem;
     asked.maximum = problem.maximum || options.variants.maximum;

@@ -26,6 +26,10 @@ struct SolvedFile {
 // only its summary is kept (code 4 when it has no admissible plan, as a run ends).
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options = {},
                      bool keepScreens = true);
+// The same for a problem the caller lets go: past 12 x 12 its costs are freed once the solver's
+// problem holds them, so that the two are not kept side by side while it solves.
+SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options = {},
+                     bool keepScreens = true);
 
 // The line over a file's part of the text.
 std::string FileHeadingText(const std::string& name);
