@@ -60,7 +60,7 @@ std::string FileHeadingText(const std::string& name) { return "=== " + ShownName
 std::string SolvedText(const SolvedFile& file) {
     const std::string dashes = std::string(ScreenColumns, '-') + "\n";
     std::string text = FileHeadingText(file.name);
-    if (file.size == SizeClass::Summary) return text + LargeSummaryText(file.large);
+    if (file.size == SizeClass::Summary) return file.large.solved ? text + LargeSummaryText(file.large) : text;
     for (size_t k = 0; k < file.run.screens.size(); ++k) {
         if (k > 0) text += dashes;
         text += file.run.screens[k].text;
