@@ -77,6 +77,7 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	scripts/run-benchmarks.sh $(BENCH_BUILD)
 	scripts/run-large-benchmarks.sh $(BENCH_BUILD)
+	scripts/run-end-to-end-benchmarks.sh $(BENCH_BUILD)
 
 # The page's size and its time from navigation to the first prompt in headless Chromium.
 bench-web: web

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "cli/messages.h"
 #include "files/new_folder.h"
@@ -46,7 +47,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
     for (const std::string& path : paths) {
         if (writeError != 0) break;
         std::string error;
-        const auto problem = ReadProblemFile(path, error, options.variants.maximum);
+        auto problem = ReadProblemFile(path, error, options.variants.maximum);
         if (!problem) {
             Complain(err, error);
             if (code == ExitNormal) code = ExitDataError;
@@ -64,7 +65,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             Put(html ? HtmlHandout(path, *problem) : HandoutText(path, *problem));
             continue;
         }
-        const SolvedFile file = SolveFile(path, *problem, options, whole);
+        const SolvedFile file = SolveFile(path, std::move(*problem), options, whole);
         if (whole)
             Put(html ? HtmlSolvedFile(file) : SolvedText(file));
         else

@@ -175,6 +175,8 @@ std::string HtmlPageStart() {
 
 std::string HtmlSolvedFile(const SolvedFile& file) {
     std::string out = "<article>\n<h2>" + HtmlEscape(ShownName(file.name)) + "</h2>\n";
+    if (file.size == SizeClass::Summary)
+        return out + (file.large.solved ? LargeSummaryHtml(file.large, ShownName(file.name)) : std::string()) + "</article>\n";
     // Each screen is a section of its own, kept whole on paper: a line in words about the
     // screen's step goes inside it as <p class="step">, after the screen.
     for (const ShownScreen& screen : file.run.screens) {

@@ -151,7 +151,10 @@ std::string Unfinished(const SolvedFile& file) {
     return Fill(Id::Unfinished, {file.run.code});
 }
 
-std::string Objective(const SolvedFile& file) { return "F = " + std::to_string(file.summary.F); }
+std::string Objective(const SolvedFile& file) {
+    if (file.size == SizeClass::Summary) return "F = " + MNumberString(file.large.f);
+    return "F = " + std::to_string(file.summary.F);
+}
 
 }  // namespace
 
@@ -178,6 +181,7 @@ std::string AnswerText(const SolvedFile& file) {
     std::string text = FileHeadingText(file.name);
     if (file.run.code != ExitNormal) return text + Unfinished(file) + "\n";
     text += (VariantNumber(file.name) ? VariantLabel(file.name) + ": " : "") + Objective(file) + "\n";
+    if (file.size == SizeClass::Summary) return text + LargeAnswerText(file.large);
     return text + TableText(PlanTable(file)) + TransitFlowsText(file.summary, file.problem);
 }
 
@@ -189,6 +193,8 @@ std::string HtmlAnswer(const SolvedFile& file) {
     std::string out = "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(file.name)) + "</h2>\n";
     if (VariantNumber(file.name)) out += "<p class=\"file\">" + HtmlEscape(ShownName(file.name)) + "</p>\n";
     if (file.run.code != ExitNormal) return out + "<p>" + HtmlEscape(Unfinished(file)) + "</p>\n</div>\n";
+    if (file.size == SizeClass::Summary)
+        return out + "<p class=\"objective\">" + HtmlEscape(Objective(file)) + "</p>\n" + LargeAnswerHtml(file.large) + "</div>\n";
     std::string flows;
     const std::string flowLines = TransitFlowsText(file.summary, file.problem);
     if (!flowLines.empty()) flows = "<pre class=\"flows\">" + HtmlEscape(flowLines) + "</pre>\n";

@@ -1,16 +1,55 @@
 #include "reports/solve_report.h"
 
+#include <utility>
+
 #include "console/console.h"
 #include "files/shown_name.h"
+#include "model/program_exit.h"
+#include "solver/large/typed_large.h"
 
 namespace transport {
 
+namespace {
+
+// Past 12 x 12: the summary alone, from the solver for any size.
+SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& problem, const RunOptions& options) {
+    SolvedFile file;
+    file.name = name;
+    file.size = SizeClass::Summary;
+    file.problem.Na = problem.rows;
+    file.problem.Nb = problem.columns;
+    file.problem.maximum = problem.maximum;
+    file.large = SummaryOfLarge(problem, options.variants.start);
+    file.run.code = !file.large.solved ? ExitSoftware : file.large.noAdmissiblePlan ? ExitNoAdmissiblePlan : ExitNormal;
+    file.summary.variants.maximum = problem.maximum;
+    file.summary.variants.start = options.variants.start;
+    return file;
+}
+
+large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOptions& options) {
+    large::LargeProblem asked = large::LargeProblemOf(problem);
+    asked.maximum = problem.maximum || options.variants.maximum;  // --max as the file's word max
+    return asked;
+}
+
+}  // namespace
+
+SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options, bool keepScreens) {
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary) return SolveFile(name, std::as_const(problem), options, keepScreens);
+    const large::LargeProblem asked = LargeProblemAsked(problem, options);
+    problem.Cost = Matrix<int32_t>();
+    problem.prohibited = decltype(problem.prohibited)();
+    return SummaryFile(name, asked, options);
+}
+
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
+    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary)
+        return SummaryFile(name, LargeProblemAsked(problem, options), options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     TypedProblem asked = problem;
     asked.maximum = problem.maximum || options.variants.maximum;
-    SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}};
+    SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}, SizeClass::Console, {}};
     if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(asked, file.run.state);
     file.summary.variants.start = options.variants.start;
     return file;
@@ -21,6 +60,7 @@ std::string FileHeadingText(const std::string& name) { return "=== " + ShownName
 std::string SolvedText(const SolvedFile& file) {
     const std::string dashes = std::string(ScreenColumns, '-') + "\n";
     std::string text = FileHeadingText(file.name);
+    if (file.size == SizeClass::Summary) return file.large.solved ? text + LargeSummaryText(file.large) : text;
     for (size_t k = 0; k < file.run.screens.size(); ++k) {
         if (k > 0) text += dashes;
         text += file.run.screens[k].text;

@@ -5,21 +5,30 @@
 #include <string>
 
 #include "explain/summary.h"
+#include "model/problem_sizes.h"
 #include "model/typed_problem.h"
+#include "reports/large_report.h"
 #include "reports/solve_run.h"
 
 namespace transport {
 
 struct SolvedFile {
     std::string name;
-    TypedProblem problem;
-    SolvedRun run;
+    TypedProblem problem;  // past 12 x 12 its counts and its maximum only: the report needs no more
+    SolvedRun run;         // past 12 x 12 its code alone
     Summary summary;  // when the run ended at the optimum (code 0)
+    SizeClass size = SizeClass::Console;
+    LargeSummary large;  // past 12 x 12: the summary alone, from the solver for any size
 };
 
 // The problem run to its end, and its summary when it ended at the optimum; the screens are
-// kept only when asked for.
+// kept only when asked for. Past 12 x 12 the problem is solved by the solver for any size and
+// only its summary is kept (code 4 when it has no admissible plan, as a run ends).
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options = {},
+                     bool keepScreens = true);
+// The same for a problem the caller lets go: past 12 x 12 its costs are freed once the solver's
+// problem holds them, so that the two are not kept side by side while it solves.
+SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options = {},
                      bool keepScreens = true);
 
 // The line over a file's part of the text.

@@ -55,6 +55,11 @@ inline constexpr Entry English[] = {
     {Id::OptimalPlanHeading, "Optimal transport plan:"},
     {Id::NothingShipped, "(nothing is shipped)"},
 
+    // The summary alone of a problem past the plain tables' sizes; {3} is the largest count the tables show.
+    {Id::SummaryOnlyNote, "A {1}x{2} problem is larger than {3}x{3}: no tables are shown, only the summary."},
+    {Id::FirstPlanObjective, "F of the first plan = {1}"},
+    {Id::TablesCount, "Tables: {1} (the first plan's, then one after each change of the basis)."},
+
     // The screens of --solve: each pause's heading; {1} is the table's title.
     {Id::HeadingTable, "{1}: plan, F and potentials"},
     {Id::HeadingCycle, "{1}: reduced costs and the loop"},

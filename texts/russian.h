@@ -54,6 +54,11 @@ inline constexpr Entry Russian[] = {
     {Id::OptimalPlanHeading, "Оптимальный план перевозок:"},
     {Id::NothingShipped, "(ничего не перевозится)"},
 
+    // The summary alone of a problem past the plain tables' sizes; {3} is the largest count the tables show.
+    {Id::SummaryOnlyNote, "Задача {1}x{2} больше {3}x{3}: таблицы не показываются, только итог."},
+    {Id::FirstPlanObjective, "F первого плана = {1}"},
+    {Id::TablesCount, "Таблиц: {1} (первый план и по одной после каждой замены базиса)."},
+
     // The screens of --solve: each pause's heading; {1} is the table's title.
     {Id::HeadingTable, "{1}: план, F и потенциалы"},
     {Id::HeadingCycle, "{1}: оценки и цикл пересчёта"},

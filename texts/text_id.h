@@ -57,6 +57,11 @@ enum class Id : uint16_t {
     OptimalPlanHeading,
     NothingShipped,
 
+    // The summary alone of a problem past the plain tables' sizes.
+    SummaryOnlyNote,
+    FirstPlanObjective,
+    TablesCount,
+
     // The screens of --solve: each pause's heading; {1} is the table's title.
     HeadingTable,
     HeadingCycle,

@@ -1,0 +1,189 @@
+#include "reports/large_report.h"
+
+#include <algorithm>
+
+#include "model/problem_sizes.h"
+#include "reports/html_report.h"
+#include "texts/catalogue.h"
+#include "texts/cell_names.h"
+
+namespace transport {
+
+namespace {
+
+using texts::Fill;
+using texts::Id;
+
+std::string RouteNameOf(const large::LargeRoute& route) {
+    return texts::CellName(texts::CellForm::Route, route.row, route.column).String();
+}
+
+// What a fictitious route means, as the console's summary says it; empty for a real one.
+std::string NoteOf(const LargeSummary& s, const large::LargeRoute& route) {
+    if (route.row > s.na) return Fill(Id::FromFictitiousSupplier, {texts::ConsumerName(route.column).View()});
+    if (route.column > s.nb) return Fill(Id::ToFictitiousConsumer, {texts::SupplierName(route.row).View()});
+    return {};
+}
+
+std::string CostText(MNumber cost) { return MNumberString(cost); }
+
+std::string BalanceLine(const LargeSummary& s) {
+    const std::string sums = Fill(Id::Balance, {s.sumA, s.sumB});
+    switch (s.balance.kind) {
+    case BalanceKind::Closed: return Fill(Id::BalanceClosed, {sums});
+    case BalanceKind::FictitiousConsumer:
+        return Fill(Id::BalanceSurplus, {sums, s.balance.amount, texts::ConsumerName(s.balance.index).View()});
+    case BalanceKind::FictitiousSupplier:
+        return Fill(Id::BalanceShortage, {sums, s.balance.amount, texts::SupplierName(s.balance.index).View()});
+    }
+    return sums;
+}
+
+// The lines over the plan: the balance, the first plan's method and F, the maximum's note, the
+// number of tables.
+std::vector<std::string> HeadLines(const LargeSummary& s) {
+    std::vector<std::string> lines{BalanceLine(s), Fill(Id::FirstPlan, {FirstPlanMethodTitle(s.start)})};
+    if (s.maximum) lines.emplace_back(texts::Text(Id::MaximumNote));
+    lines.push_back(Fill(Id::FirstPlanObjective, {CostText(s.firstF)}));
+    lines.push_back(Fill(Id::TablesCount, {s.tables}));
+    return lines;
+}
+
+std::string ProhibitedLine(const LargeSummary& s) {
+    std::string names;
+    for (size_t k = 0; k < s.routes.size(); ++k)
+        if (s.costs[k].HasM()) {
+            if (!names.empty()) names += ", ";
+            names += RouteNameOf(s.routes[k]) + " (" + std::to_string(s.routes[k].amount) + ")";
+        }
+    return names.empty() ? std::string() : Fill(Id::ProhibitedRoutesUsed, {names});
+}
+
+std::string Padded(std::string text, size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string RightAligned(const std::string& text, size_t width) {
+    return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
+}
+
+// The routes one a line, the names padded to the longest so that the amounts stand in a column;
+// mark: a fictitious row's or column's name ends in *, as the answer sheet marks it.
+std::string RouteLines(const LargeSummary& s, bool notes, bool mark) {
+    std::vector<std::string> names;
+    names.reserve(s.routes.size());
+    size_t width = 0;
+    for (const large::LargeRoute& route : s.routes) {
+        std::string name = RouteNameOf(route);
+        if (mark && s.Fictitious(route)) name += '*';
+        width = std::max(width, name.size());
+        names.push_back(std::move(name));
+    }
+    std::string text;
+    for (size_t k = 0; k < s.routes.size(); ++k) {
+        text += "  ";
+        text += Padded(names[k], width);
+        text += "  ";
+        text += RightAligned(std::to_string(s.routes[k].amount), 6);
+        if (notes && s.Fictitious(s.routes[k])) {
+            text += "  ";
+            text += NoteOf(s, s.routes[k]);
+        }
+        text += '\n';
+    }
+    if (s.routes.empty()) text += "  " + std::string(texts::Text(Id::NothingShipped)) + "\n";
+    return text;
+}
+
+// What the answer sheet's mark * means, or "".
+std::string MarkNote(const LargeSummary& s) {
+    if (s.balance.kind == BalanceKind::FictitiousConsumer)
+        return Fill(Id::SheetFictitiousConsumer, {texts::ConsumerName(s.balance.index).View()});
+    if (s.balance.kind == BalanceKind::FictitiousSupplier)
+        return Fill(Id::SheetFictitiousSupplier, {texts::SupplierName(s.balance.index).View()});
+    return {};
+}
+
+}  // namespace
+
+LargeSummary SummaryOfLarge(const large::LargeProblem& problem, FirstPlanMethod start) {
+    LargeSummary s;
+    s.na = problem.rows;
+    s.nb = problem.columns;
+    s.maximum = problem.maximum;
+    s.start = start;
+    for (int64_t a : problem.stock) s.sumA += a;
+    for (int64_t b : problem.need) s.sumB += b;
+    large::LargeSolution solution = large::SolveLarge(problem, start);
+    if (solution.fault != large::LargeFault::None) return s;
+    s.solved = true;
+    s.balance = solution.balance;
+    s.firstF = solution.firstF;
+    s.tables = solution.iterations + 1;
+    s.f = solution.f;
+    s.noAdmissiblePlan = solution.noAdmissiblePlan;
+    s.routes = std::move(solution.plan);
+    s.costs.reserve(s.routes.size());
+    for (const large::LargeRoute& route : s.routes)
+        s.costs.push_back(s.Fictitious(route) ? MNumber{} : problem.Cost(route.row, route.column));
+    return s;
+}
+
+std::string LargeObjectiveText(const LargeSummary& s) {
+    const std::string text = "F = " + CostText(s.f);
+    return s.maximum ? Fill(Id::ObjectiveOnTheMaximum, {text}) : text;
+}
+
+std::string LargeSummaryText(const LargeSummary& s) {
+    std::string text = Fill(Id::SummaryOnlyNote, {s.na, s.nb, TableMaxCount}) + "\n\n";
+    text += std::string(texts::Text(Id::SummaryHeading)) + "\n\n";
+    for (const std::string& line : HeadLines(s)) text += line + "\n";
+    text += '\n';
+    text += texts::Text(Id::OptimalPlanHeading);
+    text += '\n';
+    text += RouteLines(s, true, false);
+    text += '\n';
+    text += LargeObjectiveText(s) + "\n";
+    if (const std::string prohibited = ProhibitedLine(s); !prohibited.empty()) text += prohibited + "\n";
+    return text;
+}
+
+std::string LargeSummaryHtml(const LargeSummary& s, const std::string& shownName) {
+    std::string out = "<p class=\"size\">" + HtmlEscape(Fill(Id::SummaryOnlyNote, {s.na, s.nb, TableMaxCount})) +
+                      "</p>\n<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(shownName + " — ") + "\">" +
+                      HtmlEscape(texts::Text(Id::SummaryHeading)) + "</h3>\n";
+    for (const std::string& line : HeadLines(s)) out += "<p>" + HtmlEscape(line) + "</p>\n";
+    out += "<table class=\"summary plan\">\n<caption>" + HtmlEscape(texts::Text(Id::OptimalPlanCaption)) +
+           "</caption>\n<tr><th>" + HtmlEscape(texts::Text(Id::ColumnRoute)) + "</th><th>" +
+           HtmlEscape(texts::Text(Id::ColumnAmount)) + "</th><th>" + HtmlEscape(texts::Text(Id::ColumnCost)) +
+           "</th><th></th></tr>\n";
+    for (size_t k = 0; k < s.routes.size(); ++k)
+        out += "<tr><td>" + HtmlEscape(RouteNameOf(s.routes[k])) + "</td><td class=\"n\">" +
+               std::to_string(s.routes[k].amount) + "</td><td class=\"n\">" + HtmlEscape(CostText(s.costs[k])) +
+               "</td><td>" + HtmlEscape(NoteOf(s, s.routes[k])) + "</td></tr>\n";
+    out += "</table>\n<p class=\"objective\">" + HtmlEscape(LargeObjectiveText(s)) + "</p>\n";
+    if (const std::string prohibited = ProhibitedLine(s); !prohibited.empty())
+        out += "<p class=\"prohibited\">" + HtmlEscape(prohibited) + "</p>\n";
+    return out + "</section>\n";
+}
+
+std::string LargeAnswerText(const LargeSummary& s) {
+    std::string text = RouteLines(s, false, true);
+    if (const std::string note = MarkNote(s); !note.empty()) text += note + "\n";
+    return text;
+}
+
+std::string LargeAnswerHtml(const LargeSummary& s) {
+    std::string out = "<table class=\"routes\">\n";
+    for (const large::LargeRoute& route : s.routes) {
+        std::string name = RouteNameOf(route);
+        if (s.Fictitious(route)) name += '*';
+        out += "<tr><th>" + HtmlEscape(name) + "</th><td>" + std::to_string(route.amount) + "</td></tr>\n";
+    }
+    out += "</table>\n";
+    if (const std::string note = MarkNote(s); !note.empty()) out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";
+    return out;
+}
+
+}  // namespace transport
