@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -124,6 +126,25 @@ OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
 // ("T:label" -> what is typed first: numbers, "F1", "Esc"; "T:enter" -> cells "i,j" chosen
 // first; "T:cycle" -> "reverse" to go round the other way, or cells "i,j" marked as a wrong
 // first try).
+// Whether text is made of the words, each followed by a whole number, from its start; the
+// numbers in values.
+bool NumbersAfter(const std::string& text, std::initializer_list<const char*> words,
+                  std::initializer_list<long long*> values) {
+    size_t at = 0;
+    auto value = values.begin();
+    for (const char* word : words) {
+        const std::string w(word);
+        if (text.compare(at, w.size(), w) != 0) return false;
+        at += w.size();
+        const char* begin = text.c_str() + at;
+        char* end = nullptr;
+        **value++ = std::strtoll(begin, &end, 10);
+        if (end == begin) return false;
+        at += static_cast<size_t>(end - begin);
+    }
+    return true;
+}
+
 struct Student {
     const OwnRun& own;
     const ProblemState& state;
@@ -244,15 +265,16 @@ struct Student {
         if (at == std::string::npos) return TypeAnswer("F1");
         const std::string hint = screen.substr(at + std::string("Подсказка: ").size());
         if (hint.rfind("метод не ставит сюда ничего", 0) == 0) return TypeAnswer("");
-        int step = 0, count = 0, i = 0, j = 0;
-        long long stock = 0, need = 0;
+        // Read by hand, not by sscanf: the Cyrillic words of a format are matched by the locale a
+        // test before may have left (C.UTF-8 fails them).
+        long long step = 0, count = 0, i = 0, j = 0, stock = 0, need = 0;
         const size_t remainders = hint.find("остатки");
-        if (std::sscanf(hint.c_str(), "перевозка %d из %d", &step, &count) != 2 || remainders == std::string::npos ||
-            std::sscanf(hint.c_str() + remainders, "остатки A%d = %lld, B%d = %lld", &i, &stock, &j, &need) != 4) {
+        if (!NumbersAfter(hint, {"перевозка ", " из "}, {&step, &count}) || remainders == std::string::npos ||
+            !NumbersAfter(hint.substr(remainders), {"остатки A", " = ", ", B", " = "}, {&i, &stock, &j, &need})) {
             ADD_FAILURE() << "a hint the student cannot follow: " << hint.substr(0, 80);
             return TypeAnswer("Esc");
         }
-        hintSteps.push_back(step);
+        hintSteps.push_back(static_cast<int>(step));
         TypeAnswer(std::to_string(std::min(stock, need)));
     }
     std::vector<int> hintSteps;  // the allocation each hint followed named, in the order asked
