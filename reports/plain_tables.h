@@ -7,8 +7,9 @@
 // empty, the cycle's signs (+) and (-) after the amounts of its cells), F with its terms, the
 // estimates of the free cells (the entering cell in brackets), and the step in words; then a
 // line of dashes and the summary. Every table of a report has the same column widths, each
-// column as wide as its widest value; the columns are two blanks apart, so that a problem of
-// up to 5 columns fits in 80 characters and a 12 x 12 one takes about 150.
+// column as wide as its widest value; the columns are two blanks apart, so that a table of a
+// few columns with small amounts fits in 80 characters, and a 12 x 12 one with six-digit
+// amounts takes up to about 160.
 #pragma once
 
 #include <string>
