@@ -4,6 +4,7 @@
 
 #include "console/charset/cp866.h"
 #include "files/shown_name.h"
+#include "reports/plain_tables.h"
 #include "table/screen_texts.h"
 #include "texts/catalogue.h"
 
@@ -177,6 +178,8 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     std::string out = "<article>\n<h2>" + HtmlEscape(ShownName(file.name)) + "</h2>\n";
     if (file.size == SizeClass::Summary)
         return out + (file.large.solved ? LargeSummaryHtml(file.large, ShownName(file.name)) : std::string()) + "</article>\n";
+    // A problem larger than the console has its plain tables instead of screens.
+    if (file.size == SizeClass::Tables) out += HtmlPlainTables(file);
     // Each screen is a section of its own, kept whole on paper: a line in words about the
     // screen's step goes inside it as <p class="step">, after the screen.
     for (const ShownScreen& screen : file.run.screens) {

@@ -1,6 +1,7 @@
 // The solutions of problem files as one self-contained HTML page: every screen drawn as the
 // console shows it (its 16 colours on black, the box drawing, a monospace font) under a
 // heading, the summary as tables; printed in dark inks on white, several screens to a page.
+// A problem larger than the console has its plain tables instead (plain_tables.h).
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "files/shown_name.h"
 #include "model/program_exit.h"
 #include "solver/large/typed_large.h"
+#include "reports/plain_tables.h"
 
 namespace transport {
 
@@ -49,7 +50,23 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     TypedProblem asked = problem;
     asked.maximum = problem.maximum || options.variants.maximum;
-    SolvedFile file{name, asked, SolveProblem(asked, options, keepScreens), {}, SizeClass::Console, {}};
+    SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}};
+    switch (file.size) {
+    case SizeClass::Console:
+    case SizeClass::Summary:  // not reached: solved above by the solver for any size
+        file.run = SolveProblem(asked, options, keepScreens);
+        break;
+    case SizeClass::Tables: {
+        // The variants as a console run takes them from its problem: its word max and its M.
+        Variants variants = options.variants;
+        variants.maximum = asked.maximum;
+        variants.prohibited = variants.prohibited || asked.HasProhibited();
+        file.plain = SolvePlain(asked, variants, file.run.state);
+        file.run.code = file.plain.code;
+        if (!keepScreens) file.plain.tables.clear();
+        break;
+    }
+    }
     if (file.run.code == ExitNormal || file.run.code == ExitNoAdmissiblePlan) file.summary = SummaryOf(asked, file.run.state);
     file.summary.variants.start = options.variants.start;
     return file;
@@ -58,6 +75,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
 std::string FileHeadingText(const std::string& name) { return "=== " + ShownName(name) + " ===\n"; }
 
 std::string SolvedText(const SolvedFile& file) {
+    if (file.size == SizeClass::Tables) return PlainTablesText(file);
     const std::string dashes = std::string(ScreenColumns, '-') + "\n";
     std::string text = FileHeadingText(file.name);
     if (file.size == SizeClass::Summary) return file.large.solved ? text + LargeSummaryText(file.large) : text;

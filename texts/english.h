@@ -68,6 +68,15 @@ inline constexpr Entry English[] = {
     {Id::HeadingNoAdmissiblePlan, "{1}: no feasible plan"},
     {Id::HeadingEnd, "End"},
 
+    // The plain tables of --solve for a problem larger than the console.
+    {Id::PlainCostsHeading, "Costs, supply and demand:"},
+    {Id::PlainFirstPlan, "First plan ({1}): {2}."},
+    {Id::PlainPlanHeading, "Plan and potentials:"},
+    {Id::PlainPlanWithCycle, "Plan and potentials; (+) and (-) mark the loop:"},
+    {Id::PlainEstimatesHeading, "Reduced costs of the nonbasic cells, d = c - alfa - betta:"},
+    {Id::PlainEstimatesWithEntering, "Reduced costs of the nonbasic cells, d = c - alfa - betta; [ ] marks the entering cell:"},
+    {Id::PlainTooManyTables, "The solution was cut off after {1} tables."},
+
     // The HTML page of --solve.
     {Id::LanguageCode, "en"},
     {Id::SolutionsTitle, "Transportation problem: solutions by the method of potentials"},

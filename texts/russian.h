@@ -67,6 +67,15 @@ inline constexpr Entry Russian[] = {
     {Id::HeadingNoAdmissiblePlan, "{1}: нет допустимого плана"},
     {Id::HeadingEnd, "Конец"},
 
+    // The plain tables of --solve for a problem larger than the console.
+    {Id::PlainCostsHeading, "Стоимости перевозки, запасы и потребности:"},
+    {Id::PlainFirstPlan, "Первый план ({1}): {2}."},
+    {Id::PlainPlanHeading, "План и потенциалы:"},
+    {Id::PlainPlanWithCycle, "План и потенциалы; (+) и (-) - знаки цикла:"},
+    {Id::PlainEstimatesHeading, "Оценки свободных клеток d = c - alfa - betta:"},
+    {Id::PlainEstimatesWithEntering, "Оценки свободных клеток d = c - alfa - betta; [ ] - входящая клетка:"},
+    {Id::PlainTooManyTables, "Решение прервано после {1} таблиц."},
+
     // The HTML page of --solve.
     {Id::LanguageCode, "ru"},
     {Id::SolutionsTitle, "Транспортная задача: решения методом потенциалов"},

@@ -70,6 +70,15 @@ enum class Id : uint16_t {
     HeadingNoAdmissiblePlan,
     HeadingEnd,
 
+    // The plain tables of --solve for a problem larger than the console.
+    PlainCostsHeading,
+    PlainFirstPlan,
+    PlainPlanHeading,
+    PlainPlanWithCycle,
+    PlainEstimatesHeading,
+    PlainEstimatesWithEntering,
+    PlainTooManyTables,
+
     // The HTML page of --solve.
     LanguageCode,
     SolutionsTitle,

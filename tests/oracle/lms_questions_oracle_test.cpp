@@ -143,7 +143,7 @@ TEST(LmsQuestionsOracle, ExerciseSetsOfEveryKindAndSizeAskLemonsPlanCellByCell) 
 // Past the console, up to the largest table a question shows (12x12). Disabled until the
 // reports' SolveFile solves a table past the console by its plain tables (it runs the console's
 // steps, which stop at 5x5): then enabled as it is.
-TEST(LmsQuestionsOracle, DISABLED_ExerciseSetsPastTheConsoleAskLemonsPlanCellByCell) {
+TEST(LmsQuestionsOracle, ExerciseSetsPastTheConsoleAskLemonsPlanCellByCell) {
     const int sizes[][2] = {{7, 4}, {3, 9}, {TableMaxCount, TableMaxCount}};
     for (const auto& size : sizes)
         for (const ExerciseKind kind : {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Prohibited})

@@ -1,0 +1,125 @@
+#include "reports/plain_run.h"
+
+#include "explain/step_explanation.h"
+#include "model/program_exit.h"
+#include "run/screen_hand.h"
+#include "solver/first_plan/first_plan_methods.h"
+#include "solver/objective.h"
+#include "texts/catalogue.h"
+
+namespace transport {
+
+namespace {
+
+// F of the plan in the state: with its multiple of M in a run with prohibited routes.
+MNumber ValueOf(const ProblemState& state) { return TableObjective(state, state.Prohibited).Value(); }
+
+// The report hand: every step's results kept as values in the run's tables; it draws nothing.
+class ReportHand final : public MethodHand {
+public:
+    struct TooManyTables {};
+
+    explicit ReportHand(PlainRun& run) : run_(run) {}
+
+    void FirstPlan(ProblemState&) override {}
+
+    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
+        if (static_cast<int>(run_.tables.size()) >= MaxPlainTables) throw TooManyTables{};
+        PlainTable& table = run_.tables.emplace_back();
+        table.number = static_cast<int>(run_.tables.size());
+        table.rows = state.Na;
+        table.columns = state.Nb;
+        table.plan.resize(static_cast<size_t>(state.Na * state.Nb));
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j) table.plan[table.Index(i, j)] = state.Plan[i][j];
+        for (int k = 1; k <= completion.count; ++k) table.zeros.push_back(completion.cell[k]);
+        for (int i = 1; i <= state.Na; ++i) table.alfa.push_back(AlfaOf(state, i));
+        for (int j = 1; j <= state.Nb; ++j) table.betta.push_back(BettaOf(state, j));
+        table.objective = f.Value();
+    }
+
+    void Estimated(ProblemState& state, const Estimates& estimates) override {
+        PlainTable& table = run_.tables.back();
+        table.estimate.assign(table.plan.size(), MNumber{});
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j)
+                if (estimates.free[i][j]) table.estimate[table.Index(i, j)] = estimates.Value(i, j);
+        if (!estimates.Optimal()) table.entering = estimates.entering;
+    }
+
+    void CycleFound(ProblemState&, const Estimates&, const Cycle& cycle) override {
+        PlainTable& table = run_.tables.back();
+        for (int place = 1; place <= cycle.length; ++place) table.cycle.push_back(cycle.cell[place]);
+        table.leaving = cycle.leaving;
+        table.theta = cycle.theta;
+    }
+
+    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+        PlainTable& table = run_.tables.back();
+        table.shifted = ValueOf(state);
+        table.step = CycleStepText(estimates, cycle, table.objective, table.shifted);
+    }
+
+    void End(ProblemState&, MethodEnd end, const Estimates& estimates) override {
+        PlainTable& table = run_.tables.back();
+        switch (end) {
+        case MethodEnd::Optimal: table.step = OptimumText(estimates, true); break;
+        case MethodEnd::NoAdmissiblePlan: table.step = OptimumText(estimates, false); break;
+        case MethodEnd::NoCycle: table.step = texts::Text(texts::Id::NoCycle); break;
+        }
+    }
+
+private:
+    static MNumber AlfaOf(const ProblemState& state, int i) {
+        return state.Prohibited || state.Maximum ? AlfaValue(state, i) : MNumber::Whole(state.alfa[i]);
+    }
+    static MNumber BettaOf(const ProblemState& state, int j) {
+        return state.Prohibited || state.Maximum ? BettaValue(state, j) : MNumber::Whole(state.betta[j]);
+    }
+
+    PlainRun& run_;
+};
+
+}  // namespace
+
+char PlainTable::CycleSign(int i, int j) const {
+    for (size_t place = 0; place < cycle.size(); ++place)
+        if (cycle[place].row == i && cycle[place].column == j) return place % 2 == 0 ? '+' : '-';
+    return 0;
+}
+
+PlainRun SolvePlain(const TypedProblem& problem, const Variants& variants, ProblemState& state) {
+    PlainRun run;
+    // As the console's run: the problem as typed, its variants, the first table, the balance.
+    state = StateOf(problem);
+    variants.PutInto(state);
+    ClearVector(state.alfa);
+    ClearVector(state.betta);
+    state.TableNo = 1;
+    run.balance = BalanceOf(state);
+    if (run.balance.kind != BalanceKind::Closed) ApplyBalance(state, run.balance);
+
+    run.rows = state.Na;
+    run.columns = state.Nb;
+    run.maximum = state.Maximum;
+    run.start = variants.start;
+    for (int i = 1; i <= state.Na; ++i) {
+        run.stock.push_back(state.A[i]);
+        for (int j = 1; j <= state.Nb; ++j)
+            run.cost.push_back(state.Prohibited || state.Maximum ? CostValue(state, i, j) : MNumber::Whole(state.Cost[i][j]));
+    }
+    for (int j = 1; j <= state.Nb; ++j) run.need.push_back(state.B[j]);
+    const FirstPlanSteps allocations = FirstPlanAllocations(state, variants.start);
+    for (int k = 1; k <= allocations.count; ++k) run.allocations.push_back(allocations.step[k]);
+
+    ReportHand hand(run);
+    try {
+        run.code = ExitCodeOf(RunMethod(state, variants, hand));
+    } catch (const ReportHand::TooManyTables&) {
+        run.cut = true;
+        run.code = ExitInputEnded;
+    }
+    return run;
+}
+
+}  // namespace transport
