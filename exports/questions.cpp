@@ -3,6 +3,7 @@
 #include "exports/markup.h"
 #include "files/shown_name.h"
 #include "reports/html_report.h"
+#include "reports/plain_tables.h"
 #include "texts/catalogue.h"
 
 namespace transport {
@@ -82,6 +83,8 @@ std::string ClozeQuestionText(const SolvedFile& file, bool unique) {
 
 std::string SolutionFeedback(const SolvedFile& file) {
     std::string out = "<div>\n<p style=\"font-weight:bold\">" + HtmlEscape(Text(Id::ExportSolutionHeading)) + "</p>\n";
+    // A problem larger than the console has its plain tables instead of screens.
+    if (file.size == SizeClass::Tables) out += HtmlPlainTables(file);
     for (const ShownScreen& screen : file.run.screens) {
         out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(screen.heading) + "</p>\n" +
                HtmlScreen(screen.cells, ScreenStyle::Inline) + "\n";

@@ -5,7 +5,11 @@
 
 #include "exports/markup.h"
 #include "exports/scorm_package.h"
+#include "exports/questions.h"
 #include "exports/zip_writer.h"
+#include "generator/exercise_generator.h"
+#include "reports/solve_report.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 namespace {
@@ -82,6 +86,28 @@ TEST(Exports, NamesThePackageTakesAsTheyAre) {
     for (const char* name : {"01.txt", "вариант-5.txt", "a_b.c"}) EXPECT_TRUE(PackageNameIsPlain(name)) << name;
     for (const char* name : {"", ".hidden", "a b.txt", "a\"b", "a<b", "imsmanifest/x", "a%20"})
         EXPECT_FALSE(PackageNameIsPlain(name)) << name;
+}
+
+// A question past the console explains its solution by the plain tables, every one in order,
+// where a console-sized one shows its screens.
+TEST(Exports, AQuestionPastTheConsoleShowsItsPlainTablesInTheFeedback) {
+    const auto problem = MakeExercise(7, 4, ExerciseKind::Surplus, 29, 1, false);
+    ASSERT_TRUE(problem);
+    const SolvedFile file = SolveFile("p7x4.txt", *problem, {}, true);
+    ASSERT_EQ(file.size, SizeClass::Tables);
+    ASSERT_GE(file.plain.tables.size(), 2u);
+    const std::string question = MoodleQuestion(file, true);
+    const size_t feedback = question.find("<generalfeedback");
+    ASSERT_NE(feedback, std::string::npos);
+    size_t at = feedback;
+    for (size_t k = 1; k <= file.plain.tables.size(); ++k) {
+        std::string title(1, '>');
+        title += texts::Fill(texts::Id::TableTitle, {static_cast<int>(k)});
+        title += '<';
+        at = question.find(title, at);
+        ASSERT_NE(at, std::string::npos) << "table " << k;
+    }
+    EXPECT_EQ(question.find("<pre", feedback), std::string::npos);
 }
 
 }  // namespace

@@ -140,9 +140,8 @@ TEST(LmsQuestionsOracle, ExerciseSetsOfEveryKindAndSizeAskLemonsPlanCellByCell) 
     EXPECT_GT(asked, 5 * 2 * 16 * 3 / 2);
 }
 
-// Past the console, up to the largest table a question shows (12x12). Disabled until the
-// reports' SolveFile solves a table past the console by its plain tables (it runs the console's
-// steps, which stop at 5x5): then enabled as it is.
+// Past the console, up to the largest table a question shows (12x12), solved by the plain
+// tables.
 TEST(LmsQuestionsOracle, ExerciseSetsPastTheConsoleAskLemonsPlanCellByCell) {
     const int sizes[][2] = {{7, 4}, {3, 9}, {TableMaxCount, TableMaxCount}};
     for (const auto& size : sizes)
