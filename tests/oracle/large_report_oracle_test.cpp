@@ -22,44 +22,14 @@
 #include <utility>
 #include <vector>
 
-#include "cli/modes.h"
-#include "cli/options.h"
 #include "files/problem_writer.h"
 #include "model/program_exit.h"
-#include "reports/sheets.h"
 #include "solver/large/typed_large.h"
 #include "tests/oracle/lemon_large.h"
+#include "tests/oracle/solve_in_process.h"
 
 namespace transport::oracle {
 namespace {
-
-struct Written {
-    int code = -1;
-    std::string out, err;
-};
-
-// transport ARGUMENTS as main runs --solve: the options parsed, then the files solved.
-Written Solve(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "transport");
-    const Options options = ParseOptions(static_cast<int>(arguments.size()), arguments.data());
-    EXPECT_EQ(options.action, Options::Action::Run) << options.refusal;
-    char* out = nullptr;
-    char* err = nullptr;
-    size_t outSize = 0, errSize = 0;
-    std::FILE* outFile = open_memstream(&out, &outSize);
-    std::FILE* errFile = open_memstream(&err, &errSize);
-    const FileOptions& files = options.files;
-    Written written;
-    written.code = SolveFiles(files.solveFiles, files.format == "html", options.run, outFile, errFile,
-                              files.answers ? SolveSheet::Answers : SolveSheet::Solutions);
-    std::fclose(outFile);
-    std::fclose(errFile);
-    written.out.assign(out, outSize);
-    written.err.assign(err, errSize);
-    std::free(out);
-    std::free(err);
-    return written;
-}
 
 struct Case {
     const char* name;
