@@ -1,5 +1,5 @@
 // The variants of a problem, described once: whether the costs are profits, whether M may stand
-// for a cost, and how the first plan is built. The command line, a problem file and the page set
+// for a cost, whether routes have a capacity, and how the first plan is built. The command line, a problem file and the page set
 // it; the run, the method's order, the practice and the reports read it.
 #pragma once
 
@@ -12,6 +12,7 @@ struct Variants {
     bool maximum = false;     // the costs are profits: F is to be as large as possible (--max, max)
     bool prohibited = false;  // M may stand for a cost: a prohibited route (--prohibited, M)
     FirstPlanMethod start = FirstPlanMethod::Rows;  // the first plan's method (--start)
+    bool limits = false;      // some route has a capacity: the bounded method (a file's limits)
 
     // The variants the state of a run carries for the steps that read it (the estimates, F).
     void PutInto(ProblemState& state) const {

@@ -139,6 +139,14 @@ inline constexpr Entry English[] = {
     {Id::TransitTooMuch, "the supply or demand of point P{1} with B ({2}) added is above {3}"},
     {Id::TransitNoMaximum, "a problem through intermediate points is solved on the minimum only"},
     {Id::TransitNoMaximumAsked, "{1}: a problem through intermediate points is solved on the minimum only (--max)"},
+
+    // Routes with a capacity: the reader's block limits and the file's comment before it.
+    {Id::RoleLimit, "the capacity of route {1}"},
+    {Id::LimitExpected, "expected {1}: a whole number from 0 to {2} or \"-\" (no capacity)"},
+    {Id::LimitNegative, "\"{1}\": a capacity cannot be negative; {2}"},
+    {Id::LimitOnProhibited, "\"{1}\": route {2} is prohibited (M), \"-\" is expected in its place"},
+    {Id::LimitExtraEntry, "an extra \"{1}\": after the capacities of the {2}x{3} routes only blanks and comments may follow"},
+    {Id::FileLimitsComment, "# route capacities row by row (the most a route may carry; \"-\": no capacity)"},
     {Id::TransitTableHeading, "A problem through intermediate points P1..P{1}; B = {2} (the larger of the points' total supply and total demand)."},
     {Id::TransitRows, "Rows of the table: {1}."},
     {Id::TransitColumns, "Columns of the table: {1}."},

@@ -142,6 +142,14 @@ enum class Id : uint16_t {
     TransitTooMuch,
     TransitNoMaximum,
     TransitNoMaximumAsked,
+
+    // Routes with a capacity: the reader's block limits and the file's comment before it.
+    RoleLimit,
+    LimitExpected,
+    LimitNegative,
+    LimitOnProhibited,
+    LimitExtraEntry,
+    FileLimitsComment,
     TransitTableHeading,
     TransitRows,
     TransitColumns,
