@@ -65,6 +65,10 @@ inline constexpr Entry English[] = {
     {Id::FirstPlan, "First plan: {1}."},
     {Id::OptimalPlanHeading, "Optimal transport plan:"},
     {Id::NothingShipped, "(nothing is shipped)"},
+    {Id::LimitsOfRoutes, "Route capacities: {1} (■ marks a saturated cell: it ships its capacity and is nonbasic)."},
+    {Id::SaturatedRoute, "■ saturated (capacity {1})"},
+    {Id::ArtificialRoute, "artificial route (M): this much does not fit the capacities"},
+    {Id::ArtificialRoutesUsed, "No feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well: {1}."},
 
     // The screens of --solve: each pause's heading; {1} is the table's title.
     {Id::HeadingTable, "{1}: plan, F and potentials"},

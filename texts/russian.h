@@ -64,6 +64,10 @@ inline constexpr Entry Russian[] = {
     {Id::FirstPlan, "Первый план: {1}."},
     {Id::OptimalPlanHeading, "Оптимальный план перевозок:"},
     {Id::NothingShipped, "(ничего не перевозится)"},
+    {Id::LimitsOfRoutes, "Пределы маршрутов: {1} (■ - насыщенная клетка: везёт свой предел, не базисная)."},
+    {Id::SaturatedRoute, "■ насыщена (предел {1})"},
+    {Id::ArtificialRoute, "искусственный маршрут (M): столько не помещается в пределы"},
+    {Id::ArtificialRoutesUsed, "Нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам: {1}."},
 
     // The screens of --solve: each pause's heading; {1} is the table's title.
     {Id::HeadingTable, "{1}: план, F и потенциалы"},
