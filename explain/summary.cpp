@@ -43,6 +43,8 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
             route.saturated = IsSaturated(state, i, j);
             route.limit = route.saturated ? state.Limit[i][j] : NoLimit;
             route.artificial = state.Artificial && (i == state.Na || j == state.Nb);
+            // What the artificial supplier keeps for the artificial consumer is no route.
+            if (state.Artificial && i == state.Na && j == state.Nb) continue;
             if (route.artificial) {
                 // The artificial routes cost M, and count in F as M does.
                 route.fictitious = true;

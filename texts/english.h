@@ -238,7 +238,8 @@ inline constexpr Entry English[] = {
     "A problem file: whole numbers separated by blanks and line ends: Na Nb, the\n"
     "supply, the demand, the costs row by row; # begins a comment up to the line's\n"
     "end. The word max before the numbers: a maximisation problem; a cost M: a\n"
-    "prohibited route.\n"
+    "prohibited route. After the costs the word limits and each route's capacity\n"
+    "row by row (- for none): routes with a capacity.\n"
     "transport FILE     the problem from the file, from the first pause after the\n"
     "                   entry.\n"
     "--save FILE        write the typed problem to FILE after the last cost.\n"
@@ -255,9 +256,9 @@ inline constexpr Entry English[] = {
     "                   problems, chosen for each student, the score to the grade\n"
     "                   book;\n"
     "  --pass N         the pass mark in per cent (by default 60).\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
-    "  [--seed S] --out FOLDER  N problems with a unique optimal plan\n"
-    "                   in FOLDER/01.txt, 02.txt, ...\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|\n"
+    "  prohibited|limits] [--seed S] --out FOLDER  N problems with a unique\n"
+    "                   optimal plan in FOLDER/01.txt, 02.txt, ...\n"
     "Options and files come in any order, values after = as well (--out=FOLDER);\n"
     "after -- only file names follow: transport --solve -- -x.txt.\n"
     "\n"
@@ -292,8 +293,8 @@ inline constexpr Entry English[] = {
     {Id::BadCount, "the number of problems {1}: from 1 to {2}"},
     {Id::WhatSize, "a size NAxNB"},
     {Id::BadSize, "the size {1}: NAxNB, NA and NB from 2 to {2}, for example 3x4"},
-    {Id::WhatKind, "closed, surplus, shortage, degenerate or prohibited"},
-    {Id::BadKind, "the kind of problems {1}: closed, surplus, shortage, degenerate or prohibited"},
+    {Id::WhatKind, "closed, surplus, shortage, degenerate, prohibited or limits"},
+    {Id::BadKind, "the kind of problems {1}: closed, surplus, shortage, degenerate, prohibited or limits"},
     {Id::WhatNumber, "a number"},
     {Id::BadSeed, "--seed {1}: a whole number from 0 to 18446744073709551615"},
     {Id::WhatFolder, "a folder"},
