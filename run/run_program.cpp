@@ -57,14 +57,14 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     Tell(options.step, {RunStep::EntryDone, state});
 
     FormSums(state);
-    BalanceProblem(state, console, options.step);
+    const Balance balance = BalanceProblem(state, console, options.step);
     // With limits, what no route can take goes to an artificial row and column, shown before
     // the method begins; the console shows no table past MaxDim x MaxDim.
     if (state.Limited && !state.Artificial) {
         AddArtificial(state, options.variants.start);
         if (state.Artificial) {
             if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console);
-            ShowArtificialTable(state, console);
+            ShowArtificialTable(state, console, balance);
         }
     }
     ScreenHand screen(console, options.variants, options.step);
