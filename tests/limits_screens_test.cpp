@@ -23,10 +23,15 @@
 #include <vector>
 
 #include "console/screen_text.h"
+#include "explain/summary.h"
+#include "files/problem_file.h"
+#include "files/problem_writer.h"
 #include "golden.h"
 #include "model/program_exit.h"
 #include "model/typed_problem.h"
+#include "reports/solve_run.h"
 #include "run/run_program.h"
+#include "session/run_assembly.h"
 #include "solver_bench.h"
 #include "table/geometry.h"
 #include "table/limits_drawing.h"
@@ -92,6 +97,61 @@ TEST(LimitsScreens, WithoutLimitsTheRuleLinesHoldNoNumbers) {
             line = line.substr(0, line.find("╡"));  // the table's part, not the lines of F beside it
             EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
         }
+}
+
+// A file's limits reach the run as the typed problem keeps it (what --save writes): the problem
+// entered has them, and its file's form reads back as the same problem, limits and all.
+TEST(LimitsScreens, TheEnteredProblemKeepsItsLimitsAndReadsBackTheSame) {
+    std::string error;
+    const auto file = ParseProblemText("l.txt", "3 3 30 50 10 20 40 30 3 3 8 8 2 8 3 7 9 limits - 5 - - - 20 - - -", error);
+    ASSERT_TRUE(file) << error;
+    ScriptedKeys keys;
+    keys.Type(std::string(40, ' '));
+    AssembledRun run({keys, nullptr, &*file, {}});
+    EXPECT_EQ(run.Run(), ExitNormal);
+    ASSERT_TRUE(run.Entered());
+    ASSERT_TRUE(run.Entered()->limited);
+    const std::string text = ProblemFileText(*run.Entered());
+    EXPECT_EQ(text, ProblemFileText(*file));
+    const auto again = ParseProblemText("again.txt", text, error);
+    ASSERT_TRUE(again) << error;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(again->limit[i][j], file->limit[i][j]) << i << "," << j;
+    // The run was the bounded one: its optimum is the worked example's.
+    EXPECT_EQ(run.state().TableNo, 3);
+}
+
+// The steps in words name the saturated entering cell, the flip and the leaving cell's state, and
+// the end lists the empty and the saturated cells apart; a problem whose limits cannot carry it
+// all ends without an admissible plan, its summary naming the artificial routes.
+TEST(LimitsScreens, TheStepsInWordsAndTheEndWithoutAnAdmissiblePlan) {
+    std::string error;
+    const auto file = ParseProblemText("l.txt", "3 3 30 50 10 20 40 30 3 3 8 8 2 8 3 7 9 limits - 5 - - - 20 - - -", error);
+    ASSERT_TRUE(file) << error;
+    const SolvedRun run = SolveProblem(*file);
+    ASSERT_EQ(run.code, ExitNormal);
+    std::vector<std::string> steps;
+    for (const ShownScreen& screen : run.screens)
+        if (!screen.step.empty()) steps.push_back(screen.step);
+    const std::vector<std::string> expected = {
+        "Входит насыщенная клетка A1B2 (оценка 1, со знаком −); цикл A1B2− A2B2+ A2B3− A1B3+; θ = 5, A1B2 только "
+        "становится пустой, базис прежний; F: 395 → 390",
+        "Входит пустая клетка A3B1 (оценка −1, со знаком +); цикл A3B1+ A1B1− A1B3+ A3B3−; θ = 10, выходит A3B3, она "
+        "пуста; F: 390 → 380",
+        "Оценки пустых клеток: A1B2 = 1, A2B1 = 5, A3B2 = 5, A3B3 = 1, все ≥ 0; оценки насыщенных клеток: -, все ≤ 0 — "
+        "план оптимален"};
+    EXPECT_EQ(steps, expected);
+
+    const auto tight = ParseProblemText("t.txt", "2 2 10 10 10 10 1 2 3 4 limits 4 4 4 4", error);
+    ASSERT_TRUE(tight) << error;
+    const SolvedRun none = SolveProblem(*tight);
+    EXPECT_EQ(none.code, ExitNoAdmissiblePlan);
+    const std::string summary = SummaryTextOf(*tight, none.state, FirstPlanMethod::Rows);
+    EXPECT_NE(summary.find("  A1 -> B1       4  ■ насыщена (предел 4)\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по "
+                           "искусственным маршрутам: A1 -> B3 (2), A2 -> B3 (2), A3 -> B1 (2), A3 -> B2 (2)."),
+              std::string::npos)
+        << summary;
 }
 
 }  // namespace
