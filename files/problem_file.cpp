@@ -234,7 +234,8 @@ bool ProblemParser::StartWord(const std::string& shown, long column) {
     const bool m = shown == "M" || shown == "m" || shown == CyrillicCapitalEm || shown == CyrillicSmallEm;
     const bool maxWord = (shown == "m" || shown == "M") && numbers_ == 0 && !problem_.maximum;
     const bool transitWord = (shown == "t" || shown == "T") && numbers_ == 0;
-    if (!(m && AtCost()) && !maxWord && !transitWord)
+    const bool limitsWord = (shown == "l" || shown == "L") && numbers_ >= 2 && numbers_ == Needed();
+    if (!(m && AtCost()) && !maxWord && !transitWord && !limitsWord)
         return Fail(line_, column,
                     shown.size() > 1 ? Fill(Id::LetterWithCode, {shown, Hex(DecodeUtf8(shown).code, 4), Expected()})
                                      : Fill(Id::Letter, {shown, Expected()}));
@@ -256,6 +257,13 @@ bool ProblemParser::EndWord() {
     if (word == "transit" && numbers_ == 0) {
         if (problem_.maximum) return Fail(wordLine_, wordColumn_, std::string(texts::Text(Id::TransitNoMaximum)));
         transit_ = true;
+        return true;
+    }
+    if (word == "limits" && numbers_ >= 2 && numbers_ == Needed()) {
+        limits_ = true;
+        problem_.ReserveLimits(problem_.Na, problem_.Nb);
+        // Room for the block: a limit a route at its widest, as much again for comments.
+        limit_ += 2 * (std::string_view("limits\r\n").size() + static_cast<size_t>(problem_.Na) * static_cast<size_t>(problem_.Nb) * QuantityWidth);
         return true;
     }
     if (word == "m" && AtCost()) {
@@ -361,6 +369,7 @@ bool ProblemParser::TakeTransit(uint8_t b, bool lineEnd) {
 }
 
 bool ProblemParser::EndEntry() {
+    if (limits_) return EndLimit();
     const std::string entry = std::exchange(entry_, {});
     const std::string shown = ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry);
     if (entries_ >= TransitNeeded())
@@ -413,12 +422,50 @@ bool ProblemParser::FinishTransit() {
     return Fail(line, column, TransitRefusalText(why));
 }
 
+// Routes with a capacity, after the word limits: entries_ counts the limits read.
+
+std::string ProblemParser::LimitExpected() const {
+    const int k = static_cast<int>(entries_);
+    const texts::Name route = texts::CellName(texts::CellForm::Prompt, k / problem_.Nb + 1, k % problem_.Nb + 1);
+    return Fill(Id::LimitExpected, {Fill(Id::RoleLimit, {route.View()}), MaxQuantity});
+}
+
+bool ProblemParser::EndLimit() {
+    const std::string entry = std::exchange(entry_, {});
+    const std::string shown = ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry);
+    const auto routes = static_cast<size_t>(problem_.Na * problem_.Nb);
+    if (entries_ >= routes)
+        return Fail(entryLine_, entryColumn_, Fill(Id::LimitExtraEntry, {shown, problem_.Na, problem_.Nb}));
+    const int i = static_cast<int>(entries_) / problem_.Nb + 1;
+    const int j = static_cast<int>(entries_) % problem_.Nb + 1;
+    if (entry != "-") {
+        const std::optional<int64_t> number = WholeNumber(entry, true);
+        if (number && *number < 0) return Fail(entryLine_, entryColumn_, Fill(Id::LimitNegative, {shown, LimitExpected()}));
+        if (!number || *number > MaxQuantity)
+            return Fail(entryLine_, entryColumn_, Fill(Id::TransitBadEntry, {shown, LimitExpected()}));
+        if (problem_.prohibited[i][j] != 0) {
+            const texts::Name route = texts::CellName(texts::CellForm::Prompt, i, j);
+            return Fail(entryLine_, entryColumn_, Fill(Id::LimitOnProhibited, {shown, route.View()}));
+        }
+        problem_.limit[i][j] = static_cast<int32_t>(*number);
+    }
+    ++entries_;
+    return true;
+}
+
+bool ProblemParser::FinishLimits() {
+    if (!entry_.empty() && !EndLimit()) return false;
+    const auto routes = static_cast<size_t>(problem_.Na * problem_.Nb);
+    if (entries_ < routes) return Fail(line_, column_ + 1, Fill(Id::TransitFileEnded, {LimitExpected(), entries_, routes}));
+    return true;
+}
+
 bool ProblemParser::Take(uint8_t b) {
     ++bytes_;
     StepColumn(b, column_, following_);
     if (bytes_ > limit_) return FailTooLong();
     const bool lineEnd = EndsLine(b, afterCr_);
-    if (transit_) return TakeTransit(b, lineEnd);
+    if (transit_ || limits_) return TakeTransit(b, lineEnd);
     if (!wide_.empty()) {
         if (IsUtf8Continuation(b)) {
             wide_.push_back(static_cast<char>(b));
@@ -440,7 +487,8 @@ bool ProblemParser::Take(uint8_t b) {
     if (!word_.empty()) {
         if (IsBlank(b) || b == '#') {
             if (!EndWord()) return false;
-        } else if (IsLetter(b) && numbers_ == 0 && BeginsWord(word_ + char(b | 0x20))) {
+        } else if (IsLetter(b) && (numbers_ == 0 ? BeginsWord(word_ + char(b | 0x20))
+                                                 : std::string_view("limits").starts_with(word_ + char(b | 0x20)))) {
             word_.push_back(static_cast<char>(b | 0x20));
             return true;
         } else {
@@ -508,7 +556,7 @@ bool ProblemParser::Feed(std::string_view piece) {
     if (!TakeStart(piece)) return false;
     for (const char c : piece) {
         const auto b = static_cast<uint8_t>(c);
-        if (bytes_ < limit_ && !transit_ && wide_.empty() && word_.empty()) {
+        if (bytes_ < limit_ && !transit_ && !limits_ && wide_.empty() && word_.empty()) {
             const bool digit = IsDigit(b);
             const bool plain = comment_ ? b >= 0x20 && b < 0x7F
                                         : b == ' ' || b == '\n' || (digit && (afterDigits_ || numbers_ < Needed()));
@@ -576,6 +624,7 @@ bool ProblemParser::Finish() {
     if (!wide_.empty()) return FailCharacter();  // a sequence cut short by the end
     if (afterDigits_ && !EndNumber()) return false;
     if (!word_.empty() && !EndWord()) return false;
+    if (limits_) return FinishLimits();
     if (transit_) return FinishTransit();
     if (numbers_ == 0) return Fail(line_, column_ + 1, Fill(Id::NoNumbers, {Expected()}));
     if (numbers_ < Needed())

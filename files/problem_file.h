@@ -5,6 +5,9 @@
 // of points N, their N net stocks (a minus before a need) and the N x N costs between them row
 // by row, M where there is no route and - on the diagonal; it is read as its table (see
 // model/transit.h).
+// Routes with a capacity: after the costs, the word limits and one entry a route row by row, a
+// whole number 0..MaxQuantity (the most the route may carry) or - (no limit); a prohibited
+// route's entry is -. The block is read as the transit block is, an entry between blanks.
 #pragma once
 
 #include <cstddef>
@@ -126,6 +129,12 @@ private:
     long entryColumn_ = 0;
     size_t entries_ = 0;
     std::vector<std::pair<long, long>> places_;  // the line and column of N and of every net stock
+    // Routes with a capacity: after the word limits, one entry a route (the entries of the
+    // transit block's reading, entries_ counting them).
+    bool EndLimit();
+    bool FinishLimits();
+    std::string LimitExpected() const;
+    bool limits_ = false;
 };
 
 // Reads the file at path as a problem file. nullopt with error set when it cannot be read or

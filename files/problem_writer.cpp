@@ -61,6 +61,18 @@ std::string ProblemFileText(const TypedProblem& problem, std::string_view commen
     for (int i = 1; i <= problem.Na; ++i)
         for (int j = 1; j <= problem.Nb; ++j) width = std::max(width, static_cast<int>(cost(i, j).size()));
     for (int i = 1; i <= problem.Na; ++i) row([&](int j) { return cost(i, j); }, problem.Nb, width);
+    // Routes with a capacity: the block limits, - for a route without one.
+    if (problem.limited) {
+        text += texts::Text(Id::FileLimitsComment);
+        text += "\nlimits\n";
+        auto limit = [&problem](int i, int j) {
+            return problem.limit[i][j] == NoLimit ? std::string("-") : std::to_string(problem.limit[i][j]);
+        };
+        int limitWidth = 1;
+        for (int i = 1; i <= problem.Na; ++i)
+            for (int j = 1; j <= problem.Nb; ++j) limitWidth = std::max(limitWidth, static_cast<int>(limit(i, j).size()));
+        for (int i = 1; i <= problem.Na; ++i) row([&](int j) { return limit(i, j); }, problem.Nb, limitWidth);
+    }
     return text;
 }
 

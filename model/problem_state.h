@@ -12,6 +12,7 @@
 namespace transport {
 
 inline constexpr int32_t FreeCell = -1;  // Plan value of a free (non-basic) cell
+inline constexpr int32_t NoLimit = -1;   // Limit of a route that may carry any amount
 
 struct Problem {
     int Na = 0;  // suppliers (rows)
@@ -28,6 +29,14 @@ struct Problem {
     Matrix<int32_t> CostM;
     bool Maximum = false;
     bool Prohibited = false;
+    // Routes with a capacity: Limit[i][j] is the most route (i, j) may carry, NoLimit where it
+    // may carry any amount (the fictitious and artificial rows and columns among them). Read
+    // only when Limited; an ordinary run leaves the matrix as it comes.
+    bool Limited = false;
+    Matrix<int32_t> Limit;
+    // With limits: the last row and column are the artificial supplier and consumer that take
+    // what no route can (their costs M, their crossing 0).
+    bool Artificial = false;
 
     // Room for na x nb cells at least, and for one fictitious row or column more.
     void Reserve(int na, int nb) {
@@ -49,6 +58,13 @@ struct Solution {
     int EnterRow = 0;
     int EnterCol = 0;
     uint8_t TableNo = 0;
+    // With limits only (Problem::Limited): the saturated cells, which are not basic (their Plan
+    // is FreeCell) and ship their limit; and the entering cell's move: EnterSaturated, it enters
+    // from saturated (with "-", the cycle's signs turned); Flip, the shift only turns it from
+    // empty to saturated or back, the basis staying.
+    Matrix<bool> Saturated;
+    bool EnterSaturated = false;
+    bool Flip = false;
 
     // Room for the plan and potentials of na x nb cells at least.
     void Reserve(int na, int nb) {
@@ -89,6 +105,15 @@ inline MNumber AlfaValue(const Solution& s, int i) { return MNumber{s.alfaM[i], 
 inline MNumber BettaValue(const Solution& s, int j) { return MNumber{s.bettaM[j], s.betta[j]}; }
 // Whether route (i, j) is prohibited: its cost holds M.
 inline bool IsProhibited(const Problem& s, int i, int j) { return s.CostM[i][j] != 0; }
+
+// Routes with a capacity: whether route (i, j) has a limit, whether cell (i, j) is saturated,
+// and what the cell ships: a basic cell its Plan, a saturated one its limit, an empty one 0.
+inline bool HasLimit(const Problem& s, int i, int j) { return s.Limited && s.Limit[i][j] != NoLimit; }
+inline bool IsSaturated(const ProblemState& s, int i, int j) { return s.Limited && s.Saturated[i][j]; }
+inline int32_t ShippedOn(const ProblemState& s, int i, int j) {
+    if (s.Plan[i][j] > FreeCell) return s.Plan[i][j];
+    return IsSaturated(s, i, j) ? s.Limit[i][j] : 0;
+}
 
 // Cell (i, j) has the number (i - 1) * Nb + j.
 inline int CellNumber(const Problem& problem, int i, int j) { return (i - 1) * problem.Nb + j; }

@@ -14,6 +14,11 @@ TypedProblem TypedProblemOf(const ProblemState& state) {
     problem.maximum = state.Maximum;
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) problem.prohibited[i][j] = IsProhibited(state, i, j) ? 1 : 0;
+    if (state.Limited) {
+        problem.ReserveLimits(state.Na, state.Nb);
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j) problem.limit[i][j] = state.Limit[i][j];
+    }
     return problem;
 }
 
@@ -35,7 +40,17 @@ Problem ProblemOf(const TypedProblem& typed) {
             problem.Cost[i][j] = typed.Cost[i][j];
             problem.CostM[i][j] = typed.prohibited[i][j] != 0 ? (typed.maximum ? -1 : 1) : 0;
         }
+    if (typed.limited) PutLimits(problem, typed);
     return problem;
+}
+
+void PutLimits(Problem& problem, const TypedProblem& typed) {
+    problem.Limited = true;
+    // A fictitious row or column and the artificial row and column besides.
+    problem.Limit.Reserve(typed.Na + 2, typed.Nb + 2);
+    for (int i = 1; i <= typed.Na + 2; ++i)
+        for (int j = 1; j <= typed.Nb + 2; ++j)
+            problem.Limit[i][j] = i <= typed.Na && j <= typed.Nb ? typed.limit[i][j] : NoLimit;
 }
 
 ProblemState StateOf(const TypedProblem& typed) {

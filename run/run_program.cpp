@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "run/limits_hand.h"
 #include "run/method_steps.h"
 #include "run/screen_hand.h"
 #include "table/cells.h"
@@ -51,15 +52,27 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     options.variants.PutInto(state);
     AskCounts(state, console);
     EnterProblem(state, console);
+    if (options.limits) options.limits(state);
     if (options.entered) options.entered(state);
     Tell(options.step, {RunStep::EntryDone, state});
 
     FormSums(state);
-    BalanceProblem(state, console, options.step);
+    const Balance balance = BalanceProblem(state, console, options.step);
+    // With limits, what no route can take goes to an artificial row and column, shown before
+    // the method begins; the console shows no table past MaxDim x MaxDim.
+    if (state.Limited && !state.Artificial) {
+        AddArtificial(state, options.variants.start);
+        if (state.Artificial) {
+            if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console);
+            ShowArtificialTable(state, console, balance);
+        }
+    }
     ScreenHand screen(console, options.variants, options.step);
     const std::unique_ptr<MethodHand> chosen =
         options.hand ? options.hand(state, console, options.variants, screen) : nullptr;
-    const MethodEnd end = RunMethod(state, options.variants, chosen ? *chosen : static_cast<MethodHand&>(screen));
+    MethodHand& hand = chosen ? *chosen : static_cast<MethodHand&>(screen);
+    LimitsOnScreen limits(console, hand);
+    const MethodEnd end = RunMethod(state, options.variants, state.Limited ? static_cast<MethodHand&>(limits) : hand);
     console.EndProgram(ExitCodeOf(end));
 }
 

@@ -24,6 +24,12 @@ AssembledRun::AssembledRun(const RunParts& parts)
         // routes, whichever front end gives it.
         options_.variants.maximum = options_.variants.maximum || parts.preset->maximum;
         options_.variants.prohibited = options_.variants.prohibited || parts.preset->HasProhibited();
+        // Its limits make the run one by the bounded method, in the arithmetic of M.
+        if (parts.preset->limited) {
+            options_.variants.limits = true;
+            options_.variants.prohibited = true;
+            options_.limits = [limits = *parts.preset](ProblemState& state) { PutLimits(state, limits); };
+        }
     }
     // A run with a practice record is practice: its steps go to the student hand.
     if (parts.practice != nullptr) options_.hand = PracticeHand(*parts.practice);

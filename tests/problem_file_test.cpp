@@ -191,6 +191,52 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
     }
 }
 
+// Routes with a capacity: the block limits after the costs, one entry a route, a whole number or
+// - (none); with max and M; every fault of the block at its entry, as the transit block's.
+TEST(ProblemFile, TheLimitsBlock) {
+    std::string error;
+    const auto p = ParseProblemText("p.txt", "max 2 2\n10 10\n10 10\nM 1\n2 3\nLimits # the capacities\n- 0\n999999 4\n", error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_TRUE(p->maximum);
+    ASSERT_TRUE(p->limited);
+    EXPECT_EQ(p->limit[1][1], NoLimit);
+    EXPECT_EQ(p->limit[1][2], 0);
+    EXPECT_EQ(p->limit[2][1], 999999);
+    EXPECT_EQ(p->limit[2][2], 4);
+    const auto plain = ParseProblemText("p.txt", "2 2 1 2 3 4 5 6 7 8", error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->limited);
+
+    const std::string costs = "2 2\n1 2\n3 0\n5 6\nM 8\n";  // route A2 - B1 prohibited
+    const Bad cases[] = {
+        {costs + "limits 1 2 -",
+         "p.txt:6:13: файл кончился: ожидается предел маршрута A2 - B2: целое число от 0 до 999999 или «-» (без "
+         "предела) (записей прочитано 3 из 4)"},
+        {costs + "limits\n", "p.txt:7:1: файл кончился: ожидается предел маршрута A1 - B1: целое число от 0 до 999999 "
+                              "или «-» (без предела) (записей прочитано 0 из 4)"},
+        {costs + "limits 1 -3", "p.txt:6:10: «-3»: предел не может быть отрицательным; ожидается предел маршрута A1 - "
+                                "B2: целое число от 0 до 999999 или «-» (без предела)"},
+        {costs + "limits 1000000", "p.txt:6:8: «1000000»: ожидается предел маршрута A1 - B1: целое число от 0 до "
+                                   "999999 или «-» (без предела)"},
+        {costs + "limits x", "p.txt:6:8: «x»: ожидается предел маршрута A1 - B1: целое число от 0 до 999999 или «-» "
+                             "(без предела)"},
+        {costs + "limits 1 2.5", "p.txt:6:10: «2.5»: ожидается предел маршрута A1 - B2: целое число от 0 до 999999 "
+                                 "или «-» (без предела)"},
+        {costs + "limits - 2 7 -", "p.txt:6:12: «7»: маршрут A2 - B1 запрещён (M), на его месте ожидается «-»"},
+        {costs + "limits 1 2 - 3\n4", "p.txt:7:1: лишнее «4»: после пределов 2x2 маршрутов допустимы только пробелы и "
+                                      "комментарии"},
+        // the word stands after the last cost, and nowhere else
+        {"2 2 1 2 3 4 5 6 7 limits", "p.txt:1:19: буква «l»: ожидается стоимость A2 - B2, целое число от 0 до 9999"},
+        {"limits 2 2", "p.txt:1:1: буква «l»: ожидается число поставщиков Na, целое число от 1 до 3000"},
+        {"2 2 1 2 3 4 5 6 7 8 lim 1", "p.txt:1:21: буква «l»: после последнего числа (стоимость A2 - B2) допустимы "
+                                      "только пробелы и комментарии"},
+    };
+    for (const Bad& c : cases) {
+        EXPECT_FALSE(ParseProblemText("p.txt", c.text, error)) << c.text;
+        EXPECT_EQ(error, c.message) << c.text;
+    }
+}
+
 // The variants of the problem: the word max before the numbers, M (Latin or Cyrillic, either
 // case) for a cost; every other use of a letter is refused as before, and a supplier or
 // consumer left without a route is refused at the M that takes its last one.
@@ -415,6 +461,22 @@ TEST_F(ProblemFiles, TheWrittenFormReadsBackAsTheSameProblem) {
     const auto again = ParseProblemText("p", text, error);
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(Values(*again), Values(*problem));
+}
+
+TEST_F(ProblemFiles, TheWrittenLimitsReadBackTheSame) {
+    std::string error;
+    const auto problem = ParseProblemText("p", "2 3 5 5 3 3 4 1 2 3 M 5 6 limits 10 - 0 - 3 -", error);
+    ASSERT_TRUE(problem) << error;
+    const std::string text = ProblemFileText(*problem);
+    EXPECT_EQ(text.substr(text.find("# пределы")),
+              "# пределы маршрутов по строкам (сколько маршрут может перевезти; «-»: без предела)\nlimits\n"
+              "10  -  0\n -  3  -\n");
+    const auto again = ParseProblemText("p", text, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(Values(*again), Values(*problem));
+    ASSERT_TRUE(again->limited);
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(again->limit[i][j], problem->limit[i][j]) << i << j;
 }
 
 TEST_F(ProblemFiles, TheSaveWritesTheFileWholeOnlyAtCommit) {

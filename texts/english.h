@@ -24,6 +24,8 @@ inline constexpr Entry English[] = {
     {Id::NoAdmissiblePlan, "No feasible plan"},
     {Id::TooManyBasicCells, "k > n+m-1"},
     {Id::InBrackets, "({1})"},
+    {Id::ArtificialAdded, "Artificial source and destination added (M)"},
+    {Id::ArtificialTooLarge, "With the artificial row and column the table is past 6x6"},
 
     // The ways of building the first plan, as a student knows them.
     {Id::MethodRows, "by rows"},
@@ -39,6 +41,15 @@ inline constexpr Entry English[] = {
     {Id::EstimatesNonPositive, "Reduced costs of the nonbasic cells: {1}; all reduced costs ≤ 0"},
     {Id::EstimatesButProhibited, "{1}, but the plan ships on a prohibited route (M): there is no feasible plan"},
     {Id::EstimatesOptimal, "{1}: the plan is optimal"},
+    {Id::BoundedEnterEmpty, "Entering empty cell {1} (reduced cost {2}, with +)"},
+    {Id::BoundedEnterSaturated, "Entering saturated cell {1} (reduced cost {2}, with −)"},
+    {Id::BoundedLeavesEmpty, "leaving {1}, empty"},
+    {Id::BoundedLeavesSaturated, "leaving {1}, saturated (it ships its capacity)"},
+    {Id::BoundedFlipToSaturated, "{1} only turns saturated, the basis stays"},
+    {Id::BoundedFlipToEmpty, "{1} only turns empty, the basis stays"},
+    {Id::BoundedCycleStep, "{1}; loop{2}; θ = {3}, {4}; F: {5} → {6}"},
+    {Id::BoundedEstimates, "Reduced costs of the empty cells: {1}, all ≥ 0; of the saturated cells: {2}, all ≤ 0"},
+    {Id::BoundedEstimatesOnMaximum, "Reduced costs of the empty cells: {1}, all ≤ 0; of the saturated cells: {2}, all ≥ 0"},
 
     // The summary of a solution.
     {Id::SummaryHeading, "Summary"},
@@ -54,6 +65,10 @@ inline constexpr Entry English[] = {
     {Id::FirstPlan, "First plan: {1}."},
     {Id::OptimalPlanHeading, "Optimal transport plan:"},
     {Id::NothingShipped, "(nothing is shipped)"},
+    {Id::LimitsOfRoutes, "Route capacities: {1} (■ marks a saturated cell: it ships its capacity and is nonbasic)."},
+    {Id::SaturatedRoute, "■ saturated (capacity {1})"},
+    {Id::ArtificialRoute, "artificial route (M): this much does not fit the capacities"},
+    {Id::ArtificialRoutesUsed, "No feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well: {1}."},
 
     // The summary alone of a problem past the plain tables' sizes; {3} is the largest count the tables show.
     {Id::SummaryOnlyNote, "A {1}x{2} problem is larger than {3}x{3}: no tables are shown, only the summary."},
@@ -155,6 +170,14 @@ inline constexpr Entry English[] = {
     {Id::TransitTooMuch, "the supply or demand of point P{1} with B ({2}) added is above {3}"},
     {Id::TransitNoMaximum, "a problem through intermediate points is solved on the minimum only"},
     {Id::TransitNoMaximumAsked, "{1}: a problem through intermediate points is solved on the minimum only (--max)"},
+
+    // Routes with a capacity: the reader's block limits and the file's comment before it.
+    {Id::RoleLimit, "the capacity of route {1}"},
+    {Id::LimitExpected, "expected {1}: a whole number from 0 to {2} or \"-\" (no capacity)"},
+    {Id::LimitNegative, "\"{1}\": a capacity cannot be negative; {2}"},
+    {Id::LimitOnProhibited, "\"{1}\": route {2} is prohibited (M), \"-\" is expected in its place"},
+    {Id::LimitExtraEntry, "an extra \"{1}\": after the capacities of the {2}x{3} routes only blanks and comments may follow"},
+    {Id::FileLimitsComment, "# route capacities row by row (the most a route may carry; \"-\": no capacity)"},
     {Id::TransitTableHeading, "A problem through intermediate points P1..P{1}; B = {2} (the larger of the points' total supply and total demand)."},
     {Id::TransitRows, "Rows of the table: {1}."},
     {Id::TransitColumns, "Columns of the table: {1}."},
@@ -232,7 +255,8 @@ inline constexpr Entry English[] = {
     "A problem file: whole numbers separated by blanks and line ends: Na Nb, the\n"
     "supply, the demand, the costs row by row; # begins a comment up to the line's\n"
     "end. The word max before the numbers: a maximisation problem; a cost M: a\n"
-    "prohibited route.\n"
+    "prohibited route. After the costs the word limits and each route's capacity\n"
+    "row by row (- for none): routes with a capacity.\n"
     "transport FILE     the problem from the file, from the first pause after the\n"
     "                   entry.\n"
     "--save FILE        write the typed problem to FILE after the last cost.\n"
@@ -249,9 +273,9 @@ inline constexpr Entry English[] = {
     "                   problems, chosen for each student, the score to the grade\n"
     "                   book;\n"
     "  --pass N         the pass mark in per cent (by default 60).\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
-    "  [--seed S] --out FOLDER  N problems with a unique optimal plan\n"
-    "                   in FOLDER/01.txt, 02.txt, ...\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|\n"
+    "  prohibited|limits] [--seed S] --out FOLDER  N problems with a unique\n"
+    "                   optimal plan in FOLDER/01.txt, 02.txt, ...\n"
     "Options and files come in any order, values after = as well (--out=FOLDER);\n"
     "after -- only file names follow: transport --solve -- -x.txt.\n"
     "\n"
@@ -286,8 +310,8 @@ inline constexpr Entry English[] = {
     {Id::BadCount, "the number of problems {1}: from 1 to {2}"},
     {Id::WhatSize, "a size NAxNB"},
     {Id::BadSize, "the size {1}: NAxNB, NA and NB from 2 to {2}, for example 3x4 or 7x4"},
-    {Id::WhatKind, "closed, surplus, shortage, degenerate or prohibited"},
-    {Id::BadKind, "the kind of problems {1}: closed, surplus, shortage, degenerate or prohibited"},
+    {Id::WhatKind, "closed, surplus, shortage, degenerate, prohibited or limits"},
+    {Id::BadKind, "the kind of problems {1}: closed, surplus, shortage, degenerate, prohibited or limits"},
     {Id::WhatNumber, "a number"},
     {Id::BadSeed, "--seed {1}: a whole number from 0 to 18446744073709551615"},
     {Id::WhatFolder, "a folder"},

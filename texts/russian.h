@@ -23,6 +23,8 @@ inline constexpr Entry Russian[] = {
     {Id::NoAdmissiblePlan, "Нет допустимого плана"},
     {Id::TooManyBasicCells, "k > n+m-1"},
     {Id::InBrackets, "({1})"},
+    {Id::ArtificialAdded, "Добавлены искусственные строка и столбец (M)"},
+    {Id::ArtificialTooLarge, "С искусственными строкой и столбцом таблица больше 6x6"},
 
     // The ways of building the first plan, as a student knows them.
     {Id::MethodRows, "по строкам"},
@@ -38,6 +40,15 @@ inline constexpr Entry Russian[] = {
     {Id::EstimatesNonPositive, "Оценки свободных клеток: {1}; все оценки ≤ 0"},
     {Id::EstimatesButProhibited, "{1}, но план везёт по запрещённому маршруту (M) — допустимого плана нет"},
     {Id::EstimatesOptimal, "{1} — план оптимален"},
+    {Id::BoundedEnterEmpty, "Входит пустая клетка {1} (оценка {2}, со знаком +)"},
+    {Id::BoundedEnterSaturated, "Входит насыщенная клетка {1} (оценка {2}, со знаком −)"},
+    {Id::BoundedLeavesEmpty, "выходит {1}, она пуста"},
+    {Id::BoundedLeavesSaturated, "выходит {1}, она насыщена (везёт свой предел)"},
+    {Id::BoundedFlipToSaturated, "{1} только становится насыщенной, базис прежний"},
+    {Id::BoundedFlipToEmpty, "{1} только становится пустой, базис прежний"},
+    {Id::BoundedCycleStep, "{1}; цикл{2}; θ = {3}, {4}; F: {5} → {6}"},
+    {Id::BoundedEstimates, "Оценки пустых клеток: {1}, все ≥ 0; оценки насыщенных клеток: {2}, все ≤ 0"},
+    {Id::BoundedEstimatesOnMaximum, "Оценки пустых клеток: {1}, все ≤ 0; оценки насыщенных клеток: {2}, все ≥ 0"},
 
     // The summary of a solution.
     {Id::SummaryHeading, "Итог"},
@@ -53,6 +64,10 @@ inline constexpr Entry Russian[] = {
     {Id::FirstPlan, "Первый план: {1}."},
     {Id::OptimalPlanHeading, "Оптимальный план перевозок:"},
     {Id::NothingShipped, "(ничего не перевозится)"},
+    {Id::LimitsOfRoutes, "Пределы маршрутов: {1} (■ - насыщенная клетка: везёт свой предел, не базисная)."},
+    {Id::SaturatedRoute, "■ насыщена (предел {1})"},
+    {Id::ArtificialRoute, "искусственный маршрут (M): столько не помещается в пределы"},
+    {Id::ArtificialRoutesUsed, "Нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам: {1}."},
 
     // The summary alone of a problem past the plain tables' sizes; {3} is the largest count the tables show.
     {Id::SummaryOnlyNote, "Задача {1}x{2} больше {3}x{3}: таблицы не показываются, только итог."},
@@ -155,6 +170,14 @@ inline constexpr Entry Russian[] = {
     {Id::TransitTooMuch, "запас или потребность пункта P{1} с добавкой B ({2}) больше {3}"},
     {Id::TransitNoMaximum, "задача с промежуточными пунктами решается только на минимум"},
     {Id::TransitNoMaximumAsked, "{1}: задача с промежуточными пунктами решается только на минимум (--max)"},
+
+    // Routes with a capacity: the reader's block limits and the file's comment before it.
+    {Id::RoleLimit, "предел маршрута {1}"},
+    {Id::LimitExpected, "ожидается {1}: целое число от 0 до {2} или «-» (без предела)"},
+    {Id::LimitNegative, "«{1}»: предел не может быть отрицательным; {2}"},
+    {Id::LimitOnProhibited, "«{1}»: маршрут {2} запрещён (M), на его месте ожидается «-»"},
+    {Id::LimitExtraEntry, "лишнее «{1}»: после пределов {2}x{3} маршрутов допустимы только пробелы и комментарии"},
+    {Id::FileLimitsComment, "# пределы маршрутов по строкам (сколько маршрут может перевезти; «-»: без предела)"},
     {Id::TransitTableHeading, "Задача с промежуточными пунктами P1..P{1}; B = {2} (больший из итогов запасов и потребностей пунктов)."},
     {Id::TransitRows, "Строки таблицы: {1}."},
     {Id::TransitColumns, "Столбцы таблицы: {1}."},
@@ -228,6 +251,8 @@ inline constexpr Entry Russian[] = {
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
     "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
+    "После стоимостей слово limits и предел каждого маршрута по строкам (- без\n"
+    "предела): маршруты с пропускной способностью.\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
     "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
@@ -240,9 +265,9 @@ inline constexpr Entry Russian[] = {
     "--scorm ПАКЕТ.zip ФАЙЛ...  пакет SCORM 1.2: тренировка на одной из задач,\n"
     "                   выбранной по учащемуся, результат - в журнал оценок;\n"
     "  --pass N         проходной балл в процентах (по умолчанию 60).\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
-    "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
-    "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|\n"
+    "  prohibited|limits] [--seed S] --out КАТАЛОГ  N задач с единственным\n"
+    "                   оптимальным планом в КАТАЛОГ/01.txt, 02.txt, ...\n"
     "Параметры и файлы пишутся в любом порядке, значения и через = (--out=КАТАЛОГ);\n"
     "после -- идут только имена файлов: transport --solve -- -x.txt.\n"
     "\n"
@@ -277,8 +302,8 @@ inline constexpr Entry Russian[] = {
     {Id::BadCount, "число задач {1}: нужно от 1 до {2}"},
     {Id::WhatSize, "размер NAxNB"},
     {Id::BadSize, "размер {1}: нужно NAxNB, NA и NB от 2 до {2}, например 3x4 или 7x4"},
-    {Id::WhatKind, "closed, surplus, shortage, degenerate или prohibited"},
-    {Id::BadKind, "вид задач {1}: нужно closed, surplus, shortage, degenerate или prohibited"},
+    {Id::WhatKind, "closed, surplus, shortage, degenerate, prohibited или limits"},
+    {Id::BadKind, "вид задач {1}: нужно closed, surplus, shortage, degenerate, prohibited или limits"},
     {Id::WhatNumber, "число"},
     {Id::BadSeed, "--seed {1}: нужно целое число от 0 до 18446744073709551615"},
     {Id::WhatFolder, "каталог"},

@@ -26,6 +26,9 @@ enum class Id : uint16_t {
     NoAdmissiblePlan,
     TooManyBasicCells,
     InBrackets,
+    // The console with limits: the artificial row and column added, and a table they make too large.
+    ArtificialAdded,
+    ArtificialTooLarge,
 
     // The ways of building the first plan, as a student knows them.
     MethodRows,
@@ -41,6 +44,16 @@ enum class Id : uint16_t {
     EstimatesNonPositive,
     EstimatesButProhibited,
     EstimatesOptimal,
+    // The steps with limits: the entering cell's move, the leaving cell's state, the rule of the optimum.
+    BoundedEnterEmpty,
+    BoundedEnterSaturated,
+    BoundedLeavesEmpty,
+    BoundedLeavesSaturated,
+    BoundedFlipToSaturated,
+    BoundedFlipToEmpty,
+    BoundedCycleStep,
+    BoundedEstimates,
+    BoundedEstimatesOnMaximum,
 
     // The summary of a solution.
     SummaryHeading,
@@ -56,6 +69,11 @@ enum class Id : uint16_t {
     FirstPlan,
     OptimalPlanHeading,
     NothingShipped,
+    // The summary with limits.
+    LimitsOfRoutes,
+    SaturatedRoute,
+    ArtificialRoute,
+    ArtificialRoutesUsed,
 
     // The summary alone of a problem past the plain tables' sizes.
     SummaryOnlyNote,
@@ -158,6 +176,14 @@ enum class Id : uint16_t {
     TransitTooMuch,
     TransitNoMaximum,
     TransitNoMaximumAsked,
+
+    // Routes with a capacity: the reader's block limits and the file's comment before it.
+    RoleLimit,
+    LimitExpected,
+    LimitNegative,
+    LimitOnProhibited,
+    LimitExtraEntry,
+    FileLimitsComment,
     TransitTableHeading,
     TransitRows,
     TransitColumns,

@@ -198,7 +198,7 @@ TEST_P(PlainTables, EveryTableIsTheSolversStep) {
 
     // The walk: the solver's steps one by one, as the method's order takes them.
     ProblemState s = StateOf(problem);
-    Variants variants{problem.maximum, problem.HasProhibited(), c.start};
+    Variants variants{problem.maximum, problem.HasProhibited(), false, c.start};
     variants.PutInto(s);
     const Balance balance = BalanceOf(s);
     if (balance.kind != BalanceKind::Closed) ApplyBalance(s, balance);
