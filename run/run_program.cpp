@@ -26,6 +26,7 @@ void EnterProblem(ProblemState& state, Console& console) {
     console.WriteText(ScreenText<texts::Id::EnterCosts>());
     console.IoCheck();
     EnterCosts(state, console);
+    if (state.Limited) EnterLimits(state, console);
 
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();

@@ -24,6 +24,8 @@ AssembledRun::AssembledRun(const RunParts& parts)
         // routes, whichever front end gives it.
         options_.variants.maximum = options_.variants.maximum || parts.preset->maximum;
         options_.variants.prohibited = options_.variants.prohibited || parts.preset->HasProhibited();
+        // Its block limits makes it one with routes with a capacity, entered as --limits asks.
+        options_.variants.limits = options_.variants.limits || parts.preset->limited;
     }
     // A run with a practice record is practice: its steps go to the student hand.
     if (parts.practice != nullptr) options_.hand = PracticeHand(*parts.practice);

@@ -11,6 +11,7 @@ inline constexpr Entry English[] = {
     {Id::AskConsumers, "Enter the number of destinations (2<=Nb<={1})"},
     {Id::EnterAmounts, "Enter the supply and demand:"},
     {Id::EnterCosts, "Enter the transport cost"},
+    {Id::EnterLimits, "Enter the capacity (Enter: none)"},
     {Id::NotMoreThan, "At most {1}"},
     {Id::TableTitle, "Table {1}"},
     {Id::ClosedProblem, "Balanced problem"},
@@ -182,8 +183,8 @@ inline constexpr Entry English[] = {
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
     "Usage: transport [--transcript FILE] [--start METHOD] [--max] [--prohibited]\n"
-    "                 [--save FILE] [--lang ru|en] [FILE]\n"
-    "       transport --practice [--start METHOD] [--max] [--prohibited]\n"
+    "                 [--limits] [--save FILE] [--lang ru|en] [FILE]\n"
+    "       transport --practice [--start METHOD] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript FILE] [FILE]\n"
     "       transport --solve FILE... [--format text|html] [--answers | --handout]\n"
     "                 [--start METHOD] [--max]\n"
@@ -210,6 +211,8 @@ inline constexpr Entry English[] = {
     "--max              a maximisation problem: the costs are profits, F -> max.\n"
     "--prohibited       prohibited routes: the letter M in an empty cost field is a\n"
     "                   prohibited route, of cost M.\n"
+    "--limits           route capacities: after the costs, the most each route may\n"
+    "                   carry is typed (Enter alone: no capacity).\n"
     "--practice         practice: the student enters every step of the method, the\n"
     "                   program checks it (F1 hint, Esc shows the rest of the step).\n"
     "--lang ru|en       the language: Russian (ru) or English (en). Without\n"
@@ -223,10 +226,11 @@ inline constexpr Entry English[] = {
     "A problem file: whole numbers separated by blanks and line ends: Na Nb, the\n"
     "supply, the demand, the costs row by row; # begins a comment up to the line's\n"
     "end. The word max before the numbers: a maximisation problem; a cost M: a\n"
-    "prohibited route.\n"
+    "prohibited route. After the costs, the word limits and each route's capacity\n"
+    "(- for none).\n"
     "transport FILE     the problem from the file, from the first pause after the\n"
     "                   entry.\n"
-    "--save FILE        write the typed problem to FILE after the last cost.\n"
+    "--save FILE        write the typed problem to FILE once it is entered.\n"
     "--solve FILE...    solve without a terminal: the screens and the summary on\n"
     "                   the standard output;\n"
     "  --format html    all on one HTML page.\n"
@@ -265,6 +269,7 @@ inline constexpr Entry English[] = {
     {Id::UnknownMethod, "unknown way of building the first plan {1} (one of: {2})"},
     {Id::UnknownOption, "unknown option {1} (see transport --help)"},
     {Id::PracticeInTerminal, "--practice works in the terminal and does not go with --solve and --generate (see transport --help)"},
+    {Id::LimitsWhenTyping, "--limits works while a problem is typed; in a file the capacities follow the word limits (see transport --help)"},
     {Id::ProhibitedWhenTyping, "--prohibited works while a problem is typed; in a file a prohibited route is written M (see transport --help)"},
     {Id::OptionNeeds, "{1} needs {2}"},
     {Id::WhatFileName, "a file name"},
@@ -340,7 +345,7 @@ inline constexpr Entry English[] = {
     {Id::CategoryOnlyWithMoodle, "--category works only with --format moodle"},
     {Id::EmptyCategory, "--category needs a category name"},
     {Id::PassOnlyWithScorm, "--pass works only with --scorm"},
-    {Id::ScormAlone, "--scorm makes a package of problem files and does not go with --solve, --generate, --save, --transcript, --practice, --start, --max and --prohibited"},
+    {Id::ScormAlone, "--scorm makes a package of problem files and does not go with --solve, --generate, --save, --transcript, --practice, --start, --max, --prohibited and --limits"},
     {Id::SheetsNotExported, "--answers and --handout do not go with --format moodle and gift"},
 
     // The reasons of the system's errors, where its own words are English.

@@ -10,6 +10,7 @@ inline constexpr Entry Russian[] = {
     {Id::AskConsumers, "Введите количество потребителей (2<=Nb<={1})"},
     {Id::EnterAmounts, "Введите количество продукции:"},
     {Id::EnterCosts, "Введите стоимость перевозки"},
+    {Id::EnterLimits, "Введите предел (Enter: без предела)"},
     {Id::NotMoreThan, "Не более {1}"},
     {Id::TableTitle, "Таблица N{1}"},
     {Id::ClosedProblem, "Закрытая задача"},
@@ -182,8 +183,8 @@ inline constexpr Entry Russian[] = {
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
-    "                         [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
-    "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
+    "                         [--limits] [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
     "                 [--start МЕТОД] [--max]\n"
@@ -207,6 +208,8 @@ inline constexpr Entry Russian[] = {
     "--max              задача на максимум: стоимости - это прибыль, F -> max.\n"
     "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
     "                   стоимости - запрещённый маршрут, стоимость M.\n"
+    "--limits           пределы маршрутов: после стоимостей вводится, сколько\n"
+    "                   может перевезти каждый маршрут (Enter - без предела).\n"
     "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
     "                   проверяет его (F1 подсказка, Esc показать остаток шага).\n"
     "--lang ru|en       язык: русский (ru) или английский (en). Без --lang язык\n"
@@ -219,8 +222,9 @@ inline constexpr Entry Russian[] = {
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
     "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
+    "После стоимостей слово limits и предел каждого маршрута (- без предела).\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
-    "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
+    "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после её ввода.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
     "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
@@ -256,6 +260,7 @@ inline constexpr Entry Russian[] = {
     {Id::UnknownMethod, "неизвестный способ первого плана {1} (возможны: {2})"},
     {Id::UnknownOption, "неизвестный параметр {1} (см. transport --help)"},
     {Id::PracticeInTerminal, "--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)"},
+    {Id::LimitsWhenTyping, "--limits действует при наборе задачи; в файле пределы пишутся после слова limits (см. transport --help)"},
     {Id::ProhibitedWhenTyping, "--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)"},
     {Id::OptionNeeds, "после {1} нужно {2}"},
     {Id::WhatFileName, "имя файла"},
@@ -331,7 +336,7 @@ inline constexpr Entry Russian[] = {
     {Id::CategoryOnlyWithMoodle, "--category действует только с --format moodle"},
     {Id::EmptyCategory, "после --category нужно имя категории"},
     {Id::PassOnlyWithScorm, "--pass действует только с --scorm"},
-    {Id::ScormAlone, "--scorm собирает пакет из файлов задач и не сочетается с --solve, --generate, --save, --transcript, --practice, --start, --max и --prohibited"},
+    {Id::ScormAlone, "--scorm собирает пакет из файлов задач и не сочетается с --solve, --generate, --save, --transcript, --practice, --start, --max, --prohibited и --limits"},
     {Id::SheetsNotExported, "--answers и --handout не сочетаются с --format moodle и gift"},
 
     // The reasons of the system's errors, where its own words are English.
