@@ -34,6 +34,9 @@ struct Problem {
     // only when Limited; an ordinary run leaves the matrix as it comes.
     bool Limited = false;
     Matrix<int32_t> Limit;
+    // With limits: the last row and column are the artificial supplier and consumer that take
+    // what no route can (their costs M, their crossing 0).
+    bool Artificial = false;
 
     // Room for na x nb cells at least, and for one fictitious row or column more.
     void Reserve(int na, int nb) {

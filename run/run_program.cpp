@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "run/limits_hand.h"
 #include "run/method_steps.h"
 #include "run/screen_hand.h"
 #include "table/cells.h"
@@ -57,10 +58,24 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
 
     FormSums(state);
     BalanceProblem(state, console, options.step);
-    ScreenHand screen(console, options.variants, options.step);
-    const std::unique_ptr<MethodHand> chosen =
-        options.hand ? options.hand(state, console, options.variants, screen) : nullptr;
-    const MethodEnd end = RunMethod(state, options.variants, chosen ? *chosen : static_cast<MethodHand&>(screen));
+    // A problem with limits is solved in M (its artificial routes cost M), whether its costs
+    // could be typed as M or not.
+    Variants variants = options.variants;
+    if (variants.limits) variants.prohibited = true;
+    // With limits, what no route can take goes to an artificial row and column, shown before
+    // the method begins; the console shows no table past MaxDim x MaxDim.
+    if (state.Limited && !state.Artificial) {
+        AddArtificial(state, variants.start);
+        if (state.Artificial) {
+            if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console);
+            ShowArtificialTable(state, console);
+        }
+    }
+    ScreenHand screen(console, variants, options.step);
+    const std::unique_ptr<MethodHand> chosen = options.hand ? options.hand(state, console, variants, screen) : nullptr;
+    MethodHand& hand = chosen ? *chosen : static_cast<MethodHand&>(screen);
+    LimitsOnScreen limits(console, hand);
+    const MethodEnd end = RunMethod(state, variants, state.Limited ? static_cast<MethodHand&>(limits) : hand);
     console.EndProgram(ExitCodeOf(end));
 }
 

@@ -14,11 +14,17 @@ void ScreenHand::TablePlan(ProblemState& state, const BasisCompletion& completio
 }
 
 void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
-    const int64_t cost = f.Cost();
-    if (variants_.prohibited)
-        ShowObjective(console_, state.TableNo, f.Value());
-    else
+    // F with its multiple of M where the run has prohibited routes (or limits, whose saturated
+    // cells only the value counts): its whole part is the cost.
+    int64_t cost = 0;
+    if (variants_.prohibited) {
+        const MNumber value = f.Value();
+        cost = value.n;
+        ShowObjective(console_, state.TableNo, value);
+    } else {
+        cost = f.Cost();
         ShowObjective(console_, state.TableNo, cost);
+    }
     ShowPotentials(state, console_);
     if (observer_)
         observer_({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = cost});

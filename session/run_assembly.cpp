@@ -24,8 +24,12 @@ AssembledRun::AssembledRun(const RunParts& parts)
         // routes, whichever front end gives it.
         options_.variants.maximum = options_.variants.maximum || parts.preset->maximum;
         options_.variants.prohibited = options_.variants.prohibited || parts.preset->HasProhibited();
-        // Its block limits makes it one with routes with a capacity, entered as --limits asks.
-        options_.variants.limits = options_.variants.limits || parts.preset->limited;
+        // Its block limits makes it one with routes with a capacity: the limits are typed in after
+        // the costs as --limits asks for them (see EntryKeys), and the run works in M.
+        if (parts.preset->limited) {
+            options_.variants.limits = true;
+            options_.variants.prohibited = true;
+        }
     }
     // A run with a practice record is practice: its steps go to the student hand.
     if (parts.practice != nullptr) options_.hand = PracticeHand(*parts.practice);

@@ -7,7 +7,7 @@
 //
 // Which cell enters and how the basis is held are the order's policies: RunMethodWith and
 // RunTablesWith take them as types, so that a larger problem can be priced another way within
-// the same order.
+// the same order. The first plan is the basis policy's too: the bounded form's respects the limits.
 #pragma once
 
 #include <cstdint>
@@ -82,8 +82,10 @@ struct LeastEstimatePricing {
 };
 
 // The basis held in the plan itself: a basic cell holds its amount (0 included), a free cell
-// FreeCell; completed with its potentials by CompleteBasis, its cycles traced over the plan.
+// FreeCell; the first plan by the variants' method, completed with its potentials by
+// CompleteBasis, its cycles traced over the plan.
 struct PlanBasis {
+    static void FirstPlan(ProblemState& state, FirstPlanMethod method) { BuildFirstPlan(state, method); }
     static void Complete(ProblemState& state, BasisCompletion& completion) { CompleteBasis(state, completion); }
     static void CycleOf(ProblemState& state, Cycle& cycle) { FindCycle(state, cycle); }
     static void Shift(ProblemState& state, const Cycle& cycle) { ShiftPlan(state, cycle); }
@@ -130,13 +132,15 @@ MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& han
 // plan by variants.start, to the end.
 template <typename Pricing, typename Basis, typename Hand = MethodHand>
 MethodEnd RunMethodWith(ProblemState& state, const Variants& variants, Hand& hand) {
-    BuildFirstPlan(state, variants.start);
+    Basis::FirstPlan(state, variants.start);
     hand.FirstPlan(state);
     return RunTablesWith<Pricing, Basis, Hand>(state, variants, hand);
 }
 
-// The order with the program's policies. (Given a hand of a final class as Hand, the order
-// calls it directly: the program's screen run does, see SolveOnScreen.)
+// The order with the program's policies: a problem with limits (variants.limits) by the bounded
+// form (solver/bounded.h), in the arithmetic of M, which its artificial row and column may need.
+// (Given a hand of a final class as Hand, the order calls it directly: the program's screen run
+// does, see SolveOnScreen.)
 MethodEnd RunMethod(ProblemState& state, const Variants& variants, MethodHand& hand);
 
 }  // namespace transport

@@ -27,6 +27,11 @@ MNumber PlanValue(const ProblemState& state) {
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j)
             if (state.Plan[i][j] > 0) f.m += int64_t{state.Plan[i][j]} * state.CostM[i][j];
+    // With limits the saturated cells ship their limits (never on a route of M).
+    if (state.Limited)
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j)
+                if (IsSaturated(state, i, j)) f.n += int64_t{state.Limit[i][j]} * state.Cost[i][j];
     return f;
 }
 

@@ -11,8 +11,9 @@ namespace transport {
 struct Variants {
     bool maximum = false;     // the costs are profits: F is to be as large as possible (--max, max)
     bool prohibited = false;  // M may stand for a cost: a prohibited route (--prohibited, M)
-    FirstPlanMethod start = FirstPlanMethod::Rows;  // the first plan's method (--start)
     bool limits = false;      // some route has a capacity: the bounded method (--limits, a file's limits)
+    // (The flags together before start: the variants stay one word, made in one store.)
+    FirstPlanMethod start = FirstPlanMethod::Rows;  // the first plan's method (--start)
 
     // The variants the state of a run carries for the steps that read it (the estimates, F).
     void PutInto(ProblemState& state) const {

@@ -41,13 +41,6 @@ inline void ShowPlanValue(Console& console, int i, int j, int32_t value, int col
     WriteNumberAt(console, RightAligned(ValueEndColumn(j), value), PlanRow(i), 1, value, colour);
 }
 
-// While the limits are typed (--limits): route (i, j)'s limit right-aligned to the last column of
-// its plan line, or "-" for none, as a problem file writes it; the plan lines are still empty then.
-inline void ShowEnteredLimit(Console& console, int i, int j, int32_t limit) {
-    if (limit == NoLimit) return WriteAt(console, CellRight(j), PlanRow(i), "-", EnteredLimitColour);
-    WriteNumberAt(console, RightAligned(CellRight(j), limit), PlanRow(i), 1, limit, EnteredLimitColour);
-}
-
 // The seven interior columns of the plan line of cell (i, j) blanked in the current colour.
 inline void BlankPlanLine(Console& console, int i, int j) {
     console.MoveCursor(CellLeft(j), PlanRow(i));

@@ -102,7 +102,6 @@ inline constexpr int KeyPromptColour = 6;      // brown: "Нажмите люб�
 inline constexpr int EstimateColour = 6;       // brown: the estimates "(d)"
 inline constexpr int ProblemKindColour = 7;    // grey: closed or open problem
 inline constexpr int CompletionColour = 7;     // grey: the 0 that completes a degenerate basis
-inline constexpr int EnteredLimitColour = 7;   // grey: a route's limit on its plan line while the limits are typed
 inline constexpr int LabelColour = 9;          // light blue: labels, "alfa", "betta"
 inline constexpr int CountDialogueColour = 10; // light green: the questions of the counts
 inline constexpr int ObjectiveColour = 10;     // light green: "F1=..."

@@ -134,8 +134,8 @@ TEST(RunFromFile, AFilesMaxAndMCostsRunAsTheTypedRunWithTheOptions) {
         {"3 3 10 20 30 15 25 20 3 M 5 2 4 M M 1 6", "3\r3\r10\r20\r30\r15\r25\r20\r3\rM\r5\r2\r4\rM\rM\r1\r6\r",
          false, true, ExitNormal},
         {"max 2 2 10 10 15 5 1 m M 1", "2\r2\r10\r10\r15\r5\r1\rM\rM\r1\r", true, true, ExitNoAdmissiblePlan},
-        {"2 3 30 25 20 15 10 4 2 M 3 5 1 limits 25 - - - 10 0",
-         "2\r3\r30\r25\r20\r15\r10\r4\r2\rM\r3\r5\r1\r" "25\r\r\r10\r0\r", false, true, ExitNormal, true},
+        {"2 3 30 25 20 15 10 4 2 M 3 5 1 limits 25 - - - 10 12",
+         "2\r3\r30\r25\r20\r15\r10\r4\r2\rM\r3\r5\r1\r" "25\r\r\r10\r12\r", false, true, ExitNormal, true},
     };
     for (const VariantCase& c : variants) {
         RunOptions options;
@@ -215,11 +215,11 @@ TEST(SavedVariants, TheLimitsAreSaved) {
     RunOptions options;
     options.variants.prohibited = options.variants.limits = true;
     options.entered = [&](const ProblemState& state) { text = ProblemFileText(TypedProblemOf(state)); };
-    const Recorded typed = TypedRun("2\r3\r30\r25\r20\r15\r10\r4\r2\rM\r3\r5\r1\r" "25\r\r\r10\r0\r", options);
+    const Recorded typed = TypedRun("2\r3\r30\r25\r20\r15\r10\r4\r2\rM\r3\r5\r1\r" "25\r\r\r10\r12\r", options);
     EXPECT_EQ(typed.code, ExitNormal);
-    const TypedProblem read = Parsed("2 3 30 25 20 15 10 4 2 M 3 5 1 limits 25 - - - 10 0");
+    const TypedProblem read = Parsed("2 3 30 25 20 15 10 4 2 M 3 5 1 limits 25 - - - 10 12");
     EXPECT_EQ(text, ProblemFileText(read));
-    EXPECT_NE(text.find("\nlimits\n25  -  -\n - 10  0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nlimits\n25  -  -\n - 10 12\n"), std::string::npos) << text;
 }
 
 bool SameProblem(const TypedProblem& a, const TypedProblem& b) {

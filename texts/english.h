@@ -25,6 +25,8 @@ inline constexpr Entry English[] = {
     {Id::NoAdmissiblePlan, "No feasible plan"},
     {Id::TooManyBasicCells, "k > n+m-1"},
     {Id::InBrackets, "({1})"},
+    {Id::ArtificialAdded, "Artificial source and destination added (M)"},
+    {Id::ArtificialTooLarge, "With the artificial row and column the table is past 6x6"},
 
     // The ways of building the first plan, as a student knows them.
     {Id::MethodRows, "by rows"},
@@ -40,6 +42,15 @@ inline constexpr Entry English[] = {
     {Id::EstimatesNonPositive, "Reduced costs of the nonbasic cells: {1}; all reduced costs ≤ 0"},
     {Id::EstimatesButProhibited, "{1}, but the plan ships on a prohibited route (M): there is no feasible plan"},
     {Id::EstimatesOptimal, "{1}: the plan is optimal"},
+    {Id::BoundedEnterEmpty, "Entering empty cell {1} (reduced cost {2}, with +)"},
+    {Id::BoundedEnterSaturated, "Entering saturated cell {1} (reduced cost {2}, with −)"},
+    {Id::BoundedLeavesEmpty, "leaving {1}, empty"},
+    {Id::BoundedLeavesSaturated, "leaving {1}, saturated (it ships its capacity)"},
+    {Id::BoundedFlipToSaturated, "{1} only turns saturated, the basis stays"},
+    {Id::BoundedFlipToEmpty, "{1} only turns empty, the basis stays"},
+    {Id::BoundedCycleStep, "{1}; loop{2}; θ = {3}, {4}; F: {5} → {6}"},
+    {Id::BoundedEstimates, "Reduced costs of the empty cells: {1}, all ≥ 0; of the saturated cells: {2}, all ≤ 0"},
+    {Id::BoundedEstimatesOnMaximum, "Reduced costs of the empty cells: {1}, all ≤ 0; of the saturated cells: {2}, all ≥ 0"},
 
     // The summary of a solution.
     {Id::SummaryHeading, "Summary"},

@@ -24,6 +24,8 @@ inline constexpr Entry Russian[] = {
     {Id::NoAdmissiblePlan, "Нет допустимого плана"},
     {Id::TooManyBasicCells, "k > n+m-1"},
     {Id::InBrackets, "({1})"},
+    {Id::ArtificialAdded, "Добавлены искусственные строка и столбец (M)"},
+    {Id::ArtificialTooLarge, "С искусственными строкой и столбцом таблица больше 6x6"},
 
     // The ways of building the first plan, as a student knows them.
     {Id::MethodRows, "по строкам"},
@@ -39,6 +41,15 @@ inline constexpr Entry Russian[] = {
     {Id::EstimatesNonPositive, "Оценки свободных клеток: {1}; все оценки ≤ 0"},
     {Id::EstimatesButProhibited, "{1}, но план везёт по запрещённому маршруту (M) — допустимого плана нет"},
     {Id::EstimatesOptimal, "{1} — план оптимален"},
+    {Id::BoundedEnterEmpty, "Входит пустая клетка {1} (оценка {2}, со знаком +)"},
+    {Id::BoundedEnterSaturated, "Входит насыщенная клетка {1} (оценка {2}, со знаком −)"},
+    {Id::BoundedLeavesEmpty, "выходит {1}, она пуста"},
+    {Id::BoundedLeavesSaturated, "выходит {1}, она насыщена (везёт свой предел)"},
+    {Id::BoundedFlipToSaturated, "{1} только становится насыщенной, базис прежний"},
+    {Id::BoundedFlipToEmpty, "{1} только становится пустой, базис прежний"},
+    {Id::BoundedCycleStep, "{1}; цикл{2}; θ = {3}, {4}; F: {5} → {6}"},
+    {Id::BoundedEstimates, "Оценки пустых клеток: {1}, все ≥ 0; оценки насыщенных клеток: {2}, все ≤ 0"},
+    {Id::BoundedEstimatesOnMaximum, "Оценки пустых клеток: {1}, все ≤ 0; оценки насыщенных клеток: {2}, все ≥ 0"},
 
     // The summary of a solution.
     {Id::SummaryHeading, "Итог"},

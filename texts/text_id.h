@@ -27,6 +27,9 @@ enum class Id : uint16_t {
     NoAdmissiblePlan,
     TooManyBasicCells,
     InBrackets,
+    // The console with limits: the artificial row and column added, and a table they make too large.
+    ArtificialAdded,
+    ArtificialTooLarge,
 
     // The ways of building the first plan, as a student knows them.
     MethodRows,
@@ -42,6 +45,16 @@ enum class Id : uint16_t {
     EstimatesNonPositive,
     EstimatesButProhibited,
     EstimatesOptimal,
+    // The steps with limits: the entering cell's move, the leaving cell's state, the rule of the optimum.
+    BoundedEnterEmpty,
+    BoundedEnterSaturated,
+    BoundedLeavesEmpty,
+    BoundedLeavesSaturated,
+    BoundedFlipToSaturated,
+    BoundedFlipToEmpty,
+    BoundedCycleStep,
+    BoundedEstimates,
+    BoundedEstimatesOnMaximum,
 
     // The summary of a solution.
     SummaryHeading,

@@ -14,36 +14,66 @@ namespace {
 // profitable one. A prohibited route's key is M, a cost above every number, in every comparison
 // and difference the rules make: it comes after every other cell, Vogel's penalty against it
 // is M - c, and Russell's u and v are M where it is the largest.
+//
+// With limits a cell takes at most its limit: a cell that reaches it without using up its row
+// or column leaves the play saturated, its row and column staying; a route of limit 0 is never
+// in play. The rules look at the rows and columns of the problem without its artificial ones
+// (rows x columns); what no route can take at the end goes to them (see AllocateArtificial).
 struct Allocator {
     const ProblemState& state;
+    int rows;
+    int columns;
     Vector<int32_t> stock;
     Vector<int32_t> need;
     FirstPlanSteps steps;
     Matrix<MNumber> key;
+    Matrix<bool> saturated;
 
-    explicit Allocator(const ProblemState& s) : state(s), stock(s.Na), need(s.Nb), key(s.Na, s.Nb) {
+    explicit Allocator(const ProblemState& s)
+        : state(s), rows(s.Artificial ? s.Na - 1 : s.Na), columns(s.Artificial ? s.Nb - 1 : s.Nb), stock(s.Na),
+          need(s.Nb), key(s.Na, s.Nb) {
         for (int i = 1; i <= state.Na; ++i) stock[i] = state.A[i];
         for (int j = 1; j <= state.Nb; ++j) need[j] = state.B[j];
         for (int i = 1; i <= state.Na; ++i)
             for (int j = 1; j <= state.Nb; ++j)
                 key[i][j] = state.Maximum ? -CostValue(state, i, j) : CostValue(state, i, j);
+        if (state.Limited) saturated.Reserve(state.Na, state.Nb);
     }
 
     bool RowInPlay(int i) const { return stock[i] > 0; }
     bool ColumnInPlay(int j) const { return need[j] > 0; }
-    bool CellInPlay(int i, int j) const { return RowInPlay(i) && ColumnInPlay(j); }
+    bool CellInPlay(int i, int j) const {
+        return RowInPlay(i) && ColumnInPlay(j) && (!HasLimit(state, i, j) || (!saturated[i][j] && state.Limit[i][j] > 0));
+    }
 
-    // The smaller remainder goes to cell (i, j); a zero quantity is no allocation.
+    // The smaller remainder goes to cell (i, j), at most its limit; a zero quantity is no
+    // allocation.
     void Allocate(int i, int j) {
-        const int32_t amount = std::min(stock[i], need[j]);
+        int32_t amount = std::min(stock[i], need[j]);
+        const bool limited = HasLimit(state, i, j) && state.Limit[i][j] < amount;
+        if (limited) amount = state.Limit[i][j];
         stock[i] -= amount;
         need[j] -= amount;
+        if (limited) saturated[i][j] = true;
         if (amount <= 0) return;
-        steps.Add(FirstPlanStep{i, j, amount});
+        steps.Add(FirstPlanStep{i, j, amount, limited});
     }
 };
 
 void NorthwestCorner(Allocator& a) {
+    if (a.state.Limited) {
+        // The north-west corner of what is still in play: the first cell in play in row order,
+        // which is the corner the walk below reaches when no cell is saturated.
+        for (;;) {
+            int row = 0;
+            int column = 0;
+            for (int i = 1; i <= a.rows && row == 0; ++i)
+                for (int j = 1; j <= a.columns && row == 0; ++j)
+                    if (a.CellInPlay(i, j)) row = i, column = j;
+            if (row == 0) return;
+            a.Allocate(row, column);
+        }
+    }
     int i = 1;
     int j = 1;
     while (i <= a.state.Na && j <= a.state.Nb) {
@@ -59,8 +89,8 @@ void LeastCost(Allocator& a) {
     for (;;) {
         int bestRow = 0;
         int bestColumn = 0;
-        for (int i = 1; i <= a.state.Na; ++i)
-            for (int j = 1; j <= a.state.Nb; ++j)
+        for (int i = 1; i <= a.rows; ++i)
+            for (int j = 1; j <= a.columns; ++j)
                 if (a.CellInPlay(i, j) && (bestRow == 0 || a.key[i][j] < a.key[bestRow][bestColumn])) {
                     bestRow = i;
                     bestColumn = j;
@@ -76,7 +106,7 @@ struct Line {
     int index = 0;
 };
 
-int LineLength(const Allocator& a, Line line) { return line.isRow ? a.state.Nb : a.state.Na; }
+int LineLength(const Allocator& a, Line line) { return line.isRow ? a.columns : a.rows; }
 
 // The k-th cell of the line as (row, column).
 int RowOf(Line line, int k) { return line.isRow ? line.index : k; }
@@ -95,13 +125,15 @@ int CheapestInLine(const Allocator& a, Line line) {
 
 // The second cheapest cell's cost less the cheapest one's, over the cells still in play; on the
 // maximum the largest profit less the second largest. While two rows and two columns are in
-// play, every line in play has two cells in play.
+// play, every line in play has two cells in play; with limits a line may have one alone, and
+// then what it cannot ship there goes at M: its penalty is M less its cell's cost.
 MNumber Penalty(const Allocator& a, Line line) {
     const int cheapest = CheapestInLine(a, line);
     int second = 0;
     for (int k = 1; k <= LineLength(a, line); ++k)
         if (k != cheapest && InPlayAt(a, line, k) && (second == 0 || CostAt(a, line, k) < CostAt(a, line, second)))
             second = k;
+    if (second == 0) return MNumber{1, 0} - CostAt(a, line, cheapest);
     return CostAt(a, line, second) - CostAt(a, line, cheapest);
 }
 
@@ -115,12 +147,12 @@ void Vogel(Allocator& a) {
         // A line counts while it has a cell in play: in a balanced problem, while its
         // remainder is above 0.
         int rows = 0, columns = 0, lastRow = 0, lastColumn = 0;
-        for (int i = 1; i <= a.state.Na; ++i)
+        for (int i = 1; i <= a.rows; ++i)
             if (CheapestInLine(a, Line{true, i}) != 0) {
                 ++rows;
                 lastRow = i;
             }
-        for (int j = 1; j <= a.state.Nb; ++j)
+        for (int j = 1; j <= a.columns; ++j)
             if (CheapestInLine(a, Line{false, j}) != 0) {
                 ++columns;
                 lastColumn = j;
@@ -137,7 +169,7 @@ void Vogel(Allocator& a) {
         Line best;
         MNumber bestPenalty;
         bool chosen = false;
-        for (int i = 1; i <= a.state.Na; ++i) {
+        for (int i = 1; i <= a.rows; ++i) {
             if (CheapestInLine(a, Line{true, i}) == 0) continue;
             const MNumber penalty = Penalty(a, Line{true, i});
             if (!chosen || penalty > bestPenalty) {
@@ -146,7 +178,7 @@ void Vogel(Allocator& a) {
                 bestPenalty = penalty;
             }
         }
-        for (int j = 1; j <= a.state.Nb; ++j) {
+        for (int j = 1; j <= a.columns; ++j) {
             if (CheapestInLine(a, Line{false, j}) == 0) continue;
             const MNumber penalty = Penalty(a, Line{false, j});
             if (!chosen || penalty > bestPenalty) {
@@ -167,14 +199,14 @@ void Vogel(Allocator& a) {
 // profit - u - v wins.
 void Russell(Allocator& a) {
     for (;;) {
-        Vector<MNumber> u(a.state.Na);
-        Vector<MNumber> v(a.state.Nb);
-        Vector<bool> uSet(a.state.Na);
-        Vector<bool> vSet(a.state.Nb);
-        for (int i = 1; i <= a.state.Na; ++i) {
+        Vector<MNumber> u(a.rows);
+        Vector<MNumber> v(a.columns);
+        Vector<bool> uSet(a.rows);
+        Vector<bool> vSet(a.columns);
+        for (int i = 1; i <= a.rows; ++i) {
             if (!a.RowInPlay(i)) continue;
-            for (int j = 1; j <= a.state.Nb; ++j) {
-                if (!a.ColumnInPlay(j)) continue;
+            for (int j = 1; j <= a.columns; ++j) {
+                if (!a.CellInPlay(i, j)) continue;
                 if (!uSet[i] || a.key[i][j] > u[i]) u[i] = a.key[i][j], uSet[i] = true;
                 if (!vSet[j] || a.key[i][j] > v[j]) v[j] = a.key[i][j], vSet[j] = true;
             }
@@ -182,10 +214,10 @@ void Russell(Allocator& a) {
         int bestRow = 0;
         int bestColumn = 0;
         MNumber best;
-        for (int i = 1; i <= a.state.Na; ++i) {
+        for (int i = 1; i <= a.rows; ++i) {
             if (!a.RowInPlay(i)) continue;
-            for (int j = 1; j <= a.state.Nb; ++j) {
-                if (!a.ColumnInPlay(j)) continue;
+            for (int j = 1; j <= a.columns; ++j) {
+                if (!a.CellInPlay(i, j)) continue;
                 const MNumber delta = a.key[i][j] - u[i] - v[j];
                 if (bestRow == 0 || delta < best) {
                     bestRow = i;
@@ -199,9 +231,95 @@ void Russell(Allocator& a) {
     }
 }
 
+// The program's own rule with limits: each row in turn serves its consumers in the order of
+// ConsumerOrder, each cell still in play with the least of the stock left, the need left and
+// its limit.
+void RowsWithLimits(Allocator& a) {
+    for (int i = 1; i <= a.rows; ++i) {
+        const Vector<int32_t> order = ConsumerOrder(a.state, i);
+        for (int p = 1; p <= a.state.Nb; ++p)
+            if (order[p] <= a.columns && a.CellInPlay(i, order[p])) a.Allocate(i, order[p]);
+    }
+}
+
+// What no route could take: a supplier's stock left to the artificial consumer, then a
+// consumer's need left from the artificial supplier, each using up its row or column.
+void AllocateArtificial(Allocator& a) {
+    if (!a.state.Artificial) return;
+    for (int i = 1; i <= a.rows; ++i)
+        if (a.RowInPlay(i)) a.Allocate(i, a.state.Nb);
+    for (int j = 1; j <= a.columns; ++j)
+        if (a.ColumnInPlay(j)) a.Allocate(a.state.Na, j);
+}
+
+// The allocations of a method on a problem with limits, the artificial ones last.
+Allocator LimitedAllocations(const ProblemState& state, FirstPlanMethod method) {
+    Allocator allocator(state);
+    switch (method) {
+    case FirstPlanMethod::Rows: RowsWithLimits(allocator); break;
+    case FirstPlanMethod::Northwest: NorthwestCorner(allocator); break;
+    case FirstPlanMethod::LeastCost: LeastCost(allocator); break;
+    case FirstPlanMethod::Vogel: Vogel(allocator); break;
+    case FirstPlanMethod::Russell: Russell(allocator); break;
+    }
+    AllocateArtificial(allocator);
+    return allocator;
+}
+
 }  // namespace
 
+int32_t UnplacedWithinLimits(const ProblemState& state, FirstPlanMethod method) {
+    const Allocator a = LimitedAllocations(state, method);
+    int32_t left = 0;
+    for (int i = 1; i <= a.rows; ++i) left += a.stock[i];
+    return left;
+}
+
+void AddArtificial(ProblemState& state, FirstPlanMethod method) {
+    if (state.Artificial) return;
+    const int32_t left = UnplacedWithinLimits(state, method);
+    if (left == 0) return;
+    const int na = state.Na + 1;
+    const int nb = state.Nb + 1;
+    state.A.Reserve(na);
+    state.B.Reserve(nb);
+    state.Cost.Reserve(na, nb);
+    state.CostM.Reserve(na, nb);
+    state.Limit.Reserve(na, nb);
+    state.Na = na;
+    state.Nb = nb;
+    state.A[na] = left;
+    state.B[nb] = left;
+    state.SumA += left;
+    state.SumB += left;
+    const int32_t m = state.Maximum ? -1 : 1;
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j)
+            if (i == na || j == nb) {
+                state.Cost[i][j] = 0;
+                state.CostM[i][j] = i == na && j == nb ? 0 : m;
+                state.Limit[i][j] = NoLimit;
+            }
+    state.Prohibited = true;
+    state.Artificial = true;
+}
+
+void BuildLimitedFirstPlan(ProblemState& state, FirstPlanMethod method) {
+    AddArtificial(state, method);
+    const Allocator a = LimitedAllocations(state, method);
+    state.Solution::Reserve(state.Na, state.Nb);
+    state.Saturated.Reserve(state.Na, state.Nb);
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            state.Plan[i][j] = FreeCell;
+            state.Saturated[i][j] = a.saturated[i][j];
+        }
+    for (int k = 1; k <= a.steps.count; ++k)
+        if (!a.steps.step[k].saturated) state.Plan[a.steps.step[k].row][a.steps.step[k].column] = a.steps.step[k].amount;
+}
+
 FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod method) {
+    if (state.Limited) return LimitedAllocations(state, method).steps;
     if (method == FirstPlanMethod::Rows) {
         ProblemState copy = state;
         FirstPlanSteps steps;

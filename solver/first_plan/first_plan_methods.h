@@ -71,4 +71,23 @@ FirstPlanSteps FirstPlanAllocations(const ProblemState& state, FirstPlanMethod m
 // For rows this is BuildInitialPlan, unchanged.
 void BuildFirstPlan(ProblemState& state, FirstPlanMethod method);
 
+// Routes with a capacity (state.Limited). Every method allocates as above, each allocation the
+// least of the stock left, the need left and the route's limit; a cell that reaches its limit
+// without using up its row or column leaves the play saturated (its row and column staying in
+// play), a route of limit 0 is never in play; the north-west corner takes the first cell still
+// in play in row order, the rows rule each row's cells still in play in its order, and Vogel's
+// penalty of a line with one cell in play is M less its cost. What no route can take at the
+// end goes to an artificial supplier and consumer (the last row and column), at cost M (-M on
+// the maximum), their crossing at 0: a supplier's stock left to the artificial consumer, then
+// a consumer's need left from the artificial supplier, rows and columns in order.
+//
+// The stock the method leaves unplaced on the balanced problem (0 when every route can take it).
+int32_t UnplacedWithinLimits(const ProblemState& state, FirstPlanMethod method);
+// Adds the artificial row and column when the method leaves stock unplaced (and they are not
+// there yet): their stock and need that amount, costs M, no limits; the run then works in M.
+void AddArtificial(ProblemState& state, FirstPlanMethod method);
+// The first plan with limits: AddArtificial, then the allocations into Plan and the saturated
+// cells into Saturated (their Plan FreeCell).
+void BuildLimitedFirstPlan(ProblemState& state, FirstPlanMethod method);
+
 }  // namespace transport

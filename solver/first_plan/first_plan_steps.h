@@ -12,6 +12,9 @@ struct FirstPlanStep {
     int32_t row = 0;
     int32_t column = 0;
     int32_t amount = 0;
+    // With limits: the cell reached its limit without using up its row or column, and leaves
+    // the play saturated (not basic).
+    bool saturated = false;
 };
 
 // The positive allocations of a first plan, steps 1..count in the order they are made.

@@ -6,6 +6,7 @@
 #include "solver/balance.h"
 #include "table/cells.h"
 #include "table/geometry.h"
+#include "table/limits_drawing.h"
 #include "table/screen_texts.h"
 #include "table/status_places.h"
 #include "texts/cell_names.h"
@@ -225,7 +226,7 @@ void EnterLimits(ProblemState& state, Console& console) {
             if (IsProhibited(state, i, j)) continue;  // M: no route to bound
             ShowRoutePrompt(console, i, j, LimitPromptColumn());
             ReadLimitField(console, state.Limit[i][j]);
-            ShowEnteredLimit(console, i, j, state.Limit[i][j]);
+            ShowLimit(state, console, i, j);
         }
 }
 

@@ -46,7 +46,7 @@ void EnterCosts(ProblemState& state, Console& console);
 
 // Routes with a capacity (--limits): after the costs, "Введите предел (Enter: без предела)" on row 1
 // and every route's limit row by row behind "Ai - Bj" from LimitPromptColumn, a prohibited route
-// (M) skipped; each shown on its cell's plan line right after its entry (see ShowEnteredLimit).
+// (M) skipped; each shown in the rule line above its cell right after its entry, as the run shows it (ShowLimit).
 // Sets state.Limited, the limits in state.Limit (NoLimit where Enter came alone, on an M and past
 // the typed rows and columns).
 void EnterLimits(ProblemState& state, Console& console);
