@@ -49,10 +49,11 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
 // The text written at its place as ReadSignedEntry echoes it.
 void ShowEntry(Console& console, const EntryPlace& place, std::string_view text, int colour, size_t& widest);
 
-enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Point, Other };
+enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Point, Plus, Minus, Other };
 
-// One key of a choice of cells: the arrows, Enter (Choose), Space (Finish), F1, Esc, and a
-// cell of the screen pointed at (Point: its place in console.Pointed()), which counts only here.
+// One key of a choice of cells: the arrows, Enter (Choose), Space (Finish), F1, Esc, '+' and '-'
+// (the sign of an entering cell with limits), and a cell of the screen pointed at (Point: its
+// place in console.Pointed()), which counts only here.
 ChoiceKey ReadChoiceKey(Console& console);
 
 }  // namespace transport
