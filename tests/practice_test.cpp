@@ -817,5 +817,38 @@ TEST(PracticeWithLimits, ReasonsAndHintsNameTheLimits) {
     EXPECT_EQ(practice.record.score.Of(PracticeStep::Theta, PracticeOutcome::AfterRetry), 1);
 }
 
+// Practice with limits on the maximum, on an open problem, with prohibited routes, where the
+// limits leave stock no route can take (the artificial row and column at M, to the end without
+// an admissible plan), and by every first plan's method: every answer right at the first try
+// ends as the own run does, every pause the own run's.
+TEST(PracticeWithLimits, EveryVariantAndMethodEndsAsTheOwnRun) {
+    TypedProblem maximum = Limits33;
+    maximum.maximum = true;
+    const TypedProblem open = WithLimits(Problem(2, 3, {30, 40}, {20, 25, 15}, {4, 6, 9, 7, 3, 8}), {{2, 2, 10}, {1, 1, 5}});
+    const TypedProblem withM = WithLimits(WithVariants(Problem(2, 3, {30, 40}, {20, 25, 25}, {4, 0, 9, 7, 3, 8}), false, {{1, 2}}),
+                                          {{2, 2, 30}, {1, 3, 10}});
+    const TypedProblem tooTight = WithLimits(Problem(2, 2, {10, 10}, {10, 10}, {1, 2, 3, 4}), {{1, 1, 2}, {1, 2, 3}});
+    struct LimitsCase {
+        const char* name;
+        const TypedProblem* problem;
+        int code;
+    };
+    const LimitsCase cases[] = {{"maximum", &maximum, 0}, {"open", &open, 0}, {"M", &withM, 0}, {"no admissible plan", &tooTight, 4}};
+    for (const LimitsCase& c : cases)
+        for (const FirstPlanMethod method : {FirstPlanMethod::Rows, FirstPlanMethod::Northwest, FirstPlanMethod::LeastCost,
+                                             FirstPlanMethod::Vogel, FirstPlanMethod::Russell}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(FirstPlanMethodTitle(method)));
+            const OwnRun own = RunOwn(*c.problem, method);
+            ASSERT_EQ(own.code, c.code);
+            const PracticeRun practice = RunPracticeOf(*c.problem, method, own);
+            EXPECT_EQ(practice.code, c.code);
+            EXPECT_TRUE(practice.record.finished);
+            ExpectSamePauses(practice, own);
+            for (int step = 0; step < PracticeStepCount; ++step)
+                for (int o = 1; o < PracticeOutcomeCount; ++o)
+                    EXPECT_EQ(practice.record.score.count[step][o], 0) << "step " << step << " outcome " << o;
+        }
+}
+
 }  // namespace
 }  // namespace transport
