@@ -1,5 +1,6 @@
 #include "explain/step_explanation.h"
 
+#include "solver/bounded.h"
 #include "solver/objective.h"
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
@@ -46,6 +47,42 @@ std::string CycleStepText(const Estimates& estimates, const Cycle& cycle, MNumbe
                                 NumberInWords(before), NumberInWords(after)});
 }
 
+std::string BoundedCycleStepText(const ProblemState& state, const Estimates& estimates, const Cycle& cycle, MNumber before,
+                                 MNumber after) {
+    const TableCell entering = cycle.cell[1];
+    const std::string estimate = NumberInWords(estimates.Value(entering.row, entering.column));
+    const std::string enters =
+        Fill(state.EnterSaturated ? Id::BoundedEnterSaturated : Id::BoundedEnterEmpty, {CellName(entering), estimate});
+    std::string places;
+    for (int place = 1; place <= cycle.length; ++place) {
+        places += ' ';
+        places += CellName(cycle.cell[place]);
+        places += GainsOnCycle(state, place) ? "+" : Minus;
+    }
+    const TableCell leaving = cycle.cell[cycle.leaving];
+    const std::string leaves =
+        state.Flip ? Fill(state.EnterSaturated ? Id::BoundedFlipToEmpty : Id::BoundedFlipToSaturated, {CellName(entering)})
+                   : Fill(GainsOnCycle(state, cycle.leaving) ? Id::BoundedLeavesSaturated : Id::BoundedLeavesEmpty,
+                          {CellName(leaving)});
+    return Fill(Id::BoundedCycleStep, {enters, places, NumberInWords(MNumber::Whole(cycle.theta)), leaves,
+                                       NumberInWords(before), NumberInWords(after)});
+}
+
+std::string BoundedOptimumText(const ProblemState& state, const Estimates& estimates, bool admissible) {
+    // The estimates of the empty cells, or of the saturated ones, as a list; "-" for none.
+    auto listOf = [&](bool saturated) {
+        std::string list;
+        for (int i = 1; i <= estimates.rows; ++i)
+            for (int j = 1; j <= estimates.columns; ++j)
+                if (estimates.free[i][j] && IsSaturated(state, i, j) == saturated)
+                    list += (list.empty() ? "" : ", ") + CellName(TableCell{i, j}) + " = " + NumberInWords(estimates.Value(i, j));
+        return list.empty() ? std::string("-") : list;
+    };
+    const std::string text =
+        Fill(estimates.maximum ? Id::BoundedEstimatesOnMaximum : Id::BoundedEstimates, {listOf(false), listOf(true)});
+    return Fill(admissible ? Id::EstimatesOptimal : Id::EstimatesButProhibited, {text});
+}
+
 std::string OptimumText(const Estimates& estimates, bool admissible) {
     std::string list;
     for (int i = 1; i <= estimates.rows; ++i)
@@ -64,11 +101,16 @@ std::string StepExplainer::Heard(const StepReport& report) {
     case RunStep::TableShown: objective_ = ObjectiveOf(report.state, report.objective); return {};
     case RunStep::CycleShown:
         if (report.estimates == nullptr || report.cycle == nullptr || !report.cycle->found) return {};
+        if (report.state.Limited)
+            return BoundedCycleStepText(report.state, *report.estimates, *report.cycle, objective_,
+                                        ObjectiveOf(report.state, PlanCost(report.state)));
         return CycleStepText(*report.estimates, *report.cycle, objective_,
                              ObjectiveOf(report.state, PlanCost(report.state)));
     case RunStep::Optimal:
     case RunStep::NoAdmissiblePlan:
         if (report.estimates == nullptr) return {};
+        if (report.state.Limited)
+            return BoundedOptimumText(report.state, *report.estimates, report.step == RunStep::Optimal);
         return OptimumText(*report.estimates, report.step == RunStep::Optimal);
     case RunStep::EntryDone:
     case RunStep::Balanced:

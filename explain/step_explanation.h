@@ -30,6 +30,14 @@ std::string CycleStepText(const Estimates& estimates, const Cycle& cycle, MNumbe
 // says that the problem has no admissible plan.
 std::string OptimumText(const Estimates& estimates, bool admissible = true);
 
+// The same with limits: the entering cell empty (with +) or saturated (with -), the cycle's
+// signs as the bounded form has them, and either the leaving cell and the state it leaves in
+// (empty, or saturated) or the flip of the entering cell; at the end the empty cells' and the
+// saturated cells' estimates apart.
+std::string BoundedCycleStepText(const ProblemState& state, const Estimates& estimates, const Cycle& cycle, MNumber before,
+                                 MNumber after);
+std::string BoundedOptimumText(const ProblemState& state, const Estimates& estimates, bool admissible);
+
 // Listens to the steps of one run and says the line of each step that has one: CycleShown (the
 // shift from the table's F, kept from its TableShown, to the F of the shifted plan), Optimal and
 // NoAdmissiblePlan. Every other step gets an empty line.

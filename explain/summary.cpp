@@ -30,13 +30,29 @@ Summary SummaryOf(const TypedProblem& problem, const ProblemState& state) {
     summary.balance = BalanceOf(typed);
     summary.variants.maximum = problem.maximum;
     summary.variants.prohibited = problem.HasProhibited();
+    summary.variants.limits = problem.limited;
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j) {
-            if (state.Plan[i][j] <= 0) continue;
+            // A saturated cell ships its limit (its Plan is that of a free cell).
+            const int32_t amount = ShippedOn(state, i, j);
+            if (amount <= 0) continue;
             Route route;
             route.supplier = i;
             route.consumer = j;
-            route.amount = state.Plan[i][j];
+            route.amount = amount;
+            route.saturated = IsSaturated(state, i, j);
+            route.limit = route.saturated ? state.Limit[i][j] : NoLimit;
+            route.artificial = state.Artificial && (i == state.Na || j == state.Nb);
+            // What the artificial supplier keeps for the artificial consumer is no route.
+            if (state.Artificial && i == state.Na && j == state.Nb) continue;
+            if (route.artificial) {
+                // The artificial routes cost M, and count in F as M does.
+                route.fictitious = true;
+                route.costM = state.Maximum ? -1 : 1;
+                summary.FM += int64_t{route.costM} * route.amount;
+                summary.routes.push_back(route);
+                continue;
+            }
             route.fictitious = i > problem.Na || j > problem.Nb;
             route.fromFictitious = i > problem.Na;
             route.cost = route.fictitious ? 0 : problem.Cost[i][j];
@@ -67,6 +83,8 @@ std::string RouteName(const Route& route) {
 }
 
 std::string FictitiousNote(const Route& route) {
+    if (route.artificial) return std::string(texts::Text(Id::ArtificialRoute));
+    if (route.saturated) return Fill(Id::SaturatedRoute, {route.limit});
     if (!route.fictitious) return {};
     if (route.fromFictitious)
         return Fill(Id::FromFictitiousSupplier, {texts::ConsumerName(route.consumer).View()});
@@ -101,14 +119,37 @@ std::string RouteCostText(const Route& route) {
 
 std::string ProhibitedRoutesText(const Summary& summary) {
     std::string names;
+    std::string artificial;
     for (const Route& route : summary.routes)
-        if (route.costM != 0) {
+        if (route.artificial) {
+            if (!artificial.empty()) artificial += ", ";
+            artificial += RouteName(route) + " (" + std::to_string(route.amount) + ")";
+        } else if (route.costM != 0) {
             if (!names.empty()) names += ", ";
             names += RouteName(route);
             names += " (" + std::to_string(route.amount) + ")";
         }
+    if (!artificial.empty()) {
+        const std::string line = Fill(Id::ArtificialRoutesUsed, {artificial});
+        return names.empty() ? line : Fill(Id::ProhibitedRoutesUsed, {names}) + "\n" + line;
+    }
     if (names.empty()) return {};
     return Fill(Id::ProhibitedRoutesUsed, {names});
+}
+
+std::string LimitsText(const TypedProblem& problem) {
+    if (!problem.limited) return {};
+    std::string list;
+    for (int i = 1; i <= problem.Na; ++i)
+        for (int j = 1; j <= problem.Nb; ++j)
+            if (problem.limit[i][j] != NoLimit) {
+                if (!list.empty()) list += ", ";
+                list += texts::CellName(texts::CellForm::Route, i, j).String();
+                list += " ≤ ";
+                list += std::to_string(problem.limit[i][j]);
+            }
+    if (list.empty()) list = "-";
+    return Fill(Id::LimitsOfRoutes, {list});
 }
 
 std::string MaximumText(const Summary& summary) {
@@ -183,13 +224,14 @@ std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
     }
     text += BalanceText(summary, problem) + "\n" + FirstPlanText(summary) + "\n";
     if (summary.variants.maximum) text += MaximumText(summary) + "\n";
+    if (const std::string limits = LimitsText(problem); !limits.empty()) text += limits + "\n";
     text += "\n";
     text += texts::Text(Id::OptimalPlanHeading);
     text += "\n";
     for (const Route& route : summary.routes) {
         std::string amount = std::to_string(route.amount);
         text += "  " + RouteName(route) + "  " + std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount;
-        if (route.fictitious) text += "  " + FictitiousNote(route);
+        if (route.fictitious || route.saturated) text += "  " + FictitiousNote(route);
         text += "\n";
     }
     if (summary.routes.empty()) {

@@ -22,6 +22,11 @@ struct Route {
     bool fictitious = false;  // from the fictitious supplier or to the fictitious consumer
     bool fromFictitious = false;  // from the fictitious supplier: a need left short
     int32_t costM = 0;            // a prohibited route: 1 (its cost M), -1 on the maximum (-M)
+    // With limits: the cell is saturated (it ships its limit, not basic), of that limit; or the
+    // route is an artificial one (to the artificial consumer or from the artificial supplier, at M).
+    bool saturated = false;
+    int32_t limit = NoLimit;
+    bool artificial = false;
 };
 
 struct Summary {
@@ -38,6 +43,8 @@ struct Summary {
 std::string RouteCostText(const Route& route);
 // The catalogue's no-admissible-plan line naming the prohibited routes the plan uses; empty when it uses none.
 std::string ProhibitedRoutesText(const Summary& summary);
+// With limits: the catalogue's LimitsOfRoutes listing every route's limit; empty without.
+std::string LimitsText(const TypedProblem& problem);
 // The catalogue's MaximumNote on the maximum; empty otherwise.
 std::string MaximumText(const Summary& summary);
 

@@ -60,6 +60,12 @@ std::optional<TypedProblem> Draw(SmallRandom& random, int na, int nb, ExerciseKi
         }
         if (!EveryoneHasARoute(p)) return std::nullopt;
     }
+    if (kind == ExerciseKind::Limits) {
+        // Two to four routes with a capacity of 10 to 100, at random cells.
+        p.ReserveLimits(na, nb);
+        const int routes = random.Between(2, 4);
+        for (int k = 0; k < routes; ++k) p.limit[random.Between(1, na)][random.Between(1, nb)] = Unit * random.Between(1, 10);
+    }
     return p;
 }
 
@@ -71,6 +77,7 @@ std::optional<ExerciseKind> ExerciseKindOfName(const std::string& name) {
     if (name == "shortage") return ExerciseKind::Shortage;
     if (name == "degenerate") return ExerciseKind::Degenerate;
     if (name == "prohibited") return ExerciseKind::Prohibited;
+    if (name == "limits") return ExerciseKind::Limits;
     return std::nullopt;
 }
 
@@ -81,6 +88,7 @@ const char* ExerciseKindName(ExerciseKind kind) {
     case ExerciseKind::Shortage: return "shortage";
     case ExerciseKind::Degenerate: return "degenerate";
     case ExerciseKind::Prohibited: return "prohibited";
+    case ExerciseKind::Limits: return "limits";
     }
     return "closed";
 }
@@ -122,8 +130,11 @@ bool HasUniqueOptimum(const TypedProblem& problem) {
         const Estimates& e = *report.estimates;
         unique = true;
         for (int i = 1; i <= report.state.Na; ++i)
-            for (int j = 1; j <= report.state.Nb; ++j)
-                if (e.free[i][j] && sign * e.Value(i, j) <= MNumber{}) unique = false;
+            for (int j = 1; j <= report.state.Nb; ++j) {
+                // A saturated cell's the other way round: less would cost more.
+                const int64_t turned = IsSaturated(report.state, i, j) ? -sign : sign;
+                if (e.free[i][j] && turned * e.Value(i, j) <= MNumber{}) unique = false;
+            }
     };
     const SolvedRun run = SolveProblem(problem, options, false);
     return run.code == 0 && unique;
@@ -143,17 +154,27 @@ bool EveryoneHasARoute(const TypedProblem& problem) {
     return true;
 }
 
+bool LimitsBind(const TypedProblem& problem) {
+    const SolvedRun run = SolveProblem(problem, {}, false);
+    if (run.code != 0) return false;
+    for (int i = 1; i <= run.state.Na; ++i)
+        for (int j = 1; j <= run.state.Nb; ++j)
+            if (IsSaturated(run.state, i, j)) return true;
+    return false;
+}
+
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind) {
     const int64_t a = Sum(problem.A, problem.Na);
     const int64_t b = Sum(problem.B, problem.Nb);
     const int full = problem.Na + problem.Nb - 1 + (a != b ? 1 : 0);  // with the fictitious row or column
-    const int basic = FirstPlanBasicCells(problem);
+    const int basic = kind == ExerciseKind::Limits ? 0 : FirstPlanBasicCells(problem);
     switch (kind) {
     case ExerciseKind::Closed: return a == b && basic == full;
     case ExerciseKind::Surplus: return a > b && basic == full;
     case ExerciseKind::Shortage: return a < b && basic == full;
     case ExerciseKind::Degenerate: return a == b && basic < full;
     case ExerciseKind::Prohibited: return a == b && basic == full && problem.HasProhibited();
+    case ExerciseKind::Limits: return a == b && problem.limited && LimitsBind(problem);
     }
     return false;
 }

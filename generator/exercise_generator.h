@@ -16,6 +16,7 @@ enum class ExerciseKind {
     Shortage,    // more need than stock (a fictitious supplier), the first plan complete
     Degenerate,  // closed, the first plan has fewer than Na + Nb - 1 basic cells
     Prohibited,  // closed, one or two prohibited routes (M) that the optimal plan avoids
+    Limits,      // closed, two to four routes with a capacity, at least one saturated at the optimum
 };
 
 std::optional<ExerciseKind> ExerciseKindOfName(const std::string& name);
@@ -40,11 +41,16 @@ int FirstPlanBasicCells(const TypedProblem& problem);
 // Whether the program's own run ends at the optimum with every estimate of a free cell
 // strictly positive: then the optimal plan is the only one.
 // On the maximum: every estimate strictly negative. With prohibited routes the run must end at an
-// admissible optimum.
+// admissible optimum. With limits a saturated cell's estimate is to be strictly negative
+// (positive on the maximum).
+
 bool HasUniqueOptimum(const TypedProblem& problem);
 
 // Whether every supplier and every consumer has a route that is not prohibited.
 bool EveryoneHasARoute(const TypedProblem& problem);
+
+// With limits: whether the program's own run ends at an admissible optimum with a saturated cell.
+bool LimitsBind(const TypedProblem& problem);
 
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind);
 

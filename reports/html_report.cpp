@@ -204,6 +204,7 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     out += "<p>" + HtmlEscape(BalanceText(s, file.problem)) + "</p>\n<p>" + HtmlEscape(FirstPlanText(s)) +
            "</p>\n";
     if (s.variants.maximum) out += "<p>" + HtmlEscape(MaximumText(s)) + "</p>\n";
+    if (const std::string limits = LimitsText(file.problem); !limits.empty()) out += "<p>" + HtmlEscape(limits) + "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>" + HtmlEscape(texts::Text(texts::Id::OptimalPlanCaption)) +
            "</caption>\n<tr><th>" + HtmlEscape(texts::Text(texts::Id::ColumnRoute)) + "</th><th>" +
            HtmlEscape(texts::Text(texts::Id::ColumnAmount)) + "</th><th>" + HtmlEscape(texts::Text(texts::Id::ColumnCost)) +

@@ -57,7 +57,7 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     Tell(options.step, {RunStep::EntryDone, state});
 
     FormSums(state);
-    BalanceProblem(state, console, options.step);
+    const Balance balance = BalanceProblem(state, console, options.step);
     // A problem with limits is solved in M (its artificial routes cost M), whether its costs
     // could be typed as M or not.
     Variants variants = options.variants;
@@ -68,7 +68,7 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
         AddArtificial(state, variants.start);
         if (state.Artificial) {
             if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console);
-            ShowArtificialTable(state, console);
+            ShowArtificialTable(state, console, balance);
         }
     }
     ScreenHand screen(console, variants, options.step);

@@ -9,10 +9,11 @@
 namespace transport {
 
 struct Variants {
-    bool maximum = false;     // the costs are profits: F is to be as large as possible (--max, max)
-    bool prohibited = false;  // M may stand for a cost: a prohibited route (--prohibited, M)
-    bool limits = false;      // some route has a capacity: the bounded method (--limits, a file's limits)
-    // (The flags together before start: the variants stay one word, made in one store.)
+    // The flags are bits of one byte, so that the variants stay two stores to make (a run
+    // makes them each time).
+    bool maximum : 1 = false;     // the costs are profits: F is to be as large as possible (--max, max)
+    bool prohibited : 1 = false;  // M may stand for a cost: a prohibited route (--prohibited, M)
+    bool limits : 1 = false;      // some route has a capacity: the bounded method (--limits, a file's limits)
     FirstPlanMethod start = FirstPlanMethod::Rows;  // the first plan's method (--start)
 
     // The variants the state of a run carries for the steps that read it (the estimates, F).

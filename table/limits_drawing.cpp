@@ -56,7 +56,7 @@ void MarkBoundedCycle(const ProblemState& state, Console& console, const Cycle& 
         ShowSign(console, cycle.cell[place].row, cycle.cell[place].column, GainsOnCycle(state, place));
 }
 
-void ShowArtificialTable(ProblemState& state, Console& console) {
+void ShowArtificialTable(ProblemState& state, Console& console, const Balance& balance) {
     DrawTable(state, console);
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
@@ -68,6 +68,11 @@ void ShowArtificialTable(ProblemState& state, Console& console) {
     if (state.Maximum) WriteAt(console, MaximumMarkColumn(), StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
     WriteAt(console, ProblemKindColumn(), StatusRow, ScreenText<texts::Id::ArtificialAdded>(), ProblemKindColour);
     console.ReadKeyCode();
+    console.MoveCursor(ProblemKindColumn(), StatusRow);
+    console.ClearLineEnd();
+    WriteAt(console, ProblemKindColumn(), StatusRow,
+            balance.kind == BalanceKind::Closed ? ScreenText<texts::Id::ClosedProblem>() : ScreenText<texts::Id::OpenProblem>(),
+            ProblemKindColour);
 }
 
 void RefuseArtificialTable(Console& console) {

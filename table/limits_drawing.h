@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "model/problem_state.h"
+#include "solver/balance.h"
 #include "solver/cycle.h"
 
 namespace transport {
@@ -28,8 +29,9 @@ void ShowLimits(const ProblemState& state, Console& console);
 void MarkBoundedCycle(const ProblemState& state, Console& console, const Cycle& cycle);
 
 // The table drawn again once the artificial row and column are added (their costs M), with the
-// stocks, needs and limits, the status line telling of them; the run goes on after a key.
-void ShowArtificialTable(ProblemState& state, Console& console);
+// stocks, needs and limits, the status line telling of them; after a key the status line says
+// the kind of problem again (closed, or open: balance) as the method's tables have it.
+void ShowArtificialTable(ProblemState& state, Console& console, const Balance& balance);
 
 // The end of a run whose artificial row and column make the table larger than the console's:
 // the message, the last key, exit code ExitDataError.

@@ -19,7 +19,7 @@ namespace transport {
 namespace {
 
 const ExerciseKind Kinds[] = {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Shortage,
-                              ExerciseKind::Degenerate, ExerciseKind::Prohibited};
+                              ExerciseKind::Degenerate, ExerciseKind::Prohibited, ExerciseKind::Limits};
 
 int64_t Sum(const Vector<int32_t>& v, int count) {
     int64_t sum = 0;
@@ -67,6 +67,11 @@ TEST(Exercises, KindsHoldAndValuesLookLikeATextbooks) {
                     EXPECT_EQ(a, b) << where;
                     EXPECT_TRUE(p->HasProhibited()) << where;
                     EXPECT_TRUE(EveryoneHasARoute(*p)) << where;
+                    break;
+                case ExerciseKind::Limits:
+                    EXPECT_EQ(a, b) << where;
+                    EXPECT_TRUE(p->limited) << where;
+                    EXPECT_TRUE(LimitsBind(*p)) << where;
                     break;
                 }
                 for (int i = 1; i <= p->Na; ++i) EXPECT_TRUE(p->A[i] % 10 == 0 && p->A[i] >= 20 && p->A[i] <= 600) << where;

@@ -66,6 +66,10 @@ inline constexpr Entry English[] = {
     {Id::FirstPlan, "First plan: {1}."},
     {Id::OptimalPlanHeading, "Optimal transport plan:"},
     {Id::NothingShipped, "(nothing is shipped)"},
+    {Id::LimitsOfRoutes, "Route capacities: {1} (■ marks a saturated cell: it ships its capacity and is nonbasic)."},
+    {Id::SaturatedRoute, "■ saturated (capacity {1})"},
+    {Id::ArtificialRoute, "artificial route (M): this much does not fit the capacities"},
+    {Id::ArtificialRoutesUsed, "No feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well: {1}."},
 
     // The screens of --solve: each pause's heading; {1} is the table's title.
     {Id::HeadingTable, "{1}: plan, F and potentials"},
@@ -237,8 +241,8 @@ inline constexpr Entry English[] = {
     "A problem file: whole numbers separated by blanks and line ends: Na Nb, the\n"
     "supply, the demand, the costs row by row; # begins a comment up to the line's\n"
     "end. The word max before the numbers: a maximisation problem; a cost M: a\n"
-    "prohibited route. After the costs, the word limits and each route's capacity\n"
-    "(- for none).\n"
+    "prohibited route. After the costs the word limits and each route's capacity\n"
+    "row by row (- for none): routes with a capacity.\n"
     "transport FILE     the problem from the file, from the first pause after the\n"
     "                   entry.\n"
     "--save FILE        write the typed problem to FILE once it is entered.\n"
@@ -255,9 +259,9 @@ inline constexpr Entry English[] = {
     "                   problems, chosen for each student, the score to the grade\n"
     "                   book;\n"
     "  --pass N         the pass mark in per cent (by default 60).\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
-    "  [--seed S] --out FOLDER  N problems with a unique optimal plan\n"
-    "                   in FOLDER/01.txt, 02.txt, ...\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|\n"
+    "  prohibited|limits] [--seed S] --out FOLDER  N problems with a unique\n"
+    "                   optimal plan in FOLDER/01.txt, 02.txt, ...\n"
     "Options and files come in any order, values after = as well (--out=FOLDER);\n"
     "after -- only file names follow: transport --solve -- -x.txt.\n"
     "\n"
@@ -293,8 +297,8 @@ inline constexpr Entry English[] = {
     {Id::BadCount, "the number of problems {1}: from 1 to {2}"},
     {Id::WhatSize, "a size NAxNB"},
     {Id::BadSize, "the size {1}: NAxNB, NA and NB from 2 to {2}, for example 3x4"},
-    {Id::WhatKind, "closed, surplus, shortage, degenerate or prohibited"},
-    {Id::BadKind, "the kind of problems {1}: closed, surplus, shortage, degenerate or prohibited"},
+    {Id::WhatKind, "closed, surplus, shortage, degenerate, prohibited or limits"},
+    {Id::BadKind, "the kind of problems {1}: closed, surplus, shortage, degenerate, prohibited or limits"},
     {Id::WhatNumber, "a number"},
     {Id::BadSeed, "--seed {1}: a whole number from 0 to 18446744073709551615"},
     {Id::WhatFolder, "a folder"},

@@ -65,6 +65,10 @@ inline constexpr Entry Russian[] = {
     {Id::FirstPlan, "Первый план: {1}."},
     {Id::OptimalPlanHeading, "Оптимальный план перевозок:"},
     {Id::NothingShipped, "(ничего не перевозится)"},
+    {Id::LimitsOfRoutes, "Пределы маршрутов: {1} (■ - насыщенная клетка: везёт свой предел, не базисная)."},
+    {Id::SaturatedRoute, "■ насыщена (предел {1})"},
+    {Id::ArtificialRoute, "искусственный маршрут (M): столько не помещается в пределы"},
+    {Id::ArtificialRoutesUsed, "Нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам: {1}."},
 
     // The screens of --solve: each pause's heading; {1} is the table's title.
     {Id::HeadingTable, "{1}: план, F и потенциалы"},
@@ -233,7 +237,8 @@ inline constexpr Entry Russian[] = {
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
     "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
-    "После стоимостей слово limits и предел каждого маршрута (- без предела).\n"
+    "После стоимостей слово limits и предел каждого маршрута по строкам (- без\n"
+    "предела): маршруты с пропускной способностью.\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
     "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после её ввода.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
@@ -246,9 +251,9 @@ inline constexpr Entry Russian[] = {
     "--scorm ПАКЕТ.zip ФАЙЛ...  пакет SCORM 1.2: тренировка на одной из задач,\n"
     "                   выбранной по учащемуся, результат - в журнал оценок;\n"
     "  --pass N         проходной балл в процентах (по умолчанию 60).\n"
-    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|prohibited]\n"
-    "  [--seed S] --out КАТАЛОГ  N задач с единственным оптимальным планом\n"
-    "                   в КАТАЛОГ/01.txt, 02.txt, ...\n"
+    "--generate N --size NAxNB [--kind closed|surplus|shortage|degenerate|\n"
+    "  prohibited|limits] [--seed S] --out КАТАЛОГ  N задач с единственным\n"
+    "                   оптимальным планом в КАТАЛОГ/01.txt, 02.txt, ...\n"
     "Параметры и файлы пишутся в любом порядке, значения и через = (--out=КАТАЛОГ);\n"
     "после -- идут только имена файлов: transport --solve -- -x.txt.\n"
     "\n"
@@ -284,8 +289,8 @@ inline constexpr Entry Russian[] = {
     {Id::BadCount, "число задач {1}: нужно от 1 до {2}"},
     {Id::WhatSize, "размер NAxNB"},
     {Id::BadSize, "размер {1}: нужно NAxNB, NA и NB от 2 до {2}, например 3x4"},
-    {Id::WhatKind, "closed, surplus, shortage, degenerate или prohibited"},
-    {Id::BadKind, "вид задач {1}: нужно closed, surplus, shortage, degenerate или prohibited"},
+    {Id::WhatKind, "closed, surplus, shortage, degenerate, prohibited или limits"},
+    {Id::BadKind, "вид задач {1}: нужно closed, surplus, shortage, degenerate, prohibited или limits"},
     {Id::WhatNumber, "число"},
     {Id::BadSeed, "--seed {1}: нужно целое число от 0 до 18446744073709551615"},
     {Id::WhatFolder, "каталог"},

@@ -70,6 +70,11 @@ enum class Id : uint16_t {
     FirstPlan,
     OptimalPlanHeading,
     NothingShipped,
+    // The summary with limits.
+    LimitsOfRoutes,
+    SaturatedRoute,
+    ArtificialRoute,
+    ArtificialRoutesUsed,
 
     // The screens of --solve: each pause's heading; {1} is the table's title.
     HeadingTable,

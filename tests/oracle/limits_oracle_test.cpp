@@ -16,6 +16,9 @@
 #include <string>
 
 #include "files/problem_writer.h"
+#include "generator/exercise_generator.h"
+#include "model/program_exit.h"
+#include "reports/solve_run.h"
 #include "model/typed_problem.h"
 #include "solver/balance.h"
 #include "solver/bounded.h"
@@ -27,7 +30,16 @@
 namespace transport::oracle {
 namespace {
 
-LemonAnswer LemonWithLimits(const TypedProblem& p) {
+// LEMON's optimum with the routes' limits as upper bounds, and, when forced is given, route
+// (fi, fj) held to at least low and at most high units.
+struct Forced {
+    int i = 0;
+    int j = 0;
+    int64_t low = 0;
+    int64_t high = 0;
+};
+
+LemonAnswer LemonWithLimits(const TypedProblem& p, const Forced* forced = nullptr) {
     lemon::SmartDigraph graph;
     std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
     lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
@@ -43,17 +55,23 @@ LemonAnswer LemonWithLimits(const TypedProblem& p) {
         sumB += p.B[j];
     }
     lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
+    lemon::SmartDigraph::ArcMap<int64_t> lower(graph);
     lemon::SmartDigraph::ArcMap<int64_t> upper(graph);
     for (int i = 1; i <= p.Na; ++i)
         for (int j = 1; j <= p.Nb; ++j)
             if (p.prohibited[i][j] == 0) {
                 const auto arc = graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)]);
                 cost[arc] = p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
+                lower[arc] = 0;
                 upper[arc] = p.limit[i][j] == NoLimit ? std::max(sumA, sumB) : p.limit[i][j];
+                if (forced != nullptr && forced->i == i && forced->j == j) {
+                    lower[arc] = std::max(lower[arc], forced->low);
+                    upper[arc] = std::min(upper[arc], forced->high);
+                }
             }
     using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
     Simplex simplex(graph);
-    simplex.costMap(cost).upperMap(upper).supplyMap(supply);
+    simplex.costMap(cost).lowerMap(lower).upperMap(upper).supplyMap(supply);
     simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
     if (simplex.run() != Simplex::OPTIMAL) return {};
     const int64_t total = simplex.totalCost<int64_t>();
@@ -201,6 +219,44 @@ void RunLimits(uint32_t seed, int count, bool maximum, bool prohibited, int larg
     std::printf("%d problems: %d with a saturated optimum, %d without an admissible plan; %d flips, %d saturated "
                 "entering cells, %d first plans with the artificial row and column\n",
                 count, seen.binding, seen.noPlan, seen.flips, seen.saturatedEntering, seen.artificial);
+}
+
+// The generator's sets with limits, as the program solves them: LEMON's optimum, a limit that binds,
+// and an optimum that is the only one: every route held one unit above or below the program's
+// amount costs LEMON more (a second optimal plan, of whole amounts as the problem's are, would
+// differ from it on some route by a unit at least).
+TEST(LimitsAgainstLemon, GeneratedSetsHaveUniqueOptimaWhereALimitBinds) {
+    const int sizes[][2] = {{2, 3}, {3, 3}, {3, 4}, {4, 4}, {5, 5}};
+    int checked = 0;
+    for (const auto& size : sizes)
+        for (int n = 1; n <= 6; ++n) {
+            const auto p = MakeExercise(size[0], size[1], ExerciseKind::Limits, 3232, n, n % 3 == 0);
+            ASSERT_TRUE(p);
+            const std::string where = ProblemFileText(*p);
+            const SolvedRun run = SolveProblem(*p, {}, false);
+            ASSERT_EQ(run.code, ExitNormal) << where;
+            const LemonAnswer lemon = LemonWithLimits(*p);
+            ASSERT_TRUE(lemon.feasible) << where;
+            ASSERT_EQ(PlanValue(run.state).n, lemon.value) << where;
+            bool binds = false;
+            for (int i = 1; i <= p->Na; ++i)
+                for (int j = 1; j <= p->Nb; ++j) {
+                    const int64_t x = ShippedOn(run.state, i, j);
+                    binds = binds || (p->limit[i][j] != NoLimit && x == p->limit[i][j]);
+                    const int64_t most = p->limit[i][j] == NoLimit ? INT32_MAX : p->limit[i][j];
+                    for (const Forced forced : {Forced{i, j, x + 1, most}, Forced{i, j, 0, x - 1}}) {
+                        if (forced.high < forced.low || p->prohibited[i][j] != 0) continue;
+                        const LemonAnswer other = LemonWithLimits(*p, &forced);
+                        if (other.feasible) {
+                            EXPECT_TRUE(p->maximum ? other.value < lemon.value : other.value > lemon.value)
+                                << where << " route " << i << "," << j << " held to " << forced.low << ".." << forced.high;
+                        }
+                    }
+                }
+            EXPECT_TRUE(binds) << where;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 30);
 }
 
 TEST(LimitsAgainstLemon, TheConsoleSizes) { RunLimits(3201, 800, false, false, 5); }

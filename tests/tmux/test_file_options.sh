@@ -24,7 +24,7 @@ refused "для --generate нужен --size NAxNB" --generate 3 --out "$WORK/se
 refused "для --generate нужен --out КАТАЛОГ" --generate 3 --size 3x3
 refused "размер 6x2: нужно NAxNB, NA и NB от 2 до 5, например 3x4" --generate 3 --size 6x2 --out "$WORK/set"
 refused "число задач 0: нужно от 1 до 999" --generate 0 --size 3x3 --out "$WORK/set"
-refused "вид задач open: нужно closed, surplus, shortage, degenerate или prohibited" --generate 3 --size 3x3 --kind open --out x
+refused "вид задач open: нужно closed, surplus, shortage, degenerate, prohibited или limits" --generate 3 --size 3x3 --kind open --out x
 refused "--seed -1: нужно целое число от 0 до 18446744073709551615" --generate 3 --size 3x3 --seed -1 --out x
 refused "--solve и --generate не сочетаются" --solve a.txt --generate 2 --size 2x2 --out x
 refused "--save сохраняет набранную задачу и не сочетается с --solve и --generate" --solve a.txt --save b.txt
