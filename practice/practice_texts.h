@@ -195,8 +195,8 @@ inline std::string LeavingAsk() { return Fill(Id::PracticeLeavingAsk, {Keys()});
 // What the shift does to the cell that reaches theta: it leaves empty or saturated, or, the
 // entering cell itself, it only turns saturated or empty.
 inline std::string LeavingOutcome(bool flip, bool saturated, const std::string& cell) {
-    if (flip) return Fill(saturated ? Id::PracticeFlipsToSaturated : Id::PracticeFlipsToEmpty, {cell});
-    return Fill(saturated ? Id::PracticeLeavesSaturated : Id::PracticeLeavesEmpty, {cell});
+    if (flip) return Fill(saturated ? Id::BoundedFlipToSaturated : Id::BoundedFlipToEmpty, {cell});
+    return Fill(saturated ? Id::BoundedLeavesSaturated : Id::BoundedLeavesEmpty, {cell});
 }
 inline std::string LeavingReason(int64_t theta, const std::string& cell) {
     return Fill(Id::PracticeLeavingReason, {theta, cell});
