@@ -817,6 +817,18 @@ TEST(PracticeWithLimits, ReasonsAndHintsNameTheLimits) {
     EXPECT_EQ(practice.record.score.Of(PracticeStep::Theta, PracticeOutcome::AfterRetry), 1);
 }
 
+// theta's hint names a "+" cell's room to its limit: with A2 - B2 at most 45 (it ships 35) the
+// worked 3x3 runs as before, and its first cycle's "+" cell A2 - B2 has 10 to its limit.
+TEST(PracticeWithLimits, ThetasHintNamesThePlusCellsRoom) {
+    const TypedProblem problem = WithLimits(Problem(3, 3, {30, 50, 10}, {20, 40, 30}, {3, 3, 8, 8, 2, 8, 3, 7, 9}),
+                                            {{1, 2, 5}, {2, 3, 20}, {2, 2, 45}});
+    const OwnRun own = RunOwn(problem, FirstPlanMethod::Rows);
+    const PracticeRun practice = RunPracticeOf(problem, FirstPlanMethod::Rows, own, {{"1:Тета", {"F1"}}});
+    EXPECT_EQ(practice.code, 0);
+    ExpectSamePauses(practice, own);
+    EXPECT_TRUE(Noted(practice, "Тета: подсказка (клетки (-): A2-B3 15; до предела в (+): A2-B2 10; вводимая A1-B2: 5)"));
+}
+
 // Practice with limits on the maximum, on an open problem, with prohibited routes, where the
 // limits leave stock no route can take (the artificial row and column at M, to the end without
 // an admissible plan), and by every first plan's method: every answer right at the first try
