@@ -89,6 +89,10 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.run.variants.prohibited = true;
             continue;
         }
+        if (argument == "--limits") {  // routes with a capacity: their limits typed after the costs
+            options.run.variants.limits = true;
+            continue;
+        }
         if (argument == "--practice") {  // the student does every step (practice/student_hand.h)
             options.practice = true;
             continue;
@@ -114,11 +118,13 @@ Options ParseOptions(int argc, const char* const* argv) {
     if (options.practice && (options.files.solve || options.files.generate))
         return Refuse(std::string(texts::Text(Id::PracticeInTerminal)));
     if (options.files.scorm && (options.practice || options.run.variants.maximum || options.run.variants.prohibited ||
-                                options.run.variants.start != Variants{}.start))
+                                options.run.variants.limits || options.run.variants.start != Variants{}.start))
         return Refuse(Fill(Id::SeeHelp, {texts::Text(Id::ScormAlone)}));
     options.files.request.maximum = options.run.variants.maximum;
     if (options.run.variants.prohibited && (options.files.solve || options.files.generate))
         return Refuse(std::string(texts::Text(Id::ProhibitedWhenTyping)));
+    if (options.run.variants.limits && (options.files.solve || options.files.generate))
+        return Refuse(std::string(texts::Text(Id::LimitsWhenTyping)));
     if (std::string refusal;
         !CheckOutputsAreNotInputs(options.files, options.transcript ? options.transcriptPath : "", refusal))
         return Refuse(refusal);

@@ -1,6 +1,7 @@
 #include "practice/practice_check.h"
 
 #include "practice/practice_texts.h"
+#include "solver/bounded.h"
 #include "texts/cell_names.h"
 
 namespace transport {
@@ -50,9 +51,14 @@ std::string FirstPlanRule(FirstPlanMethod method, bool maximum) { return practic
 
 std::string FirstPlanReason(const ProblemState& state, const FirstPlanSteps& steps, FirstPlanMethod method, int i,
                             int j) {
-    (void)state;
     const int s = StepAt(steps, i, j);
     if (s == 0) return practice_texts::NothingShippedThere(CellName(i, j), std::string(FirstPlanMethodTitle(method)));
+    if (steps.step[s].saturated)
+        return practice_texts::SaturatedShipment(CellName(i, j), s, steps.count, state.Limit[i][j],
+                                                 texts::SupplierName(i).String(), texts::ConsumerName(j).String());
+    if (HasLimit(state, i, j))
+        return practice_texts::ShipmentWithinLimit(CellName(i, j), s, steps.count, texts::SupplierName(i).String(),
+                                                   texts::ConsumerName(j).String(), state.Limit[i][j]);
     return practice_texts::ShipmentOfTheMethod(CellName(i, j), s, steps.count, texts::SupplierName(i).String(),
                                                texts::ConsumerName(j).String());
 }
@@ -67,6 +73,9 @@ std::string FirstPlanHint(const ProblemState& state, const FirstPlanSteps& steps
         if (steps.step[k].row == i) stock -= steps.step[k].amount;
         if (steps.step[k].column == j) need -= steps.step[k].amount;
     }
+    if (HasLimit(state, i, j))
+        return practice_texts::LimitRemaindersBefore(s, steps.count, texts::SupplierName(i).String(), stock,
+                                                     texts::ConsumerName(j).String(), need, state.Limit[i][j]);
     return practice_texts::RemaindersBefore(s, steps.count, texts::SupplierName(i).String(), stock,
                                             texts::ConsumerName(j).String(), need);
 }
@@ -170,9 +179,9 @@ std::string ObjectiveTerms(const ProblemState& state) {
     std::string text;
     for (int i = 1; i <= state.Na; ++i)
         for (int j = 1; j <= state.Nb; ++j)
-            if (state.Plan[i][j] > 0) {
+            if (const int32_t shipped = ShippedOn(state, i, j); shipped > 0) {  // a saturated cell ships its limit
                 if (!text.empty()) text += " + ";
-                text += std::to_string(state.Plan[i][j]) + "*" + CostText(state, i, j);
+                text += std::to_string(shipped) + "*" + CostText(state, i, j);
             }
     return text.empty() ? "0" : text;
 }
@@ -189,12 +198,57 @@ std::string EstimateHint(int i, int j) {
 std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j) {
     if (!estimates.free[i][j]) return practice_texts::BasicCellChosen(CellName(i, j));
     const MNumber d = estimates.Value(i, j);
+    if (state.Limited) {
+        // The bounded rule: the cell that breaks it most, by BreaksBy; least holds that amount
+        // negated (as it is on the maximum).
+        const MNumber by = BreaksBy(state, i, j, d);
+        const MNumber most = estimates.maximum ? estimates.Least() : -estimates.Least();
+        if (by <= MNumber{}) {
+            const bool saturated = IsSaturated(state, i, j);
+            return practice_texts::CellKeepsTheRule(saturated, CellName(i, j), Term(d),
+                                                    saturated != estimates.maximum ? "<=" : ">=");
+        }
+        if (by == most) return practice_texts::EqualEstimates();
+        const TableCell e = estimates.entering;
+        return practice_texts::BreaksLess(CellName(i, j), MNumberString(by), CellName(e.row, e.column), MNumberString(most));
+    }
     if (d == estimates.Least()) return practice_texts::EqualEstimates();
-    (void)state;
     return practice_texts::NotTheBestEstimate(estimates.maximum, Term(d));
 }
-std::string EnteringHint(const Estimates& estimates) {
+std::string EnteringHint(const ProblemState& state, const Estimates& estimates) {
+    if (state.Limited)
+        return practice_texts::BoundedEnteringHint(
+            estimates.maximum, MNumberString(estimates.maximum ? estimates.Least() : -estimates.Least()));
     return practice_texts::BestEstimateHint(estimates.maximum, Term(estimates.Least()));
+}
+
+bool EntersWithPlus(const ProblemState& state) { return !IsSaturated(state, state.EnterRow, state.EnterCol); }
+
+bool MarkedPlus(const ProblemState& state, int k) { return (k % 2 == 0) == EntersWithPlus(state); }
+
+std::string SaturatedFault(const ProblemState& state, const Matrix<bool>& marked) {
+    TableCell missing[MaxDim * MaxDim];
+    TableCell extra[MaxDim * MaxDim];
+    int missings = 0, extras = 0;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            const TableCell c{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+            if (IsSaturated(state, i, j) && !marked[i][j]) missing[missings++] = c;
+            if (!IsSaturated(state, i, j) && marked[i][j]) extra[extras++] = c;
+        }
+    std::string text;
+    if (missings > 0) text = practice_texts::SaturatedMissing(CellList(missing, missings));
+    if (extras > 0) text += (text.empty() ? "" : "; ") + practice_texts::SaturatedExtra(CellList(extra, extras));
+    return text;
+}
+
+std::string SaturatedList(const ProblemState& state) {
+    TableCell cells[MaxDim * MaxDim];
+    int count = 0;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j)
+            if (IsSaturated(state, i, j)) cells[count++] = {static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+    return count == 0 ? practice_texts::SaturatedNone() : CellList(cells, count);
 }
 
 std::string CycleFault(const ProblemState& state, const Cycle& cycle, const MarkedCycle& marked) {
@@ -219,8 +273,8 @@ std::string CycleFault(const ProblemState& state, const Cycle& cycle, const Mark
     if (missing > 0)
         return practice_texts::CellsMissing(missing, cycle.length);
     for (int k = 0; k < marked.count; ++k) {
-        const bool plus = k % 2 == 0;
-        if (Cycle::Plus(PlaceInCycle(cycle, marked.cell[k])) != plus)
+        const bool plus = MarkedPlus(state, k);
+        if (GainsOnCycle(state, PlaceInCycle(cycle, marked.cell[k])) != plus)
             return practice_texts::SignsDoNotAlternate(CellName(marked.cell[k].row, marked.cell[k].column), !plus);
     }
     return {};
@@ -239,12 +293,27 @@ std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked) {
     return practice_texts::CycleAllMarked();
 }
 
-std::string ThetaHint(const Cycle& cycle, const Matrix<int32_t>& planBefore) {
+std::string ThetaHint(const ProblemState& state, const Cycle& cycle, const Matrix<int32_t>& planBefore) {
     std::string text = practice_texts::MinusCells();
-    for (int k = 2; k <= cycle.length; k += 2) {
+    for (int k = 2; k <= cycle.length; ++k) {
         const TableCell c = cycle.cell[k];
-        text += std::string(" ") + CellName(c.row, c.column) + " " + std::to_string(planBefore[c.row][c.column]);
+        if (state.Limited ? !GainsOnCycle(state, k) : !Cycle::Plus(k))
+            text += std::string(" ") + CellName(c.row, c.column) + " " + std::to_string(planBefore[c.row][c.column]);
     }
+    if (!state.Limited) return text;
+    // The rooms to the limits: of the "+" cells with one, and of the entering cell itself (its
+    // limit entering from empty, its amount, the limit, entering from saturated).
+    std::string rooms;
+    for (int k = 2; k <= cycle.length; ++k) {
+        const TableCell c = cycle.cell[k];
+        if (GainsOnCycle(state, k) && HasLimit(state, c.row, c.column))
+            rooms += std::string(" ") + CellName(c.row, c.column) + " " +
+                     std::to_string(state.Limit[c.row][c.column] - planBefore[c.row][c.column]);
+    }
+    if (!rooms.empty()) text += "; " + practice_texts::RoomOfPlusCells() + rooms;
+    const TableCell e = cycle.cell[1];
+    if (HasLimit(state, e.row, e.column))
+        text += "; " + practice_texts::OwnRoom(CellName(e.row, e.column), state.Limit[e.row][e.column]);
     return text;
 }
 

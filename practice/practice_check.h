@@ -44,9 +44,21 @@ std::string EstimateReason(const ProblemState& state, int i, int j);
 std::string EstimateHint(int i, int j);
 
 // The entering cell chosen at (i, j) when it is not the right one (the least estimate enters,
-// the largest on the maximum).
+// the largest on the maximum; with limits the cell that breaks the bounded rule most, an empty
+// cell's estimate below 0 or a saturated one's above 0).
 std::string EnteringReason(const ProblemState& state, const Estimates& estimates, int i, int j);
-std::string EnteringHint(const Estimates& estimates);
+std::string EnteringHint(const ProblemState& state, const Estimates& estimates);
+
+// Routes with a capacity. Whether the entering cell (EnterRow, EnterCol) enters with "+" (from
+// empty) rather than "-" (from saturated); the sign of the k-th cell marked (0: the entering
+// cell), the signs alternating from the entering cell's.
+bool EntersWithPlus(const ProblemState& state);
+bool MarkedPlus(const ProblemState& state, int k);
+// The saturated cells of the first plan as the student marked them: the saturated ones not
+// marked and the marked ones not saturated, empty when the marks are right; and the list of the
+// saturated cells (or "none").
+std::string SaturatedFault(const ProblemState& state, const Matrix<bool>& marked);
+std::string SaturatedList(const ProblemState& state);
 
 // A list of cells' names: "A1-B2, A2-B3".
 std::string CellList(const TableCell* cells, int count);
@@ -64,7 +76,9 @@ std::string CycleFault(const ProblemState& state, const Cycle& cycle, const Mark
 // direction the marking took (or either, before the first mark).
 std::string CycleHint(const Cycle& cycle, const MarkedCycle& marked);
 
-// theta: the minus cells of the cycle with their amounts before the shift.
-std::string ThetaHint(const Cycle& cycle, const Matrix<int32_t>& planBefore);
+// theta: the minus cells of the cycle with their amounts before the shift; with limits also the
+// plus cells' rooms to their limits and the entering cell's own room. state is the one the cycle
+// was found on (its limits, saturated cells and the entering cell's move).
+std::string ThetaHint(const ProblemState& state, const Cycle& cycle, const Matrix<int32_t>& planBefore);
 
 }  // namespace transport

@@ -148,6 +148,67 @@ inline std::string NextCycleCell(int length, const std::string& cell) { return F
 inline std::string CycleAllMarked() { return Plain(Id::PracticeCycleAllMarked); }
 inline std::string MinusCells() { return Plain(Id::PracticeMinusCells); }
 
+// Routes with a capacity: the first plan's allocations within the limits and the saturated
+// cells; the bounded rule of the entering cell and its sign; theta with the rooms to the limits;
+// the leaving cell or the flip.
+inline std::string ShipmentWithinLimit(const std::string& cell, int step, int count, const std::string& supplier,
+                                       const std::string& consumer, int64_t limit) {
+    return Fill(Id::PracticeShipmentWithinLimit, {cell, step, count, supplier, consumer, limit});
+}
+inline std::string SaturatedShipment(const std::string& cell, int step, int count, int64_t limit,
+                                     const std::string& supplier, const std::string& consumer) {
+    return Fill(Id::PracticeSaturatedShipment, {cell, step, count, limit, supplier, consumer});
+}
+inline std::string LimitRemaindersBefore(int step, int count, const std::string& supplier, int64_t stock,
+                                         const std::string& consumer, int64_t need, int64_t limit) {
+    return Fill(Id::PracticeLimitRemaindersBefore, {step, count, supplier, stock, consumer, need, limit});
+}
+inline std::string SaturatedLabel() { return Plain(Id::PracticeSaturatedLabel); }
+inline std::string SaturatedAsk() { return Fill(Id::PracticeSaturatedAsk, {Keys()}); }
+inline std::string SaturatedNone() { return Plain(Id::PracticeSaturatedNone); }
+inline std::string SaturatedMissing(const std::string& cells) { return Fill(Id::PracticeSaturatedMissing, {cells}); }
+inline std::string SaturatedExtra(const std::string& cells) { return Fill(Id::PracticeSaturatedExtra, {cells}); }
+inline std::string SaturatedHint(int count) { return Fill(Id::PracticeSaturatedHint, {count}); }
+inline std::string NoLimitThere(const std::string& cell) { return Fill(Id::PracticeNoLimitThere, {cell}); }
+inline std::string CellKeepsTheRule(bool saturated, const std::string& cell, const std::string& d, const char* relation) {
+    return Fill(saturated ? Id::PracticeSaturatedCellKeeps : Id::PracticeEmptyCellKeeps, {cell, d, relation});
+}
+inline std::string BreaksLess(const std::string& cell, const std::string& by, const std::string& best,
+                              const std::string& bestBy) {
+    return Fill(Id::PracticeBreaksLess, {cell, by, best, bestBy});
+}
+inline std::string BoundedEnteringHint(bool maximum, const std::string& by) {
+    return Fill(Id::PracticeBoundedEnteringHint, {maximum ? ">" : "<", maximum ? "<" : ">", by});
+}
+inline std::string SignLabel(const std::string& cell) { return Fill(Id::PracticeSignLabel, {cell}); }
+inline std::string SignQuestion(const std::string& cell) { return Question(Fill(Id::PracticeSignQuestion, {cell})); }
+inline std::string SignReason() { return Plain(Id::PracticeSignReason); }
+inline std::string EnteringAlwaysSigned(const std::string& cell, bool plus) {
+    return Fill(Id::PracticeEnteringAlwaysSigned, {cell, plus ? "(+)" : "(-)"});
+}
+inline std::string BoundedThetaReason() { return Plain(Id::PracticeBoundedThetaReason); }
+inline std::string RoomOfPlusCells() { return Plain(Id::PracticeRoomOfPlusCells); }
+inline std::string OwnRoom(const std::string& cell, int64_t room) { return Fill(Id::PracticeOwnRoom, {cell, room}); }
+inline std::string LeavingLabel() { return Plain(Id::PracticeLeavingLabel); }
+inline std::string LeavingQuestion() { return Question(LeavingLabel()); }
+inline std::string LeavingAsk() { return Fill(Id::PracticeLeavingAsk, {Keys()}); }
+// What the shift does to the cell that reaches theta: it leaves empty or saturated, or, the
+// entering cell itself, it only turns saturated or empty.
+inline std::string LeavingOutcome(bool flip, bool saturated, const std::string& cell) {
+    if (flip) return Fill(saturated ? Id::BoundedFlipToSaturated : Id::BoundedFlipToEmpty, {cell});
+    return Fill(saturated ? Id::BoundedLeavesSaturated : Id::BoundedLeavesEmpty, {cell});
+}
+inline std::string LeavingReason(int64_t theta, const std::string& cell) {
+    return Fill(Id::PracticeLeavingReason, {theta, cell});
+}
+
+// A choice that is no value: right, shown, and wrong twice, each with what holds.
+inline std::string RightSaid(const std::string& what) { return Fill(Id::PracticeRightSaid, {what}); }
+inline std::string ShownSaid(const std::string& what) { return Fill(Id::PracticeShownSaid, {what}); }
+inline std::string WrongThenSaid(const std::string& reason, const std::string& what) {
+    return Fill(Id::PracticeWrongThenSaid, {reason, what});
+}
+
 // A term of a formula in parentheses.
 inline std::string InParentheses(const std::string& term) { return "(" + term + ")"; }
 

@@ -7,11 +7,13 @@
 #include "console/scan_codes.h"
 #include "practice/practice_check.h"
 #include "practice/practice_texts.h"
+#include "solver/bounded.h"
 #include "solver/first_plan/first_plan_methods.h"
 #include "table/cells.h"
 #include "table/entry/practice_entry.h"
 #include "table/entry/practice_marks.h"
 #include "table/geometry.h"
+#include "table/limits_drawing.h"
 #include "table/output.h"
 
 namespace transport {
@@ -109,9 +111,18 @@ private:
     void Objective(const TableObjective& f);
     void EstimatesStep(const Estimates& estimates);
     ChoiceKey ChooseCell(const std::string& question, const ScreenCells& plain, bool onSign, int& i, int& j);
-    void EnteringStep(const Estimates& estimates);
+    bool EnteringStep(const Estimates& estimates);
     void CycleStep(const Cycle& cycle, const ScreenCells& before);
     void ThetaStep(const Cycle& cycle);
+    // Routes with a capacity: the saturated cells of the first plan, marked; the entering cell's
+    // sign ('+' or '-'; shown at once after Esc); the leaving cell, or the entering cell for a flip.
+    void SaturatedStep();
+    void SignStep(bool shown);
+    void LeavingStep(const Cycle& cycle);
+    // A choice scored as step: right (after wrongs tries, hinted or not), or shown.
+    void Scored(PracticeStep step, bool hinted, int wrongs) {
+        Score(step, hinted ? PracticeOutcome::WithHint : wrongs > 0 ? PracticeOutcome::AfterRetry : PracticeOutcome::FirstTry);
+    }
 
     Console& console_;
     const Variants variants_;
@@ -123,6 +134,7 @@ private:
     size_t part_ = 0;  // the part of message_ shown, when it is shown in parts
     std::unique_ptr<Covered> withEntering_;  // the estimates with the entering cell's "X"
     Matrix<int32_t> planBefore_;             // the plan before the shift, for theta's hint
+    ProblemState cycleState_;                // with limits: the state the cycle was found on
     PracticeBox box_;                        // where the last longer message stands
     ScreenCells underBox_{};                 // the screen before it
 };
@@ -187,6 +199,13 @@ void StudentHand::AskAll(const std::vector<Value>& values) {
 
 void StudentHand::FirstPlan(ProblemState& state) {
     state_ = &state;
+    if (state.Limited) {
+        // Every limit stands while the plan is asked, none yet marked saturated.
+        ProblemState unmarked = state;
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j) unmarked.Saturated[i][j] = false;
+        ShowLimits(unmarked, console_);
+    }
     const Covered covered(console_);
     const FirstPlanSteps steps = FirstPlanAllocations(state, variants_.start);
     std::vector<Value> values;
@@ -196,7 +215,7 @@ void StudentHand::FirstPlan(ProblemState& state) {
             v.step = PracticeStep::FirstPlan;
             v.label = texts::PlanLabel(CellName(i, j));
             v.place = {ValueEndColumn(j), PlanRow(i), true, 6, false, "", "", 6};
-            v.right = MNumber::Whole(state.Plan[i][j] > 0 ? state.Plan[i][j] : 0);
+            v.right = MNumber::Whole(ShippedOn(state, i, j));  // a saturated cell ships its limit
             v.emptyIsZero = true;
             v.reason = FirstPlanReason(state, steps, variants_.start, i, j);
             v.hint = FirstPlanHint(state, steps, i, j);
@@ -204,7 +223,88 @@ void StudentHand::FirstPlan(ProblemState& state) {
         }
     Say(texts::FirstPlanAsk(FirstPlanRule(variants_.start, variants_.maximum)), PracticeAskColour);
     AskAll(values);
+    if (state.Limited) SaturatedStep();
     covered.PutBack(console_);
+}
+
+void StudentHand::SaturatedStep() {
+    const ProblemState& state = *state_;
+    int limited = 0, saturated = 0;
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            limited += HasLimit(state, i, j) ? 1 : 0;
+            saturated += IsSaturated(state, i, j) ? 1 : 0;
+        }
+    if (limited == 0) return;
+    // The marks drawn as the run draws saturated cells, from a copy the marks are put into.
+    ProblemState marks = state;
+    auto draw = [&](const Matrix<bool>& marked) {
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j) {
+                marks.Saturated[i][j] = marked[i][j];
+                ShowLimit(marks, console_, i, j);
+            }
+    };
+    Matrix<bool> marked(state.Na, state.Nb);
+    const std::string label = texts::SaturatedLabel();
+    auto markedList = [&] {
+        TableCell cells[MaxDim * MaxDim];
+        int count = 0;
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j)
+                if (marked[i][j]) cells[count++] = {static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+        return count == 0 ? texts::SaturatedNone() : CellList(cells, count);
+    };
+    auto show = [&] {
+        draw(state.Saturated);
+        Score(PracticeStep::FirstPlan, PracticeOutcome::Shown);
+        Note(texts::ShownNoted(label, SaturatedList(state)));
+    };
+    AskUnlessToldFirst(texts::SaturatedAsk());
+    ScreenCells plain = console_.Cells();
+    int i = 1, j = 1;
+    bool hinted = false;
+    int wrongs = 0;
+    for (;;) {
+        switch (ChooseCell(texts::Question(label), plain, false, i, j)) {
+        case ChoiceKey::Hint:
+            hinted = true;
+            Say(texts::Hint(texts::SaturatedHint(saturated)), PracticeAskColour);
+            Note(texts::HintNoted(label, texts::SaturatedHint(saturated)));
+            break;
+        case ChoiceKey::Rest:
+            show();
+            Say(texts::Shown(label, SaturatedList(state)), PracticeShownColour);
+            return;
+        case ChoiceKey::Choose:
+            if (!HasLimit(state, i, j)) {
+                Say(texts::NoLimitThere(CellName(i, j)), PracticeAskColour);
+                break;
+            }
+            marked[i][j] = !marked[i][j];
+            draw(marked);
+            plain = console_.Cells();
+            break;
+        case ChoiceKey::Finish: {
+            const std::string fault = SaturatedFault(state, marked);
+            if (fault.empty()) {
+                Scored(PracticeStep::FirstPlan, hinted, wrongs);
+                Note(texts::RightNoted(label, markedList()));
+                Say(texts::Right(label, SaturatedList(state)), PracticeRightColour);
+                return;
+            }
+            Note(texts::WrongNoted(label, markedList(), fault));
+            if (++wrongs >= 2) {
+                show();
+                Say(texts::WrongThenShown(fault, label, SaturatedList(state)), PracticeShownColour);
+                return;
+            }
+            Say(texts::Wrong(fault), PracticeWrongColour);
+            break;
+        }
+        default: break;
+        }
+    }
 }
 
 void StudentHand::Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
@@ -327,17 +427,19 @@ void StudentHand::Estimated(ProblemState& state, const Estimates& estimates) {
     const TableCell e = estimates.entering;
     const int column = ValueEndColumn(e.column);
     console_.RestoreCell(column, PlanRow(e.row), before.Cells()[static_cast<size_t>(Console::Index(column, PlanRow(e.row)))]);
-    if (state.Prohibited)
-        ShowEstimateText(console_, e.row, e.column, MNumberString(estimates.Least()));
+    if (state.Prohibited)  // with limits the entering cell's estimate is not the least one
+        ShowEstimateText(console_, e.row, e.column, MNumberString(estimates.Value(e.row, e.column)));
     else
         ShowEstimate(console_, e.row, e.column, estimates.least);
 }
 
 void StudentHand::CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
     state_ = &state;
-    EnteringStep(estimates);
+    const bool rest = EnteringStep(estimates);
+    if (state.Limited) SignStep(rest);
     if (withEntering_) withEntering_->PutBack(console_);
     planBefore_ = state.Plan;
+    if (state.Limited) cycleState_ = state;
     const Covered beforeCycle(console_);
     CycleStep(cycle, beforeCycle.Cells());
     beforeCycle.PutBack(console_);
@@ -349,6 +451,7 @@ void StudentHand::Shifted(ProblemState& state, const Estimates& estimates, const
     screen_.ShiftPause(state, estimates, cycle);
     const Covered covered(console_);
     ThetaStep(cycle);
+    if (state.Limited) LeavingStep(cycle);
     covered.PutBack(console_);
     screen_.ShiftDrawn(state);
 }
@@ -389,13 +492,15 @@ ChoiceKey StudentHand::ChooseCell(const std::string& question, const ScreenCells
             if (CellAtPosition(at.column, at.row, state_->Na, state_->Nb, i, j)) return ChoiceKey::Choose;
             break;
         }
-        case ChoiceKey::Other: break;
+        case ChoiceKey::Other:
+        case ChoiceKey::Plus:
+        case ChoiceKey::Minus: break;
         default: return key;
         }
     }
 }
 
-void StudentHand::EnteringStep(const Estimates& estimates) {
+bool StudentHand::EnteringStep(const Estimates& estimates) {
     const ScreenCells plain = console_.Cells();
     const TableCell right = estimates.entering;
     int i = 1;
@@ -411,13 +516,13 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
         switch (ChooseCell(texts::EnteringQuestion(), plain, false, i, j)) {
         case ChoiceKey::Hint:
             hinted = true;
-            Say(texts::Hint(EnteringHint(estimates)), PracticeAskColour);
-            Note(texts::EnteringHintNoted(EnteringHint(estimates)));
+            Say(texts::Hint(EnteringHint(*state_, estimates)), PracticeAskColour);
+            Note(texts::EnteringHintNoted(EnteringHint(*state_, estimates)));
             break;
         case ChoiceKey::Rest:
             show(PracticeOutcome::Shown, PracticeShownColour);
             Note(texts::EnteringShownNoted(CellName(right.row, right.column)));
-            return;
+            return true;
         case ChoiceKey::Choose: {
             const std::string name = CellName(i, j);
             if (i == right.row && j == right.column) {
@@ -425,7 +530,7 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
                      PracticeRightColour);
                 Note(texts::EnteringRightNoted(name));
                 Say(texts::EnteringRight(name), PracticeRightColour);
-                return;
+                return false;
             }
             const std::string reason = EnteringReason(*state_, estimates, i, j);
             Note(texts::EnteringWrongNoted(name, reason));
@@ -433,7 +538,7 @@ void StudentHand::EnteringStep(const Estimates& estimates) {
                 show(PracticeOutcome::Shown, PracticeShownColour);
                 Note(texts::EnteringShownNoted(CellName(right.row, right.column)));
                 Say(texts::EnteringWrongThenShown(reason, CellName(right.row, right.column)), PracticeShownColour);
-                return;
+                return false;
             }
             TintCell(console_, i, j, PracticeWrongColour);
             Say(texts::Wrong(reason), PracticeWrongColour);
@@ -455,8 +560,8 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
                     console_.RestoreCell(column, CostRow(r),
                                          before[static_cast<size_t>(Console::Index(column, CostRow(r)))]);
         for (int k = 0; k < marked.count; ++k)
-            WriteAt(console_, SignColumn(marked.cell[k].column), CostRow(marked.cell[k].row), k % 2 == 0 ? "(+)" : "(-)",
-                    colour);
+            WriteAt(console_, SignColumn(marked.cell[k].column), CostRow(marked.cell[k].row),
+                    MarkedPlus(*state_, k) ? "(+)" : "(-)", colour);
     };
     auto names = [&] {
         std::string text;
@@ -464,7 +569,7 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
         {
             if (k > 0) text += ' ';
             text += CellName(marked.cell[k].row, marked.cell[k].column);
-            text += k % 2 == 0 ? "(+)" : "(-)";
+            text += MarkedPlus(*state_, k) ? "(+)" : "(-)";
         }
         return text;
     };
@@ -494,7 +599,9 @@ void StudentHand::CycleStep(const Cycle& cycle, const ScreenCells& before) {
         case ChoiceKey::Choose: {
             const TableCell at{static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
             if (at == entering) {
-                Say(texts::EnteringAlwaysPlus(CellName(i, j)), PracticeAskColour);
+                Say(state_->Limited ? texts::EnteringAlwaysSigned(CellName(i, j), EntersWithPlus(*state_))
+                                    : texts::EnteringAlwaysPlus(CellName(i, j)),
+                    PracticeAskColour);
                 break;
             }
             int found = -1;
@@ -544,11 +651,114 @@ void StudentHand::ThetaStep(const Cycle& cycle) {
     constexpr int FieldWidth = 6;
     v.place = {TitleColumn + questionWidth + 1, StatusRow, false, FieldWidth, false, "", "", FieldWidth};
     v.right = MNumber::Whole(cycle.theta);
-    v.reason = texts::ThetaReason();
-    v.hint = ThetaHint(cycle, planBefore_);
+    v.reason = state_->Limited ? texts::BoundedThetaReason() : texts::ThetaReason();
+    v.hint = ThetaHint(state_->Limited ? cycleState_ : *state_, cycle, planBefore_);
     AskUnlessToldFirst(texts::ThetaAsk());
     v.pad = FieldWidth + 2;
     AskAll({v});
+}
+
+void StudentHand::SignStep(bool shown) {
+    const ProblemState& state = *state_;
+    const std::string name = CellName(state.EnterRow, state.EnterCol);
+    const std::string label = texts::SignLabel(name);
+    const bool plus = EntersWithPlus(state);
+    const std::string right = plus ? "+" : "-";
+    auto show = [&] {
+        Score(PracticeStep::Entering, PracticeOutcome::Shown);
+        Note(texts::ShownNoted(label, right));
+    };
+    if (shown) {
+        show();
+        return;
+    }
+    bool hinted = false;
+    int wrongs = 0;
+    for (;;) {
+        ShowLine(texts::SignQuestion(name));
+        const ChoiceKey key = ReadChoiceKey(console_);
+        if (key == ChoiceKey::Hint) {
+            hinted = true;
+            Say(texts::Hint(texts::SignReason()), PracticeAskColour);
+            Note(texts::HintNoted(label, texts::SignReason()));
+            continue;
+        }
+        if (key == ChoiceKey::Rest) {
+            show();
+            Say(texts::Shown(label, right), PracticeShownColour);
+            return;
+        }
+        if (key != ChoiceKey::Plus && key != ChoiceKey::Minus) continue;
+        const std::string typed = key == ChoiceKey::Plus ? "+" : "-";
+        if ((key == ChoiceKey::Plus) == plus) {
+            Scored(PracticeStep::Entering, hinted, wrongs);
+            Note(texts::RightNoted(label, typed));
+            Say(texts::Right(label, right), PracticeRightColour);
+            return;
+        }
+        Note(texts::WrongNoted(label, typed, texts::SignReason()));
+        if (++wrongs >= 2) {
+            show();
+            Say(texts::WrongThenShown(texts::SignReason(), label, right), PracticeShownColour);
+            return;
+        }
+        Say(texts::Wrong(texts::SignReason()), PracticeWrongColour);
+    }
+}
+
+void StudentHand::LeavingStep(const Cycle& cycle) {
+    const ProblemState& state = *state_;
+    const TableCell right = cycle.cell[cycle.leaving];
+    const std::string name = CellName(right.row, right.column);
+    // A flip turns the entering cell; otherwise a "+" cell leaves saturated, a "-" cell empty.
+    const bool saturated = state.Flip ? !state.EnterSaturated : GainsOnCycle(state, cycle.leaving);
+    const std::string outcome = texts::LeavingOutcome(state.Flip, saturated, name);
+    const std::string reason = texts::LeavingReason(cycle.theta, name);
+    const std::string label = texts::LeavingLabel();
+    const ScreenCells plain = console_.Cells();
+    auto show = [&](PracticeOutcome scored, int colour) {
+        TintCell(console_, right.row, right.column, colour);
+        Score(PracticeStep::Theta, scored);
+    };
+    AskUnlessToldFirst(texts::LeavingAsk());
+    int i = 1, j = 1;
+    bool hinted = false;
+    int wrongs = 0;
+    for (;;) {
+        switch (ChooseCell(texts::LeavingQuestion(), plain, false, i, j)) {
+        case ChoiceKey::Hint:
+            hinted = true;
+            Say(texts::Hint(texts::BoundedThetaReason()), PracticeAskColour);
+            Note(texts::HintNoted(label, texts::BoundedThetaReason()));
+            break;
+        case ChoiceKey::Rest:
+            show(PracticeOutcome::Shown, PracticeShownColour);
+            Note(texts::ShownNoted(label, name));
+            Say(texts::ShownSaid(outcome), PracticeShownColour);
+            return;
+        case ChoiceKey::Choose: {
+            const std::string chosen = CellName(i, j);
+            if (i == right.row && j == right.column) {
+                show(hinted ? PracticeOutcome::WithHint : wrongs > 0 ? PracticeOutcome::AfterRetry : PracticeOutcome::FirstTry,
+                     PracticeRightColour);
+                Note(texts::RightNoted(label, chosen));
+                Say(texts::RightSaid(outcome), PracticeRightColour);
+                return;
+            }
+            Note(texts::WrongNoted(label, chosen, reason));
+            if (++wrongs >= 2) {
+                show(PracticeOutcome::Shown, PracticeShownColour);
+                Note(texts::ShownNoted(label, name));
+                Say(texts::WrongThenSaid(reason, outcome), PracticeShownColour);
+                return;
+            }
+            TintCell(console_, i, j, PracticeWrongColour);
+            Say(texts::Wrong(reason), PracticeWrongColour);
+            break;
+        }
+        default: break;
+        }
+    }
 }
 
 }  // namespace

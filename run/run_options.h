@@ -23,11 +23,8 @@ using HandChoice =
     std::function<std::unique_ptr<MethodHand>(ProblemState&, Console&, const Variants&, ScreenHand&)>;
 
 struct RunOptions {
-    Variants variants;  // --max, --prohibited, --start, and a problem file's max and M
-    // Routes with a capacity: puts the problem's limits into the state once its last cost is
-    // entered (before entered is told); empty for a problem without limits.
-    std::function<void(ProblemState&)> limits;
-    // Told once the last cost is entered, before balancing: the problem as typed is in the state.
+    Variants variants;  // --max, --prohibited, --limits, --start, and a problem file's max, M and limits
+    // Told once the problem is entered (its last cost, or with limits its last limit), before balancing: the problem as typed is in the state.
     std::function<void(const ProblemState&)> entered;
     // Told of every step of the run (see RunStep); may be empty.
     StepObserver step;

@@ -27,6 +27,7 @@ void EnterProblem(ProblemState& state, Console& console) {
     console.WriteText(ScreenText<texts::Id::EnterCosts>());
     console.IoCheck();
     EnterCosts(state, console);
+    if (state.Limited) EnterLimits(state, console);
 
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
@@ -52,27 +53,29 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     options.variants.PutInto(state);
     AskCounts(state, console);
     EnterProblem(state, console);
-    if (options.limits) options.limits(state);
     if (options.entered) options.entered(state);
     Tell(options.step, {RunStep::EntryDone, state});
 
     FormSums(state);
     const Balance balance = BalanceProblem(state, console, options.step);
+    // A problem with limits is solved in M (its artificial routes cost M), whether its costs
+    // could be typed as M or not.
+    Variants variants = options.variants;
+    if (variants.limits) variants.prohibited = true;
     // With limits, what no route can take goes to an artificial row and column, shown before
     // the method begins; the console shows no table past MaxDim x MaxDim.
     if (state.Limited && !state.Artificial) {
-        AddArtificial(state, options.variants.start);
+        AddArtificial(state, variants.start);
         if (state.Artificial) {
             if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console);
             ShowArtificialTable(state, console, balance);
         }
     }
-    ScreenHand screen(console, options.variants, options.step);
-    const std::unique_ptr<MethodHand> chosen =
-        options.hand ? options.hand(state, console, options.variants, screen) : nullptr;
+    ScreenHand screen(console, variants, options.step);
+    const std::unique_ptr<MethodHand> chosen = options.hand ? options.hand(state, console, variants, screen) : nullptr;
     MethodHand& hand = chosen ? *chosen : static_cast<MethodHand&>(screen);
     LimitsOnScreen limits(console, hand);
-    const MethodEnd end = RunMethod(state, options.variants, state.Limited ? static_cast<MethodHand&>(limits) : hand);
+    const MethodEnd end = RunMethod(state, variants, state.Limited ? static_cast<MethodHand&>(limits) : hand);
     console.EndProgram(ExitCodeOf(end));
 }
 

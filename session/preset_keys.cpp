@@ -23,6 +23,16 @@ std::vector<KeyEvent> EntryKeys(const TypedProblem& problem) {
             }
             type(problem.Cost[i][j]);
         }
+    // Routes with a capacity: every route's limit but a prohibited one's, Enter alone for none.
+    if (problem.limited)
+        for (int i = 1; i <= problem.Na; ++i)
+            for (int j = 1; j <= problem.Nb; ++j) {
+                if (problem.prohibited[i][j] != 0) continue;
+                if (problem.limit[i][j] == NoLimit)
+                    keys.push_back(KeyEvent::Char(13));
+                else
+                    type(problem.limit[i][j]);
+            }
     return keys;
 }
 

@@ -12,7 +12,8 @@
 namespace transport {
 
 // The keys a user presses to enter the problem: the two counts, every stock, every need and
-// every cost row by row, each as its digits and Enter.
+// every cost row by row, each as its digits and Enter; with limits, then every route's limit row
+// by row as --limits asks for it (Enter alone for none, a prohibited route skipped).
 std::vector<KeyEvent> EntryKeys(const TypedProblem& problem);
 
 class PresetKeys : public KeySource {

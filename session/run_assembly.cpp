@@ -24,11 +24,11 @@ AssembledRun::AssembledRun(const RunParts& parts)
         // routes, whichever front end gives it.
         options_.variants.maximum = options_.variants.maximum || parts.preset->maximum;
         options_.variants.prohibited = options_.variants.prohibited || parts.preset->HasProhibited();
-        // Its limits make the run one by the bounded method, in the arithmetic of M.
+        // Its block limits makes it one with routes with a capacity: the limits are typed in after
+        // the costs as --limits asks for them (see EntryKeys), and the run works in M.
         if (parts.preset->limited) {
             options_.variants.limits = true;
             options_.variants.prohibited = true;
-            options_.limits = [limits = *parts.preset](ProblemState& state) { PutLimits(state, limits); };
         }
     }
     // A run with a practice record is practice: its steps go to the student hand.

@@ -13,13 +13,14 @@ struct Variants {
     // makes them each time).
     bool maximum : 1 = false;     // the costs are profits: F is to be as large as possible (--max, max)
     bool prohibited : 1 = false;  // M may stand for a cost: a prohibited route (--prohibited, M)
-    bool limits : 1 = false;      // some route has a capacity: the bounded method (a file's limits)
+    bool limits : 1 = false;      // some route has a capacity: the bounded method (--limits, a file's limits)
     FirstPlanMethod start = FirstPlanMethod::Rows;  // the first plan's method (--start)
 
     // The variants the state of a run carries for the steps that read it (the estimates, F).
     void PutInto(ProblemState& state) const {
         state.Maximum = maximum;
         state.Prohibited = prohibited;
+        state.Limited = limits;  // the entry asks for the limits after the costs
     }
 };
 

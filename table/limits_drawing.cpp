@@ -21,32 +21,34 @@ constexpr uint8_t HorizontalDouble = 205;  // ═
 
 }  // namespace
 
+void ShowLimit(const ProblemState& state, Console& console, int i, int j) {
+    if (!HasLimit(state, i, j)) return;
+    const int row = RuleRowAbove(i);
+    console.SetTextColour(RulingColour);
+    console.MoveCursor(CellLeft(j), row);
+    console.WriteChar(i == 1 ? HorizontalDouble : HorizontalSingle, 0);
+    for (int k = 1; k < CellWidth; ++k) console.WriteChar(i == 1 ? HorizontalDouble : HorizontalSingle, 0);
+    const int32_t limit = state.Limit[i][j];
+    const bool saturated = IsSaturated(state, i, j);
+    const int width = DigitOffset(limit) + 1 + (saturated ? 1 : 0);
+    // One rule column is left before the bar while the text leaves room for it.
+    const int end = width < CellWidth ? CellRight(j) - 1 : CellRight(j);
+    console.MoveCursor(end - width + 1, row);
+    if (saturated) {
+        console.SetTextColour(MarkColour);
+        console.WriteChar(SaturatedSign);
+    }
+    console.SetTextColour(CostColour);
+    console.WriteInteger(limit);
+    console.IoCheck();
+}
+
 void ShowLimits(const ProblemState& state, Console& console) {
     if (!state.Limited) return;
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) {
-            if (!HasLimit(state, i, j)) continue;
-            const int row = RuleRowAbove(i);
-            console.SetTextColour(RulingColour);
-            console.MoveCursor(CellLeft(j), row);
-            console.WriteChar(i == 1 ? HorizontalDouble : HorizontalSingle, 0);
-            for (int k = 1; k < CellWidth; ++k) console.WriteChar(i == 1 ? HorizontalDouble : HorizontalSingle, 0);
-            const int32_t limit = state.Limit[i][j];
-            const bool saturated = IsSaturated(state, i, j);
-            const int width = DigitOffset(limit) + 1 + (saturated ? 1 : 0);
-            // One rule column is left before the bar while the text leaves room for it.
-            const int end = width < CellWidth ? CellRight(j) - 1 : CellRight(j);
-            console.MoveCursor(end - width + 1, row);
-            if (saturated) {
-                console.SetTextColour(MarkColour);
-                console.WriteChar(SaturatedSign);
-            }
-            console.SetTextColour(CostColour);
-            console.WriteInteger(limit);
-            console.IoCheck();
-        }
+        for (int j = 1; j <= nb; ++j) ShowLimit(state, console, i, j);
 }
 
 void MarkBoundedCycle(const ProblemState& state, Console& console, const Cycle& cycle) {

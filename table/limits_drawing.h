@@ -16,6 +16,10 @@ namespace transport {
 
 inline constexpr uint8_t SaturatedSign = 254;  // ■ in code page 866
 
+// Route (i, j)'s limit and its saturated sign, its part of the rule line drawn again first;
+// nothing for a route without a limit. The entry (--limits) shows each limit so once it is typed.
+void ShowLimit(const ProblemState& state, Console& console, int i, int j);
+
 // Every limit and every saturated sign of the state, each cell's part of its rule line drawn
 // again first (a sign that has gone leaves the rule).
 void ShowLimits(const ProblemState& state, Console& console);

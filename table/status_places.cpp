@@ -19,6 +19,7 @@ StatusPlaces PlacesIn() {
     places.maximumMark = TitleColumn + Width(ScreenTextWithIn<Id::TableTitle, 255, language>());
     places.problemKind = places.maximumMark + Width(ScreenTextIn<Id::OnTheMaximum, language>()) + 1;
     places.routePrompt = TitleColumn + Width(ScreenTextIn<Id::EnterCosts, language>()) + 1;
+    places.limitPrompt = TitleColumn + Width(ScreenTextIn<Id::EnterLimits, language>()) + 1;
     places.entryPrompt = TitleColumn + Width(ScreenTextIn<Id::EnterAmounts, language>()) + 2;
     places.endKey = std::max({MessageColumn + Width(ScreenTextIn<Id::Optimal, language>()) + 1,
                               MessageColumn + Width(ScreenTextIn<Id::NoCycle, language>()) + 1,

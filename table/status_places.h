@@ -12,6 +12,7 @@ struct StatusPlaces {
     int maximumMark;  // OnTheMaximum: right after TableTitle of 255
     int problemKind;  // ClosedProblem / OpenProblem: a blank after the mark
     int routePrompt;  // "A1 - B1" while a cost is typed: a blank after the prompt
+    int limitPrompt;  // "A1 - B1" while a route's limit is typed (--limits): a blank after the prompt
     int entryPrompt;  // "A1=" while a stock or a need is typed: two blanks after the prompt
     int endKey;       // "(any key)": a blank after the longest end message
 };
@@ -34,6 +35,7 @@ inline int OnRow1(int column) {
 inline int MaximumMarkColumn() { return OnRow1(CurrentStatusPlaces().maximumMark); }
 inline int ProblemKindColumn() { return OnRow1(CurrentStatusPlaces().problemKind); }
 inline int RoutePromptColumn() { return OnRow1(CurrentStatusPlaces().routePrompt); }
+inline int LimitPromptColumn() { return OnRow1(CurrentStatusPlaces().limitPrompt); }
 inline int EntryPromptColumn() { return OnRow1(CurrentStatusPlaces().entryPrompt); }
 inline int EndKeyColumn() { return OnRow1(CurrentStatusPlaces().endKey); }
 

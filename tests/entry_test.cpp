@@ -97,5 +97,53 @@ TEST(Entry, AnMThatLeavesASupplierOrAConsumerNoRouteIsRefused) {
     EXPECT_EQ(state.CostM[2][2], 1);
 }
 
+// Routes with a capacity (--limits): after the costs every route's limit but an M route's, row by
+// row, behind "A1 - B1" from column 37; Enter alone is no limit ("-"), a seventh digit brings the
+// warning and Enter is refused until Backspace takes it. Each limit stands right-aligned to the
+// last column of its cell's plan line in grey.
+TEST(Entry, WithLimitsEveryRouteButAnMOneIsAskedForItsLimit) {
+    const std::string problem = "2\r3\r30\r25\r20\r15\r10\r" "4\r2\rM\r3\r5\r1\r";
+    const std::string typed = problem +
+                              "25\r"              // A1 - B1: 25
+                              "\r"                // A1 - B2: none (A1 - B3 is M: not asked)
+                              "0\r"               // A2 - B1: 0
+                              "1234567\r\b\r"     // A2 - B2: seven digits refused, then 123456
+                              "8\r";              // A2 - B3: 8
+    const size_t limitsFrom = problem.size();  // a wait before every key
+    std::vector<std::string> rows;
+    ProblemState state;
+    ScriptedKeys keys;
+    keys.Type(typed);
+    keys.OnWait([&](const Console& console, size_t) { rows.push_back(FirstRow(console)); });
+    Console console(keys);
+    const int code = RunUntilExit([&] {
+        StartRun(state, console);
+        state.Prohibited = state.Limited = true;
+        AskCounts(state, console);
+        EnterProblem(state, console);
+    });
+    EXPECT_EQ(code, ExitNormal);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    ASSERT_EQ(rows.size(), typed.size());
+    const std::string title = "Введите предел (Enter: без предела)";
+    EXPECT_EQ(rows[limitsFrom], title + " A1 - B1");
+    EXPECT_EQ(rows[limitsFrom + 2], title + " A1 - B1  25");
+    EXPECT_EQ(rows[limitsFrom + 3], title + " A1 - B2");
+    EXPECT_EQ(rows[limitsFrom + 4], title + " A2 - B1");
+    const size_t seventh = limitsFrom + 6 + 7;  // after "1234567"
+    EXPECT_EQ(rows[seventh], title + " A2 - B2  1234567" + std::string(7, ' ') + "Не более 999999");
+    EXPECT_EQ(rows[seventh + 1], rows[seventh]);  // Enter refused
+    EXPECT_EQ(rows[seventh + 2], title + " A2 - B2  123456");
+    EXPECT_EQ(FirstRow(console), "Таблица N1");
+    const int32_t expected[3][4] = {{}, {0, 25, NoLimit, NoLimit}, {0, 0, 123456, 8}};
+    EXPECT_TRUE(state.Limited);
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(state.Limit[i][j], expected[i][j]) << i << ", " << j;
+    // The rows and columns past the typed ones have none, for balancing and the artificial ones.
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(state.Limit[3][k == 5 ? 4 : k], NoLimit) << k;
+    EXPECT_EQ(state.Limit[4][5], NoLimit);
+    EXPECT_EQ(testing::CompareWithGolden({ScreenRecord(console)}, "entry_limits_2x3"), "");
+}
+
 }  // namespace
 }  // namespace transport

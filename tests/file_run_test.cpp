@@ -116,15 +116,17 @@ TEST(RunFromFile, TheFirstPauseIsTheOneAfterTheEntry) {
     EXPECT_EQ(open.texts[0].substr(0, open.texts[0].find('\n')), "Таблица N1         Открытая задача (Нажмите любую клавишу)");
 }
 
-// Every front end runs a file's problem through AssembledRun, the page too: the word max and M
-// costs make the run one on the maximum and with prohibited routes, every screen that of the
-// typed run with --max or --prohibited, to the end without an admissible plan (exit code 4).
+// Every front end runs a file's problem through AssembledRun, the page too: the word max, M
+// costs and the block limits make the run one on the maximum, with prohibited routes and with
+// routes with a capacity, every screen that of the typed run with --max, --prohibited or
+// --limits, to the end without an admissible plan (exit code 4).
 TEST(RunFromFile, AFilesMaxAndMCostsRunAsTheTypedRunWithTheOptions) {
     struct VariantCase {
         const char* file;
         const char* typed;
         bool maximum, prohibited;
         int code;
+        bool limits = false;
     };
     const VariantCase variants[] = {
         {"max 3 4 20 30 25 15 20 25 10 7 3 8 6 5 9 2 7 4 6 9 5",
@@ -132,11 +134,14 @@ TEST(RunFromFile, AFilesMaxAndMCostsRunAsTheTypedRunWithTheOptions) {
         {"3 3 10 20 30 15 25 20 3 M 5 2 4 M M 1 6", "3\r3\r10\r20\r30\r15\r25\r20\r3\rM\r5\r2\r4\rM\rM\r1\r6\r",
          false, true, ExitNormal},
         {"max 2 2 10 10 15 5 1 m M 1", "2\r2\r10\r10\r15\r5\r1\rM\rM\r1\r", true, true, ExitNoAdmissiblePlan},
+        {"2 3 30 25 20 15 10 4 2 M 3 5 1 limits 25 - - - 10 12",
+         "2\r3\r30\r25\r20\r15\r10\r4\r2\rM\r3\r5\r1\r" "25\r\r\r10\r12\r", false, true, ExitNormal, true},
     };
     for (const VariantCase& c : variants) {
         RunOptions options;
         options.variants.maximum = c.maximum;
         options.variants.prohibited = c.prohibited;
+        options.variants.limits = c.limits;
         const Recorded typed = TypedRun(c.typed, options);
         ASSERT_EQ(typed.code, c.code) << c.file;
         Recorded fromFile;
@@ -201,6 +206,20 @@ TEST(SavedVariants, TheWordMaxAndTheMCostsAreSaved) {
     EXPECT_EQ(text, ProblemFileText(Parsed("max 2 2 10 10 15 5 1 M M 1")));
     EXPECT_NE(text.find("\nmax\n"), std::string::npos) << text;
     EXPECT_NE(text.find("1 M\nM 1\n"), std::string::npos) << text;
+}
+
+// A typed run with --limits is saved with the block limits ("-" for a route entered with Enter
+// alone and for an M route, which is not asked), and the saved text reads back as the typed problem.
+TEST(SavedVariants, TheLimitsAreSaved) {
+    std::string text;
+    RunOptions options;
+    options.variants.prohibited = options.variants.limits = true;
+    options.entered = [&](const ProblemState& state) { text = ProblemFileText(TypedProblemOf(state)); };
+    const Recorded typed = TypedRun("2\r3\r30\r25\r20\r15\r10\r4\r2\rM\r3\r5\r1\r" "25\r\r\r10\r12\r", options);
+    EXPECT_EQ(typed.code, ExitNormal);
+    const TypedProblem read = Parsed("2 3 30 25 20 15 10 4 2 M 3 5 1 limits 25 - - - 10 12");
+    EXPECT_EQ(text, ProblemFileText(read));
+    EXPECT_NE(text.find("\nlimits\n25  -  -\n - 10 12\n"), std::string::npos) << text;
 }
 
 bool SameProblem(const TypedProblem& a, const TypedProblem& b) {

@@ -40,6 +40,8 @@ namespace transport {
 namespace {
 
 const std::string Typed = "3\r3\r30\r50\r10\r20\r40\r30\r3\r3\r8\r8\r2\r8\r3\r7\r9\r";
+// The limits as --limits asks for them after the costs: A1 - B2 5, A2 - B3 20, Enter alone elsewhere.
+const std::string TypedLimits = "\r5\r\r\r\r20\r\r\r\r";
 
 TypedProblem WithLimits() {
     TypedProblem p;
@@ -59,16 +61,13 @@ struct LimitsRun {
     int code = -1;
 
     explicit LimitsRun(bool limits) {
-        keys.Type(Typed).Type(std::string(20, ' '));
-        keys.OnWait([this](const Console& c, size_t wait) {
-            if (wait >= Typed.size()) screens.push_back(ScreenRecord(c));
+        const std::string entry = limits ? Typed + TypedLimits : Typed;
+        keys.Type(entry).Type(std::string(20, ' '));
+        keys.OnWait([this, entry](const Console& c, size_t wait) {
+            if (wait >= entry.size()) screens.push_back(ScreenRecord(c));
         });
         RunOptions options;
-        if (limits) {
-            options.variants.limits = true;
-            options.variants.prohibited = true;
-            options.limits = [](ProblemState& s) { PutLimits(s, WithLimits()); };
-        }
+        options.variants.limits = limits;
         code = RunToExit(state, console, nullptr, options);
         screens.push_back(ScreenRecord(console));
     }
@@ -78,6 +77,9 @@ TEST(LimitsScreens, TheWorkedRunWithAFlipAndASaturatedEnteringCellMatchesItsGold
     LimitsRun run(true);
     ASSERT_EQ(run.code, ExitNormal);
     EXPECT_EQ(run.state.TableNo, 3);
+    const TypedProblem limits = WithLimits();  // as typed
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(run.state.Limit[i][j], limits.limit[i][j]) << i << ", " << j;
     EXPECT_EQ(testing::CompareWithGolden(run.screens, "run_limits_3x3"), "");
 }
 

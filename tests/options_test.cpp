@@ -115,6 +115,9 @@ TEST(ParsesOptions, JoinedValuesReachTheirRecords) {
     EXPECT_TRUE(options.files.request.maximum);
     const char* save[] = {"transport", "--save=a=b.txt", "p.txt"};
     EXPECT_EQ(ParseOptions(3, save).files.savePath, "a=b.txt");
+    const char* limits[] = {"transport", "--limits", "--save", "p.txt"};
+    EXPECT_TRUE(ParseOptions(4, limits).run.variants.limits);
+    EXPECT_FALSE(ParseOptions(3, save).run.variants.limits);
 }
 
 using A = Options::Action;
@@ -154,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "--answers и --handout действуют только с --solve (см. transport --help)"},
         OptionCase{"answers_and_handout", {"--solve", "p.txt", "--answers", "--handout"}, A::Refuse, nullptr,
                    "--answers и --handout не сочетаются: ответы и условия пишутся отдельно (см. transport --help)"},
+        OptionCase{"limits_with_solve", {"--solve", "p.txt", "--limits"}, A::Refuse, nullptr,
+                   "--limits действует при наборе задачи; в файле пределы пишутся после слова limits (см. transport --help)"},
+        OptionCase{"limits_with_scorm", {"--scorm", "p.zip", "p.txt", "--limits"}, A::Refuse, nullptr,
+                   "--scorm собирает пакет из файлов задач и не сочетается с --solve, --generate, --save, --transcript, --practice, --start, --max, --prohibited и --limits (см. transport --help)"},
         OptionCase{"solve_with_transcript", {"--solve", "p.txt", "--transcript=t"}, A::Refuse, nullptr,
                    "--transcript записывает работу в терминале и не сочетается с --solve и --generate (см. transport --help)"}),
     [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/charset/cp866.h"
@@ -56,6 +57,17 @@ struct TableSteps {
     Estimates estimates;
     Cycle cycle;
     ProblemState state;  // as the table stands shown
+    // Routes with a capacity: the limits and the saturated cells of the table, and how its
+    // entering cell moves (from saturated: "-"; a flip: it only turns).
+    bool limited = false;
+    Matrix<int32_t> limit;
+    Matrix<bool> saturated;
+    bool enterSaturated = false;
+    bool flip = false;
+    int32_t Shipped(int i, int j) const {
+        if (plan[i][j] > 0) return plan[i][j];
+        return limited && saturated[i][j] ? limit[i][j] : 0;
+    }
 };
 
 std::string RowText(const Console& console, int row) {
@@ -89,7 +101,7 @@ struct OwnRun {
 
 // The variants of a run of problem: its own, with the first plan by method.
 Variants VariantsOf(const TypedProblem& problem, FirstPlanMethod method) {
-    return {.maximum = problem.maximum, .prohibited = problem.HasProhibited(), .start = method};
+    return {.maximum = problem.maximum, .prohibited = problem.HasProhibited(), .limits = problem.limited, .start = method};
 }
 
 OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
@@ -114,9 +126,18 @@ OwnRun RunOwn(const TypedProblem& problem, FirstPlanMethod method) {
             t.f = r.objective;
             t.fValue = r.state.Prohibited ? PlanValue(r.state) : MNumber::Whole(r.objective);
             t.state = r.state;
+            t.limited = r.state.Limited;
+            if (t.limited) {
+                t.limit = r.state.Limit;
+                t.saturated = r.state.Saturated;
+            }
         }
         if (r.step == RunStep::EstimatesShown) t.estimates = *r.estimates;
-        if (r.step == RunStep::CycleShown) t.cycle = *r.cycle;
+        if (r.step == RunStep::CycleShown) {
+            t.cycle = *r.cycle;
+            t.enterSaturated = r.state.EnterSaturated;
+            t.flip = r.state.Flip;
+        }
     };
     own.code = RunToExit(state, console, nullptr, options);
     return own;
@@ -212,11 +233,37 @@ struct Student {
             if (const std::string first = Next(key); !first.empty()) return TypeAnswer(first);
             if (followsHints && question.rfind("План", 0) == 0) return FollowHint(console);
             if (question.rfind("Оценка", 0) == 0) return TypeAnswer(MNumberString(table.estimates.Value(i, j)));
-            const int32_t x = own.tables.at(1).plan[i][j];
+            const int32_t x = own.tables.at(1).Shipped(i, j);
             return TypeAnswer(x > 0 ? std::to_string(x) : "");
         }
-        if (const std::string first = Next(key); !first.empty() && question != "Цикл" && question != "Вводимая клетка")
+        if (const std::string first = Next(key); !first.empty() && question != "Цикл" && question != "Вводимая клетка" &&
+                                                 question != "Насыщенные клетки" && question != "Выходящая клетка")
             return TypeAnswer(first);
+        // Routes with a capacity: the saturated cells of the first plan marked with Enter, then
+        // Space; the entering cell's sign; the leaving cell (the entering one for a flip).
+        if (question == "Насыщенные клетки") {
+            int ci = (console.CursorRow() - 4) / 3, cj = (console.CursorColumn() - 7) / 8;
+            const TableSteps& first = own.tables.at(1);
+            for (int r = 1; r <= state.Na; ++r)
+                for (int c = 1; c <= state.Nb; ++c)
+                    if (first.saturated[r][c]) Choose(ci, cj, r, c);
+            keys.Add(KeyEvent::Char(' '));
+            return;
+        }
+        if (question.rfind("Знак вводимой клетки", 0) == 0) {
+            const std::string first = Next(std::to_string(t) + ":sign");
+            keys.Type(!first.empty() ? first : table.enterSaturated ? "-" : "+");
+            return;
+        }
+        if (question == "Выходящая клетка") {
+            int ci = (console.CursorRow() - 4) / 3, cj = (console.CursorColumn() - 7) / 8;
+            const TableCell leaving = table.cycle.cell[table.cycle.leaving];
+            int ti = leaving.row, tj = leaving.column;
+            if (const std::string first = Next(std::to_string(t) + ":leaving"); !first.empty())
+                std::sscanf(first.c_str(), "%d,%d", &ti, &tj);
+            Choose(ci, cj, ti, tj);
+            return;
+        }
         if (std::sscanf(question.c_str(), "alfa%d", &i) == 1) return TypeAnswer(MNumberString({table.alfaM[i], table.alfa[i]}));
         if (std::sscanf(question.c_str(), "betta%d", &j) == 1)
             return TypeAnswer(MNumberString({table.bettaM[j], table.betta[j]}));
@@ -854,7 +901,7 @@ TEST(Practice, ALateTableOfSixRowsShowsEveryTextWholeInParts) {
     }
     const std::string terms = ObjectiveTerms(table.state);
     const std::vector<std::string> longTexts = {pt::Hint(terms), pt::Wrong(fault), pt::CycleWrongThenShown(fault, cycle),
-                                                pt::Hint(ThetaHint(table.cycle, table.plan))};
+                                                pt::Hint(ThetaHint(table.state, table.cycle, table.plan))};
     size_t mostParts = 0;
     for (const std::string& text : longTexts) {
         const auto found = std::find_if(said.begin(), said.end(), [&](const Said& s) { return s.text == text; });
@@ -870,6 +917,121 @@ TEST(Practice, ALateTableOfSixRowsShowsEveryTextWholeInParts) {
         }
     }
     EXPECT_EQ(std::count(run.notes.begin(), run.notes.end(), pt::Noted(T, pt::HintNoted(pt::ObjectiveLabel(T), terms))), 1);
+}
+
+// Routes with a capacity: the worked 3x3 of the limits' golden screens (A1 - B2 at most 5, A2 - B3
+// at most 20): its first plan has the saturated A1 - B2, which enters table 1 with "-" and only
+// flips; table 2's A3 - B1 enters with "+" and A3 - B3 leaves. Every answer right at the first
+// try, every pause the own run's, to its end.
+TypedProblem WithLimits(TypedProblem p, std::vector<std::tuple<int, int, int32_t>> limits) {
+    p.ReserveLimits(p.Na, p.Nb);
+    for (const auto& [i, j, limit] : limits) p.limit[i][j] = limit;
+    return p;
+}
+const TypedProblem Limits33 =
+    WithLimits(Problem(3, 3, {30, 50, 10}, {20, 40, 30}, {3, 3, 8, 8, 2, 8, 3, 7, 9}), {{1, 2, 5}, {2, 3, 20}});
+
+TEST(PracticeWithLimits, EveryStepRightEndsOnTheOwnRunsScreens) {
+    const OwnRun own = RunOwn(Limits33, FirstPlanMethod::Rows);
+    ASSERT_EQ(own.code, 0);
+    ASSERT_EQ(own.tables.size(), 3u);
+    ASSERT_TRUE(own.tables.at(1).saturated[1][2]);
+    ASSERT_TRUE(own.tables.at(1).enterSaturated && own.tables.at(1).flip);
+    const PracticeRun practice = RunPracticeOf(Limits33, FirstPlanMethod::Rows, own);
+    EXPECT_EQ(practice.code, 0);
+    EXPECT_TRUE(practice.record.finished);
+    ExpectSamePauses(practice, own);
+    for (int step = 0; step < PracticeStepCount; ++step)
+        for (int o = 1; o < PracticeOutcomeCount; ++o)
+            EXPECT_EQ(practice.record.score.count[step][o], 0) << "step " << step << " outcome " << o;
+    // Nine cells and the saturated ones; two entering cells each with its sign; two thetas each
+    // with its leaving cell.
+    EXPECT_EQ(Total(practice.record.score, PracticeStep::FirstPlan), 10);
+    EXPECT_EQ(Total(practice.record.score, PracticeStep::Entering), 4);
+    EXPECT_EQ(Total(practice.record.score, PracticeStep::Theta), 4);
+    EXPECT_TRUE(Noted(practice, "Таблица 1. План A1-B2: 5 - верно"));
+    EXPECT_TRUE(Noted(practice, "Таблица 1. Насыщенные клетки: A1-B2 - верно"));
+    EXPECT_TRUE(Noted(practice, "Таблица 1. Знак A1-B2: - - верно"));
+    EXPECT_TRUE(Noted(practice, "Таблица 1. цикл: A1-B2(-) "));
+    EXPECT_TRUE(Noted(practice, "Таблица 1. Выходящая клетка: A1-B2 - верно"));
+    EXPECT_TRUE(Noted(practice, "Таблица 2. Знак A3-B1: + - верно"));
+    EXPECT_TRUE(Noted(practice, "Таблица 2. Выходящая клетка: A3-B3 - верно"));
+    EXPECT_TRUE(Noted(practice, "все оценки не меньше 0: план оптимален, F = 380"));
+}
+
+// The reasons and hints of the steps with limits name them: an amount past a limit, a cell that
+// keeps the bounded rule chosen to enter, the wrong sign, theta and the leaving cell; each wrong
+// once, then right, and the pauses still the own run's.
+TEST(PracticeWithLimits, ReasonsAndHintsNameTheLimits) {
+    const OwnRun own = RunOwn(Limits33, FirstPlanMethod::Rows);
+    const PracticeRun practice =
+        RunPracticeOf(Limits33, FirstPlanMethod::Rows, own,
+                      {{"1:План A1-B2", {"F1", "20"}}, {"1:enter", {"2,1"}}, {"1:sign", {"+"}}, {"1:Тета", {"F1", "15"}},
+                       {"1:leaving", {"2,3"}}, {"2:enter", {"F1", "1,2"}}});
+    EXPECT_EQ(practice.code, 0);
+    ExpectSamePauses(practice, own);
+    for (const char* note : {
+             "План A1-B2: подсказка (перевозка 1 из 6: остатки A1 = 30, B2 = 40, предел 5)",
+             "План A1-B2: 20 - неверно: A1-B2: перевозка 1 из 6 доходит до предела 5, остатки A1 и B2 не исчерпаны: клетка насыщена",
+             "вводимая клетка: A2-B1 - неверно: у пустой клетки A2-B1 оценка 5 >= 0: условие выполнено",
+             "Знак A1-B2: + - неверно: пустая клетка входит со знаком (+), насыщенная - со знаком (-)",
+             "Тета: подсказка (клетки (-): A2-B3 15; вводимая A1-B2: 5)",
+             "Тета: 15 - неверно: тета - наименьшее из перевозок клеток (-), остатков до предела клеток (+)",
+             "Выходящая клетка: A2-B3 - неверно: тета = 5 достигается в A1-B2",
+             "Таблица 2. вводимая клетка: подсказка (входит клетка, больше всех нарушающая условие (пустая: оценка < 0, "
+             "насыщенная: > 0), на 1;",
+             "Таблица 2. вводимая клетка: A1-B2 - неверно: у пустой клетки A1-B2 оценка 1 >= 0",
+         })
+        EXPECT_TRUE(Noted(practice, note)) << note;
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Entering, PracticeOutcome::AfterRetry), 2);
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Entering, PracticeOutcome::WithHint), 1);
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Theta, PracticeOutcome::WithHint), 1);
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Theta, PracticeOutcome::AfterRetry), 1);
+}
+
+// theta's hint names a "+" cell's room to its limit: with A2 - B2 at most 45 (it ships 35) the
+// worked 3x3 runs as before, and its first cycle's "+" cell A2 - B2 has 10 to its limit.
+TEST(PracticeWithLimits, ThetasHintNamesThePlusCellsRoom) {
+    const TypedProblem problem = WithLimits(Problem(3, 3, {30, 50, 10}, {20, 40, 30}, {3, 3, 8, 8, 2, 8, 3, 7, 9}),
+                                            {{1, 2, 5}, {2, 3, 20}, {2, 2, 45}});
+    const OwnRun own = RunOwn(problem, FirstPlanMethod::Rows);
+    const PracticeRun practice = RunPracticeOf(problem, FirstPlanMethod::Rows, own, {{"1:Тета", {"F1"}}});
+    EXPECT_EQ(practice.code, 0);
+    ExpectSamePauses(practice, own);
+    EXPECT_TRUE(Noted(practice, "Тета: подсказка (клетки (-): A2-B3 15; до предела в (+): A2-B2 10; вводимая A1-B2: 5)"));
+}
+
+// Practice with limits on the maximum, on an open problem, with prohibited routes, where the
+// limits leave stock no route can take (the artificial row and column at M, to the end without
+// an admissible plan), and by every first plan's method: every answer right at the first try
+// ends as the own run does, every pause the own run's.
+TEST(PracticeWithLimits, EveryVariantAndMethodEndsAsTheOwnRun) {
+    TypedProblem maximum = Limits33;
+    maximum.maximum = true;
+    const TypedProblem open = WithLimits(Problem(2, 3, {30, 40}, {20, 25, 15}, {4, 6, 9, 7, 3, 8}), {{2, 2, 10}, {1, 1, 5}});
+    const TypedProblem withM = WithLimits(WithVariants(Problem(2, 3, {30, 40}, {20, 25, 25}, {4, 0, 9, 7, 3, 8}), false, {{1, 2}}),
+                                          {{2, 2, 30}, {1, 3, 10}});
+    const TypedProblem tooTight = WithLimits(Problem(2, 2, {10, 10}, {10, 10}, {1, 2, 3, 4}), {{1, 1, 2}, {1, 2, 3}});
+    struct LimitsCase {
+        const char* name;
+        const TypedProblem* problem;
+        int code;
+    };
+    const LimitsCase cases[] = {{"maximum", &maximum, 0}, {"open", &open, 0}, {"M", &withM, 0}, {"no admissible plan", &tooTight, 4}};
+    for (const LimitsCase& c : cases)
+        for (const FirstPlanMethod method : {FirstPlanMethod::Rows, FirstPlanMethod::Northwest, FirstPlanMethod::LeastCost,
+                                             FirstPlanMethod::Vogel, FirstPlanMethod::Russell}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(FirstPlanMethodTitle(method)));
+            const OwnRun own = RunOwn(*c.problem, method);
+            ASSERT_EQ(own.code, c.code);
+            const PracticeRun practice = RunPracticeOf(*c.problem, method, own);
+            EXPECT_EQ(practice.code, c.code);
+            EXPECT_TRUE(practice.record.finished);
+            ExpectSamePauses(practice, own);
+            for (int step = 0; step < PracticeStepCount; ++step)
+                for (int o = 1; o < PracticeOutcomeCount; ++o)
+                    EXPECT_EQ(practice.record.score.count[step][o], 0) << "step " << step << " outcome " << o;
+        }
 }
 
 }  // namespace

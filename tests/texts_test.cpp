@@ -110,6 +110,7 @@ std::vector<ConsoleText> ConsoleTexts() {
         {Id::AskConsumers, Fill(Id::AskConsumers, {5}), TitleColumn},
         {Id::EnterAmounts, std::string(Text(Id::EnterAmounts)), TitleColumn},
         {Id::EnterCosts, std::string(Text(Id::EnterCosts)), TitleColumn},
+        {Id::EnterLimits, std::string(Text(Id::EnterLimits)), TitleColumn},
         {Id::NotMoreThan, Fill(Id::NotMoreThan, {999999}), WarningColumn},
         {Id::TableTitle, Fill(Id::TableTitle, {255}), TitleColumn},
         {Id::ClosedProblem, std::string(Text(Id::ClosedProblem)), ProblemKindColumn()},
@@ -149,6 +150,7 @@ TEST_P(ConsoleTextsIn, FitTheirPlaces) {
     EXPECT_LE(End(Id::TableTitle, {255}, TitleColumn), MaximumMarkColumn());
     EXPECT_LT(End(Id::OnTheMaximum, {}, MaximumMarkColumn()), ProblemKindColumn() + 1);
     EXPECT_LT(End(Id::EnterCosts, {}, TitleColumn), RoutePromptColumn());
+    EXPECT_LT(End(Id::EnterLimits, {}, TitleColumn), LimitPromptColumn());
     EXPECT_LT(End(Id::EnterAmounts, {}, TitleColumn), EntryPromptColumn());
     EXPECT_LE(End(Id::ClosedProblem, {}, ProblemKindColumn()), MessageColumn);  // then "Press any key"
     EXPECT_LE(End(Id::OpenProblem, {}, ProblemKindColumn()), MessageColumn);
@@ -159,6 +161,7 @@ TEST_P(ConsoleTextsIn, FitTheirPlaces) {
     // An entry's prompt "A5=" and its six digits, or "A5 - B5" and its, end before "Не более".
     EXPECT_LE(EntryPromptColumn() + 3 + 6, WarningColumn);
     EXPECT_LE(RoutePromptColumn() + 7 + 2 + 6, WarningColumn);
+    EXPECT_LE(LimitPromptColumn() + 7 + 2 + 6, WarningColumn);  // a limit has up to six digits
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ConsoleTextsIn, ::testing::Values(Language::Russian, Language::English));

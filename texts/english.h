@@ -11,6 +11,7 @@ inline constexpr Entry English[] = {
     {Id::AskConsumers, "Enter the number of destinations (2<=Nb<={1})"},
     {Id::EnterAmounts, "Enter the supply and demand:"},
     {Id::EnterCosts, "Enter the transport cost"},
+    {Id::EnterLimits, "Enter the capacity (Enter: none)"},
     {Id::NotMoreThan, "At most {1}"},
     {Id::TableTitle, "Table {1}"},
     {Id::ClosedProblem, "Balanced problem"},
@@ -213,8 +214,8 @@ inline constexpr Entry English[] = {
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
     "Usage: transport [--transcript FILE] [--start METHOD] [--max] [--prohibited]\n"
-    "                 [--save FILE] [--lang ru|en] [FILE]\n"
-    "       transport --practice [--start METHOD] [--max] [--prohibited]\n"
+    "                 [--limits] [--save FILE] [--lang ru|en] [FILE]\n"
+    "       transport --practice [--start METHOD] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript FILE] [FILE]\n"
     "       transport --solve FILE... [--format text|html] [--answers | --handout]\n"
     "                 [--start METHOD] [--max]\n"
@@ -241,6 +242,8 @@ inline constexpr Entry English[] = {
     "--max              a maximisation problem: the costs are profits, F -> max.\n"
     "--prohibited       prohibited routes: the letter M in an empty cost field is a\n"
     "                   prohibited route, of cost M.\n"
+    "--limits           route capacities: after the costs, the most each route may\n"
+    "                   carry is typed (Enter alone: no capacity).\n"
     "--practice         practice: the student enters every step of the method, the\n"
     "                   program checks it (F1 hint, Esc shows the rest of the step,\n"
     "                   PgDn the next part of a long text).\n"
@@ -259,7 +262,7 @@ inline constexpr Entry English[] = {
     "row by row (- for none): routes with a capacity.\n"
     "transport FILE     the problem from the file, from the first pause after the\n"
     "                   entry.\n"
-    "--save FILE        write the typed problem to FILE after the last cost.\n"
+    "--save FILE        write the typed problem to FILE once it is entered.\n"
     "--solve FILE...    solve without a terminal: the screens and the summary on\n"
     "                   the standard output;\n"
     "  --format html    all on one HTML page.\n"
@@ -298,6 +301,7 @@ inline constexpr Entry English[] = {
     {Id::UnknownMethod, "unknown way of building the first plan {1} (one of: {2})"},
     {Id::UnknownOption, "unknown option {1} (see transport --help)"},
     {Id::PracticeInTerminal, "--practice works in the terminal and does not go with --solve and --generate (see transport --help)"},
+    {Id::LimitsWhenTyping, "--limits works while a problem is typed; in a file the capacities follow the word limits (see transport --help)"},
     {Id::ProhibitedWhenTyping, "--prohibited works while a problem is typed; in a file a prohibited route is written M (see transport --help)"},
     {Id::OptionNeeds, "{1} needs {2}"},
     {Id::WhatFileName, "a file name"},
@@ -377,7 +381,7 @@ inline constexpr Entry English[] = {
     {Id::CategoryOnlyWithMoodle, "--category works only with --format moodle"},
     {Id::EmptyCategory, "--category needs a category name"},
     {Id::PassOnlyWithScorm, "--pass works only with --scorm"},
-    {Id::ScormAlone, "--scorm makes a package of problem files and does not go with --solve, --generate, --save, --transcript, --practice, --start, --max and --prohibited"},
+    {Id::ScormAlone, "--scorm makes a package of problem files and does not go with --solve, --generate, --save, --transcript, --practice, --start, --max, --prohibited and --limits"},
     {Id::SheetsNotExported, "--answers and --handout do not go with --format moodle and gift"},
 
     // The reasons of the system's errors, where its own words are English.
@@ -527,6 +531,33 @@ inline constexpr Entry English[] = {
     {Id::PracticeNextCycleCell, "cells in the loop: {1}; the next: {2}"},
     {Id::PracticeCycleAllMarked, "every cell of the loop is marked: Space"},
     {Id::PracticeMinusCells, "the (-) cells:"},
+    {Id::PracticeShipmentWithinLimit, "{1}: amount {2} of {3}, the least of the remainders {4}, {5} and the capacity {6}"},
+    {Id::PracticeSaturatedShipment, "{1}: amount {2} of {3} reaches the capacity {4}, the remainders {5} and {6} are not used up: the cell is saturated"},
+    {Id::PracticeLimitRemaindersBefore, "amount {1} of {2}: remainders {3} = {4}, {5} = {6}, capacity {7}"},
+    {Id::PracticeSaturatedLabel, "Saturated cells"},
+    {Id::PracticeSaturatedAsk, "mark the saturated cells (■): Enter marks and unmarks, Space ends; {1}"},
+    {Id::PracticeSaturatedNone, "none"},
+    {Id::PracticeSaturatedMissing, "saturated but not marked: {1}"},
+    {Id::PracticeSaturatedExtra, "not saturated: {1}"},
+    {Id::PracticeSaturatedHint, "a cell is saturated when its amount reaches its capacity before the supply and the demand are used up; such cells: {1}"},
+    {Id::PracticeNoLimitThere, "{1} has no capacity: it is never saturated"},
+    {Id::PracticeEmptyCellKeeps, "the empty cell {1} has the reduced cost {2} {3} 0: it keeps the rule and does not enter"},
+    {Id::PracticeSaturatedCellKeeps, "the saturated cell {1} has the reduced cost {2} {3} 0: it keeps the rule and does not enter"},
+    {Id::PracticeBreaksLess, "{1} breaks the rule by {2}, {3} by {4}: the one that breaks it most enters"},
+    {Id::PracticeBoundedEnteringHint, "the cell that breaks the rule most enters (empty: reduced cost {1} 0, saturated: {2} 0), by {3}; on a tie the first by rows"},
+    {Id::PracticeSignLabel, "Sign of {1}"},
+    {Id::PracticeSignQuestion, "Sign of the entering cell {1} (+ or -)"},
+    {Id::PracticeSignReason, "an empty cell enters with (+), a saturated one with (-)"},
+    {Id::PracticeEnteringAlwaysSigned, "the entering cell {1} is always marked {2}"},
+    {Id::PracticeBoundedThetaReason, "theta is the least of the (-) cells' amounts, the (+) cells' room to their capacities and the entering cell's own room"},
+    {Id::PracticeRoomOfPlusCells, "room in (+):"},
+    {Id::PracticeOwnRoom, "entering {1}: {2}"},
+    {Id::PracticeLeavingLabel, "Leaving cell"},
+    {Id::PracticeLeavingAsk, "arrows and Enter; when the entering cell's own room gives theta, choose it; {1}"},
+    {Id::PracticeLeavingReason, "theta = {1} is reached in {2}"},
+    {Id::PracticeRightSaid, "Right: {1}"},
+    {Id::PracticeShownSaid, "The answer: {1}"},
+    {Id::PracticeWrongThenSaid, "Wrong: {1}. The answer: {2}"},
     {Id::PracticeOptimumNoted, "all reduced costs at least 0: the plan is optimal, F = {1}"},
     {Id::PracticeOptimumNotedOnMaximum, "all reduced costs at most 0: the plan is optimal, F = {1}"},
     {Id::PracticeNoAdmissiblePlanNoted, "all reduced costs at least 0, but the optimal plan ships on a prohibited route (M): no feasible plan, F = {1}"},

@@ -10,6 +10,7 @@ inline constexpr Entry Russian[] = {
     {Id::AskConsumers, "Введите количество потребителей (2<=Nb<={1})"},
     {Id::EnterAmounts, "Введите количество продукции:"},
     {Id::EnterCosts, "Введите стоимость перевозки"},
+    {Id::EnterLimits, "Введите предел (Enter: без предела)"},
     {Id::NotMoreThan, "Не более {1}"},
     {Id::TableTitle, "Таблица N{1}"},
     {Id::ClosedProblem, "Закрытая задача"},
@@ -213,8 +214,8 @@ inline constexpr Entry Russian[] = {
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
     "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
-    "                         [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
-    "       transport --practice [--start МЕТОД] [--max] [--prohibited]\n"
+    "                         [--limits] [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
+    "       transport --practice [--start МЕТОД] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
     "                 [--start МЕТОД] [--max]\n"
@@ -238,6 +239,8 @@ inline constexpr Entry Russian[] = {
     "--max              задача на максимум: стоимости - это прибыль, F -> max.\n"
     "--prohibited       запрещённые маршруты: буква M (или М) в пустом поле\n"
     "                   стоимости - запрещённый маршрут, стоимость M.\n"
+    "--limits           пределы маршрутов: после стоимостей вводится, сколько\n"
+    "                   может перевезти каждый маршрут (Enter - без предела).\n"
     "--practice         тренировка: каждый шаг метода вводит учащийся, программа\n"
     "                   проверяет его (F1 подсказка, Esc показать остаток шага,\n"
     "                   PgDn - следующая часть длинного текста).\n"
@@ -254,7 +257,7 @@ inline constexpr Entry Russian[] = {
     "После стоимостей слово limits и предел каждого маршрута по строкам (- без\n"
     "предела): маршруты с пропускной способностью.\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
-    "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после последней стоимости.\n"
+    "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после её ввода.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
     "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
@@ -290,6 +293,7 @@ inline constexpr Entry Russian[] = {
     {Id::UnknownMethod, "неизвестный способ первого плана {1} (возможны: {2})"},
     {Id::UnknownOption, "неизвестный параметр {1} (см. transport --help)"},
     {Id::PracticeInTerminal, "--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)"},
+    {Id::LimitsWhenTyping, "--limits действует при наборе задачи; в файле пределы пишутся после слова limits (см. transport --help)"},
     {Id::ProhibitedWhenTyping, "--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)"},
     {Id::OptionNeeds, "после {1} нужно {2}"},
     {Id::WhatFileName, "имя файла"},
@@ -369,7 +373,7 @@ inline constexpr Entry Russian[] = {
     {Id::CategoryOnlyWithMoodle, "--category действует только с --format moodle"},
     {Id::EmptyCategory, "после --category нужно имя категории"},
     {Id::PassOnlyWithScorm, "--pass действует только с --scorm"},
-    {Id::ScormAlone, "--scorm собирает пакет из файлов задач и не сочетается с --solve, --generate, --save, --transcript, --practice, --start, --max и --prohibited"},
+    {Id::ScormAlone, "--scorm собирает пакет из файлов задач и не сочетается с --solve, --generate, --save, --transcript, --practice, --start, --max, --prohibited и --limits"},
     {Id::SheetsNotExported, "--answers и --handout не сочетаются с --format moodle и gift"},
 
     // The reasons of the system's errors, where its own words are English.
@@ -519,6 +523,33 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeNextCycleCell, "клеток в цикле: {1}; следующая: {2}"},
     {Id::PracticeCycleAllMarked, "все клетки цикла отмечены: Пробел"},
     {Id::PracticeMinusCells, "клетки (-):"},
+    {Id::PracticeShipmentWithinLimit, "{1}: перевозка {2} из {3}, наименьшее из остатков {4}, {5} и предела {6}"},
+    {Id::PracticeSaturatedShipment, "{1}: перевозка {2} из {3} доходит до предела {4}, остатки {5} и {6} не исчерпаны: клетка насыщена"},
+    {Id::PracticeLimitRemaindersBefore, "перевозка {1} из {2}: остатки {3} = {4}, {5} = {6}, предел {7}"},
+    {Id::PracticeSaturatedLabel, "Насыщенные клетки"},
+    {Id::PracticeSaturatedAsk, "отметьте насыщенные клетки (■): Enter отмечает и снимает, Пробел - конец; {1}"},
+    {Id::PracticeSaturatedNone, "нет"},
+    {Id::PracticeSaturatedMissing, "не отмечены насыщенные {1}"},
+    {Id::PracticeSaturatedExtra, "не насыщены {1}"},
+    {Id::PracticeSaturatedHint, "насыщена клетка, чья перевозка дошла до предела раньше, чем кончились запас и потребность; таких клеток: {1}"},
+    {Id::PracticeNoLimitThere, "у {1} нет предела: она не бывает насыщенной"},
+    {Id::PracticeEmptyCellKeeps, "у пустой клетки {1} оценка {2} {3} 0: условие выполнено, она не входит"},
+    {Id::PracticeSaturatedCellKeeps, "у насыщенной клетки {1} оценка {2} {3} 0: условие выполнено, она не входит"},
+    {Id::PracticeBreaksLess, "{1} нарушает условие на {2}, а {3} на {4}: входит нарушающая больше всех"},
+    {Id::PracticeBoundedEnteringHint, "входит клетка, больше всех нарушающая условие (пустая: оценка {1} 0, насыщенная: {2} 0), на {3}; при равных - первая по строкам"},
+    {Id::PracticeSignLabel, "Знак {1}"},
+    {Id::PracticeSignQuestion, "Знак вводимой клетки {1} (+ или -)"},
+    {Id::PracticeSignReason, "пустая клетка входит со знаком (+), насыщенная - со знаком (-)"},
+    {Id::PracticeEnteringAlwaysSigned, "вводимая клетка {1} отмечена {2} всегда"},
+    {Id::PracticeBoundedThetaReason, "тета - наименьшее из перевозок клеток (-), остатков до предела клеток (+) и остатка самой вводимой клетки"},
+    {Id::PracticeRoomOfPlusCells, "до предела в (+):"},
+    {Id::PracticeOwnRoom, "вводимая {1}: {2}"},
+    {Id::PracticeLeavingLabel, "Выходящая клетка"},
+    {Id::PracticeLeavingAsk, "стрелки и Enter; если тету даёт сама вводимая клетка, выберите её; {1}"},
+    {Id::PracticeLeavingReason, "тета = {1} достигается в {2}"},
+    {Id::PracticeRightSaid, "Верно: {1}"},
+    {Id::PracticeShownSaid, "Правильный ответ: {1}"},
+    {Id::PracticeWrongThenSaid, "Неверно: {1}. Правильный ответ: {2}"},
     {Id::PracticeOptimumNoted, "все оценки не меньше 0: план оптимален, F = {1}"},
     {Id::PracticeOptimumNotedOnMaximum, "все оценки не больше 0: план оптимален, F = {1}"},
     {Id::PracticeNoAdmissiblePlanNoted, "все оценки не меньше 0, но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана, F = {1}"},

@@ -6,6 +6,7 @@
 #include "solver/balance.h"
 #include "table/cells.h"
 #include "table/geometry.h"
+#include "table/limits_drawing.h"
 #include "table/screen_texts.h"
 #include "table/status_places.h"
 #include "texts/cell_names.h"
@@ -54,8 +55,10 @@ void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
 
 namespace {
 
-// prohibited is null for a field of digits only; refusal, when given, may refuse Enter on M.
-void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited, const MRefusal* refusal = nullptr) {
+// prohibited is null for a field of digits only; refusal, when given, may refuse Enter on M;
+// blank, when given, is told whether Enter came on an empty field.
+void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited, const MRefusal* refusal = nullptr,
+               bool* blank = nullptr) {
     const TypingScope typing(console);
     std::string text;
     int16_t count = 0;
@@ -117,6 +120,7 @@ void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited
         }
     }
     value = prohibited != nullptr && *prohibited ? 0 : DecimalValue(text);
+    if (blank != nullptr) *blank = count == 0;
 }
 
 }  // namespace
@@ -126,6 +130,12 @@ void ReadNumberField(Console& console, int32_t& value, uint8_t limit) { ReadFiel
 void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRefusal* refusal) {
     prohibited = false;
     ReadField(console, value, CostLimit, &prohibited, refusal);
+}
+
+void ReadLimitField(Console& console, int32_t& value) {
+    bool blank = false;
+    ReadField(console, value, QuantityLimit, nullptr, nullptr, &blank);
+    if (blank) value = NoLimit;
 }
 
 void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char letter) {
@@ -153,10 +163,10 @@ void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char lette
 
 namespace {
 
-// "Ai - Bj" behind the prompt, the cursor after it.
-void ShowRoutePrompt(Console& console, int i, int j) {
+// "Ai - Bj" behind the prompt (the costs' at column, the limits' at theirs), the cursor after it.
+void ShowRoutePrompt(Console& console, int i, int j, int column = RoutePromptColumn()) {
     console.SetTextColour(PromptColour);
-    console.MoveCursor(RoutePromptColumn(), StatusRow);
+    console.MoveCursor(column, StatusRow);
     console.ClearLineEnd();
     console.WriteText(texts::CellName(texts::CellForm::Prompt, i, j).View());
     console.WriteText("  ");
@@ -197,6 +207,27 @@ void EnterCosts(ProblemState& state, Console& console) {
             ShowCost(console, i, j, state.Cost[i][j]);
         }
     }
+}
+
+void EnterLimits(ProblemState& state, Console& console) {
+    state.Limited = true;
+    // Room for the rows and columns that balancing and the artificial supplier and consumer add,
+    // none of them with a limit.
+    state.Limit.Reserve(state.Na + 2, state.Nb + 2);
+    for (int i = 1; i <= state.Na + 2; ++i)
+        for (int j = 1; j <= state.Nb + 2; ++j) state.Limit[i][j] = NoLimit;
+    console.SetTextColour(PromptColour);
+    console.MoveCursor(TitleColumn, StatusRow);
+    console.ClearLineEnd();
+    console.WriteText(ScreenText<texts::Id::EnterLimits>());
+    console.IoCheck();
+    for (int i = 1; i <= state.Na; ++i)
+        for (int j = 1; j <= state.Nb; ++j) {
+            if (IsProhibited(state, i, j)) continue;  // M: no route to bound
+            ShowRoutePrompt(console, i, j, LimitPromptColumn());
+            ReadLimitField(console, state.Limit[i][j]);
+            ShowLimit(state, console, i, j);
+        }
 }
 
 }  // namespace transport

@@ -33,6 +33,9 @@ struct MRefusal {
 // and the M back before it counts.
 void ReadCostField(Console& console, int32_t& value, bool& prohibited, const MRefusal* refusal = nullptr);
 
+// A route's limit (--limits): up to six digits as a stock's field; Enter alone gives NoLimit.
+void ReadLimitField(Console& console, int32_t& value);
+
 // Enters elements 1..count of v ('A' for the stocks, 'B' for the needs), each shown
 // right-aligned in the table right after its entry.
 void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char letter);
@@ -40,5 +43,12 @@ void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char lette
 // Enters the cost of every cell, row by row, behind the prompt "Ai - Bj" from (29, 1); each
 // cost is shown in its cell right after its entry.
 void EnterCosts(ProblemState& state, Console& console);
+
+// Routes with a capacity (--limits): after the costs, "Введите предел (Enter: без предела)" on row 1
+// and every route's limit row by row behind "Ai - Bj" from LimitPromptColumn, a prohibited route
+// (M) skipped; each shown in the rule line above its cell right after its entry, as the run shows it (ShowLimit).
+// Sets state.Limited, the limits in state.Limit (NoLimit where Enter came alone, on an M and past
+// the typed rows and columns).
+void EnterLimits(ProblemState& state, Console& console);
 
 }  // namespace transport

@@ -134,6 +134,8 @@ ChoiceKey ReadChoiceKey(Console& console) {
     case KeyEnter: return ChoiceKey::Choose;
     case ' ': return ChoiceKey::Finish;
     case KeyEsc: return ChoiceKey::Rest;
+    case '+': return ChoiceKey::Plus;
+    case '-': return ChoiceKey::Minus;
     default: return ChoiceKey::Other;
     }
 }

@@ -53,11 +53,12 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
 // The text written at its place as ReadSignedEntry echoes it.
 void ShowEntry(Console& console, const EntryPlace& place, std::string_view text, int colour, size_t& widest);
 
-enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Turn, Point, Other };
+enum class ChoiceKey { Up, Down, Left, Right, Choose, Finish, Hint, Rest, Turn, Point, Plus, Minus, Other };
 
 // One key of a choice of cells: the arrows, Enter (Choose), Space (Finish), F1, Esc, PgDn
-// (Turn: the practice's text to its next part), and a
-// cell of the screen pointed at (Point: its place in console.Pointed()), which counts only here.
+// (Turn: the practice's text to its next part), '+' and '-' (the sign of an entering cell with
+// limits), and a cell of the screen pointed at (Point: its place in console.Pointed()), which
+// counts only here.
 ChoiceKey ReadChoiceKey(Console& console);
 
 }  // namespace transport

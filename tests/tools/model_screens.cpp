@@ -1,4 +1,4 @@
-// model_screens OUT_DIR [--max] [--prohibited] [--start=METHOD] [--lang=en] TOKEN...
+// model_screens OUT_DIR [--max] [--prohibited] [--limits] [--start=METHOD] [--lang=en] TOKEN...
 //
 // Runs the program in-process on the console model with a key script (see key_script.h), told
 // the options given before the script as the command line tells it, and writes what the tmux tests compare the real terminal with:
@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
             options.variants.maximum = true;
         } else if (option == "--prohibited") {
             options.variants.prohibited = true;
+        } else if (option == "--limits") {
+            options.variants.limits = true;
         } else if (const auto method = option.starts_with("--start=") ? ParseFirstPlanMethod(option.substr(8))
                                                                       : std::nullopt) {
             options.variants.start = *method;

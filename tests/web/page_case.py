@@ -352,20 +352,24 @@ def open_file(page_path, model_screens, work, args):
         expect(screen['exitCode'] == 0, 'the run from the file ends with exit 0')
 
 
-# The page has no options: a file's word max and its M costs make the run one on the maximum or
-# with prohibited routes, as the terminal's transport FILE does. Each file, how the page is given
+# The page has no options: a file's word max, its M costs and its block limits make the run one
+# on the maximum, with prohibited routes or with routes with a capacity, as the terminal's
+# transport FILE does (its limits typed in after the costs as --limits asks for them). Each file, how the page is given
 # it, the model's options for the typed run of its values, and the exit code.
 VARIANT_FILES = [
     ('max.txt', 'file', '# profits\nmax\n3 4\n20 30 25\n15 20 25 10\n7 3 8 6\n5 9 2 7\n4 6 9 5\n', ['--max'], 0),
     ('prohibited.txt', 'file', '3 3\n10 20 30\n15 25 20\n3 M 5\n2 4 м\nM 1 6\n', ['--prohibited'], 0),
     ('адрес страницы', 'address', '2,2,10,10,15,5,1,M,M,1', ['--prohibited'], 4),
+    ('limits.txt', 'file', '3 3\n30 50 10\n20 40 30\n3 3 8\n8 2 8\n3 7 9\nlimits\n- 5 -\n- - 20\n- - -\n', ['--limits'], 0),
 ]
 
 
 def file_values(text):
-    """The values of a problem file as typed: its words after comments, the word max left out."""
+    """The values of a problem file as typed: its words after comments, the words max and limits
+    left out, a limit "-" typed as Enter alone (the files here have no limits on M routes)."""
     words = ' '.join(line.split('#')[0] for line in text.replace(',', ' ').split('\n')).split()
-    return ['M' if word in ('M', 'm', 'М', 'м') else word for word in words if word != 'max']
+    return ['M' if word in ('M', 'm', 'М', 'м') else '' if word == '-' else word
+            for word in words if word not in ('max', 'limits')]
 
 
 def variants(page_path, model_screens, work, args):

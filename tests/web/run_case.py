@@ -16,7 +16,7 @@ import browser
 def entry_keys(*values):
     tokens = []
     for value in values:
-        tokens += [str(value), 'Enter']
+        tokens += [str(value), 'Enter'] if str(value) != '' else ['Enter']  # Enter alone: an empty field
     return tokens
 
 
