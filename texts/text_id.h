@@ -43,6 +43,7 @@ enum class Id : uint16_t {
     EstimatesNonNegative,
     EstimatesNonPositive,
     EstimatesButProhibited,
+    EstimatesButArtificial,
     EstimatesOptimal,
     // The steps with limits: the entering cell's move, the leaving cell's state, the rule of the optimum.
     BoundedEnterEmpty,
@@ -96,6 +97,8 @@ enum class Id : uint16_t {
     PlainEstimatesHeading,
     PlainEstimatesWithEntering,
     PlainTooManyTables,
+    PlainLimitsHeading,
+    PlainArtificial,
 
     // The HTML page of --solve.
     LanguageCode,
@@ -114,6 +117,7 @@ enum class Id : uint16_t {
     SheetNeed,
     SheetFictitiousConsumer,
     SheetFictitiousSupplier,
+    HandoutLimits,
     Unfinished,
     VariantLabel,
     AnswersTitle,
@@ -260,6 +264,8 @@ enum class Id : uint16_t {
 
     // The runs without a terminal: --solve and --generate.
     FileNoAdmissiblePlan,
+    FileNoAdmissiblePlanLimits,
+    FileLimitsPastTables,
     FileUnfinished,
     CannotWriteResult,
     ExerciseNotMade,
@@ -285,7 +291,9 @@ enum class Id : uint16_t {
     ExportNoAdmissiblePlan,
     ExportUnfinished,
     ExportTooLarge,
+    ExportLimits,
     NotForConsole,
+    ArtificialNotForConsole,
     PageNotForConsole,
     ScormNotForConsole,
     ScormPackageTitle,
