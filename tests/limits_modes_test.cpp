@@ -16,6 +16,7 @@
 #include "cli/export_modes.h"
 #include "cli/interactive_files.h"
 #include "cli/modes.h"
+#include "files/problem_file.h"
 #include "model/program_exit.h"
 #include "reports/solve_report.h"
 
@@ -135,6 +136,19 @@ const Case Cases[] = {
      "у маршрутов есть пределы (limits), а вопрос показывает только стоимости, запасы и потребности; вопрос не записан", ""},
     {"handout prints the limits", Mode::Handout, {Limits3x3}, ExitNormal, "", "Пределы маршрутов: A1 -> B2 ≤ 5, A2 -> B3 ≤ 20."},
 };
+
+// A run that reaches the artificial table past 6x6 on the console (a problem typed in, as
+// --limits types one) ends on the whole status line with the way to --solve, exit code 2.
+TEST(LimitsOnTheConsole, TheArtificialTablePastTheConsoleEndsPointingToSolve) {
+    std::string error;
+    const auto problem = ParseProblemText("open.txt", Open5x5, error);
+    ASSERT_TRUE(problem) << error;
+    const SolvedRun run = SolveProblem(*problem);
+    EXPECT_EQ(run.code, ExitUsage);
+    ASSERT_FALSE(run.screens.empty());
+    const std::string last = run.screens.back().text;
+    EXPECT_EQ(last.substr(0, last.find('\n')), "Таблица с искусственными строкой и столбцом больше 6x6; см. --solve (any key)");
+}
 
 INSTANTIATE_TEST_SUITE_P(Modes, LimitsModes, ::testing::ValuesIn(Cases), [](const auto& info) {
     std::string name = info.param.name;
