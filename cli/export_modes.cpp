@@ -58,6 +58,13 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
             if (code == ExitNormal) code = ExitUsage;
             continue;
         }
+        // A question shows the costs, stocks and needs only: a problem with limits is not asked
+        // without them.
+        if (problem->limited) {
+            Complain(err, Fill(Id::ExportLimits, {ShownName(path)}));
+            if (code == ExitNormal) code = ExitUsage;
+            continue;
+        }
         const SolvedFile file = SolveFile(path, *problem, options, moodle);
         if (file.run.code != ExitNormal) {
             Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})

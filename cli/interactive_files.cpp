@@ -3,15 +3,17 @@
 #include "cli/messages.h"
 #include "files/problem_file.h"
 #include "files/shown_name.h"
+#include "console/shown_counts.h"
 #include "model/program_exit.h"
+#include "solver/bounded.h"
 #include "texts/catalogue.h"
 
 namespace transport {
 
-int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, bool maximum) {
+int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, const Variants& variants) {
     if (!options.problemFile.empty()) {
         std::string error;
-        problem_ = ReadProblemFile(options.problemFile, error, maximum);
+        problem_ = ReadProblemFile(options.problemFile, error, variants.maximum);
         if (!problem_) {
             Complain(err, error);
             return ExitDataError;
@@ -21,6 +23,15 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, bool m
             problem_.reset();
             Complain(err, *why);
             return ExitUsage;
+        }
+        if (problem_->limited) {
+            const TableCounts counts = SolvedTableCounts(*problem_, variants);
+            if (counts.rows > MaxDim || counts.columns > MaxDim) {
+                Complain(err, texts::Fill(texts::Id::ArtificialNotForConsole,
+                                          {ShownName(options.problemFile), counts.rows, counts.columns, MaxDim}));
+                problem_.reset();
+                return ExitUsage;
+            }
         }
     }
     if (!options.savePath.empty()) {

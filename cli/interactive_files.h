@@ -12,6 +12,7 @@
 #include "files/problem_writer.h"
 #include "model/problem_state.h"
 #include "model/typed_problem.h"
+#include "solver/variants.h"
 
 namespace transport {
 
@@ -19,8 +20,10 @@ namespace transport {
 // both before the terminal is touched.
 class InteractiveFiles {
 public:
-    // 0, or the exit code after a message on err (ExitDataError, ExitUsage).
-    int Prepare(const FileOptions& options, std::FILE* err, bool maximum = false);
+    // 0, or the exit code after a message on err (ExitDataError, ExitUsage): a problem the
+    // console cannot show (its counts, or with limits its table with the artificial row and
+    // column as the run's variants build it) is refused.
+    int Prepare(const FileOptions& options, std::FILE* err, const Variants& variants = {});
     // The problem read from its file, to be typed in for the user; null when it is typed.
     const TypedProblem* Problem() const { return problem_ ? &*problem_ : nullptr; }
     // What the run does once the last cost is entered: the problem saved.

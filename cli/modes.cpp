@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "files/problem_writer.h"
 #include "files/quiet_writes.h"
 #include "files/shown_name.h"
+#include "model/problem_sizes.h"
 #include "model/program_exit.h"
 #include "reports/html_report.h"
 #include "reports/solve_report.h"
@@ -53,6 +55,12 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             if (code == ExitNormal) code = ExitDataError;
             continue;
         }
+        // The solver past 12 x 12 knows no limits: such a problem is refused, the others solved.
+        if (sheet != SolveSheet::Handout && problem->limited && SizeClassOf(problem->Na, problem->Nb) == SizeClass::Summary) {
+            Complain(err, texts::Fill(texts::Id::FileLimitsPastTables, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
+            if (code == ExitNormal) code = ExitUsage;
+            continue;
+        }
         if (!html && !first) Put("\n");
         first = false;
         if (sheet == SolveSheet::Handout) {
@@ -71,7 +79,11 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         else
             Put(html ? HtmlAnswer(file) : AnswerText(file));
         if (file.run.code == ExitNoAdmissiblePlan) {
-            Complain(err, texts::Fill(texts::Id::FileNoAdmissiblePlan, {ShownName(path)}));
+            // With limits the artificial routes ship what the limits cannot hold.
+            const bool artificial = std::any_of(file.summary.routes.begin(), file.summary.routes.end(),
+                                                [](const Route& route) { return route.artificial; });
+            Complain(err, texts::Fill(artificial ? texts::Id::FileNoAdmissiblePlanLimits : texts::Id::FileNoAdmissiblePlan,
+                                      {ShownName(path)}));
             if (code == ExitNormal) code = file.run.code;
         } else if (file.run.code != ExitNormal) {
             Complain(err, texts::Fill(texts::Id::FileUnfinished, {ShownName(path), file.run.code}));

@@ -33,7 +33,8 @@ std::string OptimumText(const Estimates& estimates, bool admissible = true);
 // The same with limits: the entering cell empty (with +) or saturated (with -), the cycle's
 // signs as the bounded form has them, and either the leaving cell and the state it leaves in
 // (empty, or saturated) or the flip of the entering cell; at the end the empty cells' and the
-// saturated cells' estimates apart.
+// saturated cells' estimates apart; without an admissible plan, that the plan ships on an
+// artificial route (the limits cannot carry everything), or else on a prohibited one.
 std::string BoundedCycleStepText(const ProblemState& state, const Estimates& estimates, const Cycle& cycle, MNumber before,
                                  MNumber after);
 std::string BoundedOptimumText(const ProblemState& state, const Estimates& estimates, bool admissible);

@@ -139,6 +139,10 @@ std::string ProhibitedRoutesText(const Summary& summary) {
 
 std::string LimitsText(const TypedProblem& problem) {
     if (!problem.limited) return {};
+    return Fill(Id::LimitsOfRoutes, {LimitsList(problem)});
+}
+
+std::string LimitsList(const TypedProblem& problem) {
     std::string list;
     for (int i = 1; i <= problem.Na; ++i)
         for (int j = 1; j <= problem.Nb; ++j)
@@ -148,8 +152,7 @@ std::string LimitsText(const TypedProblem& problem) {
                 list += " ≤ ";
                 list += std::to_string(problem.limit[i][j]);
             }
-    if (list.empty()) list = "-";
-    return Fill(Id::LimitsOfRoutes, {list});
+    return list.empty() ? std::string("-") : list;
 }
 
 std::string MaximumText(const Summary& summary) {

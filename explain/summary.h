@@ -45,6 +45,8 @@ std::string RouteCostText(const Route& route);
 std::string ProhibitedRoutesText(const Summary& summary);
 // With limits: the catalogue's LimitsOfRoutes listing every route's limit; empty without.
 std::string LimitsText(const TypedProblem& problem);
+// The routes' limits as a list ("A1 -> B2 ≤ 5, A2 -> B3 ≤ 20"), "-" when no route has one.
+std::string LimitsList(const TypedProblem& problem);
 // The catalogue's MaximumNote on the maximum; empty otherwise.
 std::string MaximumText(const Summary& summary);
 

@@ -3,6 +3,7 @@
 #include "explain/step_explanation.h"
 #include "model/program_exit.h"
 #include "run/screen_hand.h"
+#include "solver/bounded.h"
 #include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
 #include "texts/catalogue.h"
@@ -32,6 +33,11 @@ public:
         table.plan.resize(static_cast<size_t>(state.Na * state.Nb));
         for (int i = 1; i <= state.Na; ++i)
             for (int j = 1; j <= state.Nb; ++j) table.plan[table.Index(i, j)] = state.Plan[i][j];
+        if (state.Limited) {
+            table.saturated.resize(table.plan.size());
+            for (int i = 1; i <= state.Na; ++i)
+                for (int j = 1; j <= state.Nb; ++j) table.saturated[table.Index(i, j)] = IsSaturated(state, i, j) ? 1 : 0;
+        }
         for (int k = 1; k <= completion.count; ++k) table.zeros.push_back(completion.cell[k]);
         for (int i = 1; i <= state.Na; ++i) table.alfa.push_back(AlfaOf(state, i));
         for (int j = 1; j <= state.Nb; ++j) table.betta.push_back(BettaOf(state, j));
@@ -47,8 +53,10 @@ public:
         if (!estimates.Optimal()) table.entering = estimates.entering;
     }
 
-    void CycleFound(ProblemState&, const Estimates&, const Cycle& cycle) override {
+    void CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) override {
         PlainTable& table = run_.tables.back();
+        table.enterSaturated = state.Limited && state.EnterSaturated;
+        table.flip = state.Limited && state.Flip;
         for (int place = 1; place <= cycle.length; ++place) table.cycle.push_back(cycle.cell[place]);
         table.leaving = cycle.leaving;
         table.theta = cycle.theta;
@@ -57,14 +65,19 @@ public:
     void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
         PlainTable& table = run_.tables.back();
         table.shifted = ValueOf(state);
-        table.step = CycleStepText(estimates, cycle, table.objective, table.shifted);
+        table.step = state.Limited ? BoundedCycleStepText(state, estimates, cycle, table.objective, table.shifted)
+                                   : CycleStepText(estimates, cycle, table.objective, table.shifted);
     }
 
-    void End(ProblemState&, MethodEnd end, const Estimates& estimates) override {
+    void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override {
         PlainTable& table = run_.tables.back();
         switch (end) {
-        case MethodEnd::Optimal: table.step = OptimumText(estimates, true); break;
-        case MethodEnd::NoAdmissiblePlan: table.step = OptimumText(estimates, false); break;
+        case MethodEnd::Optimal:
+        case MethodEnd::NoAdmissiblePlan: {
+            const bool admissible = end == MethodEnd::Optimal;
+            table.step = state.Limited ? BoundedOptimumText(state, estimates, admissible) : OptimumText(estimates, admissible);
+            break;
+        }
         case MethodEnd::NoCycle: table.step = texts::Text(texts::Id::NoCycle); break;
         }
     }
@@ -84,12 +97,14 @@ private:
 
 char PlainTable::CycleSign(int i, int j) const {
     for (size_t place = 0; place < cycle.size(); ++place)
-        if (cycle[place].row == i && cycle[place].column == j) return place % 2 == 0 ? '+' : '-';
+        if (cycle[place].row == i && cycle[place].column == j) return (place % 2 == 0) != enterSaturated ? '+' : '-';
     return 0;
 }
 
-PlainRun SolvePlain(const TypedProblem& problem, const Variants& variants, ProblemState& state) {
+PlainRun SolvePlain(const TypedProblem& problem, const Variants& asked, ProblemState& state) {
     PlainRun run;
+    Variants variants = asked;
+    variants.limits = variants.limits || problem.limited;
     // As the console's run: the problem as typed, its variants, the first table, the balance.
     state = StateOf(problem);
     variants.PutInto(state);
@@ -98,6 +113,12 @@ PlainRun SolvePlain(const TypedProblem& problem, const Variants& variants, Probl
     state.TableNo = 1;
     run.balance = BalanceOf(state);
     if (run.balance.kind != BalanceKind::Closed) ApplyBalance(state, run.balance);
+    // With limits, the bounded method in the arithmetic of M, and the artificial row and column
+    // added before the first plan when it needs them, as the console's run adds them.
+    if (state.Limited) {
+        state.Prohibited = true;
+        AddArtificial(state, variants.start);
+    }
 
     run.rows = state.Na;
     run.columns = state.Nb;
@@ -109,6 +130,11 @@ PlainRun SolvePlain(const TypedProblem& problem, const Variants& variants, Probl
             run.cost.push_back(state.Prohibited || state.Maximum ? CostValue(state, i, j) : MNumber::Whole(state.Cost[i][j]));
     }
     for (int j = 1; j <= state.Nb; ++j) run.need.push_back(state.B[j]);
+    run.limited = state.Limited;
+    run.artificial = state.Artificial;
+    if (state.Limited)
+        for (int i = 1; i <= state.Na; ++i)
+            for (int j = 1; j <= state.Nb; ++j) run.limit.push_back(state.Limit[i][j]);
     const FirstPlanSteps allocations = FirstPlanAllocations(state, variants.start);
     for (int k = 1; k <= allocations.count; ++k) run.allocations.push_back(allocations.step[k]);
 

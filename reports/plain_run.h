@@ -26,6 +26,7 @@ struct PlainTable {
     int rows = 0;
     int columns = 0;
     std::vector<int32_t> plan;          // a basic cell's amount (0 included), FreeCell on a free cell
+    std::vector<uint8_t> saturated;     // with limits: 1 on a saturated cell (free, it ships its limit)
     std::vector<TableCell> zeros;       // the cells that completed a degenerate basis with 0
     std::vector<MNumber> alfa, betta;   // alfa[i - 1], betta[j - 1]
     MNumber objective;                  // F of the table
@@ -33,6 +34,8 @@ struct PlainTable {
     TableCell entering{0, 0};           // the entering cell, row 0 when none improves
     std::vector<TableCell> cycle;       // its cycle in ring order from the entering cell: the odd places (+)
     int leaving = 0;                    // the place of the leaving cell in cycle, 1-based
+    bool enterSaturated = false;        // with limits: the entering cell enters from saturated (with -)
+    bool flip = false;                  // with limits: the entering cell only turns, the basis stays
     int32_t theta = 0;
     MNumber shifted;                    // F of the plan shifted along the cycle
     std::string step;                   // the step in words: the shift, or the end
@@ -41,7 +44,9 @@ struct PlainTable {
     int32_t PlanAt(int i, int j) const { return plan[Index(i, j)]; }
     bool Free(int i, int j) const { return PlanAt(i, j) == FreeCell; }
     MNumber EstimateAt(int i, int j) const { return estimate[Index(i, j)]; }
-    // The sign of a cell on the cycle: '+' or '-', 0 off it.
+    bool Saturated(int i, int j) const { return !saturated.empty() && saturated[Index(i, j)] != 0; }
+    // The sign of a cell on the cycle: '+' or '-' (turned when the entering cell enters from
+    // saturated), 0 off it.
     char CycleSign(int i, int j) const;
 };
 
@@ -53,6 +58,12 @@ struct PlainRun {
     std::vector<MNumber> cost;  // rows x columns, row by row
     std::vector<int32_t> stock, need;
     bool maximum = false;
+    // Routes with a capacity: every route's limit (NoLimit for none, the fictitious and artificial
+    // routes among them), rows x columns; artificial: the last row and column are the artificial
+    // supplier and consumer, added before the first plan as the console's run adds them.
+    bool limited = false;
+    bool artificial = false;
+    std::vector<int32_t> limit;
     FirstPlanMethod start = FirstPlanMethod::Rows;
     std::vector<FirstPlanStep> allocations;  // in the order the method makes them
     std::vector<PlainTable> tables;
@@ -60,6 +71,14 @@ struct PlainRun {
     int code = 0;      // the exit code the run ended with
 
     MNumber CostAt(int i, int j) const { return cost[static_cast<size_t>((i - 1) * columns + (j - 1))]; }
+    int32_t LimitAt(int i, int j) const { return limited ? limit[static_cast<size_t>((i - 1) * columns + (j - 1))] : NoLimit; }
+    // What cell (i, j) of the table ships: a basic cell its amount, a saturated one its limit.
+    int32_t ShippedAt(const PlainTable& table, int i, int j) const {
+        return table.Saturated(i, j) ? LimitAt(i, j) : table.Free(i, j) ? 0 : table.PlanAt(i, j);
+    }
+    // The artificial supplier's row or consumer's column.
+    bool ArtificialRow(int i) const { return artificial && i == rows; }
+    bool ArtificialColumn(int j) const { return artificial && j == columns; }
 };
 
 // No run of a problem up to 12 x 12 comes near this many tables; a run that would is stopped

@@ -125,6 +125,22 @@ Grid CostsGrid(const PlainRun& run) {
     return grid;
 }
 
+// With limits: every route's limit, "-" where it has none (the fictitious and artificial routes).
+Grid LimitsGrid(const PlainRun& run) {
+    Grid grid{Heading(run), {}, {}};
+    for (int i = 1; i <= run.rows; ++i) {
+        std::vector<std::string> row{RowName(run, i)};
+        for (int j = 1; j <= run.columns; ++j) {
+            const int32_t limit = run.LimitAt(i, j);
+            row.push_back(limit == NoLimit ? "-" : std::to_string(limit));
+        }
+        grid.AddRow(std::move(row));
+    }
+    return grid;
+}
+
+const char* const SaturatedMark = "■";
+
 std::string Sign(char sign) { return sign == '+' ? "(+)" : sign == '-' ? "(-)" : ""; }
 
 Grid PlanGrid(const PlainRun& run, const PlainTable& table) {
@@ -133,9 +149,13 @@ Grid PlanGrid(const PlainRun& run, const PlainTable& table) {
     grid.heading.emplace_back("alfa");
     for (int i = 1; i <= run.rows; ++i) {
         std::vector<std::string> row{RowName(run, i)};
-        for (int j = 1; j <= run.columns; ++j)
-            row.push_back((table.Free(i, j) ? std::string() : std::to_string(table.PlanAt(i, j))) +
-                          Sign(table.CycleSign(i, j)));
+        for (int j = 1; j <= run.columns; ++j) {
+            // A saturated cell ships its limit, marked as the console marks it.
+            const std::string amount = table.Saturated(i, j) ? SaturatedMark + std::to_string(run.LimitAt(i, j))
+                                       : table.Free(i, j)    ? std::string()
+                                                             : std::to_string(table.PlanAt(i, j));
+            row.push_back(amount + Sign(table.CycleSign(i, j)));
+        }
         row.push_back(std::to_string(run.stock[static_cast<size_t>(i - 1)]));
         row.push_back(MNumberString(table.alfa[static_cast<size_t>(i - 1)]));
         grid.AddRow(std::move(row));
@@ -169,18 +189,23 @@ bool HasFreeCells(const PlainTable& table) {
     return std::any_of(table.plan.begin(), table.plan.end(), [](int32_t amount) { return amount == FreeCell; });
 }
 
-std::string CostsNote(const PlainRun& run) {
+// The notes under the costs: the fictitious row or column, the artificial row and column.
+std::vector<std::string> CostsNotes(const PlainRun& run) {
+    std::vector<std::string> notes;
     if (run.balance.kind == BalanceKind::FictitiousConsumer)
-        return Fill(Id::SheetFictitiousConsumer, {texts::ConsumerName(run.balance.index).View()});
+        notes.push_back(Fill(Id::SheetFictitiousConsumer, {texts::ConsumerName(run.balance.index).View()}));
     if (run.balance.kind == BalanceKind::FictitiousSupplier)
-        return Fill(Id::SheetFictitiousSupplier, {texts::SupplierName(run.balance.index).View()});
-    return {};
+        notes.push_back(Fill(Id::SheetFictitiousSupplier, {texts::SupplierName(run.balance.index).View()}));
+    if (run.artificial)
+        notes.push_back(Fill(Id::PlainArtificial, {texts::SupplierName(run.rows).View(), texts::ConsumerName(run.columns).View()}));
+    return notes;
 }
 
 std::string FirstPlanLine(const PlainRun& run) {
     std::string list;
     for (const FirstPlanStep& step : run.allocations)
-        list += (list.empty() ? "" : ", ") + CellName({step.row, step.column}) + " = " + std::to_string(step.amount);
+        list += (list.empty() ? "" : ", ") + CellName({step.row, step.column}) + " = " + (step.saturated ? SaturatedMark : "") +
+                std::to_string(step.amount);
     if (list.empty()) list = texts::Text(Id::NothingShipped);
     return Fill(Id::PlainFirstPlan, {FirstPlanMethodTitle(run.start), list});
 }
@@ -199,10 +224,11 @@ std::string ObjectiveLine(const PlainRun& run, const PlainTable& table) {
     std::string terms;
     for (int i = 1; i <= run.rows; ++i)
         for (int j = 1; j <= run.columns; ++j) {
-            const int32_t amount = table.PlanAt(i, j);
+            const int32_t amount = run.ShippedAt(table, i, j);
             const bool fictitious = (run.balance.kind == BalanceKind::FictitiousSupplier && i == run.balance.index) ||
                                     (run.balance.kind == BalanceKind::FictitiousConsumer && j == run.balance.index);
-            if (amount <= 0 || fictitious) continue;
+            const bool crossing = run.ArtificialRow(i) && run.ArtificialColumn(j);  // costs 0
+            if (amount <= 0 || fictitious || crossing) continue;
             std::string term = MNumberString(run.CostAt(i, j)) + "×" + std::to_string(amount);
             if (!terms.empty()) {
                 const bool negative = term[0] == '-';
@@ -237,12 +263,13 @@ std::string PlainTablesText(const SolvedFile& file) {
     const PlainRun& run = file.plain;
     const std::string dashes = std::string(80, '-') + "\n";
     const Grid costs = CostsGrid(run);
+    const Grid limits = run.limited ? LimitsGrid(run) : Grid{};
     std::vector<Grid> plans, estimates;
     for (const PlainTable& table : run.tables) {
         plans.push_back(PlanGrid(run, table));
         estimates.push_back(EstimatesGrid(run, table));
     }
-    std::vector<const Grid*> all{&costs};
+    std::vector<const Grid*> all{&costs, &limits};
     for (const Grid& grid : plans) all.push_back(&grid);
     for (const Grid& grid : estimates) all.push_back(&grid);
     const std::vector<int> widths = Widths(all);
@@ -250,7 +277,8 @@ std::string PlainTablesText(const SolvedFile& file) {
     std::string text = FileHeadingText(file.name);
     for (const std::string& line : ProblemLines(file)) text += line + "\n";
     text += "\n" + std::string(texts::Text(Id::PlainCostsHeading)) + "\n" + GridText(costs, widths);
-    if (const std::string note = CostsNote(run); !note.empty()) text += note + "\n";
+    for (const std::string& note : CostsNotes(run)) text += note + "\n";
+    if (run.limited) text += "\n" + std::string(texts::Text(Id::PlainLimitsHeading)) + "\n" + GridText(limits, widths);
     text += "\n" + FirstPlanLine(run) + "\n";
     for (size_t k = 0; k < run.tables.size(); ++k) {
         const PlainTable& table = run.tables[k];
@@ -274,7 +302,8 @@ std::string HtmlPlainTables(const SolvedFile& file) {
                       HtmlEscape(texts::Text(Id::PlainCostsHeading)) + "</h3>\n";
     for (const std::string& line : ProblemLines(file)) out += "<p>" + HtmlEscape(line) + "</p>\n";
     out += GridHtml(CostsGrid(run), "");  // under the section's heading, which names it
-    if (const std::string note = CostsNote(run); !note.empty()) out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";
+    for (const std::string& note : CostsNotes(run)) out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";
+    if (run.limited) out += GridHtml(LimitsGrid(run), std::string(texts::Text(Id::PlainLimitsHeading)));
     out += "<p>" + HtmlEscape(FirstPlanLine(run)) + "</p>\n</section>\n";
     for (const PlainTable& table : run.tables) {
         out += "<section class=\"plain\">\n<h3" + fileMark + ">" + HtmlEscape(Fill(Id::TableTitle, {table.number})) +

@@ -185,8 +185,18 @@ std::string AnswerText(const SolvedFile& file) {
     return text + TableText(PlanTable(file)) + TransitFlowsText(file.summary, file.problem);
 }
 
+namespace {
+
+// With limits, the routes' limits under the problem's table.
+std::string HandoutLimits(const TypedProblem& problem) {
+    return problem.limited ? Fill(Id::HandoutLimits, {LimitsList(problem)}) : std::string();
+}
+
+}  // namespace
+
 std::string HandoutText(const std::string& name, const TypedProblem& problem) {
-    return VariantLabel(name) + "\n" + TableText(ProblemTable(problem));
+    const std::string limits = HandoutLimits(problem);
+    return VariantLabel(name) + "\n" + TableText(ProblemTable(problem)) + (limits.empty() ? "" : limits + "\n");
 }
 
 std::string HtmlAnswer(const SolvedFile& file) {
@@ -204,7 +214,8 @@ std::string HtmlAnswer(const SolvedFile& file) {
 
 std::string HtmlHandout(const std::string& name, const TypedProblem& problem) {
     return "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(name)) + "</h2>\n" +
-           TableHtml(ProblemTable(problem), "problem") + "</div>\n";
+           TableHtml(ProblemTable(problem), "problem") +
+           (problem.limited ? "<p class=\"note\">" + HtmlEscape(HandoutLimits(problem)) + "</p>\n" : "") + "</div>\n";
 }
 
 std::string HtmlSheetStart(SolveSheet sheet) {

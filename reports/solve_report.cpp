@@ -5,6 +5,8 @@
 #include "console/console.h"
 #include "files/shown_name.h"
 #include "model/program_exit.h"
+#include "console/shown_counts.h"
+#include "solver/bounded.h"
 #include "solver/large/typed_large.h"
 #include "reports/plain_tables.h"
 
@@ -51,6 +53,12 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
     TypedProblem asked = problem;
     asked.maximum = problem.maximum || options.variants.maximum;
     SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}};
+    // A problem of the console's counts whose artificial row and column make its table larger
+    // than the console's is shown by plain tables, as a larger problem is.
+    if (file.size == SizeClass::Console && asked.limited) {
+        const TableCounts counts = SolvedTableCounts(asked, options.variants);
+        if (counts.rows > MaxDim || counts.columns > MaxDim) file.size = SizeClass::Tables;
+    }
     switch (file.size) {
     case SizeClass::Console:
     case SizeClass::Summary:  // not reached: solved above by the solver for any size
@@ -61,6 +69,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
         Variants variants = options.variants;
         variants.maximum = asked.maximum;
         variants.prohibited = variants.prohibited || asked.HasProhibited();
+        variants.limits = asked.limited;
         file.plain = SolvePlain(asked, variants, file.run.state);
         file.run.code = file.plain.code;
         if (!keepScreens) file.plain.tables.clear();

@@ -20,10 +20,12 @@
 #pragma once
 
 #include "model/problem_state.h"
+#include "model/typed_problem.h"
 #include "solver/cycle.h"
 #include "solver/first_plan/first_plan_method.h"
 #include "solver/estimates.h"
 #include "solver/potentials.h"
+#include "solver/variants.h"
 
 namespace transport {
 
@@ -53,5 +55,13 @@ struct BoundedBasis {
     static void CycleOf(ProblemState& state, Cycle& cycle);
     static void Shift(ProblemState& state, const Cycle& cycle);
 };
+
+// The counts of the table a problem is solved on: balanced, and with limits the artificial row
+// and column when the first plan by variants.start leaves something no route can take.
+struct TableCounts {
+    int rows = 0;
+    int columns = 0;
+};
+TableCounts SolvedTableCounts(const TypedProblem& problem, const Variants& variants);
 
 }  // namespace transport

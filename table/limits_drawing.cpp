@@ -76,9 +76,15 @@ void ShowArtificialTable(ProblemState& state, Console& console, const Balance& b
 }
 
 void RefuseArtificialTable(Console& console) {
-    ShowEndingMessage(console, ScreenText<texts::Id::ArtificialTooLarge>());
-    ReadEndingKey(console);
-    console.EndProgram(ExitDataError);
+    // The message is longer than the place of the end messages: it takes the whole status line.
+    console.MoveCursor(TitleColumn, StatusRow);
+    console.ClearLineEnd();
+    const std::string_view message = ScreenText<texts::Id::ArtificialTooLarge>();
+    WriteAt(console, TitleColumn, StatusRow, message, MarkColour);
+    WriteAt(console, TitleColumn + static_cast<int>(message.size()) + 1, StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
+    console.MoveCursor(TitleColumn, StatusRow);
+    console.ReadKeyCode();
+    console.EndProgram(ExitUsage);
 }
 
 }  // namespace transport

@@ -26,7 +26,7 @@ inline constexpr Entry English[] = {
     {Id::TooManyBasicCells, "k > n+m-1"},
     {Id::InBrackets, "({1})"},
     {Id::ArtificialAdded, "Artificial source and destination added (M)"},
-    {Id::ArtificialTooLarge, "With the artificial row and column the table is past 6x6"},
+    {Id::ArtificialTooLarge, "With the artificial row and column the table is past 6x6; see --solve"},
 
     // The ways of building the first plan, as a student knows them.
     {Id::MethodRows, "by rows"},
@@ -41,6 +41,7 @@ inline constexpr Entry English[] = {
     {Id::EstimatesNonNegative, "Reduced costs of the nonbasic cells: {1}; all reduced costs ≥ 0"},
     {Id::EstimatesNonPositive, "Reduced costs of the nonbasic cells: {1}; all reduced costs ≤ 0"},
     {Id::EstimatesButProhibited, "{1}, but the plan ships on a prohibited route (M): there is no feasible plan"},
+    {Id::EstimatesButArtificial, "{1}, but the plan ships on an artificial route (M): the capacities cannot carry it all, there is no feasible plan"},
     {Id::EstimatesOptimal, "{1}: the plan is optimal"},
     {Id::BoundedEnterEmpty, "Entering empty cell {1} (reduced cost {2}, with +)"},
     {Id::BoundedEnterSaturated, "Entering saturated cell {1} (reduced cost {2}, with −)"},
@@ -92,6 +93,8 @@ inline constexpr Entry English[] = {
     {Id::PlainEstimatesHeading, "Reduced costs of the nonbasic cells, d = c - alfa - betta:"},
     {Id::PlainEstimatesWithEntering, "Reduced costs of the nonbasic cells, d = c - alfa - betta; [ ] marks the entering cell:"},
     {Id::PlainTooManyTables, "The solution was cut off after {1} tables."},
+    {Id::PlainLimitsHeading, "Route capacities (- no capacity; ■ in a plan marks a saturated cell: it ships its capacity and is nonbasic):"},
+    {Id::PlainArtificial, "{1} and {2}: the artificial source and destination (M), taking what the capacities cannot carry"},
 
     // The HTML page of --solve.
     {Id::LanguageCode, "en"},
@@ -110,6 +113,7 @@ inline constexpr Entry English[] = {
     {Id::SheetNeed, "demand"},
     {Id::SheetFictitiousConsumer, "* {1}: a dummy destination, the supply left over"},
     {Id::SheetFictitiousSupplier, "* {1}: a dummy source, the demand not met"},
+    {Id::HandoutLimits, "Route capacities: {1}."},
     {Id::Unfinished, "the solution was not carried to its end (code {1})"},
     {Id::VariantLabel, "Variant {1}"},
     {Id::AnswersTitle, "Transportation problem: answers"},
@@ -338,6 +342,8 @@ inline constexpr Entry English[] = {
 
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: no feasible plan: the optimal plan uses prohibited routes (code 4)"},
+    {Id::FileNoAdmissiblePlanLimits, "{1}: no feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well (code 4)"},
+    {Id::FileLimitsPastTables, "{1}: a {2}x{3} problem with route capacities, and problems with capacities are solved up to {4}x{4}; not solved"},
     {Id::FileUnfinished, "{1}: the solution was not carried to its end (code {2})"},
     {Id::CannotWriteResult, "cannot write the result: {1}"},
     {Id::ExerciseNotMade, "problem {1} not made: no problem with a unique optimal plan found"},
@@ -363,7 +369,9 @@ inline constexpr Entry English[] = {
     {Id::ExportNoAdmissiblePlan, "{1}: no feasible plan: the optimal plan uses prohibited routes (code 4); no question written"},
     {Id::ExportUnfinished, "{1}: the solution was not carried to its end (code {2}); no question written"},
     {Id::ExportTooLarge, "{1}: a {2}x{3} problem: a question shows a table of at most {4}x{4}; no question written"},
+    {Id::ExportLimits, "{1}: the routes have capacities (limits), and a question shows only the costs, supply and demand; no question written"},
     {Id::NotForConsole, "{1}: the console shows problems of {4} to {5} sources and {4} to {5} destinations, this one is {2}x{3}; solve it with transport --solve {1}"},
+    {Id::ArtificialNotForConsole, "{1}: with the artificial row and column this problem's table is {2}x{3}, and the console shows at most {4}x{4}; solve it with transport --solve {1}"},
     {Id::PageNotForConsole, "{1}: the console shows problems of {4} to {5} sources and {4} to {5} destinations, this one is {2}x{3}; its solution is shown below"},
     {Id::ScormNotForConsole, "{1}: the page solves problems of {4} to {5} sources and {4} to {5} destinations on its console, this one is {2}x{3}; no package written"},
     {Id::ScormPackageTitle, "Transportation problem: practice"},

@@ -25,7 +25,7 @@ inline constexpr Entry Russian[] = {
     {Id::TooManyBasicCells, "k > n+m-1"},
     {Id::InBrackets, "({1})"},
     {Id::ArtificialAdded, "Добавлены искусственные строка и столбец (M)"},
-    {Id::ArtificialTooLarge, "С искусственными строкой и столбцом таблица больше 6x6"},
+    {Id::ArtificialTooLarge, "Таблица с искусственными строкой и столбцом больше 6x6; см. --solve"},
 
     // The ways of building the first plan, as a student knows them.
     {Id::MethodRows, "по строкам"},
@@ -40,6 +40,7 @@ inline constexpr Entry Russian[] = {
     {Id::EstimatesNonNegative, "Оценки свободных клеток: {1}; все оценки ≥ 0"},
     {Id::EstimatesNonPositive, "Оценки свободных клеток: {1}; все оценки ≤ 0"},
     {Id::EstimatesButProhibited, "{1}, но план везёт по запрещённому маршруту (M) — допустимого плана нет"},
+    {Id::EstimatesButArtificial, "{1}, но план везёт по искусственному маршруту (M): пределы маршрутов не вмещают всего — допустимого плана нет"},
     {Id::EstimatesOptimal, "{1} — план оптимален"},
     {Id::BoundedEnterEmpty, "Входит пустая клетка {1} (оценка {2}, со знаком +)"},
     {Id::BoundedEnterSaturated, "Входит насыщенная клетка {1} (оценка {2}, со знаком −)"},
@@ -91,6 +92,8 @@ inline constexpr Entry Russian[] = {
     {Id::PlainEstimatesHeading, "Оценки свободных клеток d = c - alfa - betta:"},
     {Id::PlainEstimatesWithEntering, "Оценки свободных клеток d = c - alfa - betta; [ ] - входящая клетка:"},
     {Id::PlainTooManyTables, "Решение прервано после {1} таблиц."},
+    {Id::PlainLimitsHeading, "Пределы маршрутов (- без предела; ■ в плане — насыщенная клетка: везёт свой предел, не базисная):"},
+    {Id::PlainArtificial, "{1} и {2} — искусственные поставщик и потребитель (M): берут то, что не вмещают пределы маршрутов"},
 
     // The HTML page of --solve.
     {Id::LanguageCode, "ru"},
@@ -109,6 +112,7 @@ inline constexpr Entry Russian[] = {
     {Id::SheetNeed, "потребность"},
     {Id::SheetFictitiousConsumer, "* {1} — фиктивный потребитель: остатки запасов"},
     {Id::SheetFictitiousSupplier, "* {1} — фиктивный поставщик: недопоставки"},
+    {Id::HandoutLimits, "Пределы маршрутов: {1}."},
     {Id::Unfinished, "решение не доведено до конца (код {1})"},
     {Id::VariantLabel, "Вариант {1}"},
     {Id::AnswersTitle, "Транспортная задача: ответы"},
@@ -330,6 +334,8 @@ inline constexpr Entry Russian[] = {
 
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4)"},
+    {Id::FileNoAdmissiblePlanLimits, "{1}: нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам (код 4)"},
+    {Id::FileLimitsPastTables, "{1}: задача {2}x{3} с пределами маршрутов, а задачи с пределами решаются не больше {4}x{4}; задача не решена"},
     {Id::FileUnfinished, "{1}: решение не доведено до конца (код {2})"},
     {Id::CannotWriteResult, "не удаётся записать результат: {1}"},
     {Id::ExerciseNotMade, "задача {1} не составлена: не найдено задачи с единственным оптимальным планом"},
@@ -355,7 +361,9 @@ inline constexpr Entry Russian[] = {
     {Id::ExportNoAdmissiblePlan, "{1}: нет допустимого плана: оптимальный план использует запрещённые маршруты (код 4); вопрос не записан"},
     {Id::ExportUnfinished, "{1}: решение не доведено до конца (код {2}); вопрос не записан"},
     {Id::ExportTooLarge, "{1}: задача {2}x{3}: вопрос показывает таблицу не больше {4}x{4}; вопрос не записан"},
+    {Id::ExportLimits, "{1}: у маршрутов есть пределы (limits), а вопрос показывает только стоимости, запасы и потребности; вопрос не записан"},
     {Id::NotForConsole, "{1}: консоль показывает задачи от {4} до {5} поставщиков и от {4} до {5} потребителей, а эта {2}x{3}; решите её командой transport --solve {1}"},
+    {Id::ArtificialNotForConsole, "{1}: с искусственными строкой и столбцом таблица этой задачи {2}x{3}, а консоль показывает не больше {4}x{4}; решите её командой transport --solve {1}"},
     {Id::PageNotForConsole, "{1}: консоль показывает задачи от {4} до {5} поставщиков и от {4} до {5} потребителей, а эта {2}x{3}; её решение показано ниже"},
     {Id::ScormNotForConsole, "{1}: страница решает на своей консоли задачи от {4} до {5} поставщиков и от {4} до {5} потребителей, а эта {2}x{3}; пакет не записан"},
     {Id::ScormPackageTitle, "Транспортная задача: тренировка"},

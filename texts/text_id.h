@@ -44,6 +44,7 @@ enum class Id : uint16_t {
     EstimatesNonNegative,
     EstimatesNonPositive,
     EstimatesButProhibited,
+    EstimatesButArtificial,
     EstimatesOptimal,
     // The steps with limits: the entering cell's move, the leaving cell's state, the rule of the optimum.
     BoundedEnterEmpty,
@@ -97,6 +98,8 @@ enum class Id : uint16_t {
     PlainEstimatesHeading,
     PlainEstimatesWithEntering,
     PlainTooManyTables,
+    PlainLimitsHeading,
+    PlainArtificial,
 
     // The HTML page of --solve.
     LanguageCode,
@@ -115,6 +118,7 @@ enum class Id : uint16_t {
     SheetNeed,
     SheetFictitiousConsumer,
     SheetFictitiousSupplier,
+    HandoutLimits,
     Unfinished,
     VariantLabel,
     AnswersTitle,
@@ -262,6 +266,8 @@ enum class Id : uint16_t {
 
     // The runs without a terminal: --solve and --generate.
     FileNoAdmissiblePlan,
+    FileNoAdmissiblePlanLimits,
+    FileLimitsPastTables,
     FileUnfinished,
     CannotWriteResult,
     ExerciseNotMade,
@@ -287,7 +293,9 @@ enum class Id : uint16_t {
     ExportNoAdmissiblePlan,
     ExportUnfinished,
     ExportTooLarge,
+    ExportLimits,
     NotForConsole,
+    ArtificialNotForConsole,
     PageNotForConsole,
     ScormNotForConsole,
     ScormPackageTitle,

@@ -1,5 +1,5 @@
 // The report of problems larger than the console (7x4, 1x6, 12x12; closed and open, with M, on
-// the maximum): every plain table read back from --solve's text and checked against an
+// the maximum, with routes' limits): every plain table read back from --solve's text and checked against an
 // independent walk of the solver's steps on the same problem: the plan, the zero cells, F and
 // its terms, the potentials, the estimates, the entering cell, the cycle with its signs and
 // theta; the optimum against LEMON's.
@@ -22,6 +22,7 @@
 #include "reports/sheets.h"
 #include "reports/solve_report.h"
 #include "solver/balance.h"
+#include "solver/bounded.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
 #include "solver/first_plan/first_plan_methods.h"
@@ -360,6 +361,244 @@ const Case Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PlainTables, ::testing::ValuesIn(Cases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
+
+// Routes with a capacity: the plain tables of the bounded method read back and checked against
+// a walk of its steps, each step's choice worked out here from the rules: the entering cell
+// that breaks the rule most, theta from the cycle's amounts and rooms, the leaving cell or the
+// flip; the optimum LEMON's with the limits as upper bounds.
+struct LimitsCase {
+    const char* name;
+    int na, nb;
+    uint32_t seed;
+    int shift;
+    bool maximum = false;
+    FirstPlanMethod start = FirstPlanMethod::Rows;
+    int code = ExitNormal;
+    // What the run must meet: a flip, a saturated entering cell, the artificial row and column.
+    bool flip = false, saturatedEntering = false, artificial = false;
+};
+
+void PrintTo(const LimitsCase& c, std::ostream* out) { *out << c.name; }
+
+// Generated as above, with limits on about half the routes around the amounts that would go
+// there (so that many bind), a few of them 0.
+TypedProblem GeneratedWithLimits(const LimitsCase& c) {
+    TypedProblem p = Generated({c.name, c.na, c.nb, c.seed, c.shift, 0, c.maximum, c.start});
+    std::mt19937 random(c.seed * 7 + 1);
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    p.ReserveLimits(p.Na, p.Nb);
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j)
+            if (uniform(0, 1) == 1) p.limit[i][j] = uniform(0, 5) == 0 ? 0 : uniform(1, 25);
+    return p;
+}
+
+class PlainTablesWithLimits : public ::testing::TestWithParam<LimitsCase> {};
+
+TEST_P(PlainTablesWithLimits, EveryTableIsTheBoundedMethodsStep) {
+    const LimitsCase& c = GetParam();
+    const TypedProblem problem = GeneratedWithLimits(c);
+    RunOptions options;
+    options.variants.start = c.start;
+    const SolvedFile file = SolveFile(c.name, problem, options);
+    ASSERT_EQ(file.size, SizeClass::Tables);
+    const std::string text = SolvedText(file);
+
+    // The walk, as the method's order takes the bounded form's steps.
+    ProblemState s = StateOf(problem);
+    Variants variants{problem.maximum, true, true, c.start};
+    variants.PutInto(s);
+    const Balance balance = BalanceOf(s);
+    if (balance.kind != BalanceKind::Closed) ApplyBalance(s, balance);
+    BoundedBasis::FirstPlan(s, c.start);
+    EXPECT_EQ(s.Artificial, c.artificial);
+    s.TableNo = 1;
+    auto name = [](int i, int j) { return texts::CellName(texts::CellForm::Steps, i, j).String(); };
+    const auto rows = static_cast<size_t>(s.Na);
+
+    Reader report(text);
+    ASSERT_TRUE(report.Past(std::string(texts::Text(Id::PlainCostsHeading))));
+    const auto costs = report.Grid(rows + 1);
+    for (int j = 1; j <= s.Nb; ++j) EXPECT_EQ(costs[rows][static_cast<size_t>(j)], std::to_string(s.B[j]));
+    // The limits once, beside the costs: every route's, "-" for none.
+    ASSERT_TRUE(report.Past(std::string(texts::Text(Id::PlainLimitsHeading))));
+    const auto limits = report.Grid(rows);
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j)
+            EXPECT_EQ(limits[static_cast<size_t>(i - 1)][static_cast<size_t>(j)], HasLimit(s, i, j) ? std::to_string(s.Limit[i][j]) : "-")
+                << name(i, j);
+    ASSERT_EQ(report.Line(), "");
+    const std::string allocations = report.Line();
+    EXPECT_EQ(text.find(texts::Fill(Id::PlainArtificial, {texts::SupplierName(s.Na).View(), texts::ConsumerName(s.Nb).View()})) !=
+                  std::string::npos,
+              s.Artificial);
+    for (int i = 1; i <= s.Na; ++i)
+        for (int j = 1; j <= s.Nb; ++j)
+            if (IsSaturated(s, i, j)) {
+                EXPECT_NE(allocations.find(name(i, j) + " = ■" + std::to_string(s.Limit[i][j])), std::string::npos) << allocations;
+            }
+
+    int table = 1;
+    bool flipped = false, fromSaturated = false;
+    for (;; ++table) {
+        SCOPED_TRACE(std::string(c.name) + ", table " + std::to_string(table));
+        ASSERT_LE(table, 300);
+        BasisCompletion completion;
+        BoundedBasis::Complete(s, completion);
+        Estimates e;
+        BoundedPricing::Price(s, e);
+        // The entering cell: the one that breaks the rule most, the first in row order.
+        TableCell best{0, 0};
+        MNumber most;
+        for (int i = 1; i <= s.Na; ++i)
+            for (int j = 1; j <= s.Nb; ++j) {
+                if (!IsFree(s, i, j)) continue;
+                MNumber d = CostOf(s, i, j) - Alfa(s, i) - Betta(s, j);
+                if (IsSaturated(s, i, j) == problem.maximum) d = -d;  // how far it breaks the rule
+                if (d > MNumber{} && (best.row == 0 || d > most)) {
+                    best = {i, j};
+                    most = d;
+                }
+            }
+        const bool improves = best.row != 0;
+        ASSERT_EQ(improves, !e.Optimal());
+        Cycle cycle;
+        bool fromSat = false, flip = false;
+        int32_t theta = 0;
+        TableCell leaving{0, 0};
+        if (improves) {
+            ASSERT_EQ(best, e.entering);
+            s.EnterRow = best.row;
+            s.EnterCol = best.column;
+            BoundedBasis::CycleOf(s, cycle);
+            ASSERT_TRUE(cycle.found);
+            fromSat = IsSaturated(s, best.row, best.column);
+            // theta: the least of the losing cells' amounts, the gaining cells' rooms, and the
+            // entering cell's own room, which wins a tie.
+            std::optional<int32_t> least;
+            for (int place = 2; place <= cycle.length; ++place) {
+                const TableCell cell = cycle.cell[place];
+                const bool gains = (place % 2 == 1) != fromSat;
+                std::optional<int32_t> bound;
+                if (!gains) bound = s.Plan[cell.row][cell.column];
+                else if (HasLimit(s, cell.row, cell.column)) bound = s.Limit[cell.row][cell.column] - s.Plan[cell.row][cell.column];
+                if (bound && (!least || *bound < *least)) {
+                    least = bound;
+                    leaving = cell;
+                }
+            }
+            if (HasLimit(s, best.row, best.column) && (!least || s.Limit[best.row][best.column] <= *least)) {
+                least = s.Limit[best.row][best.column];
+                flip = true;
+            }
+            ASSERT_TRUE(least);
+            theta = *least;
+            EXPECT_EQ(cycle.theta, theta);
+            EXPECT_EQ(s.Flip, flip);
+            flipped = flipped || flip;
+            fromSaturated = fromSaturated || fromSat;
+        }
+        auto sign = [&](int i, int j) -> std::string {
+            for (int place = 1; place <= cycle.length && improves; ++place)
+                if (cycle.cell[place] == TableCell{i, j}) return ((place % 2 == 1) != fromSat) ? "(+)" : "(-)";
+            return "";
+        };
+
+        ASSERT_TRUE(report.Past(texts::Fill(Id::TableTitle, {table})));
+        ASSERT_TRUE(report.Past(""));
+        report.Line();
+        const auto plan = report.Grid(rows + 2);
+        for (int i = 1; i <= s.Na; ++i) {
+            const auto& row = plan[static_cast<size_t>(i - 1)];
+            for (int j = 1; j <= s.Nb; ++j) {
+                const std::string amount = IsBasic(s, i, j)       ? std::to_string(s.Plan[i][j])
+                                           : IsSaturated(s, i, j) ? "■" + std::to_string(s.Limit[i][j])
+                                                                  : "";
+                EXPECT_EQ(row[static_cast<size_t>(j)], amount + sign(i, j)) << name(i, j);
+                if (IsBasic(s, i, j)) {
+                    EXPECT_EQ(Alfa(s, i) + Betta(s, j), CostOf(s, i, j)) << name(i, j);
+                }
+            }
+            EXPECT_EQ(row[static_cast<size_t>(s.Nb + 2)], MNumberString(Alfa(s, i)));
+        }
+        for (int j = 1; j <= s.Nb; ++j) EXPECT_EQ(plan[rows + 1][static_cast<size_t>(j)], MNumberString(Betta(s, j)));
+        std::string line = report.Line();
+        if (completion.count > 0) line = report.Line();
+        std::string head = "F";
+        head += std::to_string(table);
+        head += " = ";
+        ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+        const size_t equals = line.rfind(" = ");
+        EXPECT_EQ(line.substr(equals + 3), MNumberString(PlanValue(s))) << line;
+        EXPECT_EQ(SumOfTerms(line.substr(head.size(), equals - head.size())), PlanValue(s)) << line;
+        ASSERT_EQ(report.Line(), "");
+        report.Line();  // the estimates' caption
+        const auto estimates = report.Grid(rows);
+        for (int i = 1; i <= s.Na; ++i)
+            for (int j = 1; j <= s.Nb; ++j) {
+                const std::string shown = estimates[static_cast<size_t>(i - 1)][static_cast<size_t>(j)];
+                std::string want = IsFree(s, i, j) ? MNumberString(CostOf(s, i, j) - Alfa(s, i) - Betta(s, j)) : "";
+                if (improves && TableCell{i, j} == best) want = "[" + want + "]";
+                EXPECT_EQ(shown, want) << name(i, j);
+            }
+        ASSERT_EQ(report.Line(), "");
+        const std::string step = report.Line();
+        if (!improves) {
+            const bool admissible = !UsesProhibitedRoute(s);
+            EXPECT_EQ(file.run.code, admissible ? ExitNormal : ExitNoAdmissiblePlan);
+            if (!admissible) {
+                EXPECT_TRUE(step.ends_with(texts::Fill(Id::EstimatesButArtificial, {""}))) << step;
+            }
+            break;
+        }
+        const TableCell entering = best;
+        EXPECT_NE(step.find(texts::Fill(fromSat ? Id::BoundedEnterSaturated : Id::BoundedEnterEmpty,
+                                        {name(entering.row, entering.column), NumberInWords(e.Value(entering.row, entering.column))})),
+                  std::string::npos)
+            << step;
+        EXPECT_NE(step.find("θ = " + std::to_string(theta) + ","), std::string::npos) << step;
+        const std::string leaves =
+            flip ? texts::Fill(fromSat ? Id::BoundedFlipToEmpty : Id::BoundedFlipToSaturated, {name(entering.row, entering.column)})
+                 : texts::Fill(sign(leaving.row, leaving.column) == "(-)" ? Id::BoundedLeavesEmpty : Id::BoundedLeavesSaturated,
+                               {name(leaving.row, leaving.column)});
+        EXPECT_NE(step.find(leaves), std::string::npos) << step;
+        BoundedBasis::Shift(s, cycle);
+        ++s.TableNo;
+    }
+    EXPECT_EQ(file.plain.tables.size(), static_cast<size_t>(table));
+    EXPECT_EQ(file.run.code, c.code);
+    EXPECT_EQ(flipped, c.flip);
+    EXPECT_EQ(fromSaturated, c.saturatedEntering);
+    EXPECT_FALSE(report.Past(texts::Fill(Id::TableTitle, {table + 1})));
+
+    const LemonAnswer lemon = LemonOfVariant(problem);
+    ASSERT_EQ(lemon.feasible, c.code == ExitNormal);
+    if (lemon.feasible) {
+        EXPECT_EQ(file.summary.F, lemon.value);
+        EXPECT_EQ(file.summary.FM, 0);
+        EXPECT_NE(AnswerText(file).find("F = " + std::to_string(lemon.value) + "\n"), std::string::npos);
+    }
+}
+
+// Binding limits at the brief's 7x4 and at 12x12, closed and open, on the maximum, by several
+// first plans; each run meets a flip, most a saturated entering cell, most the artificial row
+// and column; two end without an admissible plan.
+const LimitsCase LimitsCases[] = {
+    {"closed 7x4", 7, 4, 3202, 0, false, FirstPlanMethod::Rows, ExitNormal, true, true, true},
+    {"no admissible plan 7x4", 7, 4, 3201, 0, false, FirstPlanMethod::Rows, ExitNoAdmissiblePlan, true, true, true},
+    {"no admissible plan 7x4, no saturated entering", 7, 4, 3205, 0, false, FirstPlanMethod::Rows, ExitNoAdmissiblePlan, true, false, true},
+    {"closed 12x12 Vogel", 12, 12, 3301, 0, false, FirstPlanMethod::Vogel, ExitNormal, true, true, true},
+    {"surplus 12x12 maximum", 12, 12, 3402, 40, true, FirstPlanMethod::LeastCost, ExitNormal, true, true, false},
+    {"shortage 9x6", 9, 6, 3504, -20, false, FirstPlanMethod::Rows, ExitNormal, true, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlainTablesWithLimits, ::testing::ValuesIn(LimitsCases), [](const auto& info) {
     std::string name = info.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

@@ -1,5 +1,6 @@
 // The course's variants of generated problems, and their optimum by LEMON: the problem on the
-// maximum (a profit q becomes the cost Q - q) and prohibited routes (left out of LEMON's graph).
+// maximum (a profit q becomes the cost Q - q), prohibited routes (left out of LEMON's graph) and
+// routes with a capacity (the arcs' upper bounds).
 #pragma once
 
 #include <lemon/network_simplex.h>
@@ -38,14 +39,17 @@ inline LemonAnswer LemonOfVariant(const TypedProblem& p) {
         sumB += p.B[j];
     }
     lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
+    lemon::SmartDigraph::ArcMap<int64_t> upper(graph);
     for (int i = 1; i <= p.Na; ++i)
         for (int j = 1; j <= p.Nb; ++j)
-            if (p.prohibited[i][j] == 0)
-                cost[graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)])] =
-                    p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
+            if (p.prohibited[i][j] == 0) {
+                const auto arc = graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)]);
+                cost[arc] = p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
+                upper[arc] = p.limited && p.limit[i][j] != NoLimit ? p.limit[i][j] : std::max(sumA, sumB);
+            }
     using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
     Simplex simplex(graph);
-    simplex.costMap(cost).supplyMap(supply);
+    simplex.costMap(cost).upperMap(upper).supplyMap(supply);
     simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
     if (simplex.run() != Simplex::OPTIMAL) return {};
     const int64_t total = simplex.totalCost<int64_t>();
