@@ -152,6 +152,7 @@ TableCounts SolvedTableCounts(const TypedProblem& problem, const Variants& varia
     Variants asked = variants;  // the problem's word max and its M as a run takes them
     asked.maximum = asked.maximum || problem.maximum;
     asked.prohibited = asked.prohibited || problem.HasProhibited();
+    asked.limits = asked.limits || problem.limited;
     asked.PutInto(state);
     const Balance balance = BalanceOf(state);
     if (balance.kind != BalanceKind::Closed) ApplyBalance(state, balance);
