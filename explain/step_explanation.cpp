@@ -19,16 +19,6 @@ MNumber ObjectiveOf(const ProblemState& state, int64_t whole) {
     return state.Prohibited ? PlanValue(state) : MNumber::Whole(whole);
 }
 
-// Whether the plan ships on a route of the artificial row or column (their crossing costs 0).
-bool ShipsOnArtificialRoute(const ProblemState& state) {
-    if (!state.Artificial) return false;
-    for (int i = 1; i < state.Na; ++i)
-        if (ShippedOn(state, i, state.Nb) > 0) return true;
-    for (int j = 1; j < state.Nb; ++j)
-        if (ShippedOn(state, state.Na, j) > 0) return true;
-    return false;
-}
-
 }  // namespace
 
 std::string CellName(TableCell cell) { return texts::CellName(texts::CellForm::Steps, cell.row, cell.column).String(); }

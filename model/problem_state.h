@@ -115,6 +115,17 @@ inline int32_t ShippedOn(const ProblemState& s, int i, int j) {
     return IsSaturated(s, i, j) ? s.Limit[i][j] : 0;
 }
 
+// Whether the plan ships on a route of the artificial row or column (their crossing costs 0):
+// then the limits cannot carry it all.
+inline bool ShipsOnArtificialRoute(const ProblemState& s) {
+    if (!s.Artificial) return false;
+    for (int i = 1; i < s.Na; ++i)
+        if (ShippedOn(s, i, s.Nb) > 0) return true;
+    for (int j = 1; j < s.Nb; ++j)
+        if (ShippedOn(s, s.Na, j) > 0) return true;
+    return false;
+}
+
 // Cell (i, j) has the number (i - 1) * Nb + j.
 inline int CellNumber(const Problem& problem, int i, int j) { return (i - 1) * problem.Nb + j; }
 

@@ -216,7 +216,11 @@ inline std::string InParentheses(const std::string& term) { return "(" + term + 
 inline std::string OptimumNoted(bool maximum, const std::string& f) {
     return Fill(maximum ? Id::PracticeOptimumNotedOnMaximum : Id::PracticeOptimumNoted, {f});
 }
-inline std::string NoAdmissiblePlanNoted(bool maximum, const std::string& f) {
+// artificial: the plan ships on the artificial row or column of a problem with limits (not only,
+// or not at all, on a prohibited route).
+inline std::string NoAdmissiblePlanNoted(bool maximum, bool artificial, const std::string& f) {
+    if (artificial)
+        return Fill(maximum ? Id::PracticeNoAdmissiblePlanNotedArtificialOnMaximum : Id::PracticeNoAdmissiblePlanNotedArtificial, {f});
     return Fill(maximum ? Id::PracticeNoAdmissiblePlanNotedOnMaximum : Id::PracticeNoAdmissiblePlanNoted, {f});
 }
 

@@ -464,7 +464,7 @@ void StudentHand::End(ProblemState& state, MethodEnd end, const Estimates& estim
         Note(texts::OptimumNoted(variants_.maximum, f));
     } else if (end == MethodEnd::NoAdmissiblePlan) {
         record_.finished = true;
-        Note(texts::NoAdmissiblePlanNoted(variants_.maximum, f));
+        Note(texts::NoAdmissiblePlanNoted(variants_.maximum, ShipsOnArtificialRoute(state), f));
     }
     screen_.End(state, end, estimates);
 }

@@ -1031,6 +1031,13 @@ TEST(PracticeWithLimits, EveryVariantAndMethodEndsAsTheOwnRun) {
             for (int step = 0; step < PracticeStepCount; ++step)
                 for (int o = 1; o < PracticeOutcomeCount; ++o)
                     EXPECT_EQ(practice.record.score.count[step][o], 0) << "step " << step << " outcome " << o;
+            // The end says why there is no admissible plan: the limits' artificial routes, not a
+            // prohibited one.
+            if (c.code == 4) {
+                ASSERT_FALSE(practice.notes.empty());
+                EXPECT_NE(practice.notes.back().find("по искусственному маршруту (M): пределы маршрутов не вмещают всего"), std::string::npos)
+                    << practice.notes.back();
+            }
         }
 }
 

@@ -570,6 +570,8 @@ inline constexpr Entry English[] = {
     {Id::PracticeOptimumNotedOnMaximum, "all reduced costs at most 0: the plan is optimal, F = {1}"},
     {Id::PracticeNoAdmissiblePlanNoted, "all reduced costs at least 0, but the optimal plan ships on a prohibited route (M): no feasible plan, F = {1}"},
     {Id::PracticeNoAdmissiblePlanNotedOnMaximum, "all reduced costs at most 0, but the optimal plan ships on a prohibited route (M): no feasible plan, F = {1}"},
+    {Id::PracticeNoAdmissiblePlanNotedArtificial, "the reduced costs keep the capacities' rule, but the optimal plan ships on an artificial route (M): the capacities cannot carry it all, no feasible plan, F = {1}"},
+    {Id::PracticeNoAdmissiblePlanNotedArtificialOnMaximum, "the reduced costs keep the capacities' rule on the maximum, but the optimal plan ships on an artificial route (M): the capacities cannot carry it all, no feasible plan, F = {1}"},
     {Id::PracticeScoreHeading, "Practice: the score"},
     {Id::PracticeScoreColumns, "  first   after wrong     with hint     shown"},
     {Id::PracticeStepFirstPlan, "first plan"},

@@ -562,6 +562,8 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeOptimumNotedOnMaximum, "все оценки не больше 0: план оптимален, F = {1}"},
     {Id::PracticeNoAdmissiblePlanNoted, "все оценки не меньше 0, но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана, F = {1}"},
     {Id::PracticeNoAdmissiblePlanNotedOnMaximum, "все оценки не больше 0, но оптимальный план везёт по запрещённому маршруту (M): нет допустимого плана, F = {1}"},
+    {Id::PracticeNoAdmissiblePlanNotedArtificial, "оценки по правилу пределов, но оптимальный план везёт по искусственному маршруту (M): пределы маршрутов не вмещают всего, нет допустимого плана, F = {1}"},
+    {Id::PracticeNoAdmissiblePlanNotedArtificialOnMaximum, "оценки по правилу пределов на максимум, но оптимальный план везёт по искусственному маршруту (M): пределы маршрутов не вмещают всего, нет допустимого плана, F = {1}"},
     {Id::PracticeScoreHeading, "Тренировка: итог"},
     {Id::PracticeScoreColumns, "  сразу  после ошибки  с подсказкой  показано"},
     {Id::PracticeStepFirstPlan, "первый план"},

@@ -494,6 +494,8 @@ enum class Id : uint16_t {
     PracticeOptimumNotedOnMaximum,
     PracticeNoAdmissiblePlanNoted,
     PracticeNoAdmissiblePlanNotedOnMaximum,
+    PracticeNoAdmissiblePlanNotedArtificial,
+    PracticeNoAdmissiblePlanNotedArtificialOnMaximum,
     PracticeScoreHeading,
     PracticeScoreColumns,
     PracticeStepFirstPlan,
