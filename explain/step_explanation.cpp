@@ -69,7 +69,8 @@ std::string BoundedCycleStepText(const ProblemState& state, const Estimates& est
 }
 
 std::string BoundedOptimumText(const ProblemState& state, const Estimates& estimates, bool admissible) {
-    // The estimates of the empty cells, or of the saturated ones, as a list; "-" for none.
+    // The estimates of the empty cells, or of the saturated ones, as a list; "-" for none (the
+    // saturated cells then go unsaid).
     auto listOf = [&](bool saturated) {
         std::string list;
         for (int i = 1; i <= estimates.rows; ++i)
@@ -78,8 +79,10 @@ std::string BoundedOptimumText(const ProblemState& state, const Estimates& estim
                     list += (list.empty() ? "" : ", ") + CellName(TableCell{i, j}) + " = " + NumberInWords(estimates.Value(i, j));
         return list.empty() ? std::string("-") : list;
     };
+    const std::string saturated = listOf(true);
     const std::string text =
-        Fill(estimates.maximum ? Id::BoundedEstimatesOnMaximum : Id::BoundedEstimates, {listOf(false), listOf(true)});
+        saturated == "-" ? Fill(estimates.maximum ? Id::BoundedEstimatesNoneSaturatedOnMaximum : Id::BoundedEstimatesNoneSaturated, {listOf(false)})
+                         : Fill(estimates.maximum ? Id::BoundedEstimatesOnMaximum : Id::BoundedEstimates, {listOf(false), saturated});
     if (admissible) return Fill(Id::EstimatesOptimal, {text});
     return Fill(ShipsOnArtificialRoute(state) ? Id::EstimatesButArtificial : Id::EstimatesButProhibited, {text});
 }

@@ -52,6 +52,8 @@ inline constexpr Entry English[] = {
     {Id::BoundedCycleStep, "{1}; loop{2}; θ = {3}, {4}; F: {5} → {6}"},
     {Id::BoundedEstimates, "Reduced costs of the empty cells: {1}, all ≥ 0; of the saturated cells: {2}, all ≤ 0"},
     {Id::BoundedEstimatesOnMaximum, "Reduced costs of the empty cells: {1}, all ≤ 0; of the saturated cells: {2}, all ≥ 0"},
+    {Id::BoundedEstimatesNoneSaturated, "Reduced costs of the empty cells: {1}, all ≥ 0; no cell is saturated"},
+    {Id::BoundedEstimatesNoneSaturatedOnMaximum, "Reduced costs of the empty cells: {1}, all ≤ 0; no cell is saturated"},
 
     // The summary of a solution.
     {Id::SummaryHeading, "Summary"},

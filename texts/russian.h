@@ -51,6 +51,8 @@ inline constexpr Entry Russian[] = {
     {Id::BoundedCycleStep, "{1}; цикл{2}; θ = {3}, {4}; F: {5} → {6}"},
     {Id::BoundedEstimates, "Оценки пустых клеток: {1}, все ≥ 0; оценки насыщенных клеток: {2}, все ≤ 0"},
     {Id::BoundedEstimatesOnMaximum, "Оценки пустых клеток: {1}, все ≤ 0; оценки насыщенных клеток: {2}, все ≥ 0"},
+    {Id::BoundedEstimatesNoneSaturated, "Оценки пустых клеток: {1}, все ≥ 0; насыщенных клеток нет"},
+    {Id::BoundedEstimatesNoneSaturatedOnMaximum, "Оценки пустых клеток: {1}, все ≤ 0; насыщенных клеток нет"},
 
     // The summary of a solution.
     {Id::SummaryHeading, "Итог"},

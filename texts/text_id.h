@@ -56,6 +56,8 @@ enum class Id : uint16_t {
     BoundedCycleStep,
     BoundedEstimates,
     BoundedEstimatesOnMaximum,
+    BoundedEstimatesNoneSaturated,
+    BoundedEstimatesNoneSaturatedOnMaximum,
 
     // The summary of a solution.
     SummaryHeading,
