@@ -7,9 +7,6 @@
 // limit, the stocks and needs met), and flips and saturated entering cells are met.
 #include <gtest/gtest.h>
 
-#include <lemon/network_simplex.h>
-#include <lemon/smart_graph.h>
-
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -18,8 +15,8 @@
 #include "files/problem_writer.h"
 #include "generator/exercise_generator.h"
 #include "model/program_exit.h"
-#include "reports/solve_run.h"
 #include "model/typed_problem.h"
+#include "reports/solve_run.h"
 #include "solver/balance.h"
 #include "solver/bounded.h"
 #include "solver/method_order.h"
@@ -29,54 +26,6 @@
 
 namespace transport::oracle {
 namespace {
-
-// LEMON's optimum with the routes' limits as upper bounds, and, when forced is given, route
-// (fi, fj) held to at least low and at most high units.
-struct Forced {
-    int i = 0;
-    int j = 0;
-    int64_t low = 0;
-    int64_t high = 0;
-};
-
-LemonAnswer LemonWithLimits(const TypedProblem& p, const Forced* forced = nullptr) {
-    lemon::SmartDigraph graph;
-    std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
-    lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
-    int64_t sumA = 0, sumB = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        suppliers.push_back(graph.addNode());
-        supply[suppliers.back()] = p.A[i];
-        sumA += p.A[i];
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        consumers.push_back(graph.addNode());
-        supply[consumers.back()] = -p.B[j];
-        sumB += p.B[j];
-    }
-    lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
-    lemon::SmartDigraph::ArcMap<int64_t> lower(graph);
-    lemon::SmartDigraph::ArcMap<int64_t> upper(graph);
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j)
-            if (p.prohibited[i][j] == 0) {
-                const auto arc = graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)]);
-                cost[arc] = p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
-                lower[arc] = 0;
-                upper[arc] = p.limit[i][j] == NoLimit ? std::max(sumA, sumB) : p.limit[i][j];
-                if (forced != nullptr && forced->i == i && forced->j == j) {
-                    lower[arc] = std::max(lower[arc], forced->low);
-                    upper[arc] = std::min(upper[arc], forced->high);
-                }
-            }
-    using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
-    Simplex simplex(graph);
-    simplex.costMap(cost).lowerMap(lower).upperMap(upper).supplyMap(supply);
-    simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
-    if (simplex.run() != Simplex::OPTIMAL) return {};
-    const int64_t total = simplex.totalCost<int64_t>();
-    return {true, p.maximum ? Q * std::min(sumA, sumB) - total : total};
-}
 
 // What the run met, over all its problems.
 struct Seen {
@@ -178,7 +127,7 @@ void RunLimits(uint32_t seed, int count, bool maximum, bool prohibited, int larg
     Seen seen;
     for (int n = 0; n < count; ++n) {
         const TypedProblem p = Generate(random, n, maximum, prohibited, largest);
-        const LemonAnswer lemon = LemonWithLimits(p);
+        const LemonAnswer lemon = LemonOfVariant(p);
         for (FirstPlanMethod method : AllFirstPlanMethods) {
             const std::string where = std::string(FirstPlanMethodName(method)) + "\n" + ProblemFileText(p);
             ProblemState state = StateOf(p);
@@ -235,7 +184,7 @@ TEST(LimitsAgainstLemon, GeneratedSetsHaveUniqueOptimaWhereALimitBinds) {
             const std::string where = ProblemFileText(*p);
             const SolvedRun run = SolveProblem(*p, {}, false);
             ASSERT_EQ(run.code, ExitNormal) << where;
-            const LemonAnswer lemon = LemonWithLimits(*p);
+            const LemonAnswer lemon = LemonOfVariant(*p);
             ASSERT_TRUE(lemon.feasible) << where;
             ASSERT_EQ(PlanValue(run.state).n, lemon.value) << where;
             bool binds = false;
@@ -244,9 +193,9 @@ TEST(LimitsAgainstLemon, GeneratedSetsHaveUniqueOptimaWhereALimitBinds) {
                     const int64_t x = ShippedOn(run.state, i, j);
                     binds = binds || (p->limit[i][j] != NoLimit && x == p->limit[i][j]);
                     const int64_t most = p->limit[i][j] == NoLimit ? INT32_MAX : p->limit[i][j];
-                    for (const Forced forced : {Forced{i, j, x + 1, most}, Forced{i, j, 0, x - 1}}) {
+                    for (const HeldRoute forced : {HeldRoute{i, j, x + 1, most}, HeldRoute{i, j, 0, x - 1}}) {
                         if (forced.high < forced.low || p->prohibited[i][j] != 0) continue;
-                        const LemonAnswer other = LemonWithLimits(*p, &forced);
+                        const LemonAnswer other = LemonOfVariant(*p, &forced);
                         if (other.feasible) {
                             EXPECT_TRUE(p->maximum ? other.value < lemon.value : other.value > lemon.value)
                                 << where << " route " << i << "," << j << " held to " << forced.low << ".." << forced.high;

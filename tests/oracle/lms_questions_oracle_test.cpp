@@ -4,15 +4,12 @@
 // alone where it may not be; GIFT asks the same F.
 #include <gtest/gtest.h>
 
-#include <lemon/network_simplex.h>
-#include <lemon/smart_graph.h>
-
 #include <regex>
 
 #include "console/shown_counts.h"
-#include "model/problem_sizes.h"
 #include "exports/questions.h"
 #include "generator/exercise_generator.h"
+#include "model/problem_sizes.h"
 #include "tests/oracle/cloze_grammar.h"
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/variant_problems.h"
@@ -26,39 +23,13 @@ using oracle::ClozeGap;
 // (the stock kept) or supplier row (the need left short); false when no plan avoids the
 // prohibited routes.
 bool LemonPlan(const TypedProblem& p, std::vector<std::vector<int64_t>>& plan) {
-    lemon::SmartDigraph graph;
-    std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
-    lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
+    if (!oracle::LemonOfVariant(p, nullptr, &plan).feasible) return false;
     int64_t sumA = 0, sumB = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        suppliers.push_back(graph.addNode());
-        supply[suppliers.back()] = p.A[i];
-        sumA += p.A[i];
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        consumers.push_back(graph.addNode());
-        supply[consumers.back()] = -p.B[j];
-        sumB += p.B[j];
-    }
-    lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
-    std::vector<std::vector<int>> arc(static_cast<size_t>(p.Na + 1), std::vector<int>(static_cast<size_t>(p.Nb + 1), -1));
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j)
-            if (p.prohibited[i][j] == 0) {
-                const auto a = graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)]);
-                cost[a] = p.maximum ? oracle::Q - p.Cost[i][j] : p.Cost[i][j];
-                arc[static_cast<size_t>(i)][static_cast<size_t>(j)] = graph.id(a);
-            }
-    using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
-    Simplex simplex(graph);
-    simplex.costMap(cost).supplyMap(supply).supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
-    if (simplex.run() != Simplex::OPTIMAL) return false;
+    for (int i = 1; i <= p.Na; ++i) sumA += p.A[i];
+    for (int j = 1; j <= p.Nb; ++j) sumB += p.B[j];
     const int na = p.Na + (sumA < sumB ? 1 : 0), nb = p.Nb + (sumA > sumB ? 1 : 0);
-    plan.assign(static_cast<size_t>(na), std::vector<int64_t>(static_cast<size_t>(nb), 0));
-    for (int i = 1; i <= p.Na; ++i)
-        for (int j = 1; j <= p.Nb; ++j)
-            if (const int id = arc[static_cast<size_t>(i)][static_cast<size_t>(j)]; id >= 0)
-                plan[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = simplex.flow(graph.arcFromId(id));
+    plan.resize(static_cast<size_t>(na), std::vector<int64_t>(static_cast<size_t>(p.Nb), 0));
+    for (auto& row : plan) row.resize(static_cast<size_t>(nb), 0);
     // The fictitious row or column takes what the real cells leave.
     for (int i = 1; i <= p.Na && nb > p.Nb; ++i) {
         int64_t shipped = 0;

@@ -23,7 +23,18 @@ struct LemonAnswer {
     int64_t value = 0;      // the least cost, or the largest profit
 };
 
-inline LemonAnswer LemonOfVariant(const TypedProblem& p) {
+// A route held to at least low and at most high units (within its limit).
+struct HeldRoute {
+    int i = 0;
+    int j = 0;
+    int64_t low = 0;
+    int64_t high = 0;
+};
+
+// LEMON's optimum of the problem with its variants; with held, that route kept within its bounds;
+// with flows, what each route ships there, Na x Nb from (0, 0), prohibited routes 0.
+inline LemonAnswer LemonOfVariant(const TypedProblem& p, const HeldRoute* held = nullptr,
+                                  std::vector<std::vector<int64_t>>* flows = nullptr) {
     lemon::SmartDigraph graph;
     std::vector<lemon::SmartDigraph::Node> suppliers, consumers;
     lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
@@ -39,19 +50,33 @@ inline LemonAnswer LemonOfVariant(const TypedProblem& p) {
         sumB += p.B[j];
     }
     lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
+    lemon::SmartDigraph::ArcMap<int64_t> lower(graph);
     lemon::SmartDigraph::ArcMap<int64_t> upper(graph);
+    std::vector<std::vector<int>> arcs(static_cast<size_t>(p.Na), std::vector<int>(static_cast<size_t>(p.Nb), -1));
     for (int i = 1; i <= p.Na; ++i)
         for (int j = 1; j <= p.Nb; ++j)
             if (p.prohibited[i][j] == 0) {
                 const auto arc = graph.addArc(suppliers[static_cast<size_t>(i - 1)], consumers[static_cast<size_t>(j - 1)]);
+                arcs[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = graph.id(arc);
                 cost[arc] = p.maximum ? Q - p.Cost[i][j] : p.Cost[i][j];
+                lower[arc] = 0;
                 upper[arc] = p.limited && p.limit[i][j] != NoLimit ? p.limit[i][j] : std::max(sumA, sumB);
+                if (held != nullptr && held->i == i && held->j == j) {
+                    lower[arc] = std::max(lower[arc], held->low);
+                    upper[arc] = std::min(upper[arc], held->high);
+                }
             }
     using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
     Simplex simplex(graph);
-    simplex.costMap(cost).upperMap(upper).supplyMap(supply);
+    simplex.costMap(cost).lowerMap(lower).upperMap(upper).supplyMap(supply);
     simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
     if (simplex.run() != Simplex::OPTIMAL) return {};
+    if (flows != nullptr) {
+        flows->assign(static_cast<size_t>(p.Na), std::vector<int64_t>(static_cast<size_t>(p.Nb), 0));
+        for (size_t i = 0; i < arcs.size(); ++i)
+            for (size_t j = 0; j < arcs[i].size(); ++j)
+                if (arcs[i][j] >= 0) (*flows)[i][j] = simplex.flow(graph.arcFromId(arcs[i][j]));
+    }
     const int64_t total = simplex.totalCost<int64_t>();
     return {true, p.maximum ? Q * std::min(sumA, sumB) - total : total};
 }
