@@ -7,6 +7,7 @@
 #include "solver/bounded.h"
 #include "table/cells.h"
 #include "table/geometry.h"
+#include "table/method_drawing.h"
 #include "table/output.h"
 #include "table/screen_texts.h"
 #include "table/status_places.h"
@@ -58,12 +59,7 @@ void MarkBoundedCycle(const ProblemState& state, Console& console, const Cycle& 
 
 void ShowArtificialTable(ProblemState& state, Console& console, const Balance& balance) {
     DrawTable(state, console);
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) ShowCellCost(console, state, i, j);
-    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A.InlineAt(i));
-    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B.InlineAt(j));
+    ShowProblemValues(state, console);
     ShowLimits(state, console);
     if (state.Maximum) WriteAt(console, MaximumMarkColumn(), StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);
     WriteAt(console, ProblemKindColumn(), StatusRow, ScreenText<texts::Id::ArtificialAdded>(), ProblemKindColour);

@@ -16,16 +16,6 @@ namespace transport {
 
 namespace {
 
-// The redrawn table shows every typed value where and how the entry left it.
-void ShowProblemValues(const ProblemState& state, Console& console) {
-    const int na = RowCount(state);
-    const int nb = ColumnCount(state);
-    for (int i = 1; i <= na; ++i)
-        for (int j = 1; j <= nb; ++j) ShowCellCost(console, state, i, j);
-    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A.InlineAt(i));
-    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B.InlineAt(j));
-}
-
 // Every plan line blanked and every basic cell's value (but the completion's) shown on it, cell
 // after cell. When the blanks are in the values' colour already (every table but the first),
 // each row's plan lines are blanked first in one write and its values follow: the same cells, as
@@ -66,6 +56,15 @@ void ScrollLines(Console& console) {
 }
 
 }  // namespace
+
+void ShowProblemValues(const ProblemState& state, Console& console) {
+    const int na = RowCount(state);
+    const int nb = ColumnCount(state);
+    for (int i = 1; i <= na; ++i)
+        for (int j = 1; j <= nb; ++j) ShowCellCost(console, state, i, j);
+    for (int i = 1; i <= na; ++i) ShowStock(console, i, state.A.InlineAt(i));
+    for (int j = 1; j <= nb; ++j) ShowNeed(console, j, state.B.InlineAt(j));
+}
 
 void ShowProblemKind(Console& console, const Balance& balance, bool maximum) {
     if (maximum) WriteAt(console, MaximumMarkColumn(), StatusRow, ScreenText<texts::Id::OnTheMaximum>(), ProblemKindColour);

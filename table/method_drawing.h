@@ -20,6 +20,9 @@ namespace transport {
 // On the maximum "(макс)" stands before it, at column 13.
 void ShowProblemKind(Console& console, const Balance& balance, bool maximum = false);
 
+// The redrawn table's typed values (costs, stocks and needs), where and how the entry left them.
+void ShowProblemValues(const ProblemState& state, Console& console);
+
 // An open problem once balanced: the table drawn again for its Na x Nb cells, every typed value
 // shown where and how the entry left it, and "Открытая задача".
 void ShowBalancedTable(ProblemState& state, Console& console);
