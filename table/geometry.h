@@ -83,9 +83,9 @@ inline constexpr int64_t LeastCostUnderSign = Power10(SignColumn(0) - CostColumn
 // ---- The status line (row 1) and the objective lines ----
 
 inline constexpr int StatusRow = 1;
-inline constexpr int TitleColumn = 1;         // "Таблица N", and the entry prompts
-inline constexpr int MessageColumn = 40;      // "Нажмите любую клавишу", the end messages
-inline constexpr int WarningColumn = 60;      // "Не более 999999"
+inline constexpr int TitleColumn = 1;         // TableTitle, and the entry prompts
+inline constexpr int MessageColumn = 40;      // PressAnyKey, the end messages
+inline constexpr int WarningColumn = 60;      // NotMoreThan (the number's limit)
 // The places that follow a text of the status line (the kind of problem, the prompts, "(any
 // key)" after an end message) depend on the language's texts: table/status_places.h.
 inline constexpr int ObjectiveColumn = 65;    // "F1=..." lines, one a table
@@ -97,8 +97,8 @@ constexpr int ObjectiveRow(int tableNo) { return tableNo + FirstObjectiveRow - 1
 
 inline constexpr int RulingColour = 1;         // blue: the table's rules and bars
 inline constexpr int PromptColour = 3;         // cyan: the entry prompts
-inline constexpr int WarningColour = 4;        // red: "Не более ..."
-inline constexpr int KeyPromptColour = 6;      // brown: "Нажмите любую клавишу", "(any key)"
+inline constexpr int WarningColour = 4;        // red: NotMoreThan
+inline constexpr int KeyPromptColour = 6;      // brown: PressAnyKey, "(any key)"
 inline constexpr int EstimateColour = 6;       // brown: the estimates "(d)"
 inline constexpr int ProblemKindColour = 7;    // grey: closed or open problem
 inline constexpr int CompletionColour = 7;     // grey: the 0 that completes a degenerate basis
@@ -109,7 +109,7 @@ inline constexpr int EchoColour = 11;          // light cyan: the digits as they
 inline constexpr int CostColour = 11;          // light cyan: the costs
 inline constexpr int PotentialColour = 11;     // light cyan: alfa and betta values
 inline constexpr int MarkColour = 12;          // light red: "X", the cycle signs, the end messages
-inline constexpr int TitleColour = 14;         // yellow: "Таблица N"
+inline constexpr int TitleColour = 14;         // yellow: TableTitle
 inline constexpr int ValueColour = 14;         // yellow: stocks, needs and plan values
 
 }  // namespace transport

@@ -15,16 +15,15 @@
 
 namespace transport {
 
-// "Закрытая задача", or "Открытая задача (Нажмите любую клавишу)" before the key of an open
-// problem.
-// On the maximum "(макс)" stands before it, at column 13.
+// ClosedProblem, or OpenProblemAndKey before the key of an open problem. On the maximum
+// OnTheMaximum stands before it, at column 13.
 void ShowProblemKind(Console& console, const Balance& balance, bool maximum = false);
 
 // The redrawn table's typed values (costs, stocks and needs), where and how the entry left them.
 void ShowProblemValues(const ProblemState& state, Console& console);
 
 // An open problem once balanced: the table drawn again for its Na x Nb cells, every typed value
-// shown where and how the entry left it, and "Открытая задача".
+// shown where and how the entry left it, and OpenProblem.
 void ShowBalancedTable(ProblemState& state, Console& console);
 
 // The plan of a table: every plan line blanked and every basic cell's value shown on it, the
@@ -53,11 +52,11 @@ void MarkCycle(Console& console, const Cycle& cycle);
 // mended.
 void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before);
 
-// The end of a run whose optimal plan ships on a prohibited route: "Нет допустимого плана",
+// The end of a run whose optimal plan ships on a prohibited route: NoAdmissiblePlan,
 // the free cells' estimates blanked, the ruling mended.
 void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before);
 
-// "Таблица N" and the table's number on the status line, in the colour left set.
+// TableTitle with the table's number on the status line, in the colour left set.
 void ShowTableTitle(Console& console, uint8_t tableNo);
 
 }  // namespace transport

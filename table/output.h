@@ -57,7 +57,7 @@ inline void WriteNumberAt(Console& console, int column, int row, int width, int6
     console.IoCheck();
 }
 
-// "Нажмите любую клавишу" at (40, 1) in brown, one key, then row 1 blanked from column 40.
+// PressAnyKey at (40, 1) in brown, one key, then row 1 blanked from column 40.
 void WaitForKey(Console& console);
 
 // The last pause of a run: message at (40, 1) in light red and "(any key)" at (60, 1) in

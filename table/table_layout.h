@@ -10,7 +10,7 @@
 namespace transport {
 
 // Clears the screen and draws the empty table for Na x Nb cells with its labels and the title
-// "Таблица N1"; the potential column and row stand where table/geometry.h puts them for the
+// TableTitle of table 1; the potential column and row stand where table/geometry.h puts them for the
 // counts.
 void DrawTable(const ProblemState& state, Console& console);
 

@@ -22,8 +22,8 @@ inline constexpr FirstPlanMethod AllFirstPlanMethods[] = {FirstPlanMethod::Rows,
 // The name of the option's value: "rows", "northwest", "least-cost", "vogel", "russell".
 std::string_view FirstPlanMethodName(FirstPlanMethod method);
 
-// The method as a student knows it, in the program's language (UTF-8): "по строкам",
-// "северо-западный угол", "минимальный элемент", "аппроксимация Фогеля", "аппроксимация Рассела".
+// The method as a student knows it, in the program's language (UTF-8): the catalogue's
+// MethodRows, MethodNorthwest, MethodLeastCost, MethodVogel and MethodRussell.
 std::string_view FirstPlanMethodTitle(FirstPlanMethod method);
 
 // The method of an option value, exactly as FirstPlanMethodName writes it; nothing otherwise.

@@ -15,7 +15,7 @@ namespace transport {
 constexpr bool IsLetterM(uint8_t key) { return key == 'M' || key == 'm' || key == 0x8C || key == 0xAC; }
 
 // Reads digits behind the prompt at the cursor until Enter is accepted; at most limit - 1
-// digits are accepted, and the red warning "Не более " with limit - 1 nines stands from
+// digits are accepted, and the red warning NotMoreThan with limit - 1 nines stands from
 // (60, 1) while Enter would be refused.
 void ReadNumberField(Console& console, int32_t& value, uint8_t limit);
 
@@ -44,7 +44,7 @@ void EnterVector(Console& console, Vector<int32_t>& v, uint8_t count, char lette
 // cost is shown in its cell right after its entry.
 void EnterCosts(ProblemState& state, Console& console);
 
-// Routes with a capacity (--limits): after the costs, "Введите предел (Enter: без предела)" on row 1
+// Routes with a capacity (--limits): after the costs, the catalogue's EnterLimits on row 1
 // and every route's limit row by row behind "Ai - Bj" from LimitPromptColumn, a prohibited route
 // (M) skipped; each shown in the rule line above its cell right after its entry, as the run shows it (ShowLimit).
 // Sets state.Limited, the limits in state.Limit (NoLimit where Enter came alone, on an M and past
