@@ -75,6 +75,18 @@ Flows RealRoutes(const Summary& summary) {
 
 std::string Name(const TypedProblem& p) { return ProblemFileText(p); }
 
+// LEMON's optimum is the only one: a unit on any route its plan leaves empty costs more.
+void ExpectOnlyOptimum(const TypedProblem& p, const LemonPlan& lemon) {
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (lemon.flows.count({i, j}) != 0) continue;
+            const LemonPlan forced = Lemon(p, {i, j});
+            if (forced.feasible) {
+                EXPECT_GT(forced.cost, lemon.cost) << Name(p) << " route " << i << "," << j;
+            }
+        }
+}
+
 TEST(SummaryAgainstLemon, GeneratedExercisesHaveLemonsOnlyOptimalPlan) {
     const int sizes[][2] = {{2, 2}, {2, 4}, {3, 3}, {3, 5}, {4, 4}, {5, 3}, {5, 5}};
     const ExerciseKind kinds[] = {ExerciseKind::Closed, ExerciseKind::Surplus, ExerciseKind::Shortage,
@@ -91,15 +103,7 @@ TEST(SummaryAgainstLemon, GeneratedExercisesHaveLemonsOnlyOptimalPlan) {
                 ASSERT_TRUE(lemon.feasible);
                 EXPECT_EQ(file.summary.F, lemon.cost) << Name(*p);
                 EXPECT_EQ(RealRoutes(file.summary), lemon.flows) << Name(*p);
-                // Unique: a unit on any route the plan leaves empty costs more.
-                for (int i = 1; i <= p->Na; ++i)
-                    for (int j = 1; j <= p->Nb; ++j) {
-                        if (lemon.flows.count({i, j}) != 0) continue;
-                        const LemonPlan forced = Lemon(*p, {i, j});
-                        if (forced.feasible) {
-                            EXPECT_GT(forced.cost, lemon.cost) << Name(*p) << " route " << i << "," << j;
-                        }
-                    }
+                ExpectOnlyOptimum(*p, lemon);
                 // The fictitious routes hold what stays with a supplier or what a consumer lacks.
                 const Summary& s = file.summary;
                 for (const Route& route : s.routes) {
@@ -131,14 +135,7 @@ TEST(SummaryAgainstLemon, GeneratedExercisesPastTheConsoleHaveOneOptimalPlan) {
                 ASSERT_TRUE(KindHolds(*p, kind)) << Name(*p);
                 const LemonPlan lemon = Lemon(*p);
                 ASSERT_TRUE(lemon.feasible);
-                for (int i = 1; i <= p->Na; ++i)
-                    for (int j = 1; j <= p->Nb; ++j) {
-                        if (lemon.flows.count({i, j}) != 0) continue;
-                        const LemonPlan forced = Lemon(*p, {i, j});
-                        if (forced.feasible) {
-                            EXPECT_GT(forced.cost, lemon.cost) << Name(*p) << " route " << i << "," << j;
-                        }
-                    }
+                ExpectOnlyOptimum(*p, lemon);
             }
     EXPECT_EQ(checked, 4 * 5 * 2);
 }
