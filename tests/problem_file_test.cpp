@@ -434,6 +434,14 @@ TEST_F(ProblemFiles, LongFilesAreRefusedWithoutReadingThemWhole) {
         EXPECT_EQ(error.substr(error.find(' ') + 1), "файл длиннее " + std::to_string(room) + " байт: столько не занимает и задача " +
                                                         std::to_string(na) + "x" + std::to_string(nb) + " со всеми комментариями");
     }
+    // A limits block adds its room once its word is read: a 2x2 file padded up to the word at the
+    // limit of its counts still takes its block after it.
+    {
+        std::string text = "2 2 1 1 1 1 1 2 3 4";
+        text.resize(ProblemFileLimit(2, 2) - std::string_view("limits ").size(), '\n');
+        text += "limits 5 - - 5\n";
+        EXPECT_TRUE(ParseProblemText("p.txt", text, error)) << error;
+    }
     // A transit block: from its number of points.
     EXPECT_EQ(TransitFileLimit(2), MaxProblemFileBytes + 2 * (9 + 6 + 2 * 9 + 4 * 6));
     std::string transit = "transit 2 5 -5 - 3 M -";
