@@ -56,7 +56,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
             continue;
         }
         // The solver past 12 x 12 knows no limits: such a problem is refused, the others solved.
-        if (sheet != SolveSheet::Handout && problem->limited && SizeClassOf(problem->Na, problem->Nb) == SizeClass::Summary) {
+        if (sheet != SolveSheet::Handout && LimitsPastTables(*problem)) {
             Complain(err, texts::Fill(texts::Id::FileLimitsPastTables, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
             if (code == ExitNormal) code = ExitUsage;
             continue;

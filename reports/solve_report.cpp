@@ -38,7 +38,8 @@ large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOpti
 }  // namespace
 
 SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options, bool keepScreens) {
-    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary) return SolveFile(name, std::as_const(problem), options, keepScreens);
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary || LimitsPastTables(problem))
+        return SolveFile(name, std::as_const(problem), options, keepScreens);
     const large::LargeProblem asked = LargeProblemAsked(problem, options);
     problem.Cost = Matrix<int32_t>();
     problem.prohibited = decltype(problem.prohibited)();
@@ -47,6 +48,13 @@ SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunO
 
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
+    if (LimitsPastTables(problem)) {
+        SolvedFile refused{name, {}, {}, {}, SizeClass::Summary, {}, {}};
+        refused.problem.Na = problem.Na;
+        refused.problem.Nb = problem.Nb;
+        refused.run.code = ExitUsage;
+        return refused;
+    }
     if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary)
         return SummaryFile(name, LargeProblemAsked(problem, options), options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.

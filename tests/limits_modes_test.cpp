@@ -157,5 +157,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, LimitsModes, ::testing::ValuesIn(Cases), [](cons
     return name;
 });
 
+// SolveFile itself never hands limits past 12 x 12 to the solver for large problems, which
+// knows none: whoever calls it (the page's report too) gets the refusal's code, not an optimum
+// without the limits.
+TEST(LimitsPastTables, SolveFileRefusesThemWhoeverCalls) {
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", Limits13x13(), error);
+    ASSERT_TRUE(problem) << error;
+    ASSERT_TRUE(LimitsPastTables(*problem));
+    const SolvedFile file = SolveFile("p.txt", *problem);
+    EXPECT_EQ(file.run.code, ExitUsage);
+    EXPECT_FALSE(file.large.solved);
+    EXPECT_EQ(SolveFile("p.txt", TypedProblem(*problem)).run.code, ExitUsage);
+}
+
 }  // namespace
 }  // namespace transport

@@ -15,6 +15,8 @@
 
 #include "console/charset/cp866.h"
 #include "files/problem_file.h"
+#include "files/shown_name.h"
+#include "model/problem_sizes.h"
 #include "model/problem_state.h"
 #include "model/typed_problem.h"
 #include "practice/practice_score.h"
@@ -216,6 +218,12 @@ EMSCRIPTEN_KEEPALIVE int transport_read_end(int named) {
         return 0;
     }
     const std::string name = named != 0 ? session.readingName : "";
+    if (LimitsPastTables(parser->Problem())) {
+        const TypedProblem& problem = parser->Problem();
+        session.refusal = "transport: " + texts::Fill(texts::Id::FileLimitsPastTables,
+                                                      {ShownName(session.readingName), problem.Na, problem.Nb, TableMaxCount});
+        return 0;
+    }
     if (const auto why = OutsideConsole(texts::Id::PageNotForConsole, session.readingName, parser->Problem())) {
         session.refusal = "transport: " + *why;
         const TypedProblem& problem = parser->Problem();
