@@ -158,7 +158,6 @@ inline constexpr Entry English[] = {
     {Id::ReadError, "{1}: read error: {2}"},
     // Transport through intermediate points: the reader's transit block, the table built from it
     // and the flows between the points.
-    {Id::TransitWordFirst, "the word transit may stand only at the start of the file, before the number of points"},
     {Id::RoleTransitCount, "the number of points N"},
     {Id::RoleTransitNet, "the net supply of point P{1} (above 0: it sends, below 0: it receives, 0: it only passes goods on)"},
     {Id::RoleTransitCost, "the cost of shipping P{1} -> P{2}"},

@@ -158,7 +158,6 @@ inline constexpr Entry Russian[] = {
 
     // Transport through intermediate points: the reader's transit block, the table built from it
     // and the flows between the points.
-    {Id::TransitWordFirst, "слово transit допустимо только в начале файла, перед числом пунктов"},
     {Id::RoleTransitCount, "число пунктов N"},
     {Id::RoleTransitNet, "запас пункта P{1} (больше 0: вывозит, меньше 0: ввозит, 0: только передаёт)"},
     {Id::RoleTransitCost, "стоимость перевозки P{1} -> P{2}"},

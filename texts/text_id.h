@@ -164,7 +164,6 @@ enum class Id : uint16_t {
 
     // Transport through intermediate points: the reader's transit block, the table built from it
     // and the flows between the points.
-    TransitWordFirst,
     RoleTransitCount,
     RoleTransitNet,
     RoleTransitCost,
