@@ -132,6 +132,8 @@ refused 2 '--pass действует только с --scorm' bin/transport --so
 refused 2 '--category действует только с --format moodle' bin/transport --solve p1.txt --category X
 refused 2 'не сочетается' bin/transport --scorm new.zip p1.txt --practice
 refused 2 'одно имя' bin/transport --scorm new.zip p1.txt ./p1.txt
+refused 74 'не удаётся записать файл /dev/full: на устройстве не осталось места; пакет не записан' \
+  bin/transport --scorm /dev/full p1.txt
 mkdir alone && cp "$transport" alone/transport
 refused 2 'не найдена страница программы transport.html' alone/transport --scorm new.zip p1.txt
 echo "exports: ok"
