@@ -111,7 +111,11 @@ assert len(questions) == count, len(questions)
 for q in questions:
     name = q.find('name/text').text
     check(name + ' (text)', q.find('questiontext/text').text, 1)
-    check(name + ' (feedback)', q.find('generalfeedback/text').text, 1)
+    feedback = q.find('generalfeedback/text').text
+    check(name + ' (feedback)', feedback, 1)
+    # The summary of a problem through intermediate points names its points and their flows.
+    if 'transit' in name:
+        assert 'Строки таблицы: A1 = P1' in feedback and '<caption>Перевозки между пунктами</caption>' in feedback, name
 gift = [line for line in open(sys.argv[2], encoding='utf-8') if line.startswith('::')]
 assert len(gift) == count, len(gift)
 for line in gift:
