@@ -214,6 +214,17 @@ refused 2 '--pass действует только с --scorm' bin/transport --so
 refused 2 '--category действует только с --format moodle' bin/transport --solve p1.txt --category X
 refused 2 'не сочетается' bin/transport --scorm new.zip p1.txt --practice
 refused 2 'одно имя' bin/transport --scorm new.zip p1.txt ./p1.txt
+# A name of anything but letters, digits, . - _ is refused, the characters that show nothing too.
+for name in $'zero\u200bwidth.txt' $'joiner\u2060.txt' $'soft\u00adhyphen.txt' $'smile\U0001F600.txt' \
+    $'e\u0301.txt' $'\u3164.txt' $'nbsp\u00a0.txt' 'a b.txt' $'\xd0.txt'; do
+  cp p1.txt "$name"
+  refused 2 ': такое имя файла нельзя положить в пакет (нужны буквы, цифры, точки, дефисы); пакет не записан' \
+    bin/transport --scorm new.zip p1.txt "$name"
+done
+cp p1.txt 'Ёлка_題目-1.txt'
+bin/transport --scorm letters.zip 'Ёлка_題目-1.txt' > out.txt || fail "--scorm of a name of letters: exit $?"
+/usr/bin/python3 -c 'import sys, zipfile; assert "problems/Ёлка_題目-1.txt" in zipfile.ZipFile(sys.argv[1]).namelist()' \
+  letters.zip || fail "the name of letters in the package"
 refused 74 'не удаётся записать файл /dev/full: на устройстве не осталось места; пакет не записан' \
   bin/transport --scorm /dev/full p1.txt
 mkdir alone && cp "$transport" alone/transport
