@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -78,7 +77,7 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
     if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
     quiet.Failed(writeError);
     if (writeError != 0) {
-        Complain(err, Fill(Id::CannotWriteResult, {std::strerror(writeError)}));
+        Complain(err, Fill(Id::CannotWriteResult, {SystemReason(writeError)}));
         code = ExitWriteError;
     }
     return code;
@@ -163,7 +162,7 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
         const auto bytes = ReadBytes(path, LargestProblemFileBytes());  // within its own limit: it was read
         const auto problem = bytes ? ParseProblemText(path, *bytes, error) : std::nullopt;
         if (!problem) {
-            Complain(err, bytes ? error : Fill(Id::ScormCannotRead, {ShownName(path), std::strerror(errno)}));
+            Complain(err, bytes ? error : Fill(Id::ScormCannotRead, {ShownName(path), SystemReason(errno)}));
             return ExitDataError;
         }
         const std::string name = BaseName(path);
@@ -203,7 +202,7 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
     }
     bool created = false;
     if (const int fault = WritePackage(options.scormPath, *zip, created)) {
-        const std::string reason = fault == EISDIR ? std::string(texts::Text(Id::IsAFolder)) : std::strerror(fault);
+        const std::string reason = SystemReason(fault);
         Complain(err, created ? Fill(Id::ScormCannotWrite, {ShownName(options.scormPath), reason})
                               : Fill(Id::ScormCannotCreate, {ShownName(options.scormPath), reason}));
         return created ? ExitWriteError : ExitUsage;

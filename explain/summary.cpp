@@ -94,7 +94,8 @@ std::string FictitiousNote(const Route& route) {
 std::string ObjectiveText(const Summary& summary) {
     std::string terms;
     for (const Route& route : summary.routes) {
-        if (route.fictitious) continue;
+        // A fictitious route costs nothing; an artificial one costs M (-M), as F counts it.
+        if (route.fictitious && !route.artificial) continue;
         std::string term = RouteCostText(route) + "×" + std::to_string(route.amount);
         // A route of profit -M on the maximum is subtracted: "1×10 - M×5", not "1×10 + -M×5".
         if (!terms.empty()) {

@@ -58,7 +58,8 @@ std::string BalanceText(const Summary& summary, const TypedProblem& problem);
 std::string RouteName(const Route& route);
 // What a fictitious route means; empty for a real one.
 std::string FictitiousNote(const Route& route);
-// "F = 4×70 + 6×50 = 580": the terms of the real routes (a fictitious route costs nothing).
+// "F = 4×70 + 6×50 = 580": the terms of the real routes and of the artificial ones (M×3), which
+// add up to the sum shown; a fictitious route costs nothing.
 std::string ObjectiveText(const Summary& summary);
 
 // The catalogue's FirstPlan with the method in words (FirstPlanMethodTitle).

@@ -17,10 +17,15 @@ using texts::Text;
 const char* const TableStyle = "border-collapse:collapse;margin:.4em 0";
 const char* const HeadStyle = "border:1px solid #888888;padding:.2em .6em;background:#eeeeee";
 const char* const CellStyle = "border:1px solid #888888;padding:.2em .6em;text-align:right";
+const char* const TextCellStyle = "border:1px solid #888888;padding:.2em .6em";
 
 std::string Th(std::string_view text) { return std::string("<th style=\"") + HeadStyle + "\">" + HtmlEscape(text) + "</th>"; }
-// cell: HTML already.
+// A number's cell, right-aligned; cell: HTML already.
 std::string Td(const std::string& cell) { return std::string("<td style=\"") + CellStyle + "\">" + cell + "</td>"; }
+// A text's cell (a route's name, a note), left-aligned.
+std::string TextTd(std::string_view text) {
+    return std::string("<td style=\"") + TextCellStyle + "\">" + HtmlEscape(text) + "</td>";
+}
 std::string P(std::string_view text) { return "<p>" + HtmlEscape(text) + "</p>\n"; }
 
 std::string Name(char letter, int n, bool fictitious) {
@@ -82,25 +87,37 @@ std::string ClozeQuestionText(const SolvedFile& file, bool unique) {
 }
 
 std::string SolutionFeedback(const SolvedFile& file) {
+    const std::string heading = std::string("<p style=\"") + InlineHeadingStyle + "\">";
     std::string out = "<div>\n<p style=\"font-weight:bold\">" + HtmlEscape(Text(Id::ExportSolutionHeading)) + "</p>\n";
     // A problem larger than the console has its plain tables instead of screens.
-    if (file.size == SizeClass::Tables) out += HtmlPlainTables(file);
+    if (file.size == SizeClass::Tables) out += HtmlPlainTables(file, HtmlStyle::Inline);
     for (const ShownScreen& screen : file.run.screens) {
-        out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(screen.heading) + "</p>\n" +
-               HtmlScreen(screen.cells, ScreenStyle::Inline) + "\n";
-        if (!screen.step.empty()) out += "<p style=\"margin:.3em 0 0\">" + HtmlEscape(screen.step) + "</p>\n";
+        out += heading + HtmlEscape(screen.heading) + "</p>\n" + HtmlScreen(screen.cells, HtmlStyle::Inline) + "\n";
+        if (!screen.step.empty()) out += "<p style=\"" + std::string(StepStyle) + "\">" + HtmlEscape(screen.step) + "</p>\n";
     }
     const Summary& s = file.summary;
-    out += "<p style=\"font-weight:bold;margin:1em 0 .3em\">" + HtmlEscape(Text(Id::SummaryHeading)) + "</p>\n" +
-           P(BalanceText(s, file.problem)) + P(FirstPlanText(s));
+    out += heading + HtmlEscape(Text(Id::SummaryHeading)) + "</p>\n";
+    // A problem through intermediate points: which point each row and column is.
+    for (const std::string& line : TransitTableLines(file.problem)) out += P(line);
+    out += P(BalanceText(s, file.problem)) + P(FirstPlanText(s));
     if (s.variants.maximum) out += P(MaximumText(s));
     out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" + HtmlEscape(Text(Id::OptimalPlanCaption)) +
            "</caption>\n<tr>" + Th(Text(Id::ColumnRoute)) + Th(Text(Id::ColumnAmount)) + Th(Text(Id::ColumnCost)) +
            Th("") + "</tr>\n";
     for (const Route& route : s.routes)
-        out += "<tr>" + Td(HtmlEscape(RouteName(route))) + Td(std::to_string(route.amount)) +
-               Td(HtmlEscape(RouteCostText(route))) + Td(HtmlEscape(FictitiousNote(route))) + "</tr>\n";
-    out += "</table>\n<p style=\"font-family:monospace\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
+        out += "<tr>" + TextTd(RouteName(route)) + Td(std::to_string(route.amount)) + Td(HtmlEscape(RouteCostText(route))) +
+               TextTd(FictitiousNote(route)) + "</tr>\n";
+    out += "</table>\n";
+    if (file.problem.transit.points > 0) {
+        out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" +
+               HtmlEscape(Text(Id::TransitFlowsCaption)) + "</caption>\n<tr>" + Th(Text(Id::ColumnRoute)) +
+               Th(Text(Id::ColumnAmount)) + Th(Text(Id::ColumnCost)) + "</tr>\n";
+        for (const TransitFlow& flow : TransitFlows(s, file.problem))
+            out += "<tr>" + TextTd(TransitFlowName(flow)) + Td(std::to_string(flow.amount)) + Td(std::to_string(flow.cost)) +
+                   "</tr>\n";
+        out += "</table>\n";
+    }
+    out += "<p style=\"" + std::string(ObjectiveStyle) + "\">" + HtmlEscape(ObjectiveText(s)) + "</p>\n";
     return out + "</div>\n";
 }
 

@@ -1,5 +1,9 @@
 #include "exports/scorm_package.h"
 
+#include <string_view>
+
+#include "console/charset/utf8.h"
+#include "exports/letters.h"
 #include "exports/markup.h"
 #include "exports/zip_writer.h"
 #include "texts/catalogue.h"
@@ -8,9 +12,11 @@ namespace transport {
 
 bool PackageNameIsPlain(const std::string& name) {
     if (name.empty() || name[0] == '.' || name.size() > 100) return false;
-    for (unsigned char c : name) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                           c == '-' || c == '_' || c >= 0x80;
+    for (std::string_view rest = name; !rest.empty();) {
+        const Utf8Character c = DecodeUtf8(rest);
+        rest.remove_prefix(c.length);
+        const bool plain = c.valid && (IsLetter(c.code) || (c.code >= '0' && c.code <= '9') || c.code == '.' ||
+                                       c.code == '-' || c.code == '_');
         if (!plain) return false;
     }
     return true;

@@ -23,8 +23,9 @@ inline constexpr const char* PackageProblemFolder = "problems/";
 inline constexpr const char* PackagePlace = "<!--TRANSPORT-PACKAGE-->";
 inline constexpr const char* PackageElementId = "transport-package";
 
-// Whether a file's name can stand in the package as it is: letters, digits and . - _ (any
-// script's letters too), not starting with a dot.
+// Whether a file's name can stand in the package as it is: well-formed UTF-8 of letters (any
+// script's, as IsLetter says), the digits 0-9 and . - _, not starting with a dot, at most 100
+// bytes.
 bool PackageNameIsPlain(const std::string& name);
 
 std::string ScormManifest(const std::vector<PackageProblem>& problems, int pass);

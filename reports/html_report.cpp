@@ -32,10 +32,9 @@ std::string Style() {
         "pre.console{display:inline-block;margin:0;padding:.4em .6em;background:#000;color:#aaaaaa;"
         "font-family:'DejaVu Sans Mono','Liberation Mono','Courier New',monospace;font-size:15px;"
         "line-height:1.17}"
-        "table.summary{border-collapse:collapse;margin:.4em 0}"
-        "table.summary th,table.summary td{border:1px solid #888;padding:.15em .6em}"
-        "table.summary td.n{text-align:right}"
-        "p.objective{font-family:monospace;font-size:1.05em}section.screen p.step{margin:.3em 0 0}"
+        "table.summary{" + std::string(SummaryTableStyle) + "}table.summary th,table.summary td{" + SummaryCellStyle +
+        "}table.summary td.n{" + NumberCellStyle + "}p.objective{" + ObjectiveStyle + "}section.screen p.step{" +
+        StepStyle + "}"
         // Paper: each table once, at its last pause (the estimates and the cycle, or the
         // optimum), only the rows a screen uses, five screens of a 3x4 problem to an A4 page,
         // each under a heading that names its file, the pause texts left out, white paper and
@@ -94,8 +93,8 @@ std::array<bool, ScreenColumns + 1> PauseCells(const ScreenCells& cells, int row
     return pause;
 }
 
-void AppendRun(std::string& out, uint8_t attribute, bool pause, const std::string& text, ScreenStyle style) {
-    if (style == ScreenStyle::Inline) {
+void AppendRun(std::string& out, uint8_t attribute, bool pause, const std::string& text, HtmlStyle style) {
+    if (style == HtmlStyle::Inline) {
         const int background = (attribute >> 4) & 0x07;
         out += std::string("<span style=\"color:") + Palette[attribute & 0x0F] +
                (background != 0 ? std::string(";background:") + Palette[background] : std::string()) + "\">" +
@@ -126,7 +125,7 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style) {
+std::string HtmlScreen(const ScreenCells& cells, HtmlStyle style) {
     // The rows below the last one that shows something (a character or a background) are
     // marked, so that paper leaves them out; the page shows all 25.
     int used = 1;
@@ -136,8 +135,8 @@ std::string HtmlScreen(const ScreenCells& cells, ScreenStyle style) {
             if (cell.ch != ' ' || (cell.attr & 0x70) != 0) used = row;
         }
     // Inline styles (a fragment without a style sheet) have no class to hide them with.
-    const bool marksUnused = style != ScreenStyle::Inline && used < ScreenRows;
-    std::string out = style == ScreenStyle::Inline
+    const bool marksUnused = style != HtmlStyle::Inline && used < ScreenRows;
+    std::string out = style == HtmlStyle::Inline
                           ? "<pre style=\"display:inline-block;margin:0;padding:.4em .6em;background:#000000;"
                             "color:#aaaaaa;font-family:'DejaVu Sans Mono','Liberation Mono','Courier New',monospace;"
                             "font-size:13px;line-height:1.17;white-space:pre\">"

@@ -77,17 +77,37 @@ std::string GridText(const Grid& grid, const std::vector<int>& widths) {
     return text;
 }
 
-std::string GridHtml(const Grid& grid, const std::string& caption) {
-    std::string out = "<table class=\"summary plain\">\n";
+// The opening tags of the HTML: with the classes of the page's style sheet, or with the same
+// look in style attributes for a fragment that has none.
+struct Tags {
+    std::string section, heading, table, th, number, note, objective, step;
+};
+
+const Tags& TagsOf(HtmlStyle style) {
+    static const Tags classes{"<section class=\"plain\">", "<h3", "<table class=\"summary plain\">", "<th>",
+                              "<td class=\"n\">", "<p class=\"note\">", "<p class=\"objective\">", "<p class=\"step\">"};
+    static const Tags inlined{"<div>",
+                              std::string("<p style=\"") + InlineHeadingStyle + "\"",
+                              std::string("<table style=\"") + SummaryTableStyle + "\">",
+                              std::string("<th style=\"") + SummaryCellStyle + "\">",
+                              std::string("<td style=\"") + SummaryCellStyle + ";" + NumberCellStyle + "\">",
+                              "<p>",
+                              std::string("<p style=\"") + ObjectiveStyle + "\">",
+                              std::string("<p style=\"") + StepStyle + "\">"};
+    return style == HtmlStyle::Inline ? inlined : classes;
+}
+
+std::string GridHtml(const Grid& grid, const std::string& caption, const Tags& tags) {
+    std::string out = tags.table + "\n";
     if (!caption.empty()) out += "<caption>" + HtmlEscape(caption) + "</caption>\n";
     out += "<tr>";
-    for (const std::string& heading : grid.heading) out += "<th>" + HtmlEscape(heading) + "</th>";
+    for (const std::string& heading : grid.heading) out += tags.th + HtmlEscape(heading) + "</th>";
     out += "</tr>\n";
     for (size_t r = 0; r < grid.rows.size(); ++r) {
         const auto& row = grid.rows[r];
-        out += "<tr><th>" + HtmlEscape(row[0]) + "</th>";
+        out += "<tr>" + tags.th + HtmlEscape(row[0]) + "</th>";
         for (size_t c = 1; c < row.size(); ++c)
-            out += "<td class=\"n\">" + (grid.marked[r][c] ? "<strong>" + HtmlEscape(row[c]) + "</strong>" : HtmlEscape(row[c])) +
+            out += tags.number + (grid.marked[r][c] ? "<strong>" + HtmlEscape(row[c]) + "</strong>" : HtmlEscape(row[c])) +
                    "</td>";
         out += "</tr>\n";
     }
@@ -295,24 +315,29 @@ std::string PlainTablesText(const SolvedFile& file) {
     return text;
 }
 
-std::string HtmlPlainTables(const SolvedFile& file) {
+std::string HtmlPlainTables(const SolvedFile& file, HtmlStyle style) {
     const PlainRun& run = file.plain;
-    const std::string fileMark = " data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\"";
-    std::string out = "<section class=\"plain\">\n<h3" + fileMark + ">" +
-                      HtmlEscape(texts::Text(Id::PlainCostsHeading)) + "</h3>\n";
+    const Tags& tags = TagsOf(style);
+    // The page's headings name their file on paper; a heading of a fragment is a paragraph.
+    const bool inlined = style == HtmlStyle::Inline;
+    const std::string headingStart =
+        tags.heading + (inlined ? std::string(">") : " data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">");
+    const std::string headingEnd = inlined ? "</p>\n" : "</h3>\n";
+    const std::string sectionEnd = inlined ? "</div>\n" : "</section>\n";
+    std::string out = tags.section + "\n" + headingStart + HtmlEscape(texts::Text(Id::PlainCostsHeading)) + headingEnd;
     for (const std::string& line : ProblemLines(file)) out += "<p>" + HtmlEscape(line) + "</p>\n";
-    out += GridHtml(CostsGrid(run), "");  // under the section's heading, which names it
-    for (const std::string& note : CostsNotes(run)) out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";
-    if (run.limited) out += GridHtml(LimitsGrid(run), std::string(texts::Text(Id::PlainLimitsHeading)));
-    out += "<p>" + HtmlEscape(FirstPlanLine(run)) + "</p>\n</section>\n";
+    out += GridHtml(CostsGrid(run), "", tags);  // under the section's heading, which names it
+    for (const std::string& note : CostsNotes(run)) out += tags.note + HtmlEscape(note) + "</p>\n";
+    if (run.limited) out += GridHtml(LimitsGrid(run), std::string(texts::Text(Id::PlainLimitsHeading)), tags);
+    out += "<p>" + HtmlEscape(FirstPlanLine(run)) + "</p>\n" + sectionEnd;
     for (const PlainTable& table : run.tables) {
-        out += "<section class=\"plain\">\n<h3" + fileMark + ">" + HtmlEscape(Fill(Id::TableTitle, {table.number})) +
-               "</h3>\n" + GridHtml(PlanGrid(run, table), PlanCaption(table));
+        out += tags.section + "\n" + headingStart + HtmlEscape(Fill(Id::TableTitle, {table.number})) + headingEnd +
+               GridHtml(PlanGrid(run, table), PlanCaption(table), tags);
         if (const std::string zeros = ZerosLine(run, table); !zeros.empty()) out += "<p>" + HtmlEscape(zeros) + "</p>\n";
-        out += "<p class=\"objective\">" + HtmlEscape(ObjectiveLine(run, table)) + "</p>\n";
-        if (HasFreeCells(table)) out += GridHtml(EstimatesGrid(run, table), EstimatesCaption(table));
-        if (!table.step.empty()) out += "<p class=\"step\">" + HtmlEscape(table.step) + "</p>\n";
-        out += "</section>\n";
+        out += tags.objective + HtmlEscape(ObjectiveLine(run, table)) + "</p>\n";
+        if (HasFreeCells(table)) out += GridHtml(EstimatesGrid(run, table), EstimatesCaption(table), tags);
+        if (!table.step.empty()) out += tags.step + HtmlEscape(table.step) + "</p>\n";
+        out += sectionEnd;
     }
     if (run.cut) out += "<p>" + HtmlEscape(Fill(Id::PlainTooManyTables, {MaxPlainTables})) + "</p>\n";
     return out;

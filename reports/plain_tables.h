@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "reports/html_report.h"
 #include "reports/solve_report.h"
 
 namespace transport {
@@ -22,7 +23,8 @@ namespace transport {
 std::string PlainTablesText(const SolvedFile& file);
 
 // The same as the sections of the file's <article> in the HTML page (each table a <table>),
-// the summary not included.
-std::string HtmlPlainTables(const SolvedFile& file);
+// the summary not included; with HtmlStyle::Inline, for a fragment without a style sheet, the
+// same look in style attributes and no class.
+std::string HtmlPlainTables(const SolvedFile& file, HtmlStyle style = HtmlStyle::Classes);
 
 }  // namespace transport

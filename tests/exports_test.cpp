@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "exports/letters.h"
 #include "exports/markup.h"
 #include "exports/scorm_package.h"
 #include "exports/questions.h"
@@ -82,10 +83,42 @@ TEST(Exports, ThePackagesPageHoldsItsProblemsWhereThePlaceHolderWas) {
     EXPECT_FALSE(ScormPackage("<body>no place</body>", {}, 60).has_value());
 }
 
+// Letters of any script, the digits 0-9 and . - _; no character that shows nothing, no mark,
+// no symbol, no other digit, nothing ill-formed.
 TEST(Exports, NamesThePackageTakesAsTheyAre) {
-    for (const char* name : {"01.txt", "вариант-5.txt", "a_b.c"}) EXPECT_TRUE(PackageNameIsPlain(name)) << name;
-    for (const char* name : {"", ".hidden", "a b.txt", "a\"b", "a<b", "imsmanifest/x", "a%20"})
+    for (const char* name : {"01.txt", "вариант-5.txt", "a_b.c", "Ёлка.txt", "Übung.txt", "αβγ.txt", "題目1.txt",
+                             "ﬁle.txt", "ǅ.txt", "ʼa.txt", "𝔄.txt"})
+        EXPECT_TRUE(PackageNameIsPlain(name)) << name;
+    for (const char* name : {"", ".hidden", "a b.txt", "a\"b", "a<b", "imsmanifest/x", "a%20",
+                             "a\u200Bb.txt",      // zero-width space
+                             "a\u200Db.txt",      // zero-width joiner
+                             "a\u2060b.txt",      // word joiner
+                             "a\u00ADb.txt",      // soft hyphen
+                             "\uFEFFa.txt",       // byte order mark
+                             "a\u202Eb.txt",      // right-to-left override
+                             "a\u2028b.txt",      // line separator
+                             "a\u00A0b.txt",      // no-break space
+                             "a\u3000b.txt",      // ideographic space
+                             "\u3164.txt",        // Hangul filler, a letter that shows nothing
+                             "\u115F.txt",        // Hangul choseong filler
+                             "e\u0301.txt",       // a combining accent
+                             "\U0001F600.txt",    // an emoji
+                             "a\u2764\uFE0F.txt",  // a heart and its variation selector
+                             "\u00D7.txt",        // the sign ×
+                             "\u0661\u0662.txt",  // Arabic-Indic digits
+                             "\uFF11.txt",        // a fullwidth digit
+                             "\xD0.txt",          // a sequence cut short
+                             "\xC0\xAF.txt",     // an overlong /
+                             "\xED\xA0\x80.txt"})  // a surrogate
         EXPECT_FALSE(PackageNameIsPlain(name)) << name;
+}
+
+TEST(Exports, LettersAreUnicodesOfEveryScript) {
+    for (char32_t code : {U'A', U'z', U'ё', U'ß', U'ǅ', U'ʰ', U'ا', U'א', U'中', U'ㄱ', U'𝔄', U'\U00020000'})
+        EXPECT_TRUE(IsLetter(code)) << std::hex << uint32_t{code};
+    for (char32_t code : {U'0', U'@', U'[', U'`', U'{', U' ', U'\u00A9', U'\u00D7', U'\u00F7', U'\u0301', U'\u200B',
+                          U'\u3164', U'\uFFA0', U'\U0001F600', U'\U0010FFFF', char32_t{0x110000}})
+        EXPECT_FALSE(IsLetter(code)) << std::hex << uint32_t{code};
 }
 
 // A question past the console explains its solution by the plain tables, every one in order,

@@ -41,6 +41,88 @@ PY
 [ "$(grep -c '^::' set.gift)" = 4 ] || fail "GIFT: 4 questions: $(cat set.gift)"
 grep -qE '^::set-closed/01\.txt::\[html\].* \{#[0-9]+:0\}$' set.gift || fail "GIFT question form: $(head -3 set.gift)"
 
+# --- Every question's HTML carries its look inline: Moodle keeps no style sheet, so no element of
+# a question's text or feedback (nor of a GIFT question) has a class; the tables keep their
+# borders and their numbers right-aligned ---
+mkdir inline
+for spec in "3x3 closed" "3x3 prohibited" "7x5 prohibited" "7x5 surplus --max" "12x12 prohibited" "12x12 shortage"; do
+  read -r size kind max <<<"$spec"
+  # shellcheck disable=SC2086  # no --max is no word
+  "$transport" --generate 1 --size "$size" --kind "$kind" $max --seed 31 --out "inline/$size-$kind$max" >/dev/null ||
+    fail "generate $spec"
+done
+printf 'transit\n4\n30 20 0 -40\n- M 2 8\nM - 3 M\nM M - 1\nM M M -\n' > inline/transit-4.txt
+{  # 6 x 5 after the construction: past the console
+  printf 'transit\n9\n30 20 25 15 0 0 -40 -30 -20\n'
+  printf -- '- M M M 2 4 9 M M\nM - M M 3 1 M 8 M\nM M - M 2 2 M M 7\nM M M - 5 1 M M M\n'
+  printf 'M M M M - 1 3 4 6\nM M M M 2 - 5 2 3\n'
+  printf 'M M M M M M - M M\nM M M M M M M - M\nM M M M M M M M -\n'
+} > inline/transit-9.txt
+inline_files=(inline/*/*.txt inline/transit-*.txt)
+"$transport" --solve "${inline_files[@]}" --format moodle > inline.xml || fail "moodle of every size: exit $?"
+"$transport" --solve "${inline_files[@]}" --format gift > inline.gift || fail "gift of every size: exit $?"
+xmllint --noout inline.xml || fail "inline.xml is not well-formed"
+/usr/bin/python3 - inline.xml inline.gift ${#inline_files[@]} <<'PY' || fail "a question's HTML depends on a style sheet"
+import re, sys, xml.etree.ElementTree as ET
+from html.parser import HTMLParser
+
+# A cell's number: an amount, a cost M, an estimate, an M number, the entering cell's [..], a
+# saturated cell's ■, the cycle's sign.
+NUMBER = re.compile(r'^\[?■?-?[0-9]*M?([+-][0-9]+)?\]?(\([+-]\))?$')
+
+class Look(HTMLParser):
+    """Fails on a class or a style sheet; counts the tables and the number cells, each styled."""
+    def __init__(self, where):
+        super().__init__(convert_charrefs=True)
+        self.where, self.cell, self.tables, self.numbers = where, None, 0, 0
+    def fail(self, what):
+        raise AssertionError('%s: %s' % (self.where, what))
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if 'class' in attrs: self.fail('<%s class="%s">' % (tag, attrs['class']))
+        if tag in ('style', 'link'): self.fail('<%s>' % tag)
+        style = attrs.get('style') or ''
+        if tag == 'table':
+            self.tables += 1
+            if 'border-collapse:collapse' not in style: self.fail('<table style="%s">' % style)
+        if tag in ('td', 'th'):
+            if 'border:1px solid' not in style: self.fail('<%s style="%s">' % (tag, style))
+            self.cell = [tag, style, '']
+    def handle_data(self, data):
+        if self.cell: self.cell[2] += data
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th') and self.cell:
+            kind, style, text = self.cell
+            text = text.strip()
+            if kind == 'td' and text and (NUMBER.match(text) or text.startswith('{1:NUMERICAL:')):
+                self.numbers += 1
+                if 'text-align:right' not in style: self.fail('<td style="%s">%s' % (style, text))
+            self.cell = None
+
+def check(where, html, tables):
+    look = Look(where)
+    look.feed(html)
+    look.close()
+    assert look.tables >= tables and look.numbers > 0, (where, look.tables, look.numbers)
+
+count = int(sys.argv[3])
+questions = ET.parse(sys.argv[1]).getroot().findall('question')[1:]
+assert len(questions) == count, len(questions)
+for q in questions:
+    name = q.find('name/text').text
+    check(name + ' (text)', q.find('questiontext/text').text, 1)
+    feedback = q.find('generalfeedback/text').text
+    check(name + ' (feedback)', feedback, 1)
+    # The summary of a problem through intermediate points names its points and their flows.
+    if 'transit' in name:
+        assert 'Строки таблицы: A1 = P1' in feedback and '<caption>Перевозки между пунктами</caption>' in feedback, name
+gift = [line for line in open(sys.argv[2], encoding='utf-8') if line.startswith('::')]
+assert len(gift) == count, len(gift)
+for line in gift:
+    name, text = re.match(r'^::(.*?)::\[html\](.*) \{#-?[0-9]+:0\}$', line.rstrip('\n')).groups()
+    check(name + ' (GIFT)', re.sub(r'\\(.)', r'\1', text), 1)
+PY
+
 # --- Hostile names, and a problem without an admissible plan ---
 hostile=$'a]]><b onload=x>}#~"\\ :=.txt'
 escape=$'e\033[2Jf.txt'
@@ -132,6 +214,19 @@ refused 2 '--pass действует только с --scorm' bin/transport --so
 refused 2 '--category действует только с --format moodle' bin/transport --solve p1.txt --category X
 refused 2 'не сочетается' bin/transport --scorm new.zip p1.txt --practice
 refused 2 'одно имя' bin/transport --scorm new.zip p1.txt ./p1.txt
+# A name of anything but letters, digits, . - _ is refused, the characters that show nothing too.
+for name in $'zero\u200bwidth.txt' $'joiner\u2060.txt' $'soft\u00adhyphen.txt' $'smile\U0001F600.txt' \
+    $'e\u0301.txt' $'\u3164.txt' $'nbsp\u00a0.txt' 'a b.txt' $'\xd0.txt'; do
+  cp p1.txt "$name"
+  refused 2 ': такое имя файла нельзя положить в пакет (нужны буквы, цифры, точки, дефисы); пакет не записан' \
+    bin/transport --scorm new.zip p1.txt "$name"
+done
+cp p1.txt 'Ёлка_題目-1.txt'
+bin/transport --scorm letters.zip 'Ёлка_題目-1.txt' > out.txt || fail "--scorm of a name of letters: exit $?"
+/usr/bin/python3 -c 'import sys, zipfile; assert "problems/Ёлка_題目-1.txt" in zipfile.ZipFile(sys.argv[1]).namelist()' \
+  letters.zip || fail "the name of letters in the package"
+refused 74 'не удаётся записать файл /dev/full: на устройстве не осталось места; пакет не записан' \
+  bin/transport --scorm /dev/full p1.txt
 mkdir alone && cp "$transport" alone/transport
 refused 2 'не найдена страница программы transport.html' alone/transport --scorm new.zip p1.txt
 echo "exports: ok"

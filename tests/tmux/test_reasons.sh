@@ -21,8 +21,12 @@ expect_eq "$(message --solve p.txt/x)" "65|transport: p.txt/x: не удаётс
 expect_eq "$(message --solve loop)" "65|transport: loop: не удаётся открыть: слишком много уровней символьных ссылок" \
   "a loop of links"
 expect_eq "$(message "$long")" "65|transport: $long: не удаётся открыть: слишком длинное имя файла" "a name too long"
-expect_eq "$(OUT=/dev/full message --solve p.txt)" \
-  "74|transport: не удаётся записать результат: на устройстве не осталось места" "a full disk"
+# Every mode that writes its result on standard output says a full disk's reason alike.
+for args in "--solve p.txt" "--solve p.txt --format html" "--solve p.txt --format moodle" "--solve p.txt --format gift"; do
+  # shellcheck disable=SC2086  # the words of the command line
+  expect_eq "$(OUT=/dev/full message $args)" \
+    "74|transport: не удаётся записать результат: на устройстве не осталось места" "a full disk: $args"
+done
 expect_eq "$(message --generate 2 --size 2x2 --out "p.txt/set")" \
   "2|transport: не удаётся создать каталог p.txt/set: не является каталогом" "a set under a file"
 echo ok
