@@ -64,13 +64,10 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         if (!html && !first) Put("\n");
         first = false;
         if (sheet == SolveSheet::Handout) {
-            // The handout shows the problem as the console's table.
-            if (const auto why = OutsideConsole(texts::Id::NotForConsole, path, *problem)) {
-                Complain(err, *why);
-                if (code == ExitNormal) code = ExitUsage;
-                continue;
-            }
-            Put(html ? HtmlHandout(path, *problem) : HandoutText(path, *problem));
+            // The problem of any size, as its file gives it; --max asks for the maximum as the
+            // file's word max does.
+            problem->maximum = problem->maximum || options.variants.maximum;
+            PutHandout(path, *problem, html, Put);
             continue;
         }
         const SolvedFile file = SolveFile(path, std::move(*problem), options, whole);

@@ -87,4 +87,31 @@ bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitR
     return true;
 }
 
+TransitPoints::TransitPoints(const TypedProblem& table)
+    : table_(table), row_(static_cast<size_t>(table.transit.points) + 1), column_(row_.size()) {
+    for (int i = 1; i <= table.Na; ++i) row_[static_cast<size_t>(table.transit.rowPoint[i])] = i;
+    for (int j = 1; j <= table.Nb; ++j) column_[static_cast<size_t>(table.transit.columnPoint[j])] = j;
+}
+
+int32_t TransitPoints::Net(int p) const {
+    const int i = row_[static_cast<size_t>(p)];
+    const int j = column_[static_cast<size_t>(p)];
+    // A point both a row and a column holds B in its stock and in its need; one that is neither
+    // has no route, and the reader took it only with a net stock of 0.
+    const int32_t extra = i != 0 && j != 0 ? table_.transit.extra : 0;
+    const int32_t stock = i != 0 ? table_.A[i] - extra : 0;
+    const int32_t need = j != 0 ? table_.B[j] - extra : 0;
+    return stock - need;
+}
+
+bool TransitPoints::HasRoute(int p, int q) const {
+    const int i = row_[static_cast<size_t>(p)];
+    const int j = column_[static_cast<size_t>(q)];
+    return p != q && i != 0 && j != 0 && table_.prohibited[i][j] == 0;
+}
+
+int32_t TransitPoints::Cost(int p, int q) const {
+    return HasRoute(p, q) ? table_.Cost[row_[static_cast<size_t>(p)]][column_[static_cast<size_t>(q)]] : 0;
+}
+
 }  // namespace transport

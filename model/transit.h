@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/problem_state.h"
 
@@ -58,5 +59,22 @@ struct TypedProblem;
 // The table of the transit problem, its rows and columns named in its transit; false with why
 // set when it has none, or more than maxCount suppliers or consumers.
 bool TableOfTransit(const TransitProblem& transit, TypedProblem& table, TransitRefusal& why, int maxCount);
+
+// The points of a table that TableOfTransit built, read back from the table alone, as the file
+// gave them: each point's net stock and the routes between the points. It looks into the table
+// it was made from, which must outlive it.
+class TransitPoints {
+public:
+    explicit TransitPoints(const TypedProblem& table);
+    int Count() const { return static_cast<int>(row_.size()) - 1; }
+    int32_t Net(int p) const;
+    // Whether a route leads from p to another point q, and its cost.
+    bool HasRoute(int p, int q) const;
+    int32_t Cost(int p, int q) const;
+
+private:
+    const TypedProblem& table_;
+    std::vector<int> row_, column_;  // the table's row and column of each point, 0 where it has none
+};
 
 }  // namespace transport

@@ -6,6 +6,7 @@
 
 #include "files/shown_name.h"
 #include "reports/html_report.h"
+#include "reports/small_table.h"
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
 
@@ -16,82 +17,6 @@ namespace {
 using texts::Fill;
 using texts::Id;
 
-constexpr int CellWidth = 8;  // a column of the text tables: six digits and room
-
-// "A3", "B4*": a row's or a column's name, marked when it is fictitious.
-std::string Name(char letter, int n, bool mark = false) {
-    std::string name = (letter == 'A' ? texts::SupplierName(n) : texts::ConsumerName(n)).String();
-    if (mark) name += '*';
-    return name;
-}
-
-int Characters(const std::string& text) {
-    int characters = 0;  // UTF-8: count the characters, not the bytes
-    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
-    return characters;
-}
-
-std::string RightAligned(const std::string& text, int width) {
-    const int characters = Characters(text);
-    return std::string(characters < width ? static_cast<size_t>(width - characters) : 0, ' ') + text;
-}
-
-std::string LeftAligned(const std::string& text, int width) {
-    const int characters = Characters(text);
-    return text + std::string(characters < width ? static_cast<size_t>(width - characters) : 0, ' ');
-}
-
-// A table of numbers with its row and column names: the cells row by row ("" for an empty
-// cell), a last column of stocks and a last row of needs.
-struct SmallTable {
-    std::vector<std::string> columns;           // B1, ..., then the stocks' heading
-    std::vector<std::string> rows;              // A1, ..., then the needs' heading
-    std::vector<std::vector<std::string>> cells;  // rows x columns, the margins included
-    std::vector<bool> fictitiousColumn, fictitiousRow;
-    std::string note;                           // what the mark * means, or ""
-};
-
-std::string TableText(const SmallTable& table) {
-    int labelWidth = 6;  // the names of the rows, and a blank after the longest
-    for (const std::string& row : table.rows) labelWidth = std::max(labelWidth, Characters(row) + 1);
-    std::string text = LeftAligned("", labelWidth);
-    for (const std::string& column : table.columns) text += RightAligned(column, CellWidth);
-    text += "\n";
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-        std::string line = LeftAligned(table.rows[r], labelWidth);
-        for (const std::string& cell : table.cells[r]) line += RightAligned(cell, CellWidth);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        text += line + "\n";
-    }
-    if (!table.note.empty()) text += table.note + "\n";
-    return text;
-}
-
-std::string TableHtml(const SmallTable& table, const char* kind) {
-    std::string out = std::string("<table class=\"") + kind + "\">\n<tr><th></th>";
-    for (size_t c = 0; c < table.columns.size(); ++c)
-        out += std::string(c + 1 == table.columns.size() ? "<th class=\"margin\">" : "<th>") +
-               HtmlEscape(table.columns[c]) + "</th>";
-    out += "</tr>\n";
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-        const bool margin = r + 1 == table.rows.size();
-        out += std::string(margin ? "<tr class=\"margin\">" : "<tr>") + "<th>" + HtmlEscape(table.rows[r]) + "</th>";
-        for (size_t c = 0; c < table.cells[r].size(); ++c) {
-            const bool fictitious = (c < table.fictitiousColumn.size() && table.fictitiousColumn[c]) ||
-                                    (r < table.fictitiousRow.size() && table.fictitiousRow[r]);
-            const bool stock = c + 1 == table.cells[r].size();
-            std::string cls = stock ? "margin" : "";
-            if (fictitious) cls += cls.empty() ? "fictitious" : " fictitious";
-            out += (cls.empty() ? std::string("<td>") : "<td class=\"" + cls + "\">") + HtmlEscape(table.cells[r][c]) +
-                   "</td>";
-        }
-        out += "</tr>\n";
-    }
-    out += "</table>\n";
-    if (!table.note.empty()) out += "<p class=\"note\">" + HtmlEscape(table.note) + "</p>\n";
-    return out;
-}
-
 // The optimal plan with the balanced problem's margins: a fictitious row or column marked *.
 SmallTable PlanTable(const SolvedFile& file) {
     const TypedProblem& p = file.problem;
@@ -100,13 +25,13 @@ SmallTable PlanTable(const SolvedFile& file) {
     const int nb = p.Nb + (s.balance.kind == BalanceKind::FictitiousConsumer ? 1 : 0);
     SmallTable table;
     for (int j = 1; j <= nb; ++j) {
-        table.columns.push_back(Name('B', j, j > p.Nb));
+        table.columns.push_back(SheetName('B', j, j > p.Nb));
         table.fictitiousColumn.push_back(j > p.Nb);
     }
     table.columns.emplace_back(texts::Text(Id::SheetStock));
     table.fictitiousColumn.push_back(false);
     for (int i = 1; i <= na; ++i) {
-        table.rows.push_back(Name('A', i, i > p.Na));
+        table.rows.push_back(SheetName('A', i, i > p.Na));
         table.fictitiousRow.push_back(i > p.Na);
     }
     table.rows.emplace_back(texts::Text(Id::SheetNeed));
@@ -123,27 +48,9 @@ SmallTable PlanTable(const SolvedFile& file) {
         table.cells[static_cast<size_t>(na)][static_cast<size_t>(j - 1)] =
             std::to_string(j > p.Nb ? int64_t{s.balance.amount} : int64_t{p.B[j]});
     if (s.balance.kind == BalanceKind::FictitiousConsumer)
-        table.note = Fill(Id::SheetFictitiousConsumer, {Name('B', nb)});
+        table.note = Fill(Id::SheetFictitiousConsumer, {SheetName('B', nb)});
     if (s.balance.kind == BalanceKind::FictitiousSupplier)
-        table.note = Fill(Id::SheetFictitiousSupplier, {Name('A', na)});
-    return table;
-}
-
-// The problem as given: costs, stocks and needs.
-SmallTable ProblemTable(const TypedProblem& p) {
-    SmallTable table;
-    for (int j = 1; j <= p.Nb; ++j) table.columns.push_back(Name('B', j));
-    table.columns.emplace_back(texts::Text(Id::SheetStock));
-    for (int i = 1; i <= p.Na; ++i) table.rows.push_back(Name('A', i));
-    table.rows.emplace_back(texts::Text(Id::SheetNeed));
-    table.cells.assign(static_cast<size_t>(p.Na + 1), std::vector<std::string>(static_cast<size_t>(p.Nb + 1)));
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j)
-            table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = std::to_string(p.Cost[i][j]);
-        table.cells[static_cast<size_t>(i - 1)][static_cast<size_t>(p.Nb)] = std::to_string(p.A[i]);
-    }
-    for (int j = 1; j <= p.Nb; ++j)
-        table.cells[static_cast<size_t>(p.Na)][static_cast<size_t>(j - 1)] = std::to_string(p.B[j]);
+        table.note = Fill(Id::SheetFictitiousSupplier, {SheetName('A', na)});
     return table;
 }
 
@@ -185,20 +92,6 @@ std::string AnswerText(const SolvedFile& file) {
     return text + TableText(PlanTable(file)) + TransitFlowsText(file.summary, file.problem);
 }
 
-namespace {
-
-// With limits, the routes' limits under the problem's table.
-std::string HandoutLimits(const TypedProblem& problem) {
-    return problem.limited ? Fill(Id::HandoutLimits, {LimitsList(problem)}) : std::string();
-}
-
-}  // namespace
-
-std::string HandoutText(const std::string& name, const TypedProblem& problem) {
-    const std::string limits = HandoutLimits(problem);
-    return VariantLabel(name) + "\n" + TableText(ProblemTable(problem)) + (limits.empty() ? "" : limits + "\n");
-}
-
 std::string HtmlAnswer(const SolvedFile& file) {
     std::string out = "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(file.name)) + "</h2>\n";
     if (VariantNumber(file.name)) out += "<p class=\"file\">" + HtmlEscape(ShownName(file.name)) + "</p>\n";
@@ -210,12 +103,6 @@ std::string HtmlAnswer(const SolvedFile& file) {
     if (!flowLines.empty()) flows = "<pre class=\"flows\">" + HtmlEscape(flowLines) + "</pre>\n";
     return out + "<p class=\"objective\">" + HtmlEscape(Objective(file)) + "</p>\n" +
            TableHtml(PlanTable(file), "plan") + flows + "</div>\n";
-}
-
-std::string HtmlHandout(const std::string& name, const TypedProblem& problem) {
-    return "<div class=\"card\">\n<h2>" + HtmlEscape(VariantLabel(name)) + "</h2>\n" +
-           TableHtml(ProblemTable(problem), "problem") +
-           (problem.limited ? "<p class=\"note\">" + HtmlEscape(HandoutLimits(problem)) + "</p>\n" : "") + "</div>\n";
 }
 
 std::string HtmlSheetStart(SolveSheet sheet) {

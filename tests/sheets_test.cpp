@@ -17,6 +17,8 @@
 #include "files/shown_name.h"
 #include "generator/exercise_generator.h"
 #include "reports/html_report.h"
+#include "reports/small_table.h"
+#include "texts/language.h"
 
 namespace transport {
 namespace {
@@ -115,6 +117,160 @@ TEST(Sheets, TheHandoutHoldsTheProblemOnly) {
     EXPECT_EQ(html.find("F ="), std::string::npos);
 }
 
+// The handout shows the problem as its file gives it: M where the file has it, the maximum
+// said in words, a transit problem as its points and their routes (not the table built from
+// them), the limits under it; a plain problem with nothing more. Text cases are whole; the
+// HTML ones hold their cards' parts.
+struct HandoutCase {
+    const char* name;
+    const char* file;
+    texts::Language language;
+    bool html;
+    std::vector<std::string> shown;   // the whole text, or parts of the card
+    std::vector<std::string> absent;  // what the handout must not hold
+};
+
+const char* const Prohibited3x4 = "3 4  100 240 180  170 200 50 100  2 5 M 9  1 7 5 2  6 8 6 M";
+const char* const Maximum2x2 = "max 2 2  10 20  15 15  4 7  3 5";
+const char* const Transit4 = "transit 4  30 20 0 -40  - M 2 8  M - 3 M  M M - 1  M M M -";
+const char* const Limits2x2 = "max 2 2  10 20  15 15  4 M  3 5  limits  - -  5 -";
+const char* const Plain2x2 = "2 2  10 20  15 15  4 7  3 5";
+
+const HandoutCase HandoutCases[] = {
+    {"prohibited_ru_text", Prohibited3x4, texts::Language::Russian, false,
+     {"Вариант 2\n"
+      "                  B1      B2      B3      B4   запас\n"
+      "A1                 2       5       M       9     100\n"
+      "A2                 1       7       5       2     240\n"
+      "A3                 6       8       6       M     180\n"
+      "потребность      170     200      50     100\n"
+      "M — запрещённый маршрут: по нему ничего не везут.\n"},
+     {}},
+    {"prohibited_en_html", Prohibited3x4, texts::Language::English, true,
+     {"<tr><th>A1</th><td>2</td><td>5</td><td>M</td><td>9</td><td class=\"margin\">100</td></tr>",
+      "<tr><th>A3</th><td>6</td><td>8</td><td>6</td><td>M</td><td class=\"margin\">180</td></tr>",
+      "<p class=\"note\">M: a prohibited route, nothing may be shipped on it.</p>"},
+     {"<td>0</td>"}},
+    {"maximum_en_text", Maximum2x2, texts::Language::English, false,
+     {"Variant 2\n"
+      "A maximisation problem: the costs are profits, F is the largest.\n"
+      "             B1      B2  supply\n"
+      "A1            4       7      10\n"
+      "A2            3       5      20\n"
+      "demand       15      15\n"},
+     {}},
+    {"maximum_ru_html", Maximum2x2, texts::Language::Russian, true,
+     {"<h2>Вариант 2</h2>\n<p class=\"note\">Задача на максимум: стоимости - это прибыль, F - наибольшая.</p>\n<table"},
+     {"M —"}},
+    {"transit_ru_text", Transit4, texts::Language::Russian, false,
+     {"Вариант 2\n"
+      "Перевозка через промежуточные пункты P1..P4: в строке пункта — стоимости перевозки из него в другие пункты "
+      "(M — маршрута нет) и его запас: сколько пункт вывозит (больше 0) или ввозит (меньше 0); пункт с запасом 0 "
+      "только передаёт груз дальше.\n"
+      "            P1      P2      P3      P4   запас\n"
+      "P1           -       M       2       8      30\n"
+      "P2           M       -       3       M      20\n"
+      "P3           M       M       -       1       0\n"
+      "P4           M       M       M       -     -40\n"},
+     {}},
+    {"transit_en_html", Transit4, texts::Language::English, true,
+     {"<p class=\"note\">Transport through intermediate points P1..P4: ",
+      "<tr><th></th><th>P1</th><th>P2</th><th>P3</th><th>P4</th><th class=\"margin\">supply</th></tr>",
+      "<tr><th>P1</th><td>-</td><td>M</td><td>2</td><td>8</td><td class=\"margin\">30</td></tr>",
+      "<tr><th>P4</th><td>M</td><td>M</td><td>M</td><td>-</td><td class=\"margin\">-40</td></tr>\n</table>"},
+     {"A1", "B1", "demand", "<tr class=\"margin\">"}},
+    {"limits_ru_text", Limits2x2, texts::Language::Russian, false,
+     {"Вариант 2\n"
+      "Задача на максимум: стоимости - это прибыль, F - наибольшая.\n"
+      "                  B1      B2   запас\n"
+      "A1                 4       M      10\n"
+      "A2                 3       5      20\n"
+      "потребность       15      15\n"
+      "M — запрещённый маршрут: по нему ничего не везут.\n"
+      "Пределы маршрутов: A2 -> B1 ≤ 5.\n"},
+     {}},
+    {"limits_en_html", Limits2x2, texts::Language::English, true,
+     {"<p class=\"note\">A maximisation problem", "<td>M</td>", "<p class=\"note\">Route capacities: A2 -&gt; B1 ≤ 5.</p>\n</div>\n"},
+     {}},
+    {"plain_en_text", Plain2x2, texts::Language::English, false,
+     {"Variant 2\n"
+      "             B1      B2  supply\n"
+      "A1            4       7      10\n"
+      "A2            3       5      20\n"
+      "demand       15      15\n"},
+     {}},
+    {"plain_ru_html", Plain2x2, texts::Language::Russian, true,
+     {"<div class=\"card\">\n<h2>Вариант 2</h2>\n<table class=\"problem\">\n"
+      "<tr><th></th><th>B1</th><th>B2</th><th class=\"margin\">запас</th></tr>\n"
+      "<tr><th>A1</th><td>4</td><td>7</td><td class=\"margin\">10</td></tr>\n"
+      "<tr><th>A2</th><td>3</td><td>5</td><td class=\"margin\">20</td></tr>\n"
+      "<tr class=\"margin\"><th>потребность</th><td>15</td><td>15</td><td class=\"margin\"></td></tr>\n"
+      "</table>\n</div>\n"},
+     {}},
+};
+
+class Handout : public testing::TestWithParam<HandoutCase> {
+protected:
+    void TearDown() override { texts::SetProgramLanguage(texts::Language::Russian); }
+};
+
+TEST_P(Handout, ShowsTheProblemAsGiven) {
+    const HandoutCase& c = GetParam();
+    texts::SetProgramLanguage(c.language);
+    const TypedProblem problem = Parsed(c.file);
+    const std::string out = c.html ? HtmlHandout("v/02.txt", problem) : HandoutText("v/02.txt", problem);
+    if (!c.html) {
+        ASSERT_EQ(c.shown.size(), 1u);
+        EXPECT_EQ(out, c.shown[0]);
+    }
+    for (const std::string& part : c.shown) EXPECT_NE(out.find(part), std::string::npos) << part << "\nin\n" << out;
+    for (const std::string& part : c.absent) EXPECT_EQ(out.find(part), std::string::npos) << part << "\nin\n" << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Handout, testing::ValuesIn(HandoutCases),
+                         [](const testing::TestParamInfo<HandoutCase>& info) { return std::string(info.param.name); });
+
+// Past 12 x 12 the numbers are lists, one a line, as the answers' routes are: the names padded
+// to the longest, the numbers in a column; a transit problem past 12 points lists its points'
+// stocks and only the routes there are.
+TEST(Sheets, PastTwelveTheHandoutListsTheNumbers) {
+    const TypedProblem problem = Parsed("1 13  90  1 2 3 4 5 6 7 8 9 10 11 12 0  5 5 5 5 5 5 5 5 5 5 5 7 M");
+    std::string needs, costs;
+    for (int j = 1; j <= 13; ++j) {
+        std::string b = "B";
+        b += std::to_string(j);
+        needs += "  " + b + std::string(3 - b.size(), ' ') + "  " + RightAligned(std::to_string(j % 13), 6) + "\n";
+        costs += "  A1 -> " + b + std::string(3 - b.size(), ' ') + "  " +
+                 RightAligned(j == 13 ? "M" : j == 12 ? "7" : "5", 6) + "\n";
+    }
+    EXPECT_EQ(HandoutText("13.txt", problem), "Вариант 13\n"
+                                              "Задача 1x13 больше 12x12: числа даны списками.\n"
+                                              "Запасы:\n"
+                                              "  A1      90\n"
+                                              "Потребности:\n" + needs +
+                                              "Стоимости перевозки:\n" + costs +
+                                              "M — запрещённый маршрут: по нему ничего не везут.\n");
+    const std::string html = HtmlHandout("13.txt", problem);
+    EXPECT_NE(html.find("<p class=\"note\">Стоимости перевозки:</p>\n<table class=\"routes\">\n"
+                        "<tr><th>A1 -&gt; B1</th><td>5</td></tr>\n<tr><th>A1 -&gt; B2</th><td>5</td></tr>\n"),
+              std::string::npos) << html;
+    EXPECT_NE(html.find("<tr><th>A1 -&gt; B13</th><td>M</td></tr>\n</table>\n"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<table class=\"problem\">"), std::string::npos);
+
+    // 14 points: P1..P12 send 1 each to P13 and P14, which need 6 each.
+    std::string transit = "transit 14  1 1 1 1 1 1 1 1 1 1 1 1 -6 -6 ";
+    for (int p = 1; p <= 14; ++p)
+        for (int q = 1; q <= 14; ++q)
+            transit += p == q ? "- " : p <= 12 && q == 13 ? std::to_string(p) + " " : p <= 12 && q == 14 ? std::to_string(20 + p) + " " : "M ";
+    const std::string points = HandoutText("t.txt", Parsed(transit.c_str()));
+    EXPECT_NE(points.find("\nЗапасы:\n  P1        1\n"), std::string::npos) << points;
+    EXPECT_NE(points.find("\n  P14      -6\nМаршруты и стоимости перевозки (других маршрутов нет):\n"
+                          "  P1 -> P13        1\n  P1 -> P14       21\n  P2 -> P13        2\n"),
+              std::string::npos) << points;
+    EXPECT_NE(points.find("  P12 -> P14      32\n"), std::string::npos) << points;
+    EXPECT_EQ(points.find(" M"), std::string::npos) << points;  // only the routes there are
+}
+
 TEST(Sheets, AVariantIsNamedByTheNumberOfItsFile) {
     for (const auto& [name, label] : std::vector<std::pair<std::string, std::string>>{
              {"variants/05.txt", "Вариант 5"}, {"12", "Вариант 12"}, {"a/b/010.problem", "Вариант 10"},
@@ -180,6 +336,45 @@ TEST(Sheets, SolveFilesWritesTheSheetAsked) {
     const std::string page = run(true, SolveSheet::Answers);
     EXPECT_EQ(page, HtmlSheetStart(SolveSheet::Answers) + HtmlAnswer(SolveFile(good, problem, {}, false)) + HtmlSheetEnd());
     EXPECT_EQ(page.find("<pre"), std::string::npos);
+}
+
+// --solve --handout takes the sizes the other modes of --solve take (a 7x4 and a 12x12 as
+// tables, a 13x13 as lists), exit code 0, and --max as the file's word max.
+TEST(Sheets, TheHandoutTakesEverySize) {
+    const std::string dir = testing::TempDir();
+    std::vector<std::string> paths;
+    std::string expected;
+    for (const auto& [na, nb] : std::vector<std::pair<int, int>>{{7, 4}, {12, 12}, {13, 13}}) {
+        std::string text = std::to_string(na) + " " + std::to_string(nb) + "\n";
+        for (int k = 0; k < na + nb; ++k) text += "10 ";
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j) text += std::to_string((i * 7 + j * 3) % 10) + " ";
+        paths.push_back(dir + "/size" + std::to_string(na) + ".txt");
+        std::FILE* file = std::fopen(paths.back().c_str(), "w");
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+        TypedProblem read = Parsed(text.c_str());
+        read.maximum = true;
+        if (!expected.empty()) expected += "\n";
+        expected += HandoutText(paths.back(), read);
+    }
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    RunOptions options;
+    options.variants.maximum = true;
+    EXPECT_EQ(SolveFiles(paths, false, options, out, err, SolveSheet::Handout), ExitNormal);
+    std::rewind(err);
+    EXPECT_EQ(std::fgetc(err), EOF);
+    std::string text;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(out);
+    std::fclose(err);
+    EXPECT_EQ(text, expected);
+    EXPECT_NE(text.find("\nA7 "), std::string::npos);
+    EXPECT_NE(text.find("\nA12 "), std::string::npos);
+    EXPECT_NE(text.find("\n  A13 -> B13  "), std::string::npos);
+    EXPECT_NE(text.find("Задача на максимум"), std::string::npos);
 }
 
 }  // namespace

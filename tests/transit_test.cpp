@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "cli/modes.h"
@@ -105,6 +106,43 @@ TEST(Transit, ABlockPastTheConsoleMakesItsTableUpToTheFileCounts) {
     EXPECT_FALSE(TableOfTransit(fan(FileMaxCount + 3), built, why, FileMaxCount));
     EXPECT_EQ(why.kind, TransitRefusal::Kind::TooManyRows);
     EXPECT_EQ(why.amount, FileMaxCount + 1);
+}
+
+// The points read back from the table built from them are the points as given: every net
+// stock and every route with its cost, on random problems (transit points, points that only
+// send or only receive, points with no route at all).
+TEST(Transit, ThePointsAreReadBackFromTheirTable) {
+    std::mt19937 random(7);
+    int built = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int n = 2 + static_cast<int>(random() % 9);
+        TransitProblem t;
+        t.N = n;
+        t.Reserve(n);
+        for (int p = 1; p <= n; ++p)
+            for (int q = 1; q <= n; ++q)
+                if (p != q && random() % 3 == 0) {
+                    t.route[p][q] = 1;
+                    t.cost[p][q] = static_cast<int32_t>(random() % 10000);
+                }
+        for (int p = 1; p <= n; ++p) t.net[p] = static_cast<int32_t>(random() % 3 == 0 ? 0 : random() % 2001) - 1000;
+        TypedProblem table;
+        TransitRefusal why;
+        if (!TableOfTransit(t, table, why, FileMaxCount)) continue;
+        ++built;
+        const TransitPoints points(table);
+        ASSERT_EQ(points.Count(), n);
+        for (int p = 1; p <= n; ++p) {
+            EXPECT_EQ(points.Net(p), t.net[p]) << round << ": P" << p;
+            for (int q = 1; q <= n; ++q) {
+                EXPECT_EQ(points.HasRoute(p, q), t.route[p][q] != 0) << round << ": P" << p << " -> P" << q;
+                if (t.route[p][q] != 0) {
+                    EXPECT_EQ(points.Cost(p, q), t.cost[p][q]) << round << ": P" << p << " -> P" << q;
+                }
+            }
+        }
+    }
+    EXPECT_GT(built, 50);
 }
 
 TEST(Transit, EveryFaultOfTheBlockHasItsPlaceAndItsMessage) {

@@ -54,20 +54,19 @@ expect_eq "$(grep -c '<article>' "$WORK/key.html")" 4 "problems in the answer ke
 expect_eq "$(grep -c '<h3 data-file="[^"]*">Итог</h3>' "$WORK/key.html")" 4 "summaries in the answer key"
 expect_eq "$(cat "$WORK/err")" "" "standard error of --solve"
 
-# Past the console: a 12x12 set; --solve and --answers take it, the modes that show the
-# console's table refuse it (exit code 2, the others still done), the questions up to 12x12.
+# Past the console: a 12x12 set; --solve, --answers and --handout take it, the modes that show
+# the console's table refuse it (exit code 2, the others still done), the questions up to 12x12.
 run --generate 2 --size 12x12 --kind surplus --seed 3 --out "$WORK/large"
 expect_eq "$status" 0 "exit code of --generate 12x12"
 expect_eq "$(sed -n 3p "$WORK/large/01.txt")" "12 12" "the counts of a 12x12 set"
 run --solve --answers "$WORK/large/01.txt"
 expect_eq "$status" 0 "exit code of --solve --answers on a 12x12"
 expect_eq "$(cat "$WORK/err")" "" "standard error of --answers on a 12x12"
-console="консоль показывает задачи от 2 до 5 поставщиков и от 2 до 5 потребителей, а эта 12x12"
 run --solve --handout "$WORK/large/01.txt" "$WORK/set/01.txt"
-expect_eq "$status" 2 "exit code of --handout with a 12x12"
-expect_eq "$(cat "$WORK/err")" "transport: $WORK/large/01.txt: $console; решите её командой transport --solve $WORK/large/01.txt" \
-  "the message of --handout"
-expect_eq "$(grep -c 'A1' "$WORK/out")" 1 "the handout of the other file"
+expect_eq "$status" 0 "exit code of --handout with a 12x12"
+expect_eq "$(cat "$WORK/err")" "" "standard error of --handout with a 12x12"
+expect_eq "$(grep -c '^A12 ' "$WORK/out")" 1 "the 12x12 in the handout"
+expect_eq "$(grep -c '^A1 ' "$WORK/out")" 2 "both problems in the handout"
 run --solve --format gift "$WORK/large/01.txt"
 expect_eq "$status" 0 "exit code of --format gift on a 12x12"
 expect_eq "$(grep -c '^::' "$WORK/out")" 1 "the question of a 12x12"
