@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/scan_codes.h"
+#include "model/typed_problem.h"
 #include "solver/balance.h"
 #include "table/cells.h"
 #include "table/geometry.h"
@@ -17,8 +18,14 @@ namespace transport {
 namespace {
 
 constexpr size_t TextCapacity = 255;  // digits kept; further ones are echoed and counted only
-constexpr uint8_t QuantityLimit = 7;  // at most six digits for a stock or a need
-constexpr uint8_t CostLimit = 5;      // at most four digits for a cost
+// A field's limit is one past the digits it takes: at most six for a stock or a need, four for
+// a cost.
+constexpr uint8_t QuantityLimit = QuantityDigits + 1;
+constexpr uint8_t CostLimit = CostDigits + 1;
+// A field takes every number of its digits, and its warning shows as many nines: each limit is
+// the largest number of its digits.
+static_assert(LargestOfDigits(QuantityDigits) == MaxQuantity, "a stock's field takes exactly the stocks");
+static_assert(LargestOfDigits(CostDigits) == MaxCost, "a cost's field takes exactly the costs");
 
 bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
 
