@@ -13,11 +13,22 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/scan_codes.h"
+
 namespace transport::cells {
 
-// The bytes that go into a cell: all but bell (7), backspace (8), line feed (10) and carriage
-// return (13), which move the cursor instead.
-inline bool MovesCursor(uint8_t b) { return b < 14 && ((0x2580u >> b) & 1u) != 0; }
+// The bytes that move the cursor instead of going into a cell: bell, backspace, line feed and
+// carriage return. The Backspace and Enter keys' codes are the bytes that echo them.
+inline constexpr uint8_t Bell = 7;
+inline constexpr uint8_t Backspace = key::Backspace;
+inline constexpr uint8_t LineFeed = 10;
+inline constexpr uint8_t Return = key::Enter;
+inline constexpr uint32_t CursorBytes = 1u << Bell | 1u << Backspace | 1u << LineFeed | 1u << Return;
+// The writes pass a run with no byte below 14 into the cells whole.
+static_assert(CursorBytes < 1u << 14, "a byte that moves the cursor is below 14");
+
+// The bytes that go into a cell: all but those that move the cursor.
+inline bool MovesCursor(uint8_t b) { return b < 14 && ((CursorBytes >> b) & 1u) != 0; }
 
 // A cell's two bytes as they lie in memory: the character, then the attribute.
 inline uint16_t CellBits(uint8_t ch, uint8_t attr) {

@@ -68,8 +68,8 @@ void Console::EndAfterBreak() {
     pending_.reset();
     PutByte('^');
     PutByte('C');
-    PutByte(13);
-    PutByte(10);
+    PutByte(cells::Return);
+    PutByte(cells::LineFeed);
     throw ProgramExit{ExitBreak, {}};
 }
 
@@ -85,16 +85,16 @@ void Console::LineDown() {
 
 void Console::PutByte(uint8_t b) {
     switch (b) {
-    case 7:
+    case cells::Bell:
         ++bells_;
         return;
-    case 8:
+    case cells::Backspace:
         if (column_ > 1) --column_;
         return;
-    case 10:
+    case cells::LineFeed:
         LineDown();
         return;
-    case 13:
+    case cells::Return:
         column_ = 1;
         return;
     default:
@@ -226,23 +226,23 @@ void Console::ReadLine(std::string& line) {
                 line.push_back(static_cast<char>(key));
                 PutByte(key);
             }
-        } else if (key == 8) {
+        } else if (key == key::Backspace) {
             if (!line.empty()) {
                 line.pop_back();
-                PutByte(8);
+                PutByte(cells::Backspace);
                 PutByte(' ');
-                PutByte(8);
+                PutByte(cells::Backspace);
             }
-        } else if (key == 27) {
+        } else if (key == key::Esc) {
             while (!line.empty()) {
                 line.pop_back();
-                PutByte(8);
+                PutByte(cells::Backspace);
                 PutByte(' ');
-                PutByte(8);
+                PutByte(cells::Backspace);
             }
-        } else if (key == 13) {
-            PutByte(13);
-            PutByte(10);
+        } else if (key == key::Enter) {
+            PutByte(cells::Return);
+            PutByte(cells::LineFeed);
             return;
         }
     }

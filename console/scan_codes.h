@@ -1,10 +1,18 @@
-// The console's key codes for the keys without a character: PC keyboard scan codes, as every
-// front end reports them.
+// The console's key codes: the character codes of the keys the program reads by name, and the
+// PC keyboard scan codes of the keys without a character, as every front end reports them.
 #pragma once
 
 #include <cstdint>
 
 namespace transport {
+
+// The character codes of the named keys with one.
+namespace key {
+inline constexpr uint8_t Backspace = 8;
+inline constexpr uint8_t Tab = 9;
+inline constexpr uint8_t Enter = 13;
+inline constexpr uint8_t Esc = 27;
+}  // namespace key
 
 // PC keyboard scan codes of the keys without a character code.
 namespace scan {
@@ -20,7 +28,8 @@ inline constexpr uint8_t Down = 80;
 inline constexpr uint8_t PageDown = 81;
 inline constexpr uint8_t Insert = 82;
 inline constexpr uint8_t Delete = 83;
-inline constexpr uint8_t AltDigit1 = 120;  // Alt+1..Alt+9 are 120..128, Alt+0 129
+inline constexpr uint8_t AltDigit1 = 120;  // Alt+1..Alt+9 are 120..128
+inline constexpr uint8_t AltDigit0 = AltDigit1 + 9;
 inline constexpr uint8_t F11 = 133;
 inline constexpr uint8_t F12 = 134;
 // No key's: what the console reads for a cell pointed at (see Console::Pointed).

@@ -8,6 +8,6 @@
 namespace transport {
 
 inline constexpr int MaxCount = ConsoleMaxCount;  // largest number of suppliers, and of consumers, typed
-inline constexpr int MaxDim = 6;    // with room for one fictitious row or column
+inline constexpr int MaxDim = ConsoleMaxDim;  // with room for one fictitious row or column
 
 }  // namespace transport

@@ -85,9 +85,9 @@ bool EndsLine(uint8_t b, bool& afterCr) {
 }
 
 // The widest a number may be written (leading zeros aside) with a CR LF after it.
-constexpr size_t CountWidth = 4 + 2;     // up to FileMaxCount
-constexpr size_t QuantityWidth = 7 + 2;  // up to MaxQuantity, with a minus in a transit block
-constexpr size_t CostWidth = 4 + 2;      // up to MaxCost, or M, or -
+constexpr size_t CountWidth = DecimalDigits(FileMaxCount) + 2;
+constexpr size_t QuantityWidth = 1 + QuantityDigits + 2;  // up to MaxQuantity, with a minus in a transit block
+constexpr size_t CostWidth = CostDigits + 2;              // up to MaxCost, or M, or -
 
 // The numbers at their widest, as much again for comments and blanks, and the room of a file
 // without counts.

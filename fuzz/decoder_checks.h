@@ -54,7 +54,7 @@ inline bool KnownScanCode(uint8_t scan) {
            scan == scan::Home || scan == scan::Up || scan == scan::PageUp || scan == scan::Left ||
            scan == scan::Right || scan == scan::End || scan == scan::Down || scan == scan::PageDown ||
            scan == scan::Insert || scan == scan::Delete ||
-           (scan >= scan::AltDigit1 && scan <= scan::AltDigit1 + 9) || scan == scan::F11 ||
+           (scan >= scan::AltDigit1 && scan <= scan::AltDigit0) || scan == scan::F11 ||
            scan == scan::F12;
 }
 
@@ -82,11 +82,11 @@ inline std::vector<Probe> Probes(const TerminalCharset& charset) {
     std::vector<Probe> probes = {
         {"x", false, KeyOf(KeyEvent::Char('x'))},
         {"7", false, KeyOf(KeyEvent::Char('7'))},
-        {"\r", false, KeyOf(KeyEvent::Char(13))},
-        {"\x7f", false, KeyOf(KeyEvent::Char(8))},
+        {"\r", false, KeyOf(KeyEvent::Char(key::Enter))},
+        {"\x7f", false, KeyOf(KeyEvent::Char(key::Backspace))},
         {"\x03", false, KeyOf(KeyEvent::BreakKey())},
         {"\x1a", false, {DecodedKey::Kind::Suspend, {}}},
-        {"\x1b", true, KeyOf(KeyEvent::Char(27))},
+        {"\x1b", true, KeyOf(KeyEvent::Char(key::Esc))},
         {"\x1b" "b", false, KeyOf(KeyEvent::Scan(48))},
         {"\x1b[A", false, KeyOf(KeyEvent::Scan(scan::Up))},
         {"\x1bOP", false, KeyOf(KeyEvent::Scan(scan::F1))},

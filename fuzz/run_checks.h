@@ -25,6 +25,7 @@
 #include "console/shown_counts.h"
 #include "fuzz/key_script.h"
 #include "model/problem_state.h"
+#include "model/typed_problem.h"
 #include "run/run_program.h"
 #include "solver/objective.h"
 #include "table/entry/number_entry.h"
@@ -219,11 +220,11 @@ private:
             return Fail("typed counts " + N(typedRows) + " x " + N(typedColumns));
         int64_t sumA = 0, sumB = 0;
         for (int i = 1; i <= typedRows; ++i) {
-            if (s.A[i] < 0 || s.A[i] > 999999) return Fail("stock A" + N(i) + " = " + N(s.A[i]));
+            if (s.A[i] < 0 || s.A[i] > MaxQuantity) return Fail("stock A" + N(i) + " = " + N(s.A[i]));
             sumA += s.A[i];
         }
         for (int j = 1; j <= typedColumns; ++j) {
-            if (s.B[j] < 0 || s.B[j] > 999999) return Fail("need B" + N(j) + " = " + N(s.B[j]));
+            if (s.B[j] < 0 || s.B[j] > MaxQuantity) return Fail("need B" + N(j) + " = " + N(s.B[j]));
             sumB += s.B[j];
         }
         if (sumA != s.SumA || sumB != s.SumB) return Fail("SumA or SumB is not the sum of the typed values");
@@ -238,7 +239,7 @@ private:
                     continue;
                 }
                 const bool fictitious = (extraRow && i == na) || (extraColumn && j == nb);
-                if (cost < 0 || cost > 9999 || (fictitious && cost != 0))
+                if (cost < 0 || cost > MaxCost || (fictitious && cost != 0))
                     return Fail("cost of " + CellName(i, j) + " = " + N(cost));
             }
             if (i > na && (s.A[i] != 0 || s.alfa[i] != 0)) return Fail("row " + N(i) + " outside the table is set");

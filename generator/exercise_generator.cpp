@@ -5,6 +5,7 @@
 #include "solver/balance.h"
 #include "solver/first_plan/initial_plan.h"
 #include "solver/large/large_problem.h"
+#include "solver/large/typed_large.h"
 
 namespace transport {
 
@@ -129,16 +130,7 @@ namespace {
 // Past the console's sizes: the large solver's optimum, unique when every cell outside its
 // basis has an estimate (the cost less the potentials) above 0 (below 0 on the maximum).
 bool HasUniqueLargeOptimum(const TypedProblem& problem) {
-    large::LargeProblem p;
-    p.rows = problem.Na;
-    p.columns = problem.Nb;
-    p.maximum = problem.maximum;
-    for (int i = 1; i <= problem.Na; ++i) p.stock.push_back(problem.A[i]);
-    for (int j = 1; j <= problem.Nb; ++j) p.need.push_back(problem.B[j]);
-    p.cost.reserve(static_cast<size_t>(problem.Na) * static_cast<size_t>(problem.Nb));
-    for (int i = 1; i <= problem.Na; ++i)
-        for (int j = 1; j <= problem.Nb; ++j)
-            p.cost.push_back(MNumber{problem.prohibited[i][j] == 0 ? 0 : problem.maximum ? -1 : 1, problem.Cost[i][j]});
+    const large::LargeProblem p = large::LargeProblemOf(problem);
     const large::LargeSolution s = large::SolveLarge(p);
     if (s.fault != large::LargeFault::None || s.noAdmissiblePlan) return false;
     std::vector<char> basic(static_cast<size_t>(s.rows) * static_cast<size_t>(s.columns), 0);

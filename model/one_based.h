@@ -10,9 +10,11 @@
 #include <memory>
 #include <type_traits>
 
+#include "model/problem_sizes.h"
+
 namespace transport {
 
-inline constexpr int InlineCount = 6;  // rows, and columns, kept inline
+inline constexpr int InlineCount = ConsoleMaxDim;  // rows, and columns, kept inline
 inline constexpr int InlineCells = 2 * InlineCount;  // cells of a list kept inline: a basis of 6 x 6 and more
 
 // Index checks are on in debug and sanitizer builds; a release build reads unchecked.

@@ -8,6 +8,7 @@ namespace transport {
 
 inline constexpr int ConsoleMinCount = 2;
 inline constexpr int ConsoleMaxCount = 5;
+inline constexpr int ConsoleMaxDim = ConsoleMaxCount + 1;  // with room for one fictitious row or column
 inline constexpr int FileMinCount = 1;
 inline constexpr int FileMaxCount = 3000;
 inline constexpr int TableMaxCount = 12;  // reports show every table up to 12 x 12

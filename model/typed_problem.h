@@ -4,13 +4,16 @@
 
 #include <cstdint>
 
+#include "model/decimal_digits.h"
 #include "model/problem_state.h"
 #include "model/transit.h"
 
 namespace transport {
 
-inline constexpr int32_t MaxQuantity = 999999;  // six digits for a stock or a need
-inline constexpr int32_t MaxCost = 9999;        // four digits for a cost
+inline constexpr int32_t MaxQuantity = 999999;  // a stock or a need
+inline constexpr int32_t MaxCost = 9999;        // a cost
+inline constexpr int QuantityDigits = DecimalDigits(MaxQuantity);  // six
+inline constexpr int CostDigits = DecimalDigits(MaxCost);          // four
 
 struct TypedProblem {
     int Na = 0;

@@ -6,7 +6,7 @@ namespace transport {
 
 namespace {
 
-constexpr uint8_t Esc = 0x1B;
+constexpr uint8_t Esc = key::Esc;  // the byte of the Esc key, which begins every sequence
 constexpr uint8_t Bel = 0x07;
 constexpr uint8_t Can = 0x18;
 constexpr uint8_t CtrlC = 0x03;
@@ -60,7 +60,7 @@ uint8_t LetterKey(uint8_t final) {
 uint8_t KeypadCharacter(uint8_t final) {
     if (final >= 'p' && final <= 'y') return static_cast<uint8_t>('0' + final - 'p');
     switch (final) {
-    case 'M': return 13;
+    case 'M': return key::Enter;
     case 'X': return '=';
     case 'j': return '*';
     case 'k': return '+';
@@ -148,10 +148,10 @@ void KeyDecoder::Ground(uint8_t byte) {
     switch (byte) {
     case Esc: state_ = State::Escape; return;
     case 0: return;  // Ctrl-@ has no character code
-    case 3: keys_.push_back({DecodedKey::Kind::Key, KeyEvent::BreakKey()}); return;
-    case 26: keys_.push_back({DecodedKey::Kind::Suspend, {}}); return;
-    case 10: case 13: Emit(KeyEvent::Char(13)); return;
-    case 8: case 127: Emit(KeyEvent::Char(8)); return;
+    case CtrlC: keys_.push_back({DecodedKey::Kind::Key, KeyEvent::BreakKey()}); return;
+    case CtrlZ: keys_.push_back({DecodedKey::Kind::Suspend, {}}); return;
+    case '\n': case '\r': Emit(KeyEvent::Char(key::Enter)); return;
+    case '\b': case 127: Emit(KeyEvent::Char(key::Backspace)); return;
     default: break;
     }
     if (byte < 0x80) {
@@ -186,7 +186,7 @@ void KeyDecoder::Escape(uint8_t byte) {
     } else if (byte >= '1' && byte <= '9') {
         EmitScan(static_cast<uint8_t>(scan::AltDigit1 + byte - '1'));
     } else if (byte == '0') {
-        EmitScan(static_cast<uint8_t>(scan::AltDigit1 + 9));
+        EmitScan(scan::AltDigit0);
     } else if (byte < 0x20 || byte >= 0x7F) {
         // Esc followed by a control key or a character above ASCII: both stand alone.
         Emit(KeyEvent::Char(Esc));

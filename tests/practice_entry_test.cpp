@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/scan_codes.h"
 #include "console/scripted_keys.h"
 #include "table/entry/practice_entry.h"
 
@@ -65,13 +66,12 @@ TEST(PracticeEntry, AValueInMIsTypedAsACostIs) {
 // before it stays, echoed again where the turn wrote over its row, and counts with the digits
 // after it; without a turn PgDn is passed over. In a choice of cells it is the key Turn.
 TEST(PracticeEntry, PgDnTurnsTheTextAndTheEntryGoesOn) {
-    const uint8_t pageDown = 81;
     for (const bool withTurn : {true, false})
         for (const bool thenEsc : {true, false}) {
             SCOPED_TRACE(std::string(withTurn ? "with a turn" : "without") + (thenEsc ? ", then Esc" : ", then 3"));
             ScriptedKeys keys;
-            keys.Type("12").Add(KeyEvent::Scan(pageDown));
-            if (thenEsc) keys.Add(KeyEvent::Char(27));
+            keys.Type("12").Add(KeyEvent::Scan(scan::PageDown));
+            if (thenEsc) keys.Add(KeyEvent::Char(key::Esc));
             else keys.Type("3\r");
             Console console(keys);
             EntryPlace place;
@@ -98,7 +98,7 @@ TEST(PracticeEntry, PgDnTurnsTheTextAndTheEntryGoesOn) {
             EXPECT_EQ(console.CursorColumn(), 20 + static_cast<int>(expected.size()));
         }
     ScriptedKeys keys;
-    keys.Add(KeyEvent::Scan(pageDown));
+    keys.Add(KeyEvent::Scan(scan::PageDown));
     Console console(keys);
     EXPECT_EQ(ReadChoiceKey(console), ChoiceKey::Turn);
 }

@@ -175,7 +175,6 @@ struct Student {
     bool points = false;  // cells chosen by pointing at them (a click on the page), not by the arrows
     bool followsHints = false;  // each cell of the first plan: F1, then the smaller remainder the hint names
 
-    static constexpr uint8_t Up = 72, Down = 80, Left = 75, Right = 77, F1 = 59;
 
     std::string Next(const std::string& key) {
         auto found = tries.find(key);
@@ -186,22 +185,22 @@ struct Student {
     }
     void TypeAnswer(const std::string& text) {
         if (points) keys.Add(KeyEvent::PointAt(static_cast<uint8_t>(CellLeft(1)), static_cast<uint8_t>(PlanRow(1))));
-        if (text == "F1") keys.Add(KeyEvent::Scan(F1));
-        else if (text == "Esc") keys.Add(KeyEvent::Char(27));
-        else keys.Type(text).Add(KeyEvent::Char(13));
+        if (text == "F1") keys.Add(KeyEvent::Scan(scan::F1));
+        else if (text == "Esc") keys.Add(KeyEvent::Char(key::Esc));
+        else keys.Type(text).Add(KeyEvent::Char(key::Enter));
     }
     void MoveTo(int& i, int& j, int ti, int tj) {
-        for (; i < ti; ++i) keys.Add(KeyEvent::Scan(Down));
-        for (; i > ti; --i) keys.Add(KeyEvent::Scan(Up));
-        for (; j < tj; ++j) keys.Add(KeyEvent::Scan(Right));
-        for (; j > tj; --j) keys.Add(KeyEvent::Scan(Left));
+        for (; i < ti; ++i) keys.Add(KeyEvent::Scan(scan::Down));
+        for (; i > ti; --i) keys.Add(KeyEvent::Scan(scan::Up));
+        for (; j < tj; ++j) keys.Add(KeyEvent::Scan(scan::Right));
+        for (; j > tj; --j) keys.Add(KeyEvent::Scan(scan::Left));
     }
     // Cell (ti, tj) chosen from (i, j): by the arrows and Enter, or pointed at: first at its bar
     // and its rule (no cell's: passed over), then somewhere inside it, on either of its lines.
     void Choose(int& i, int& j, int ti, int tj) {
         if (!points) {
             MoveTo(i, j, ti, tj);
-            keys.Add(KeyEvent::Char(13));
+            keys.Add(KeyEvent::Char(key::Enter));
             return;
         }
         auto at = [&](int column, int row) { keys.Add(KeyEvent::PointAt(static_cast<uint8_t>(column), static_cast<uint8_t>(row))); };

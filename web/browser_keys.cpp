@@ -17,8 +17,8 @@ struct NamedKey {
 
 // The keys with a name rather than a character, as the terminal front end decodes them.
 const NamedKey NamedKeys[] = {
-    {"Enter", KeyEvent::Char(13)},        {"Backspace", KeyEvent::Char(8)},
-    {"Escape", KeyEvent::Char(27)},
+    {"Enter", KeyEvent::Char(key::Enter)},         {"Backspace", KeyEvent::Char(key::Backspace)},
+    {"Escape", KeyEvent::Char(key::Esc)},
     {"ArrowUp", KeyEvent::Scan(scan::Up)},         {"ArrowDown", KeyEvent::Scan(scan::Down)},
     {"ArrowLeft", KeyEvent::Scan(scan::Left)},     {"ArrowRight", KeyEvent::Scan(scan::Right)},
     {"Home", KeyEvent::Scan(scan::Home)},          {"End", KeyEvent::Scan(scan::End)},
@@ -43,7 +43,7 @@ std::optional<KeyEvent> AltKey(std::string_view code) {
     }
     if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9') {
         const int digit = code[5] - '0';
-        return KeyEvent::Scan(static_cast<uint8_t>(digit == 0 ? scan::AltDigit1 + 9 : scan::AltDigit1 + digit - 1));
+        return KeyEvent::Scan(digit == 0 ? scan::AltDigit0 : static_cast<uint8_t>(scan::AltDigit1 + digit - 1));
     }
     return std::nullopt;
 }

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "model/m_number.h"
+#include "model/problem_sizes.h"
 #include "solver/balance.h"
 #include "solver/first_plan/first_plan_method.h"
 
 namespace transport::large {
 
-inline constexpr int MaxLargeCount = 3000;
+inline constexpr int MaxLargeCount = FileMaxCount;  // as many rows and columns as a problem file holds
 inline constexpr int64_t MaxLargeQuantity = 1'000'000'000;
 inline constexpr int64_t MaxLargeCost = 1'000'000;
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "console/scan_codes.h"
+#include "model/typed_problem.h"
 #include "solver/balance.h"
 #include "table/cells.h"
 #include "table/geometry.h"
@@ -16,11 +18,14 @@ namespace transport {
 namespace {
 
 constexpr size_t TextCapacity = 255;  // digits kept; further ones are echoed and counted only
-constexpr uint8_t QuantityLimit = 7;  // at most six digits for a stock or a need
-constexpr uint8_t CostLimit = 5;      // at most four digits for a cost
-
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyEnter = 13;
+// A field's limit is one past the digits it takes: at most six for a stock or a need, four for
+// a cost.
+constexpr uint8_t QuantityLimit = QuantityDigits + 1;
+constexpr uint8_t CostLimit = CostDigits + 1;
+// A field takes every number of its digits, and its warning shows as many nines: each limit is
+// the largest number of its digits.
+static_assert(LargestOfDigits(QuantityDigits) == MaxQuantity, "a stock's field takes exactly the stocks");
+static_assert(LargestOfDigits(CostDigits) == MaxCost, "a cost's field takes exactly the costs");
 
 bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
 
@@ -83,7 +88,7 @@ void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited
             console.WriteChar('M');
             console.IoCheck();
             count = 1;
-        } else if (prohibited != nullptr && *prohibited && key == KeyBackspace) {
+        } else if (prohibited != nullptr && *prohibited && key == key::Backspace) {
             *prohibited = false;
             count = 0;
             console.WriteText("\b \b");
@@ -99,7 +104,7 @@ void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited
             console.WriteChar(key);
             console.IoCheck();
             count = static_cast<int16_t>(count + 1);
-        } else if (key == KeyBackspace && count > 0) {
+        } else if (key == key::Backspace && count > 0) {
             // The digit at the position of the count goes; beyond the kept text there is none.
             if (static_cast<size_t>(count) <= text.size()) text.erase(static_cast<size_t>(count) - 1, 1);
             count = static_cast<int16_t>(count - 1);
@@ -107,7 +112,7 @@ void ReadField(Console& console, int32_t& value, uint8_t limit, bool* prohibited
             console.IoCheck();
         }
         RefreshWarning(console, count, limit);
-        if (key == KeyEnter && count <= limit - 1) {
+        if (key == key::Enter && count <= limit - 1) {
             const std::string why = refusal != nullptr && *prohibited ? refusal->message() : std::string();
             if (why.empty()) break;
             // Refused: the message on row 1 until the next key, the M still in the field.

@@ -8,15 +8,6 @@ namespace transport {
 
 namespace {
 
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyEsc = 27;
-constexpr uint8_t ScanF1 = 59;
-constexpr uint8_t ScanUp = 72;
-constexpr uint8_t ScanDown = 80;
-constexpr uint8_t ScanLeft = 75;
-constexpr uint8_t ScanRight = 77;
-
 int FirstColumn(const EntryPlace& place, size_t length) {
     const int width = static_cast<int>(place.before.size() + length + place.after.size());
     return place.rightAligned ? place.column - width + 1 : place.column;
@@ -74,7 +65,7 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
         const uint8_t key = console.ReadKeyCode();
         if (key == 0) {
             const uint8_t scanCode = console.ReadKeyCode();
-            if (scanCode == ScanF1) return {EntryEnd::Hint, {}, text};
+            if (scanCode == scan::F1) return {EntryEnd::Hint, {}, text};
             if (scanCode == scan::PageDown && turn) {
                 const int column = console.CursorColumn();
                 const int row = console.CursorRow();
@@ -84,7 +75,7 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
             }
             continue;
         }
-        if (place.withM && key != KeyBackspace && key != KeyEnter && key != KeyEsc) {
+        if (place.withM && key != key::Backspace && key != key::Enter && key != key::Esc) {
             std::string longer = WithKeyInM(text, key, place);
             if (longer.empty()) continue;
             text = std::move(longer);
@@ -96,9 +87,9 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
             text.push_back(static_cast<char>(key));
         } else if (key == '-' && place.negative && text.empty()) {
             text.push_back('-');
-        } else if (key == KeyBackspace && !text.empty()) {
+        } else if (key == key::Backspace && !text.empty()) {
             text.pop_back();
-        } else if (key == KeyEnter) {
+        } else if (key == key::Enter) {
             if (text.empty()) return {EntryEnd::Empty, {}, text};
             if (place.withM) {
                 if (const auto value = ReadMNumber(text)) return {EntryEnd::Value, *value, text};
@@ -106,7 +97,7 @@ EntryResult ReadSignedEntry(Console& console, const EntryPlace& place, int colou
             }
             if (digits > 0) return {EntryEnd::Value, MNumber::Whole(ValueOf(text)), text};
             continue;
-        } else if (key == KeyEsc) {
+        } else if (key == key::Esc) {
             return {EntryEnd::Rest, {}, text};
         } else {
             continue;
@@ -122,18 +113,18 @@ ChoiceKey ReadChoiceKey(Console& console) {
     switch (key) {
     case 0:
         switch (console.ReadKeyCode()) {
-        case ScanUp: return ChoiceKey::Up;
-        case ScanDown: return ChoiceKey::Down;
-        case ScanLeft: return ChoiceKey::Left;
-        case ScanRight: return ChoiceKey::Right;
-        case ScanF1: return ChoiceKey::Hint;
+        case scan::Up: return ChoiceKey::Up;
+        case scan::Down: return ChoiceKey::Down;
+        case scan::Left: return ChoiceKey::Left;
+        case scan::Right: return ChoiceKey::Right;
+        case scan::F1: return ChoiceKey::Hint;
         case scan::PageDown: return ChoiceKey::Turn;
         case scan::Pointed: return ChoiceKey::Point;
         default: return ChoiceKey::Other;
         }
-    case KeyEnter: return ChoiceKey::Choose;
+    case key::Enter: return ChoiceKey::Choose;
     case ' ': return ChoiceKey::Finish;
-    case KeyEsc: return ChoiceKey::Rest;
+    case key::Esc: return ChoiceKey::Rest;
     case '+': return ChoiceKey::Plus;
     case '-': return ChoiceKey::Minus;
     default: return ChoiceKey::Other;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "console/charset/cp866.h"
+#include "console/scan_codes.h"
 
 namespace transport::tools {
 
@@ -15,15 +16,15 @@ struct NamedKey {
 
 // The keys as the program's console reads them from the bytes tmux sends: a key without a
 // character code is its PC scan code.
+KeyEvent F(int n) { return KeyEvent::Scan(static_cast<uint8_t>(scan::F1 + n - 1)); }  // F1..F10
 const NamedKey NamedKeys[] = {
-    {"Enter", KeyEvent::Char(13)},   {"Space", KeyEvent::Char(' ')},  {"BSpace", KeyEvent::Char(8)},
-    {"Escape", KeyEvent::Char(27)},  {"Tab", KeyEvent::Char(9)},      {"Up", KeyEvent::Scan(72)},
-    {"Down", KeyEvent::Scan(80)},    {"Left", KeyEvent::Scan(75)},    {"Right", KeyEvent::Scan(77)},
-    {"Home", KeyEvent::Scan(71)},    {"End", KeyEvent::Scan(79)},     {"F1", KeyEvent::Scan(59)},
-    {"F2", KeyEvent::Scan(60)},      {"F3", KeyEvent::Scan(61)},      {"F4", KeyEvent::Scan(62)},
-    {"F5", KeyEvent::Scan(63)},      {"F6", KeyEvent::Scan(64)},      {"F7", KeyEvent::Scan(65)},
-    {"F8", KeyEvent::Scan(66)},      {"F9", KeyEvent::Scan(67)},      {"F10", KeyEvent::Scan(68)},
-    {"F11", KeyEvent::Scan(133)},    {"F12", KeyEvent::Scan(134)},    {"C-c", KeyEvent::BreakKey()},
+    {"Enter", KeyEvent::Char(key::Enter)}, {"Space", KeyEvent::Char(' ')},  {"BSpace", KeyEvent::Char(key::Backspace)},
+    {"Escape", KeyEvent::Char(key::Esc)},  {"Tab", KeyEvent::Char(key::Tab)}, {"Up", KeyEvent::Scan(scan::Up)},
+    {"Down", KeyEvent::Scan(scan::Down)},  {"Left", KeyEvent::Scan(scan::Left)}, {"Right", KeyEvent::Scan(scan::Right)},
+    {"Home", KeyEvent::Scan(scan::Home)},  {"End", KeyEvent::Scan(scan::End)},   {"F1", F(1)},
+    {"F2", F(2)},    {"F3", F(3)},    {"F4", F(4)},    {"F5", F(5)},    {"F6", F(6)},
+    {"F7", F(7)},    {"F8", F(8)},    {"F9", F(9)},    {"F10", F(10)},
+    {"F11", KeyEvent::Scan(scan::F11)},    {"F12", KeyEvent::Scan(scan::F12)},   {"C-c", KeyEvent::BreakKey()},
 };
 
 bool Printable(char c) { return c > ' ' && c < 127; }
