@@ -1,6 +1,21 @@
 #include "texts/catalogue.h"
 
+#include <charconv>
+
+#include "texts/count_words.h"
+
 namespace transport::texts {
+
+namespace {
+
+// The number a value holds; a value that is no whole number counts as many.
+int64_t CountOf(std::string_view value) {
+    int64_t count = 0;
+    const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), count);
+    return fault == std::errc() && end == value.data() + value.size() ? count : 100;
+}
+
+}  // namespace
 
 std::string Fill(std::string_view text, std::initializer_list<Value> values) {
     std::string out;
@@ -11,14 +26,22 @@ std::string Fill(std::string_view text, std::initializer_list<Value> values) {
         if (open == std::string_view::npos || open + 2 >= text.size()) break;
         const char digit = text[open + 1];
         const size_t place = static_cast<size_t>(digit - '1');
-        if (text[open + 2] != '}' || digit < '1' || digit > '9' || place >= values.size()) {
+        const bool value = text[open + 2] == '}';
+        const size_t close = text[open + 2] == ':' ? text.find('}', open + 3) : std::string_view::npos;
+        if ((!value && close == std::string_view::npos) || digit < '1' || digit > '9' || place >= values.size()) {
             out.append(text, k, open + 1 - k);
             k = open + 1;
             continue;
         }
         out.append(text, k, open - k);
-        out.append((values.begin() + place)->View());
-        k = open + 3;
+        const std::string_view shown = (values.begin() + place)->View();
+        if (value) {
+            out.append(shown);
+            k = open + 3;
+        } else {  // {k:forms}: the word that agrees with the k-th value
+            out.append(CountWord(text.substr(open + 3, close - open - 3), CountOf(shown)));
+            k = close + 1;
+        }
     }
     out.append(text, k);
     return out;

@@ -194,6 +194,7 @@ enum class Id : uint16_t {
     TransitRows,
     TransitColumns,
     TransitPassesOn,
+    TransitPassesOnOne,  // one transit point
     TransitFlowsHeading,
     TransitFlowsCaption,
     TransitNoFlows,
@@ -408,6 +409,7 @@ enum class Id : uint16_t {
     PracticePlanLabel,
     PracticeFirstPlanAsk,
     PracticeZeroCells,
+    PracticeZeroCell,  // one zero cell
     PracticeWithKey,
     PracticeAlfaLabel,
     PracticeBettaLabel,
@@ -458,7 +460,9 @@ enum class Id : uint16_t {
     PracticeNotTheLargestEstimate,
     PracticeLargestEstimateHint,
     PracticeFreeCellsMarked,
+    PracticeFreeCellMarked,  // one cell
     PracticeBasicCellsNotInCycle,
+    PracticeBasicCellNotInCycle,  // one cell
     PracticeCellsMissing,
     PracticeSignsDoNotAlternate,
     PracticeNextCycleCell,
