@@ -1,18 +1,22 @@
 #include "texts/catalogue.h"
 
-#include <charconv>
-
 #include "texts/count_words.h"
 
 namespace transport::texts {
 
 namespace {
 
-// The number a value holds; a value that is no whole number counts as many.
+// The count a value holds, as far as a word's forms look at it: its last two digits, and
+// whether there are more (a value that is no whole number counts as many).
 int64_t CountOf(std::string_view value) {
+    if (!value.empty() && value.front() == '-') value.remove_prefix(1);
+    if (value.empty()) return 100;
     int64_t count = 0;
-    const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), count);
-    return fault == std::errc() && end == value.data() + value.size() ? count : 100;
+    for (const char c : value) {
+        if (c < '0' || c > '9') return 100;
+        count = count % 100 * 10 + (c - '0');
+    }
+    return value.size() > 2 ? 100 + count % 100 : count;
 }
 
 }  // namespace
