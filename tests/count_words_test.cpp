@@ -144,9 +144,9 @@ TEST(ListTexts, OneOrSeveral) {
         {in(Language::Russian, [] { return pt::ZeroCells("A1-B2, A2-B3", 2, 21); }),
          "План вырожден: нули в A1-B2, A2-B3 дополняют базис до 21 клетки"},
         {in(Language::English, [] { return pt::ZeroCells("A1-B2", 1, 5); }),
-         "A degenerate plan: 0 in A1-B2 completes the basis to 5 cells"},
+         "Degenerate plan: 0 in A1-B2 completes the basis to 5 cells"},
         {in(Language::English, [] { return pt::ZeroCells("A1-B2, A2-B3", 2, 6); }),
-         "A degenerate plan: zeros in A1-B2, A2-B3 complete the basis to 6 cells"},
+         "Degenerate plan: zeros in A1-B2, A2-B3 complete the basis to 6 cells"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
