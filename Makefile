@@ -82,7 +82,7 @@ bench:
 # The page's size and its time from navigation to the first prompt in headless Chromium.
 bench-web: web
 	@scripts/need-packages.sh chromium chromium-driver python3-selenium
-	/usr/bin/python3 bench/web_page_load.py $(WEB_BUILD)/transport.html
+	/usr/bin/python3 bench/web_page_load.py $(WEB_BUILD)/transport.html 100
 
 # Under the GNU directories of PREFIX (or prefix), inside DESTDIR when it is given.
 PREFIX ?= $(prefix)

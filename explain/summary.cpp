@@ -13,7 +13,7 @@ using texts::Id;
 std::string SumText(const Vector<int32_t>& v, int count, int64_t sum) {
     std::string text;
     for (int k = 1; k <= count; ++k) text += (k > 1 ? " + " : "") + std::to_string(v[k]);
-    return text + " = " + std::to_string(sum);
+    return count == 1 ? text : text + " = " + std::to_string(sum);  // one term is its own sum
 }
 
 }  // namespace
@@ -194,15 +194,19 @@ std::vector<std::string> TransitTableLines(const TypedProblem& problem) {
     const TransitTable& transit = problem.transit;
     if (transit.points == 0) return {};
     std::string rows, columns, passing;
+    int passingCount = 0;
     for (int i = 1; i <= problem.Na; ++i)
         rows += (i > 1 ? ", " : "") + texts::SupplierName(i).String() + " = P" + std::to_string(transit.rowPoint[i]);
     for (int j = 1; j <= problem.Nb; ++j)
         columns += (j > 1 ? ", " : "") + texts::ConsumerName(j).String() + " = P" + std::to_string(transit.columnPoint[j]);
     for (int p = 1; p <= transit.points; ++p)
-        if (transit.PassesOn(p)) passing += (passing.empty() ? "P" : ", P") + std::to_string(p);
+        if (transit.PassesOn(p)) {
+            passing += (passing.empty() ? "P" : ", P") + std::to_string(p);
+            ++passingCount;
+        }
     std::vector<std::string> lines{Fill(Id::TransitTableHeading, {transit.points, transit.extra}),
                                    Fill(Id::TransitRows, {rows}), Fill(Id::TransitColumns, {columns})};
-    if (!passing.empty()) lines.push_back(Fill(Id::TransitPassesOn, {passing}));
+    if (passingCount > 0) lines.push_back(Fill(passingCount == 1 ? Id::TransitPassesOnOne : Id::TransitPassesOn, {passing}));
     return lines;
 }
 

@@ -263,8 +263,8 @@ std::string CycleFault(const ProblemState& state, const Cycle& cycle, const Mark
     }
     if (frees > 0 || basics > 0) {
         std::string text;
-        if (frees > 0) text = practice_texts::FreeCellsMarked(CellList(free, frees));
-        if (basics > 0) text += (text.empty() ? "" : "; ") + practice_texts::BasicCellsNotInCycle(CellList(basic, basics));
+        if (frees > 0) text = practice_texts::FreeCellsMarked(CellList(free, frees), frees);
+        if (basics > 0) text += (text.empty() ? "" : "; ") + practice_texts::BasicCellsNotInCycle(CellList(basic, basics), basics);
         return text;
     }
     int missing = 0;

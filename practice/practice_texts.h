@@ -50,7 +50,10 @@ inline std::string NothingWrong() { return "?"; }  // Enter alone, marked wrong
 // The first plan.
 inline std::string PlanLabel(const std::string& cell) { return Fill(Id::PracticePlanLabel, {cell}); }
 inline std::string FirstPlanAsk(const std::string& rule) { return Fill(Id::PracticeFirstPlanAsk, {rule, Keys()}); }
-inline std::string ZeroCells(const std::string& cells, int basis) { return Fill(Id::PracticeZeroCells, {cells, basis}); }
+// The zero cells (count of them, named in cells) that complete the basis to basis cells.
+inline std::string ZeroCells(const std::string& cells, int count, int basis) {
+    return Fill(count == 1 ? Id::PracticeZeroCell : Id::PracticeZeroCells, {cells, basis});
+}
 inline std::string WithKey(const std::string& line) { return Fill(Id::PracticeWithKey, {line}); }
 
 // The potentials and F.
@@ -138,8 +141,13 @@ inline std::string NotTheBestEstimate(bool maximum, const std::string& d) {
 inline std::string BestEstimateHint(bool maximum, const std::string& d) {
     return Fill(maximum ? Id::PracticeLargestEstimateHint : Id::PracticeLeastEstimateHint, {d});
 }
-inline std::string FreeCellsMarked(const std::string& cells) { return Fill(Id::PracticeFreeCellsMarked, {cells}); }
-inline std::string BasicCellsNotInCycle(const std::string& cells) { return Fill(Id::PracticeBasicCellsNotInCycle, {cells}); }
+// The cells marked outside the cycle: count of them, named in cells.
+inline std::string FreeCellsMarked(const std::string& cells, int count) {
+    return Fill(count == 1 ? Id::PracticeFreeCellMarked : Id::PracticeFreeCellsMarked, {cells});
+}
+inline std::string BasicCellsNotInCycle(const std::string& cells, int count) {
+    return Fill(count == 1 ? Id::PracticeBasicCellNotInCycle : Id::PracticeBasicCellsNotInCycle, {cells});
+}
 inline std::string CellsMissing(int missing, int length) { return Fill(Id::PracticeCellsMissing, {missing, length}); }
 inline std::string SignsDoNotAlternate(const std::string& cell, bool plus) {
     return Fill(Id::PracticeSignsDoNotAlternate, {cell, plus ? "(+)" : "(-)"});

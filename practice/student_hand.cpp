@@ -322,7 +322,7 @@ void StudentHand::ZeroCells(const BasisCompletion& completion) {
     std::string cells;
     for (int k = 1; k <= completion.count; ++k)
         cells += (k > 1 ? ", " : "") + CellName(completion.cell[k].row, completion.cell[k].column);
-    const std::string line = texts::ZeroCells(cells, state_->Na + state_->Nb - 1);
+    const std::string line = texts::ZeroCells(cells, completion.count, state_->Na + state_->Nb - 1);
     Note(line);
     // The line is the question of row 1 when it fits there, else a message beside the table
     // (in parts where it must be): PgDn turns the parts, any other key goes on.

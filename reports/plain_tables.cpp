@@ -6,6 +6,7 @@
 #include "explain/step_explanation.h"
 #include "explain/summary.h"
 #include "files/shown_name.h"
+#include "practice/practice_texts.h"
 #include "reports/html_report.h"
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
@@ -235,7 +236,7 @@ std::string ZerosLine(const PlainRun& run, const PlainTable& table) {
     if (table.zeros.empty()) return {};
     std::string names;
     for (const TableCell& cell : table.zeros) names += (names.empty() ? "" : ", ") + CellName(cell);
-    return Fill(Id::PracticeZeroCells, {names, run.rows + run.columns - 1});
+    return practice_texts::ZeroCells(names, static_cast<int>(table.zeros.size()), run.rows + run.columns - 1);
 }
 
 // "F2 = 4×30 + 6×20 = 240": the terms of the cells that ship on real routes, as the summary

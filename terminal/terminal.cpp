@@ -14,6 +14,7 @@
 #include "model/write_all.h"
 #include "terminal/frame_renderer.h"
 #include "terminal/key_decoder.h"
+#include "terminal/message_lines.h"
 #include "terminal/terminal_charset.h"
 #include "terminal/terminal_restore.h"
 #include "texts/catalogue.h"
@@ -190,7 +191,7 @@ void Terminal::Impl::Present(const Console& console) {
     if (tooSmall) {
         if (!messageShown) {
             out = renderer.Clear();
-            out += Text(texts::Fill(texts::Id::WindowTooSmall, {columns, rows}));
+            out += Text(LinesOfWords(texts::Fill(texts::Id::WindowTooSmall, {columns, rows}), columns));
             renderer.Forget();
             messageShown = true;
         }

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"joined_values", {"--generate=2", "--size=2x3", "--kind=surplus", "--seed=5", "--out=d"}, "", {},
                   nullptr},
         NamesCase{"joined_empty_value", {"--save=", "p.txt"}, "", {},
-                  "после --save нужно имя файла (см. transport --help)"},
+                  "после --save нужно указать имя файла (см. transport --help)"},
         NamesCase{"joined_wrong_value", {"p.txt", "--solve", "--format=pdf"}, "", {},
                   "неизвестный формат pdf: нужно text, html, moodle или gift (см. transport --help)"},
         NamesCase{"a_flag_takes_no_value", {"--solve=p.txt"}, "", {},

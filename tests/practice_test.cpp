@@ -579,12 +579,12 @@ TEST(Practice, ATieOfTheLeastEstimateTakesTheFirstCellByRows) {
     EXPECT_TRUE(Noted(practice, "оценки равны: входит первая по строкам"));
 }
 
-// A degenerate first plan: the program puts the zero cell in and says which.
+// A degenerate first plan: the program puts the zero cells in and says which.
 TEST(Practice, ADegeneratePlanGetsItsZeroCellsFromTheProgram) {
     const OwnRun own = RunOwn(Degenerate, FirstPlanMethod::Rows);
     const PracticeRun practice = RunPracticeOf(Degenerate, FirstPlanMethod::Rows, own);
-    EXPECT_TRUE(Noted(practice, "План вырожден: 0 в "));
-    EXPECT_TRUE(Noted(practice, "дополняет базис до 5 клеток"));
+    EXPECT_TRUE(Noted(practice, "План вырожден: нули в "));  // two zero cells
+    EXPECT_TRUE(Noted(practice, "дополняют базис до 5 клеток"));
 }
 
 // The first plan's reasons and hints are the method's own allocations, M a cost above every

@@ -84,7 +84,7 @@ TEST_P(PracticeTextsIn, EveryTextIsShownWholeInItsPlace) {
     }
     std::vector<std::string> messages = {
         pt::Hint(terms), pt::Hint(theta), pt::CycleShown(cycle), pt::ObjectiveReason(),
-        pt::Wrong(pt::FreeCellsMarked("A1-B1, A1-B2, A1-B3, A1-B4, A2-B1, A2-B2, A2-B3")),
+        pt::Wrong(pt::FreeCellsMarked("A1-B1, A1-B2, A1-B3, A1-B4, A2-B1, A2-B2, A2-B3", 7)),
         pt::CycleWrongThenShown(pt::CellsMissing(9, 10), cycle),
         pt::EnteringWrongThenShown(pt::NotTheBestEstimate(false, "(-99M-99999)"), "A5-B6"),
         pt::WrongThenShown(pt::ThetaReason(), pt::ThetaLabel(), "999999"),
@@ -97,7 +97,7 @@ TEST_P(PracticeTextsIn, EveryTextIsShownWholeInItsPlace) {
         for (const bool maximum : {false, true}) messages.push_back(pt::FirstPlanAsk(FirstPlanRule(method, maximum)));
     // A degenerate plan of six rows completed by many zero cells: the line the program shows
     // beside the table when it is longer than row 1.
-    messages.push_back(pt::WithKey(pt::ZeroCells("A1-B2, A2-B3, A3-B4, A4-B5, A5-B1, A6-B2", 10)));
+    messages.push_back(pt::WithKey(pt::ZeroCells("A1-B2, A2-B3, A3-B4, A4-B5, A5-B1, A6-B2", 6, 10)));
     const std::string mark = Cp866(texts::Text(texts::Id::PracticeMore));
     // Table 5 has room for every text whole; from table 20 on the box right of a table of six
     // rows has two rows or none, and the longer texts stand in parts.

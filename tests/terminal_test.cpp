@@ -1,7 +1,9 @@
 // The front end on a pseudo-terminal made inside the test: raw mode on and off, keys in,
 // frames out, the window too small, the terminal going away, signals.
 #include "terminal/terminal.h"
+#include "terminal/message_lines.h"
 #include "terminal/terminal_restore.h"
+#include "texts/catalogue.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,6 +24,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace transport {
 namespace {
@@ -240,6 +243,72 @@ TEST_F(TerminalTest, SmallWindowWaitsUntilLargeEnough) {
     ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
     EXPECT_EQ(Describe(key.get()), "c98");
     terminal.Finish(console);
+}
+
+// The characters of a piece of UTF-8.
+int Characters(const std::string& utf8) {
+    int count = 0;
+    for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
+// The message of a window too small, in a window narrower than it: in lines of whole words, each
+// within the window, that read as the message.
+TEST_F(TerminalTest, TheSmallWindowsMessageBreaksBetweenWords) {
+    struct Case {
+        texts::Language language;
+        int columns;
+    };
+    for (const Case c : {Case{texts::Language::English, 70}, Case{texts::Language::English, 33},
+                         Case{texts::Language::Russian, 40}, Case{texts::Language::Russian, 21}}) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns");
+        texts::SetProgramLanguage(c.language);
+        const std::string message = texts::Fill(texts::Id::WindowTooSmall, {c.columns, 20});
+        const std::string first = message.substr(0, message.find(' '));
+        const std::string last = message.substr(message.rfind(' ') + 1);
+        output_.clear();
+        Resize(c.columns, 20);
+        {
+            Terminal terminal(slave_, slave_, {true, 25});
+            Console console(terminal);
+            terminal.Start();
+            console.WriteText("table");
+            auto key = std::async(std::launch::async, [&] { return terminal.NextKey(console); });
+            ReadUntil(last);
+            Resize(80, 25);
+            kill(getpid(), SIGWINCH);
+            Type("b");
+            ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+            terminal.Finish(console);
+        }
+        texts::SetProgramLanguage(texts::Language::Russian);
+        const size_t from = output_.find(first);
+        const size_t to = output_.find(last, from);
+        ASSERT_NE(from, std::string::npos) << output_;
+        ASSERT_NE(to, std::string::npos) << output_;
+        const std::string shown = output_.substr(from, to + last.size() - from);
+        std::vector<std::string> lines;
+        for (size_t k = 0; k <= shown.size();) {
+            const size_t end = std::min(shown.find("\r\n", k), shown.size());
+            lines.push_back(shown.substr(k, end - k));
+            k = end + 2;
+        }
+        EXPECT_GT(lines.size(), 1u);
+        std::string joined;
+        for (const std::string& line : lines) {
+            EXPECT_LE(Characters(line), c.columns) << line;
+            EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << "[" << line << "]";
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, message) << "broken inside a word";
+    }
+}
+
+TEST(LinesOfWords, EachLineAsFullAsItsWordsLetAndALongWordCut) {
+    EXPECT_EQ(LinesOfWords("ab cd ef", 5), "ab cd\r\nef");
+    EXPECT_EQ(LinesOfWords("ab cd ef", 8), "ab cd ef");
+    EXPECT_EQ(LinesOfWords("окно ab", 4), "окно\r\nab");  // a character a column, not a byte
+    EXPECT_EQ(LinesOfWords("a abcdefg b", 3), "a\r\nabc\r\ndef\r\ng b");
 }
 
 TEST_F(TerminalTest, ResizeRedrawsTheWholeScreen) {

@@ -89,7 +89,9 @@ private:
     std::string_view text_;
 };
 
-// The text with {k} replaced by the k-th value (from 1); a {k} with no value stays as it is.
+// The text with {k} replaced by the k-th value (from 1), and {k:forms} by the form of a word
+// that agrees with the k-th value's number (texts/count_words.h); a place with no value stays
+// as it is.
 std::string Fill(std::string_view text, std::initializer_list<Value> values);
 
 inline std::string Fill(Id id, std::initializer_list<Value> values) { return Fill(Text(id), values); }

@@ -9,7 +9,7 @@ inline constexpr Entry English[] = {
     // The console's status line and table (shown in code page 866).
     {Id::AskSuppliers, "Enter the number of sources (2<=Na<={1})"},
     {Id::AskConsumers, "Enter the number of destinations (2<=Nb<={1})"},
-    {Id::EnterAmounts, "Enter the supply and demand:"},
+    {Id::EnterAmounts, "Enter each supply or demand:"},
     {Id::EnterCosts, "Enter the transport cost"},
     {Id::EnterLimits, "Enter the capacity (Enter: none)"},
     {Id::NotMoreThan, "At most {1}"},
@@ -94,7 +94,7 @@ inline constexpr Entry English[] = {
     {Id::PlainPlanWithCycle, "Plan and potentials; (+) and (-) mark the loop:"},
     {Id::PlainEstimatesHeading, "Reduced costs of the nonbasic cells, d = c - alfa - betta:"},
     {Id::PlainEstimatesWithEntering, "Reduced costs of the nonbasic cells, d = c - alfa - betta; [ ] marks the entering cell:"},
-    {Id::PlainTooManyTables, "The solution was cut off after {1} tables."},
+    {Id::PlainTooManyTables, "The solution was cut off after {1} {1:table|tables}."},
     {Id::PlainLimitsHeading, "Route capacities (- no capacity; ■ in a plan marks a saturated cell: it ships its capacity and is nonbasic):"},
     {Id::PlainArtificial, "{1} and {2}: the artificial source and destination (M), taking what the capacities cannot carry"},
 
@@ -153,8 +153,8 @@ inline constexpr Entry English[] = {
     {Id::SupplierAllProhibited, "every route of source {1} is prohibited (M): it can ship nowhere"},
     {Id::ConsumerAllProhibited, "every route of destination {1} is prohibited (M): it can receive from no one"},
     {Id::FileTooLong, "the file is longer than {1} MiB, it is not a problem file (one holds a few hundred bytes)"},
-    {Id::FileTooLongForCounts, "the file is longer than {1} bytes, more than a {2}x{3} problem takes with all its comments"},
-    {Id::TransitFileTooLong, "the file is longer than {1} bytes, more than a problem of {2} points takes with all its comments"},
+    {Id::FileTooLongForCounts, "the file is longer than {1} {1:byte|bytes}, more than a {2}x{3} problem takes with all its comments"},
+    {Id::TransitFileTooLong, "the file is longer than {1} {1:byte|bytes}, more than a problem of {2} {2:point|points} takes with all its comments"},
     {Id::ExtraNumber, "an extra number: a {1}x{2} problem has {3} numbers (2 + {1} + {2} + {1}·{2})"},
     {Id::Fraction, "a fraction: {1}"},
     {Id::Comma, "a comma: numbers are separated by blanks or line ends, fractions are not allowed; {1}"},
@@ -177,10 +177,10 @@ inline constexpr Entry English[] = {
     {Id::TransitFileEnded, "the file ended: {1} ({2} of {3} entries read)"},
     {Id::TransitStockNoRouteOut, "point P{1} has a supply of {2} but no route out: it can ship nowhere"},
     {Id::TransitNeedNoRouteIn, "point P{1} needs {2} but has no route in: it can receive from no one"},
-    {Id::TransitTooFewRows, "routes leave only {1} points: the table needs at least 2 sources"},
-    {Id::TransitTooManyRows, "routes leave {1} points: a table of more than {2} sources cannot be solved yet"},
-    {Id::TransitTooFewColumns, "routes enter only {1} points: the table needs at least 2 destinations"},
-    {Id::TransitTooManyColumns, "routes enter {1} points: a table of more than {2} destinations cannot be solved yet"},
+    {Id::TransitTooFewRows, "routes leave only {1} {1:point|points}: the table needs at least 2 sources"},
+    {Id::TransitTooManyRows, "routes leave {1} {1:point|points}: a table of more than {2} sources cannot be solved yet"},
+    {Id::TransitTooFewColumns, "routes enter only {1} {1:point|points}: the table needs at least 2 destinations"},
+    {Id::TransitTooManyColumns, "routes enter {1} {1:point|points}: a table of more than {2} destinations cannot be solved yet"},
     {Id::TransitTooMuch, "the supply or demand of point P{1} with B ({2}) added is above {3}"},
     {Id::TransitNoMaximum, "a problem through intermediate points is solved on the minimum only"},
     {Id::TransitNoMaximumAsked, "{1}: a problem through intermediate points is solved on the minimum only (--max)"},
@@ -196,6 +196,7 @@ inline constexpr Entry English[] = {
     {Id::TransitRows, "Rows of the table: {1}."},
     {Id::TransitColumns, "Columns of the table: {1}."},
     {Id::TransitPassesOn, "Transit points {1}: B added to the supply and the demand of each, shipping to itself costs 0."},
+    {Id::TransitPassesOnOne, "Transit point {1}: B added to its supply and its demand, shipping to itself costs 0."},
     {Id::TransitFlowsHeading, "Flows between the points:"},
     {Id::TransitFlowsCaption, "Flows between the points"},
     {Id::TransitNoFlows, "nothing is shipped"},
@@ -273,6 +274,9 @@ inline constexpr Entry English[] = {
     "end. The word max before the numbers: a maximisation problem; a cost M: a\n"
     "prohibited route. After the costs the word limits and each route's capacity\n"
     "row by row (- for none): routes with a capacity.\n"
+    "The word transit first, then N (2 to 6000), each point's net supply (below 0:\n"
+    "a demand) and the NxN costs row by row (M: no route, - on the diagonal): a\n"
+    "problem through intermediate points P1..PN.\n"
     "transport FILE     the problem from the file, from the first pause after the\n"
     "                   entry.\n"
     "--save FILE        write the typed problem to FILE once it is entered.\n"
@@ -301,11 +305,12 @@ inline constexpr Entry English[] = {
     "Environment: NO_COLOR (no colours), ESCDELAY (ms to wait after Esc),\n"
     "LANGUAGE, LC_ALL, LC_MESSAGES, LANG (the language, see --lang).\n"
     "Exit codes: 0 solution found, 1 the input ended,\n"
-    "  2 the terminal does not do, a parameter is wrong or the problem is larger\n"
-    "    than the console, 3 no loop found, 4 no feasible plan (the optimal plan\n"
-    "    uses a prohibited route or, with capacities, an artificial one),\n"
+    "  2 the terminal cannot be used, a parameter is wrong or the problem is\n"
+    "    larger than the console, 3 no loop found, 4 no feasible plan (the optimal\n"
+    "    plan uses a prohibited route or, with capacities, an artificial one),\n"
     "  65 the problem file cannot be read or is wrong, 70 internal error,\n"
-    "  74 write error (the --transcript file or the output of --help and --version),\n"
+    "  74 write error (the file of --transcript, --save or --generate, the output\n"
+    "    of --help, --version, --solve or the list of --generate),\n"
     "  106 the number of sources or destinations typed wrong, 255 Ctrl-C;\n"
     "  128 + the signal's number, when a signal ended the program\n"
     "  (the terminal is restored then).\n"},
@@ -353,7 +358,7 @@ inline constexpr Entry English[] = {
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: no feasible plan: the optimal plan uses prohibited routes (code 4)"},
     {Id::FileNoAdmissiblePlanLimits, "{1}: no feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well (code 4)"},
-    {Id::FileLimitsPastTables, "{1}: a {2}x{3} problem with route capacities, and problems with capacities are solved up to {4}x{4}; not solved"},
+    {Id::FileLimitsPastTables, "{1}: a {2}x{3} problem with route capacities; such problems are solved only up to {4}x{4}, so it is not solved"},
     {Id::FileUnfinished, "{1}: the solution was not carried to its end (code {2})"},
     {Id::CannotWriteResult, "cannot write the result: {1}"},
     {Id::ExerciseNotMade, "problem {1} not made: no problem with a unique optimal plan found"},
@@ -492,8 +497,9 @@ inline constexpr Entry English[] = {
     {Id::PracticeRestShown, "The rest of the step shown"},
     {Id::PracticePlanLabel, "Plan {1}"},
     {Id::PracticeFirstPlanAsk, "First plan: {1}; {2}"},
-    {Id::PracticeZeroCells, "A degenerate plan: 0 in {1} completes the basis to {2} cells"},
-    {Id::PracticeWithKey, "{1} (key)"},
+    {Id::PracticeZeroCells, "Degenerate plan: zeros in {1} complete the basis to {2} {2:cell|cells}"},
+    {Id::PracticeZeroCell, "Degenerate plan: 0 in {1} completes the basis to {2} {2:cell|cells}"},
+    {Id::PracticeWithKey, "{1} (any key)"},
     {Id::PracticeAlfaLabel, "alfa{1}"},
     {Id::PracticeBettaLabel, "betta{1}"},
     {Id::PracticePotentialsAsk, "alfa + betta = c in the basic cells; {1}"},
@@ -518,7 +524,7 @@ inline constexpr Entry English[] = {
     {Id::PracticeCycleWrongThenShown, "Wrong: {1}. The right answer: the loop {2}"},
     {Id::PracticeEnteringAlwaysPlus, "the entering cell {1} is always marked (+)"},
     {Id::PracticeCycleRightNoted, "loop: {1} - right"},
-    {Id::PracticeCycleRight, "Right: a loop of {1} cells"},
+    {Id::PracticeCycleRight, "Right: a loop of {1} {1:cell|cells}"},
     {Id::PracticeCycleWrongNoted, "loop: {1} - wrong: {2}"},
     {Id::PracticeThetaLabel, "Theta"},
     {Id::PracticeThetaReason, "theta is the least amount in the (-) cells"},
@@ -542,8 +548,10 @@ inline constexpr Entry English[] = {
     {Id::PracticeLeastEstimateHint, "the least reduced cost {1}; on a tie the first by rows"},
     {Id::PracticeNotTheLargestEstimate, "reduced cost {1} is not the largest: the largest enters"},
     {Id::PracticeLargestEstimateHint, "the largest reduced cost {1}; on a tie the first by rows"},
-    {Id::PracticeFreeCellsMarked, "{1} not in the loop: a loop turns only in basic cells"},
-    {Id::PracticeBasicCellsNotInCycle, "{1} not in the loop: the loop does not close from them"},
+    {Id::PracticeFreeCellsMarked, "{1} are not in the loop: a loop turns only in basic cells"},
+    {Id::PracticeFreeCellMarked, "{1} is not in the loop: a loop turns only in basic cells"},
+    {Id::PracticeBasicCellsNotInCycle, "{1} are not in the loop: the loop does not close through them"},
+    {Id::PracticeBasicCellNotInCycle, "{1} is not in the loop: the loop does not close through it"},
     {Id::PracticeCellsMissing, "cells missing: {1} (the loop has {2}, corners in basic cells)"},
     {Id::PracticeSignsDoNotAlternate, "the signs do not alternate: {1} has {2}, mark along the loop"},
     {Id::PracticeNextCycleCell, "cells in the loop: {1}; the next: {2}"},
@@ -556,7 +564,7 @@ inline constexpr Entry English[] = {
     {Id::PracticeSaturatedAsk, "mark the saturated cells (■): Enter marks and unmarks, Space ends; {1}"},
     {Id::PracticeSaturatedNone, "none"},
     {Id::PracticeSaturatedMissing, "saturated but not marked: {1}"},
-    {Id::PracticeSaturatedExtra, "not saturated: {1}"},
+    {Id::PracticeSaturatedExtra, "marked but not saturated: {1}"},
     {Id::PracticeSaturatedHint, "a cell is saturated when its amount reaches its capacity before the supply and the demand are used up; such cells: {1}"},
     {Id::PracticeNoLimitThere, "{1} has no capacity: it is never saturated"},
     {Id::PracticeEmptyCellKeeps, "the empty cell {1} has the reduced cost {2} {3} 0: it keeps the rule and does not enter"},

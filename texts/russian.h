@@ -93,7 +93,7 @@ inline constexpr Entry Russian[] = {
     {Id::PlainPlanWithCycle, "План и потенциалы; (+) и (-) - знаки цикла:"},
     {Id::PlainEstimatesHeading, "Оценки свободных клеток d = c - alfa - betta:"},
     {Id::PlainEstimatesWithEntering, "Оценки свободных клеток d = c - alfa - betta; [ ] - входящая клетка:"},
-    {Id::PlainTooManyTables, "Решение прервано после {1} таблиц."},
+    {Id::PlainTooManyTables, "Решение прервано после {1} {1:таблицы|таблиц|таблиц}."},
     {Id::PlainLimitsHeading, "Пределы маршрутов (- без предела; ■ в плане — насыщенная клетка: везёт свой предел, не базисная):"},
     {Id::PlainArtificial, "{1} и {2} — искусственные поставщик и потребитель (M): берут то, что не вмещают пределы маршрутов"},
 
@@ -152,8 +152,8 @@ inline constexpr Entry Russian[] = {
     {Id::SupplierAllProhibited, "у поставщика {1} все маршруты запрещены (M): ему некуда везти"},
     {Id::ConsumerAllProhibited, "у потребителя {1} все маршруты запрещены (M): ему не от кого получить"},
     {Id::FileTooLong, "файл длиннее {1} МиБ, это не файл задачи (в нём несколько сотен байт)"},
-    {Id::FileTooLongForCounts, "файл длиннее {1} байт: столько не занимает и задача {2}x{3} со всеми комментариями"},
-    {Id::TransitFileTooLong, "файл длиннее {1} байт: столько не занимает и задача из {2} пунктов со всеми комментариями"},
+    {Id::FileTooLongForCounts, "файл длиннее {1} {1:байта|байт|байт}: столько не занимает и задача {2}x{3} со всеми комментариями"},
+    {Id::TransitFileTooLong, "файл длиннее {1} {1:байта|байт|байт}: столько не занимает и задача из {2} {2:пункта|пунктов|пунктов} со всеми комментариями"},
     {Id::ExtraNumber, "лишнее число: в задаче {1}x{2} чисел должно быть {3} (2 + {1} + {2} + {1}·{2})"},
     {Id::Fraction, "дробное число: {1}"},
     {Id::Comma, "запятая: числа разделяются пробелами или переводами строк, дробные числа недопустимы; {1}"},
@@ -177,10 +177,10 @@ inline constexpr Entry Russian[] = {
     {Id::TransitFileEnded, "файл кончился: {1} (записей прочитано {2} из {3})"},
     {Id::TransitStockNoRouteOut, "у пункта P{1} запас {2}, но из него нет ни одного маршрута: ему некуда везти"},
     {Id::TransitNeedNoRouteIn, "пункту P{1} нужно {2}, но в него нет ни одного маршрута: ему не от кого получить"},
-    {Id::TransitTooFewRows, "маршруты выходят только из {1} пунктов: в таблице нужно не меньше 2 поставщиков"},
-    {Id::TransitTooManyRows, "маршруты выходят из {1} пунктов: таблица с числом поставщиков больше {2} пока не решается"},
-    {Id::TransitTooFewColumns, "маршруты входят только в {1} пунктов: в таблице нужно не меньше 2 потребителей"},
-    {Id::TransitTooManyColumns, "маршруты входят в {1} пунктов: таблица с числом потребителей больше {2} пока не решается"},
+    {Id::TransitTooFewRows, "маршруты выходят только из {1} {1:пункта|пунктов|пунктов}: в таблице нужно не меньше 2 поставщиков"},
+    {Id::TransitTooManyRows, "маршруты выходят из {1} {1:пункта|пунктов|пунктов}: таблица с числом поставщиков больше {2} пока не решается"},
+    {Id::TransitTooFewColumns, "маршруты входят только в {1} {1:пункт|пункта|пунктов}: в таблице нужно не меньше 2 потребителей"},
+    {Id::TransitTooManyColumns, "маршруты входят в {1} {1:пункт|пункта|пунктов}: таблица с числом потребителей больше {2} пока не решается"},
     {Id::TransitTooMuch, "запас или потребность пункта P{1} с добавкой B ({2}) больше {3}"},
     {Id::TransitNoMaximum, "задача с промежуточными пунктами решается только на минимум"},
     {Id::TransitNoMaximumAsked, "{1}: задача с промежуточными пунктами решается только на минимум (--max)"},
@@ -196,6 +196,7 @@ inline constexpr Entry Russian[] = {
     {Id::TransitRows, "Строки таблицы: {1}."},
     {Id::TransitColumns, "Столбцы таблицы: {1}."},
     {Id::TransitPassesOn, "Транзитные пункты {1}: к запасу и потребности каждого добавлено B, перевозка в себя стоит 0."},
+    {Id::TransitPassesOnOne, "Транзитный пункт {1}: к его запасу и потребности добавлено B, перевозка в себя стоит 0."},
     {Id::TransitFlowsHeading, "Перевозки между пунктами:"},
     {Id::TransitFlowsCaption, "Перевозки между пунктами"},
     {Id::TransitNoFlows, "ничего не перевозится"},
@@ -226,15 +227,18 @@ inline constexpr Entry Russian[] = {
 
     // The command line: --help and the refusals of its parameters.
     {Id::Help,
-    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]\n"
-    "                         [--limits] [--save ФАЙЛ] [--lang ru|en] [ФАЙЛ]\n"
+    "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max]\n"
+    "                         [--prohibited] [--limits] [--save ФАЙЛ]\n"
+    "                         [--lang ru|en] [ФАЙЛ]\n"
     "       transport --practice [--start МЕТОД] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
     "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
     "                 [--start МЕТОД] [--max]\n"
-    "       transport --solve ФАЙЛ... --format moodle [--category ИМЯ] | --format gift\n"
+    "       transport --solve ФАЙЛ... --format moodle [--category ИМЯ]\n"
+    "       transport --solve ФАЙЛ... --format gift\n"
     "       transport --scorm ПАКЕТ.zip [--pass N] ФАЙЛ...\n"
-    "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S] --out КАТАЛОГ\n"
+    "       transport --generate N --size NAxNB [--kind ВИД] [--max] [--seed S]\n"
+    "                 --out КАТАЛОГ\n"
     "       transport --help | --version\n"
     "\n"
     "Решает транспортную задачу методом потенциалов и показывает каждый шаг:\n"
@@ -259,16 +263,19 @@ inline constexpr Entry Russian[] = {
     "                   PgDn - следующая часть длинного текста).\n"
     "--lang ru|en       язык: русский (ru) или английский (en). Без --lang язык\n"
     "                   выбирает локаль, как у всех программ: LANGUAGE (список вроде\n"
-    "                   en:ru, первый известный язык), затем первая заданная из LC_ALL,\n"
-    "                   LC_MESSAGES, LANG; локаль на en даёт английский, любая другая -\n"
-    "                   русский; при локали C или POSIX LANGUAGE не учитывается.\n"
-    "                   Оставить русский: --lang ru или LANGUAGE=ru.\n"
+    "                   en:ru, первый известный язык), затем первая заданная\n"
+    "                   из LC_ALL, LC_MESSAGES, LANG; локаль на en даёт английский,\n"
+    "                   любая другая - русский; при локали C или POSIX LANGUAGE\n"
+    "                   не учитывается. Оставить русский: --lang ru или LANGUAGE=ru.\n"
     "\n"
     "Файл задачи: целые числа через пробелы и переводы строк: Na Nb, запасы,\n"
     "потребности, стоимости по строкам; # начинает комментарий до конца строки.\n"
-    "Слово max перед числами - задача на максимум; стоимость M - запрещённый маршрут.\n"
-    "После стоимостей слово limits и предел каждого маршрута по строкам (- без\n"
-    "предела): маршруты с пропускной способностью.\n"
+    "Слово max перед числами - задача на максимум; стоимость M - запрещённый\n"
+    "маршрут. После стоимостей слово limits и предел каждого маршрута по строкам\n"
+    "(- без предела): маршруты с пропускной способностью.\n"
+    "Слово transit в начале, затем N (от 2 до 6000), запас каждого пункта (меньше\n"
+    "0 - потребность) и стоимости NxN по строкам (M - маршрута нет, - на диагонали):\n"
+    "задача с промежуточными пунктами P1..PN.\n"
     "transport ФАЙЛ     задача из файла, с первой паузы после ввода.\n"
     "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после её ввода.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
@@ -297,7 +304,8 @@ inline constexpr Entry Russian[] = {
     "  3 цикл не найден, 4 нет допустимого плана (оптимальный план идёт\n"
     "    по запрещённому маршруту или, с пределами маршрутов, по искусственному),\n"
     "  65 файл задачи не читается или неверен, 70 внутренняя ошибка,\n"
-    "  74 ошибка записи (файл --transcript или вывод --help и --version),\n"
+    "  74 ошибка записи (файл --transcript, --save или --generate, вывод --help,\n"
+    "    --version, --solve или списка --generate),\n"
     "  106 число поставщиков или потребителей введено неверно, 255 Ctrl-C;\n"
     "  128 + номер сигнала, если программу завершил сигнал\n"
     "  (терминал при этом восстанавливается).\n"},
@@ -309,7 +317,7 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeInTerminal, "--practice работает в терминале и не сочетается с --solve и --generate (см. transport --help)"},
     {Id::LimitsWhenTyping, "--limits действует при наборе задачи; в файле пределы пишутся после слова limits (см. transport --help)"},
     {Id::ProhibitedWhenTyping, "--prohibited действует при наборе задачи; в файле запрещённый маршрут пишется M (см. transport --help)"},
-    {Id::OptionNeeds, "после {1} нужно {2}"},
+    {Id::OptionNeeds, "после {1} нужно указать {2}"},
     {Id::WhatFileName, "имя файла"},
     {Id::WhatCategory, "имя категории"},
     {Id::WhatPass, "проходной балл"},
@@ -435,7 +443,7 @@ inline constexpr Entry Russian[] = {
     {Id::PageKeyEnter, "Enter"},
     {Id::PageKeyHint, "F1 подсказка"},
     {Id::PageKeyMTitle, "M: запрещённый маршрут"},
-    {Id::PageKeyMoreTitle, "PgDn: дальше длинного текста"},
+    {Id::PageKeyMoreTitle, "PgDn: продолжение длинного текста"},
     {Id::PageNoScript, "Для работы страницы нужно разрешить JavaScript."},
     {Id::PageEndSolved, "решение найдено"},
     {Id::PageEndNoAdmissiblePlan, "нет допустимого плана"},
@@ -484,8 +492,9 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeRestShown, "Остаток шага показан"},
     {Id::PracticePlanLabel, "План {1}"},
     {Id::PracticeFirstPlanAsk, "Первый план: {1}; {2}"},
-    {Id::PracticeZeroCells, "План вырожден: 0 в {1} дополняет базис до {2} клеток"},
-    {Id::PracticeWithKey, "{1} (клавиша)"},
+    {Id::PracticeZeroCells, "План вырожден: нули в {1} дополняют базис до {2} {2:клетки|клеток|клеток}"},
+    {Id::PracticeZeroCell, "План вырожден: 0 в {1} дополняет базис до {2} {2:клетки|клеток|клеток}"},
+    {Id::PracticeWithKey, "{1} (любая клавиша)"},
     {Id::PracticeAlfaLabel, "alfa{1}"},
     {Id::PracticeBettaLabel, "betta{1}"},
     {Id::PracticePotentialsAsk, "alfa + betta = c в базисных клетках; {1}"},
@@ -510,7 +519,7 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeCycleWrongThenShown, "Неверно: {1}. Правильный ответ: цикл {2}"},
     {Id::PracticeEnteringAlwaysPlus, "вводимая клетка {1} отмечена (+) всегда"},
     {Id::PracticeCycleRightNoted, "цикл: {1} - верно"},
-    {Id::PracticeCycleRight, "Верно: цикл из {1} клеток"},
+    {Id::PracticeCycleRight, "Верно: цикл из {1} {1:клетки|клеток|клеток}"},
     {Id::PracticeCycleWrongNoted, "цикл: {1} - неверно: {2}"},
     {Id::PracticeThetaLabel, "Тета"},
     {Id::PracticeThetaReason, "тета - наименьшая перевозка в клетках (-)"},
@@ -535,7 +544,9 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeNotTheLargestEstimate, "оценка {1} не наибольшая: входит наибольшая"},
     {Id::PracticeLargestEstimateHint, "наибольшая оценка {1}; при равных - первая по строкам"},
     {Id::PracticeFreeCellsMarked, "{1} не в цикле: цикл поворачивает только в базисных клетках"},
-    {Id::PracticeBasicCellsNotInCycle, "{1} не в цикле: от них цикл не замыкается"},
+    {Id::PracticeFreeCellMarked, "{1} не в цикле: цикл поворачивает только в базисных клетках"},
+    {Id::PracticeBasicCellsNotInCycle, "{1} не в цикле: через них цикл не замыкается"},
+    {Id::PracticeBasicCellNotInCycle, "{1} не в цикле: через неё цикл не замыкается"},
     {Id::PracticeCellsMissing, "не хватает клеток: {1} (в цикле {2}, углы по базисным клеткам)"},
     {Id::PracticeSignsDoNotAlternate, "знаки не чередуются: у {1} знак {2}, отмечайте по обходу"},
     {Id::PracticeNextCycleCell, "клеток в цикле: {1}; следующая: {2}"},
@@ -547,8 +558,8 @@ inline constexpr Entry Russian[] = {
     {Id::PracticeSaturatedLabel, "Насыщенные клетки"},
     {Id::PracticeSaturatedAsk, "отметьте насыщенные клетки (■): Enter отмечает и снимает, Пробел - конец; {1}"},
     {Id::PracticeSaturatedNone, "нет"},
-    {Id::PracticeSaturatedMissing, "не отмечены насыщенные {1}"},
-    {Id::PracticeSaturatedExtra, "не насыщены {1}"},
+    {Id::PracticeSaturatedMissing, "не отмечены насыщенные клетки: {1}"},
+    {Id::PracticeSaturatedExtra, "отмечены ненасыщенные клетки: {1}"},
     {Id::PracticeSaturatedHint, "насыщена клетка, чья перевозка дошла до предела раньше, чем кончились запас и потребность; таких клеток: {1}"},
     {Id::PracticeNoLimitThere, "у {1} нет предела: она не бывает насыщенной"},
     {Id::PracticeEmptyCellKeeps, "у пустой клетки {1} оценка {2} {3} 0: условие выполнено, она не входит"},

@@ -202,6 +202,7 @@ enum class Id : uint16_t {
     TransitRows,
     TransitColumns,
     TransitPassesOn,
+    TransitPassesOnOne,  // one transit point
     TransitFlowsHeading,
     TransitFlowsCaption,
     TransitNoFlows,
@@ -416,6 +417,7 @@ enum class Id : uint16_t {
     PracticePlanLabel,
     PracticeFirstPlanAsk,
     PracticeZeroCells,
+    PracticeZeroCell,  // one zero cell
     PracticeWithKey,
     PracticeAlfaLabel,
     PracticeBettaLabel,
@@ -466,7 +468,9 @@ enum class Id : uint16_t {
     PracticeNotTheLargestEstimate,
     PracticeLargestEstimateHint,
     PracticeFreeCellsMarked,
+    PracticeFreeCellMarked,  // one cell
     PracticeBasicCellsNotInCycle,
+    PracticeBasicCellNotInCycle,  // one cell
     PracticeCellsMissing,
     PracticeSignsDoNotAlternate,
     PracticeNextCycleCell,

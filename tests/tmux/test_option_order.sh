@@ -27,7 +27,7 @@ cases=(
   "--solve p.txt --format pdf|--format pdf p.txt --solve|2|transport: неизвестный формат pdf: нужно text, html, moodle или gift (см. transport --help)"
   "p.txt --max q.txt|--max p.txt q.txt|2|transport: файл задачи задан дважды: p.txt и q.txt (см. transport --help)"
   "--generate 2 --size 2x2 --out set p.txt|p.txt --out set --size 2x2 --generate 2|2|transport: лишний параметр p.txt (см. transport --help)"
-  "p.txt --help|--help p.txt|0|Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]"
+  "p.txt --help|--help p.txt|0|Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max]"
   "-- --help|-- --help|65|transport: --help: не удаётся открыть: нет такого файла или каталога"
 )
 for case in "${cases[@]}"; do

@@ -11,11 +11,18 @@ run() {
 for option in --help -h; do
   run "$option"
   expect_eq "$status" 0 "exit code of $option"
-  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max] [--prohibited]" "usage line of $option"
+  expect_eq "$(head -1 "$WORK/out")" "Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max]" "usage line of $option"
   for word in --transcript NO_COLOR ESCDELAY Ctrl-Z 80x25; do
     grep -qF -- "$word" "$WORK/out" || fail "$option does not mention $word"
   done
   expect_eq "$(cat "$WORK/err")" "" "standard error of $option"
+done
+# Every line of the help fits a terminal of 80 columns, in both languages.
+for language in ru en; do
+  run --lang "$language" --help
+  while IFS= read -r line; do
+    [ "${#line}" -lt 80 ] || fail "--lang $language --help: a line of ${#line} columns: $line"
+  done <"$WORK/out"
 done
 
 run --version

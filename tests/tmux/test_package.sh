@@ -19,6 +19,8 @@ expect_eq "$(field Section)" education "Section"
 # Nothing names the dependencies by hand: dpkg-shlibdeps finds the C library's.
 [[ "$(field Depends)" =~ ^libc6\ \(\>=\ [0-9.]+\)$ ]] || fail "Depends: [$(field Depends)]"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "the description has no long part: $(field Description)"
+# The program speaks both languages, and the description says so.
+field Description | tr '\n' ' ' | grep -q "Russian or in  *English" || fail "the description names one language: $(field Description)"
 
 expected="./usr/bin/transport
 ./usr/share/applications/transport.desktop
