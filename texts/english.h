@@ -309,8 +309,9 @@ inline constexpr Entry English[] = {
     "    larger than the console, 3 no loop found, 4 no feasible plan (the optimal\n"
     "    plan uses a prohibited route or, with capacities, an artificial one),\n"
     "  65 the problem file cannot be read or is wrong, 70 internal error,\n"
-    "  74 write error (the file of --transcript, --save or --generate, the output\n"
-    "    of --help, --version, --solve or the list of --generate),\n"
+    "  74 write error (the file of --transcript, --save or --generate, the package\n"
+    "    of --scorm, the output of --help, --version, --solve, --format moodle|gift\n"
+    "    or the list of --generate),\n"
     "  106 the number of sources or destinations typed wrong, 255 Ctrl-C;\n"
     "  128 + the signal's number, when a signal ended the program\n"
     "  (the terminal is restored then).\n"},
