@@ -191,13 +191,16 @@ std::string TransitFlowName(const TransitFlow& flow) {
 }
 
 std::vector<std::string> TransitTableLines(const TypedProblem& problem) {
-    const TransitTable& transit = problem.transit;
+    return TransitTableLines(problem.transit, problem.Na, problem.Nb);
+}
+
+std::vector<std::string> TransitTableLines(const TransitTable& transit, int rowCount, int columnCount) {
     if (transit.points == 0) return {};
     std::string rows, columns, passing;
     int passingCount = 0;
-    for (int i = 1; i <= problem.Na; ++i)
+    for (int i = 1; i <= rowCount; ++i)
         rows += (i > 1 ? ", " : "") + texts::SupplierName(i).String() + " = P" + std::to_string(transit.rowPoint[i]);
-    for (int j = 1; j <= problem.Nb; ++j)
+    for (int j = 1; j <= columnCount; ++j)
         columns += (j > 1 ? ", " : "") + texts::ConsumerName(j).String() + " = P" + std::to_string(transit.columnPoint[j]);
     for (int p = 1; p <= transit.points; ++p)
         if (transit.PassesOn(p)) {

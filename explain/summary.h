@@ -81,6 +81,9 @@ std::string TransitFlowName(const TransitFlow& flow);
 // Which point each row and column of the table is, and which points pass goods on, a line each;
 // none for an ordinary problem.
 std::vector<std::string> TransitTableLines(const TypedProblem& problem);
+// The same for a table of rows x columns whose points transit names (the fictitious row or
+// column, past them, named by neither).
+std::vector<std::string> TransitTableLines(const TransitTable& transit, int rows, int columns);
 // TransitFlowsHeading and a line for each flow between points ("  P1 -> P3      20").
 std::string TransitFlowsText(const Summary& summary, const TypedProblem& problem);
 

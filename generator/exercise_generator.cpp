@@ -1,6 +1,7 @@
 #include "generator/exercise_generator.h"
 
 #include "model/problem_sizes.h"
+#include "reports/plain_run.h"
 #include "reports/solve_run.h"
 #include "solver/balance.h"
 #include "solver/first_plan/initial_plan.h"
@@ -147,10 +148,38 @@ bool HasUniqueLargeOptimum(const TypedProblem& problem) {
     return true;
 }
 
+// Past the console's sizes with limits: the run of the bounded method that --solve shows as
+// plain tables; its last table is the optimum's, with the estimates of its free cells.
+PlainRun PlainRunOf(const TypedProblem& problem, ProblemState& state) {
+    Variants variants;
+    variants.maximum = problem.maximum;
+    variants.prohibited = problem.HasProhibited();
+    variants.limits = problem.limited;
+    return SolvePlain(problem, variants, state);
+}
+
+// The bounded rule at the optimum, strictly: every empty cell's estimate above 0 and every
+// saturated cell's below 0 (the other way round on the maximum).
+bool HasUniquePlainOptimum(const TypedProblem& problem) {
+    ProblemState state;
+    const PlainRun run = PlainRunOf(problem, state);
+    if (run.code != 0 || run.tables.empty()) return false;
+    const PlainTable& optimum = run.tables.back();
+    const int64_t sign = run.maximum ? -1 : 1;
+    for (int i = 1; i <= optimum.rows; ++i)
+        for (int j = 1; j <= optimum.columns; ++j) {
+            if (!optimum.Free(i, j)) continue;
+            const int64_t turned = optimum.Saturated(i, j) ? -sign : sign;
+            if (turned * optimum.EstimateAt(i, j) <= MNumber{}) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool HasUniqueOptimum(const TypedProblem& problem) {
-    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Console) return HasUniqueLargeOptimum(problem);
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Console)
+        return problem.limited ? HasUniquePlainOptimum(problem) : HasUniqueLargeOptimum(problem);
     bool unique = false;
     RunOptions options;
     options.step = [&unique](const StepReport& report) {
@@ -184,7 +213,11 @@ bool EveryoneHasARoute(const TypedProblem& problem) {
 }
 
 bool LimitsBind(const TypedProblem& problem) {
-    const SolvedRun run = SolveProblem(problem, {}, false);
+    SolvedRun run;
+    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Console)
+        run = SolveProblem(problem, {}, false);
+    else
+        run.code = PlainRunOf(problem, run.state).code;
     if (run.code != 0) return false;
     for (int i = 1; i <= run.state.Na; ++i)
         for (int j = 1; j <= run.state.Nb; ++j)

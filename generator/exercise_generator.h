@@ -40,17 +40,19 @@ int FirstPlanBasicCells(const TypedProblem& problem);
 
 // Whether the program's own run ends at the optimum with every estimate of a free cell
 // strictly positive: then the optimal plan is the only one. Past the console's sizes the run
-// is the large solver's (solver/large/), its estimates those of the cells outside its basis.
-// On the maximum: every estimate strictly negative. With prohibited routes the run must end at an
-// admissible optimum. With limits a saturated cell's estimate is to be strictly negative
-// (positive on the maximum).
+// is the large solver's (solver/large/), its estimates those of the cells outside its basis;
+// with limits it is the bounded method's run that --solve shows as plain tables, its estimates
+// those of its last table. On the maximum: every estimate strictly negative. With prohibited
+// routes the run must end at an admissible optimum. With limits a saturated cell's estimate is to
+// be strictly negative (positive on the maximum).
 
 bool HasUniqueOptimum(const TypedProblem& problem);
 
 // Whether every supplier and every consumer has a route that is not prohibited.
 bool EveryoneHasARoute(const TypedProblem& problem);
 
-// With limits: whether the program's own run ends at an admissible optimum with a saturated cell.
+// With limits: whether the program's own run ends at an admissible optimum with a saturated cell
+// (past the console's sizes the run of the plain tables).
 bool LimitsBind(const TypedProblem& problem);
 
 bool KindHolds(const TypedProblem& problem, ExerciseKind kind);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "explain/summary.h"
 #include "model/problem_sizes.h"
 #include "reports/html_report.h"
 #include "texts/catalogue.h"
@@ -105,7 +106,36 @@ std::string MarkNote(const LargeSummary& s) {
     return {};
 }
 
+// TransitFlowsHeading and the flows one a line, the names padded to the longest as the routes'
+// are; "" for an ordinary problem.
+std::string FlowLines(const LargeSummary& s) {
+    if (s.transit.points == 0) return {};
+    const std::vector<TransitFlow> flows = LargeTransitFlows(s);
+    size_t width = 0;
+    for (const TransitFlow& flow : flows) width = std::max(width, TransitFlowName(flow).size());
+    std::string text = std::string(texts::Text(Id::TransitFlowsHeading)) + "\n";
+    for (const TransitFlow& flow : flows)
+        text += "  " + Padded(TransitFlowName(flow), width) + "  " + RightAligned(std::to_string(flow.amount), 6) + "\n";
+    if (flows.empty()) text += "  " + std::string(texts::Text(Id::TransitNoFlows)) + "\n";
+    return text;
+}
+
 }  // namespace
+
+std::vector<TransitFlow> LargeTransitFlows(const LargeSummary& s) {
+    std::vector<TransitFlow> flows;
+    if (s.transit.points == 0) return flows;
+    for (size_t k = 0; k < s.routes.size(); ++k) {
+        const large::LargeRoute& route = s.routes[k];
+        if (s.Fictitious(route)) continue;
+        const int from = s.transit.rowPoint[route.row];
+        const int to = s.transit.columnPoint[route.column];
+        // A route of a table built from points ships no more than a point's stock (999999 at most).
+        if (from != to)
+            flows.push_back({from, to, static_cast<int32_t>(route.amount), static_cast<int32_t>(s.costs[k].n)});
+    }
+    return flows;
+}
 
 LargeSummary SummaryOfLarge(const large::LargeProblem& problem, FirstPlanMethod start) {
     LargeSummary s;
@@ -138,12 +168,17 @@ std::string LargeObjectiveText(const LargeSummary& s) {
 std::string LargeSummaryText(const LargeSummary& s) {
     std::string text = Fill(Id::SummaryOnlyNote, {s.na, s.nb, TableMaxCount}) + "\n\n";
     text += std::string(texts::Text(Id::SummaryHeading)) + "\n\n";
+    if (const std::vector<std::string> transit = TransitTableLines(s.transit, s.na, s.nb); !transit.empty()) {
+        for (const std::string& line : transit) text += line + "\n";
+        text += '\n';
+    }
     for (const std::string& line : HeadLines(s)) text += line + "\n";
     text += '\n';
     text += texts::Text(Id::OptimalPlanHeading);
     text += '\n';
     text += RouteLines(s, true, false);
     text += '\n';
+    if (const std::string flows = FlowLines(s); !flows.empty()) text += flows + "\n";
     text += LargeObjectiveText(s) + "\n";
     if (const std::string prohibited = ProhibitedLine(s); !prohibited.empty()) text += prohibited + "\n";
     return text;
@@ -153,6 +188,9 @@ std::string LargeSummaryHtml(const LargeSummary& s, const std::string& shownName
     std::string out = "<p class=\"size\">" + HtmlEscape(Fill(Id::SummaryOnlyNote, {s.na, s.nb, TableMaxCount})) +
                       "</p>\n<section class=\"summary\">\n<h3 data-file=\"" + HtmlEscape(shownName + " — ") + "\">" +
                       HtmlEscape(texts::Text(Id::SummaryHeading)) + "</h3>\n";
+    // A problem through intermediate points: which point each row and column is.
+    for (const std::string& line : TransitTableLines(s.transit, s.na, s.nb))
+        out += "<p class=\"transit\">" + HtmlEscape(line) + "</p>\n";
     for (const std::string& line : HeadLines(s)) out += "<p>" + HtmlEscape(line) + "</p>\n";
     out += "<table class=\"summary plan\">\n<caption>" + HtmlEscape(texts::Text(Id::OptimalPlanCaption)) +
            "</caption>\n<tr><th>" + HtmlEscape(texts::Text(Id::ColumnRoute)) + "</th><th>" +
@@ -162,7 +200,18 @@ std::string LargeSummaryHtml(const LargeSummary& s, const std::string& shownName
         out += "<tr><td>" + HtmlEscape(RouteNameOf(s.routes[k])) + "</td><td class=\"n\">" +
                std::to_string(s.routes[k].amount) + "</td><td class=\"n\">" + HtmlEscape(CostText(s.costs[k])) +
                "</td><td>" + HtmlEscape(NoteOf(s, s.routes[k])) + "</td></tr>\n";
-    out += "</table>\n<p class=\"objective\">" + HtmlEscape(LargeObjectiveText(s)) + "</p>\n";
+    out += "</table>\n";
+    if (s.transit.points > 0) {
+        out += "<table class=\"summary flows\">\n<caption>" + HtmlEscape(texts::Text(Id::TransitFlowsCaption)) +
+               "</caption>\n<tr><th>" + HtmlEscape(texts::Text(Id::ColumnRoute)) + "</th><th>" +
+               HtmlEscape(texts::Text(Id::ColumnAmount)) + "</th><th>" + HtmlEscape(texts::Text(Id::ColumnCost)) +
+               "</th></tr>\n";
+        for (const TransitFlow& flow : LargeTransitFlows(s))
+            out += "<tr><td>" + HtmlEscape(TransitFlowName(flow)) + "</td><td class=\"n\">" + std::to_string(flow.amount) +
+                   "</td><td class=\"n\">" + std::to_string(flow.cost) + "</td></tr>\n";
+        out += "</table>\n";
+    }
+    out += "<p class=\"objective\">" + HtmlEscape(LargeObjectiveText(s)) + "</p>\n";
     if (const std::string prohibited = ProhibitedLine(s); !prohibited.empty())
         out += "<p class=\"prohibited\">" + HtmlEscape(prohibited) + "</p>\n";
     return out + "</section>\n";
@@ -171,7 +220,7 @@ std::string LargeSummaryHtml(const LargeSummary& s, const std::string& shownName
 std::string LargeAnswerText(const LargeSummary& s) {
     std::string text = RouteLines(s, false, true);
     if (const std::string note = MarkNote(s); !note.empty()) text += note + "\n";
-    return text;
+    return text + FlowLines(s);
 }
 
 std::string LargeAnswerHtml(const LargeSummary& s) {
@@ -183,6 +232,7 @@ std::string LargeAnswerHtml(const LargeSummary& s) {
     }
     out += "</table>\n";
     if (const std::string note = MarkNote(s); !note.empty()) out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";
+    if (const std::string flows = FlowLines(s); !flows.empty()) out += "<pre class=\"flows\">" + HtmlEscape(flows) + "</pre>\n";
     return out;
 }
 

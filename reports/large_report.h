@@ -3,14 +3,17 @@
 // balance by its sums, the first plan's method and F, the number of tables the method went
 // through, the optimal plan as the list of the routes that ship and F; on the maximum the
 // console's note, and a plan that still ships on a prohibited route ends as the console's run
-// ends it (no admissible plan, exit code 4).
+// ends it (no admissible plan, exit code 4). A problem through intermediate points is named as
+// at every size: which point each row and column is, and the flows between the points.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "explain/summary.h"
 #include "model/m_number.h"
+#include "model/transit.h"
 #include "model/typed_problem.h"
 #include "solver/first_plan/first_plan_method.h"
 #include "solver/large/large_problem.h"
@@ -34,6 +37,7 @@ struct LargeSummary {
     MNumber f;
     bool noAdmissiblePlan = false;  // the optimal plan ships on a prohibited route
     bool solved = false;            // false when the solver refused the problem (beyond its limits)
+    TransitTable transit;           // a problem through intermediate points: the point of each row and column
 
     bool Fictitious(const large::LargeRoute& route) const { return route.row > na || route.column > nb; }
 };
@@ -52,6 +56,10 @@ std::string LargeSummaryHtml(const LargeSummary& summary, const std::string& sho
 // marked * as the sheet's tables mark it, and what the mark means.
 std::string LargeAnswerText(const LargeSummary& summary);
 std::string LargeAnswerHtml(const LargeSummary& summary);
+
+// A problem through intermediate points: the optimal plan's flows between two points, row by row
+// (a point's flow to itself and the fictitious routes left out); none for an ordinary problem.
+std::vector<TransitFlow> LargeTransitFlows(const LargeSummary& summary);
 
 // "F = 123456", "F = 2M+5", with the console's note on the maximum.
 std::string LargeObjectiveText(const LargeSummary& summary);

@@ -15,7 +15,8 @@ namespace transport {
 namespace {
 
 // Past 12 x 12: the summary alone, from the solver for any size.
-SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& problem, const RunOptions& options) {
+SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& problem, const TransitTable& transit,
+                       const RunOptions& options) {
     SolvedFile file;
     file.name = name;
     file.size = SizeClass::Summary;
@@ -23,6 +24,7 @@ SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& probl
     file.problem.Nb = problem.columns;
     file.problem.maximum = problem.maximum;
     file.large = SummaryOfLarge(problem, options.variants.start);
+    file.large.transit = transit;
     file.run.code = !file.large.solved ? ExitSoftware : file.large.noAdmissiblePlan ? ExitNoAdmissiblePlan : ExitNormal;
     file.summary.variants.maximum = problem.maximum;
     file.summary.variants.start = options.variants.start;
@@ -43,7 +45,7 @@ SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunO
     const large::LargeProblem asked = LargeProblemAsked(problem, options);
     problem.Cost = Matrix<int32_t>();
     problem.prohibited = decltype(problem.prohibited)();
-    return SummaryFile(name, asked, options);
+    return SummaryFile(name, asked, problem.transit, options);
 }
 
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
@@ -56,7 +58,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
         return refused;
     }
     if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary)
-        return SummaryFile(name, LargeProblemAsked(problem, options), options);
+        return SummaryFile(name, LargeProblemAsked(problem, options), problem.transit, options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     TypedProblem asked = problem;
     asked.maximum = problem.maximum || options.variants.maximum;

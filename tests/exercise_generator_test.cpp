@@ -109,7 +109,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     int Generate(int count, ExerciseKind kind, uint64_t seed, const std::string& out, std::string* err = nullptr) {
-        GenerateRequest request{count, 3, 4, kind, seed, out};
+        return Generate({count, 3, 4, kind, seed, out}, err);
+    }
+    int Generate(const GenerateRequest& request, std::string* err = nullptr) {
         std::FILE* o = std::tmpfile();
         std::FILE* e = std::tmpfile();
         const int code = GenerateExercises(request, o, e);
@@ -151,6 +153,38 @@ TEST_F(GeneratedSets, TheSameSeedGivesTheSameFilesAndASmallerSetIsTheStartOfALar
     const auto parsed = ParseProblemText("", Read(one + "/05.txt"), error);
     ASSERT_TRUE(first && parsed);
     EXPECT_EQ(ProblemFileText(*first), ProblemFileText(*parsed));
+}
+
+// The sets that have always kept their promises (a unique optimum; with limits a route at its
+// limit) are the files they were: every kind up to 5x5, and every kind but limits past it, on the
+// minimum and the maximum. The digest is FNV-1a over each file's name and text, set by set.
+TEST_F(GeneratedSets, SetsThatKeptTheirPromisesAreTheSameFiles) {
+    struct Set {
+        int na, nb;
+        bool maximum;
+    };
+    const Set console[] = {{2, 2, false}, {3, 5, false}, {5, 4, true}, {5, 5, false}};
+    const Set past[] = {{6, 6, false}, {2, 9, false}, {8, 5, true}, {12, 12, false}};
+    std::filesystem::create_directories(dir_);
+    uint64_t digest = 0xCBF29CE484222325ull;
+    auto add = [&digest](const std::string& text) {
+        for (unsigned char c : text) digest = (digest ^ c) * 0x100000001B3ull;
+    };
+    int sets = 0;
+    for (ExerciseKind kind : Kinds)
+        for (bool large : {false, true}) {
+            if (large && kind == ExerciseKind::Limits) continue;
+            for (const Set& set : large ? past : console) {
+                const std::string out = (dir_ / std::to_string(++sets)).string();
+                ASSERT_EQ(Generate({3, set.na, set.nb, kind, 4711, out, set.maximum}), 0) << out;
+                for (const char* name : {"/01.txt", "/02.txt", "/03.txt"}) {
+                    ASSERT_TRUE(std::filesystem::exists(out + name)) << out + name;
+                    add(name);
+                    add(Read(out + name));
+                }
+            }
+        }
+    EXPECT_EQ(digest, 0x0421E655B7150287ull) << std::hex << digest;
 }
 
 TEST_F(GeneratedSets, NothingIsOverwritten) {

@@ -10,6 +10,7 @@
 #include <lemon/smart_graph.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "files/problem_file.h"
 #include "model/problem_sizes.h"
 #include "model/program_exit.h"
+#include "reports/solve_report.h"
 #include "reports/solve_run.h"
 #include "solver/first_plan/first_plan_method.h"
 #include "solver/objective.h"
+#include "texts/catalogue.h"
 
 namespace transport::oracle {
 namespace {
@@ -75,10 +78,10 @@ LemonFlow LemonOf(const Points& g) {
 
 // Kinds of problems: small amounts and costs with many ties (degenerate plans), pure transit
 // points, closed and open both ways, sparse routes (many M).
-Points Generate(std::mt19937& random, int round) {
+Points Generate(std::mt19937& random, int round, int fewest = 3, int most = 7) {
     auto pick = [&random](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
     Points g;
-    g.n = pick(3, 7);
+    g.n = pick(fewest, most);
     const bool ties = round % 3 == 0;
     const int density = pick(30, 90);  // percent of the routes there
     for (int p = 0; p < g.n; ++p) {
@@ -163,6 +166,60 @@ TEST(TransitAgainstLemon, GeneratedProblemsOfEveryKind) {
     EXPECT_GE(noPlan, 8);
     EXPECT_GE(passing, 500);
     EXPECT_GE(refused, 50);
+}
+
+// The flows between points that a report's text lists under its heading, each with its cost
+// from the points' network.
+std::vector<TransitFlow> FlowsOfText(const Points& g, const std::string& text, const std::string& where) {
+    std::vector<TransitFlow> flows;
+    const std::string heading = std::string(texts::Text(texts::Id::TransitFlowsHeading)) + "\n";
+    const size_t at = text.find(heading);
+    EXPECT_NE(at, std::string::npos) << where << "no flows between points in:\n" << text;
+    if (at == std::string::npos) return flows;
+    std::istringstream lines(text.substr(at + heading.size()));
+    for (std::string line; std::getline(lines, line) && line.rfind("  P", 0) == 0;) {
+        TransitFlow flow;
+        char p = 0, q = 0;
+        std::string arrow;
+        std::istringstream words(line);
+        words >> p >> flow.from >> arrow >> q >> flow.to >> flow.amount;
+        EXPECT_TRUE(words && p == 'P' && arrow == "->" && q == 'P') << where << line;
+        if (!words || flow.from < 1 || flow.to < 1 || flow.from > g.n || flow.to > g.n) return {};
+        flow.cost = g.cost[static_cast<size_t>(flow.from - 1)][static_cast<size_t>(flow.to - 1)];
+        flows.push_back(flow);
+    }
+    return flows;
+}
+
+// Past 12 x 12 the summary alone: it says the problem is one through intermediate points and its
+// flows between points are an optimal flow of the points' network (what LEMON finds it costs).
+TEST(TransitAgainstLemon, PastTwelveByTwelveTheSummaryListsAnOptimalFlowBetweenPoints) {
+    std::mt19937 random(20240533);
+    int solved = 0, noPlan = 0;
+    for (int round = 0; round < 120; ++round) {
+        const Points g = Generate(random, round, 14, 40);
+        const std::string text = FileText(g);
+        std::string error;
+        const auto table = ParseProblemText("t.txt", text, error);
+        if (!table || SizeClassOf(table->Na, table->Nb) != SizeClass::Summary) continue;
+        const LemonFlow lemon = LemonOf(g);
+        const SolvedFile file = SolveFile("t.txt", *table);
+        if (!lemon.feasible) {
+            ASSERT_EQ(file.run.code, ExitNoAdmissiblePlan) << text;
+            ++noPlan;
+            continue;
+        }
+        ASSERT_EQ(file.run.code, ExitNormal) << text;
+        ASSERT_EQ(file.large.f, MNumber::Whole(lemon.value)) << text;
+        const std::string report = SolvedText(file);
+        EXPECT_NE(report.find(texts::Fill(texts::Id::TransitTableHeading, {g.n, table->transit.extra})), std::string::npos)
+            << report;
+        CheckFlows(g, FlowsOfText(g, report, text), lemon.value, text);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        ++solved;
+    }
+    EXPECT_GE(solved, 80);
+    EXPECT_GE(noPlan + solved, 100);
 }
 
 }  // namespace
