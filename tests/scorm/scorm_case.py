@@ -1,15 +1,16 @@
 # The SCORM 1.2 package in headless Chromium with a real SCORM 1.2 run-time as the LMS side
 # (scorm-again from the npm registry, its version pinned in package-lock.json and installed
 # with npm ci): the package made by transport --scorm, unpacked and served by a local HTTP
-# server, launched in a frame of an LMS page that puts the run-time's API on window.API and
-# records every call; a practice run done with keys (and clicks on the cells where the page
-# takes them):
+# server, launched in a frame of an LMS page (lms.html) that puts the run-time's API on
+# window.API and records every call; a practice run done with keys (and clicks on the cells
+# where the page takes them):
 #   right    every step right at the first try: score.raw 100, min 0, max 100, passed,
 #            session_time, LMSCommit; a second run is not scored; leaving calls LMSFinish
 #   mistakes the potentials and F wrong at first: 9 of 17 steps, score.raw 53 under the mastery
 #            score 60: failed
 #   middle   another student gets the package's other problem; left after the first plan:
-#            incomplete, exit suspend, session_time, LMSCommit, LMSFinish, and no score
+#            incomplete, exit suspend, session_time, LMSCommit, LMSFinish, and no score; launched
+#            again (entry resume), the page says the problem starts again and is scored
 #   alone    the packaged page opened without an LMS: the practice runs on the first problem
 #            and says that the score is not saved
 #
@@ -253,6 +254,9 @@ def middle(page_path, model_screens, work, args):
                    re.fullmatch(r'\d{4}:\d{2}:\d{2}\.\d{2}', values.get('cmi.core.session_time', '')),
                    'left in the middle: %r' % final)
             expect(final[-2:] == [['LMSCommit'], ['LMSFinish']], 'LMSCommit, then LMSFinish: %r' % final)
+            page.driver.execute_script('launch("", null);')
+            new_page(page)
+            expect_line(page, 'Задача: b.txt.', 'Прошлый проход не закончен', 'оценивается первый законченный проход')
     finally:
         site.close()
 
