@@ -69,6 +69,16 @@ constexpr PageText PageTexts[] = {
     {"PageScormNotSaved", Id::PageScormNotSaved},
     {"PageScormUnanswered", Id::PageScormUnanswered},
     {"PageScormNotScored", Id::PageScormNotScored},
+    {"PageScormRecorded", Id::PageScormRecorded},
+    {"PageScormRecordedScore", Id::PageScormRecordedScore},
+    {"PageScormStatusPassed", Id::PageScormStatusPassed},
+    {"PageScormStatusFailed", Id::PageScormStatusFailed},
+    {"PageScormStatusCompleted", Id::PageScormStatusCompleted},
+    {"PageScormPractice", Id::PageScormPractice},
+    {"PageScormReview", Id::PageScormReview},
+    {"PageScormBrowse", Id::PageScormBrowse},
+    {"PageScormRefused", Id::PageScormRefused},
+    {"PageScormResumed", Id::PageScormResumed},
 };
 
 // A text as a CMake string holds it: a dollar not a variable, a quote not the string's end.

@@ -4,7 +4,7 @@
 // quoted {{...}} are read from it (web/assemble_page.cmake puts in PageTexts, both tables from
 // the catalogue), and the page's elements that carry data-text, data-title or data-label get
 // their text, title or aria-label from it. The button #language opens the page again in the
-// other language.
+// other language (in a SCORM package under an LMS it is not offered: web/page/scorm.js).
 const PageTexts = /*TRANSPORT-TEXTS*/null;
 const PageLanguage = (function () {
   'use strict';

@@ -1,12 +1,20 @@
 // The page inside a SCORM 1.2 package (transport --scorm): the package's problems are written
 // into the page (the element #transport-package); the page finds the LMS's API object as the
-// standard says (window.parent upwards, then the opener's chain), calls LMSInitialize, chooses
-// the student's problem from cmi.core.student_id (a stable hash modulo the number of problems)
-// and runs practice on it alone. The first completed run of the attempt is scored: score.raw
-// (per cent of the steps right at the first try), score.min, score.max, lesson_status
-// (passed or failed against the mastery score), session_time, then LMSCommit; when the page
-// is left, an unfinished attempt is left incomplete, and LMSFinish ends it. Every API error
-// leaves the practice going and says that the score was not saved.
+// standard says (window.parent upwards, then the opener's chain), calls LMSInitialize once,
+// reads what the LMS keeps of the student (cmi.core.student_id, lesson_status, score.raw,
+// entry, lesson_mode) and runs practice on the student's problem alone (a stable hash of the
+// id modulo the number of problems, whatever the session). What the session writes:
+//   a normal session with no result yet (lesson_status not passed, failed or completed): the
+//     first completed run is scored, score.raw (per cent of the steps right at the first try),
+//     score.min, score.max, lesson_status (passed or failed against the mastery score),
+//     session_time, then LMSCommit; left before that: incomplete, exit suspend, session_time,
+//     LMSCommit;
+//   a normal session after a recorded result, and review or browse: nothing; its runs are
+//     practice, and the page says so.
+// LMSFinish ends every opened session once, when the page is left. The language button is not
+// offered under an LMS: opening the page again would end the session. Every API error leaves
+// the practice going and says that the score was not saved; an LMS that does not open the
+// session leaves the problem the student's all the same.
 // TransportScorm is null on a page that is not in a package: the page then behaves as always.
 const TransportScorm = (function () {
   'use strict';
@@ -28,6 +36,16 @@ const TransportScorm = (function () {
     notSaved: function (why) { return fill('{{PageScormNotSaved}}', why); },
     unanswered: '{{PageScormUnanswered}}',
     notScored: '{{PageScormNotScored}}',
+    recorded: function (status, raw) {
+      const word = { passed: '{{PageScormStatusPassed}}', failed: '{{PageScormStatusFailed}}',
+                     completed: '{{PageScormStatusCompleted}}' }[status];
+      return fill('{{PageScormRecorded}}', raw === '' ? word : fill('{{PageScormRecordedScore}}', raw, word));
+    },
+    practice: '{{PageScormPractice}}',
+    review: '{{PageScormReview}}',
+    browse: '{{PageScormBrowse}}',
+    refused: function (why) { return fill('{{PageScormRefused}}', why); },
+    resumed: '{{PageScormResumed}}',
   };
 
   const element = document.getElementById('transport-package');
@@ -89,9 +107,24 @@ const TransportScorm = (function () {
            ':' + pad(Math.floor(hundredths / 100) % 60, 2) + '.' + pad(hundredths % 100, 2);
   }
 
-  let api = null;
+  // The LMS's side, looked for at once: under an LMS the language button is not offered, since
+  // the page opened again in the other language would end the session and need another.
+  let api = findApi();
+  if (api !== null) document.getElementById('language').hidden = true;
+
+  // The student's id kept for this tab, so that a reload the LMS does not open a session for
+  // still practises the student's problem.
+  const StudentKey = 'transport-scorm-student';
+  function remember(id) {
+    try { window.sessionStorage.setItem(StudentKey, id); } catch (error) { /* no storage: not kept */ }
+  }
+  function remembered() {
+    try { return window.sessionStorage.getItem(StudentKey); } catch (error) { return null; }
+  }
+
   let failure = null;   // the first API error, as the LMS tells it
-  let scored = false;   // the first completed run has been scored
+  let scoring = false;  // this session scores its first completed run
+  let scored = false;   // and has scored it
   let finished = false;
   const started = Date.now();
   let line = null;
@@ -106,15 +139,21 @@ const TransportScorm = (function () {
     line.textContent = text;
   }
 
+  // The LMS's error after a call: null for none.
+  function lastError() {
+    const code = String(api.LMSGetLastError());
+    return code !== '0' && code !== '' ? code + ' ' + String(api.LMSGetErrorString(code)) : null;
+  }
+
   // One call of the API: its result, or null after an error (kept in failure).
   function call(name, argument, value) {
     if (api === null) return null;
     let result = null;
     try {
       result = value === undefined ? api[name](argument) : api[name](argument, value);
-      const code = String(api.LMSGetLastError());
-      if (code !== '0' && code !== '') {
-        if (failure === null) failure = code + ' ' + String(api.LMSGetErrorString(code));
+      const error = lastError();
+      if (error !== null) {
+        if (failure === null) failure = error;
         return null;
       }
     } catch (error) {
@@ -128,10 +167,18 @@ const TransportScorm = (function () {
     return String(result);
   }
 
+  // A value the LMS may not keep: '' without counting as a failure.
+  function read(name) {
+    const before = failure;
+    const value = call('LMSGetValue', name);
+    failure = before;
+    return value === null ? '' : value;
+  }
+
   function leave() {
     if (finished || api === null) return;
     finished = true;
-    if (!scored) {
+    if (scoring && !scored) {
       call('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
       call('LMSSetValue', 'cmi.core.exit', 'suspend');
       call('LMSSetValue', 'cmi.core.session_time', timespan(Date.now() - started));
@@ -140,29 +187,51 @@ const TransportScorm = (function () {
     call('LMSFinish', '');
   }
 
+  // The session as the LMS opens it: the student's id (null for none), the line the page shows
+  // after the problem's name (note) and after the score of a run that is not scored (after).
+  function open() {
+    if (api === null) return { id: null, note: ' ' + Texts.noLms, after: ' ' + Texts.noLms };
+    if (call('LMSInitialize', '') === null) {
+      // Not opened (an LMS that takes one LMSInitialize a launch, say): nothing is written and
+      // LMSFinish is not called; the id as the LMS still tells it, or as this tab kept it.
+      const why = failure;
+      let id = null;
+      try {
+        const told = String(api.LMSGetValue('cmi.core.student_id'));
+        if (told !== '' && lastError() === null) id = told;
+      } catch (error) { /* no answer */ }
+      api = null;
+      return { id: id !== null ? id : remembered(), note: ' ' + Texts.refused(why), after: ' ' + Texts.refused(why) };
+    }
+    const id = read('cmi.core.student_id');
+    remember(id);
+    const mode = read('cmi.core.lesson_mode');
+    const status = read('cmi.core.lesson_status');
+    const raw = read('cmi.core.score.raw');
+    const entry = read('cmi.core.entry');
+    if (mode === 'review') return { id: id, note: ' ' + Texts.review, after: ' ' + Texts.review };
+    if (mode === 'browse') return { id: id, note: ' ' + Texts.browse, after: ' ' + Texts.browse };
+    if (status === 'passed' || status === 'failed' || status === 'completed')
+      return { id: id, note: ' ' + Texts.recorded(status, raw), after: ' ' + Texts.practice };
+    scoring = true;
+    return { id: id, note: entry === 'resume' && status === 'incomplete' ? ' ' + Texts.resumed : '', after: '' };
+  }
+
   return {
     // Called once the program is loaded: the LMS's side opened, the student's problem chosen,
     // the page's ways to another problem hidden. Returns what page.js asks of the package.
     begin: function (program) {
-      api = findApi();
-      let id = '';
-      if (api !== null && call('LMSInitialize', '') !== null) {
-        id = call('LMSGetValue', 'cmi.core.student_id') || '';
-      } else {
-        api = null;
-      }
-      const before = failure;  // a mastery score the LMS does not keep is no fault
-      const mastery = api !== null ? Number.parseFloat(call('LMSGetValue', 'cmi.student_data.mastery_score') || '') : NaN;
-      failure = before;
+      const session = open();
+      const mastery = api !== null ? Number.parseFloat(read('cmi.student_data.mastery_score')) : NaN;
       const pass = Number.isFinite(mastery) ? mastery : Number(data.pass);
-      const problem = data.problems[api !== null ? variantOf(id, data.problems.length) : 0];
+      const problem = data.problems[session.id !== null ? variantOf(session.id, data.problems.length) : 0];
       for (const name of ['open-problem', 'paste-problem', 'practice']) document.getElementById(name).hidden = true;
       for (const key of ['F1', 'PageDown']) {
         const button = document.querySelector('#keypad button[data-key="' + key + '"]');
         if (button) button.hidden = false;
       }
       program._transport_practice(1);
-      show(Texts.variant(problem.name) + (api === null ? ' ' + Texts.noLms : ''));
+      show(Texts.variant(problem.name) + session.note);
       window.addEventListener('pagehide', leave);
       window.addEventListener('beforeunload', leave);
       return {
@@ -172,22 +241,23 @@ const TransportScorm = (function () {
         ended: function (code, percent) {
           if (code !== 0 || percent < 0) return;
           const passed = percent >= pass;
+          const score = Texts.score(percent, pass, passed);
+          if (!scoring) {
+            show(score + session.after);
+            return;
+          }
           if (scored) {
-            show(Texts.score(percent, pass, passed) + ' ' + Texts.notScored);
+            show(score + ' ' + Texts.notScored);
             return;
           }
           scored = true;
-          if (api === null) {
-            show(Texts.score(percent, pass, passed) + ' ' + Texts.noLms);
-            return;
-          }
           call('LMSSetValue', 'cmi.core.score.raw', String(percent));
           call('LMSSetValue', 'cmi.core.score.min', '0');
           call('LMSSetValue', 'cmi.core.score.max', '100');
           call('LMSSetValue', 'cmi.core.lesson_status', passed ? 'passed' : 'failed');
           call('LMSSetValue', 'cmi.core.session_time', timespan(Date.now() - started));
           call('LMSCommit', '');
-          show(Texts.score(percent, pass, passed) + ' ' + (failure === null ? Texts.saved : Texts.notSaved(failure)));
+          show(score + ' ' + (failure === null ? Texts.saved : Texts.notSaved(failure)));
         },
       };
     },
