@@ -145,6 +145,40 @@ private:
         if (from <= to) ExpectText(console, from, row, std::string(static_cast<size_t>(to - from + 1), ' '), -1, what);
     }
 
+    // A value in its field (columns first..last of row): from its usual start when it lies
+    // within the field there, else moved into the field; one longer than the field shows "*"
+    // at its usual start and stands whole in the list beside the table as "name=value".
+    void ExpectInField(const Console& console, int row, int first, int last, int usual, const std::string& text,
+                       int colour, const std::string& name, const char* what) {
+        const int length = static_cast<int>(text.size());
+        if (length > last - first + 1) {
+            ExpectText(console, usual, row, "*", colour, what);
+            ExpectListed(console, name + "=" + text, colour, what);
+            return;
+        }
+        const int start = usual < first ? first : usual + length - 1 > last ? last - length + 1 : usual;
+        ExpectBlank(console, first, start - 1, row, what);
+        ExpectText(console, start, row, text, colour, what);
+        ExpectBlank(console, start + length, last, row, what);
+    }
+
+    // The text stands somewhere outside the table, in the colour, with a blank or the screen's
+    // edge on either side.
+    void ExpectListed(const Console& console, const std::string& text, int colour, const char* what) {
+        for (int row = 2; row <= ScreenRows; ++row) {
+            const std::string line = RowBytes(console, 1, row, ScreenColumns);
+            for (size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) {
+                const int column = static_cast<int>(at) + 1;
+                if (column <= 8 * state_.Nb + 14 && row <= 3 * state_.Na + 7) continue;
+                if (at > 0 && line[at - 1] != ' ') continue;
+                if (at + text.size() < line.size() && line[at + text.size()] != ' ') continue;
+                if ((console.At(column, row).attr & 0x0F) != colour) continue;
+                return;
+            }
+        }
+        Fail(std::string(what) + " \"" + text + "\" is not listed beside the table");
+    }
+
     // The table as last drawn, from its corners on the screen: the top right one on row 2
     // (column 8nb + 14), the bottom left one in column 1 (row 3na + 7).
     bool TableShape(const Console& console, int& na, int& nb) {
@@ -335,18 +369,15 @@ private:
         if (!TableShape(console, shownNa, shownNb)) return;
         if (shownNa != na || shownNb != nb) return Fail("the table on the screen is not the last one drawn");
 
-        // The bars of the rows that no value runs over: the labels row, the cost lines (their
-        // right border aside, which a long alfa covers) and the betta row.
-        auto bars = [&](int row, bool rightBorder) {
+        // The bars of every cell line: no value runs over them.
+        for (int row = 3; row <= bettaRow; ++row) {
+            if (row == 5 || (row > 5 && row % 3 == 2)) continue;  // a rule line
             const std::string bar(1, static_cast<char>(179)), doubleBar(1, static_cast<char>(186));
             ExpectText(console, 1, row, bar, 1, "left border");
             ExpectText(console, 9, row, doubleBar, 1, "double bar");
             for (int j = 1; j <= nb; ++j) ExpectText(console, 8 * j + 9, row, j == nb ? doubleBar : bar, 1, "bar");
-            if (rightBorder) ExpectText(console, 8 * nb + 14, row, bar, 1, "right border");
-        };
-        bars(3, true);
-        bars(bettaRow, true);
-        for (int i = 1; i <= na; ++i) bars(3 * i + 3, false);
+            ExpectText(console, 8 * nb + 14, row, bar, 1, "right border");
+        }
 
         ExpectText(console, 4, 3, "\\Bj", 9, "label");
         ExpectText(console, 4, 4, "Ai\\", 9, "label");
@@ -354,13 +385,16 @@ private:
         ExpectText(console, 3, bettaRow, "betta", 9, "label");
         for (int i = 1; i <= na; ++i) {
             ExpectText(console, 5, 3 * i + 3, "A" + number(i), 9, "row label");
-            ExpectText(console, 7 - DigitOffset(s.A[i]), 3 * i + 4, number(s.A[i]), 14, "stock");
-            ExpectText(console, alfaColumn + 1, 3 * i + 3, number(s.alfa[i]), 11, "alfa");
+            ExpectInField(console, 3 * i + 4, 2, 8, 7 - DigitOffset(s.A[i]), number(s.A[i]), 14, "", "stock");
+            ExpectInField(console, 3 * i + 3, alfaColumn, alfaColumn + 3, alfaColumn + 1, number(s.alfa[i]), 11,
+                          "alfa" + number(i), "alfa");
         }
         for (int j = 1; j <= nb; ++j) {
             ExpectText(console, 8 * j + 5, 3, "B" + number(j), 9, "column label");
-            ExpectText(console, 8 * j + 7 - DigitOffset(s.B[j]), 4, number(s.B[j]), 14, "need");
-            ExpectText(console, 8 * j + 3, bettaRow, number(s.betta[j]), 11, "betta");
+            ExpectInField(console, 4, 8 * j + 2, 8 * j + 8, 8 * j + 7 - DigitOffset(s.B[j]), number(s.B[j]), 14, "",
+                          "need");
+            ExpectInField(console, bettaRow, 8 * j + 2, 8 * j + 8, 8 * j + 3, number(s.betta[j]), 11,
+                          "betta" + number(j), "betta");
         }
 
         for (int i = 1; i <= na; ++i) {
@@ -388,9 +422,10 @@ private:
         // last one stands on row 25, cut at the screen's edge.
         std::string line = "F" + number(s.TableNo) + "=" + number(PlanCost(s));
         int row = s.TableNo + 2;
-        if (row > ScreenRows) {
-            row = ScreenRows;
-            line.resize(std::min<size_t>(line.size(), ScreenColumns - 65 + 1));
+        if (row > ScreenRows) row = ScreenRows;
+        if (line.size() > ScreenColumns - 65 + 1) {
+            ExpectListed(console, line, 10, "objective line");
+            line = "F" + number(s.TableNo) + "=*";
         }
         ExpectText(console, 65, row, line, 10, "objective line");
     }

@@ -345,12 +345,13 @@ void StudentHand::Potentials() {
     const ProblemState& state = *state_;
     const int alfaColumn = AlfaValueColumn(PotentialColumn(state));
     console_.MoveCursor(alfaColumn, CostRow(1));
-    for (int i = 1; i <= state.Na; ++i) {
-        if (i == 1) WriteNumberAt(console_, alfaColumn, CostRow(1), AlfaWidth, 0, PotentialColour);
-        else WriteAt(console_, alfaColumn, CostRow(i), std::string(AlfaWidth, ' '), PotentialColour);
-    }
+    const int potentialColumn = PotentialColumn(state);
+    for (int i = 1; i <= state.Na; ++i)
+        WriteInField(console_, CostRow(i), AlfaFieldFirst(potentialColumn), AlfaFieldLast(potentialColumn), alfaColumn,
+                     AlfaWidth, i == 1 ? "0" : "", PotentialColour);
     for (int j = 1; j <= state.Nb; ++j)
-        WriteAt(console_, CostColumn(j), PotentialRow(state), std::string(BettaWidth, ' '), PotentialColour);
+        WriteInField(console_, PotentialRow(state), CellLeft(j), CellRight(j), CostColumn(j), BettaWidth, "",
+                     PotentialColour);
     std::vector<Value> values;
     for (int i = 2; i <= state.Na; ++i) {
         Value v;

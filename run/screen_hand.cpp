@@ -2,6 +2,7 @@
 
 #include "model/program_exit.h"
 #include "table/cells.h"
+#include "table/geometry.h"
 #include "table/method_drawing.h"
 #include "table/output.h"
 #include "table/screen_texts.h"
@@ -11,6 +12,11 @@ namespace transport {
 void ScreenHand::TablePlan(ProblemState& state, const BasisCompletion& completion) {
     if (state.TableNo > 1) ShowTableTitle(console_, state.TableNo);
     ShowPlanOfTable(state, console_, completion);
+    // The last table's estimates are gone with its plan lines, and its potentials are about to
+    // be replaced (a practice asks for them first).
+    for (const WholeValueKind kind : {WholeValueKind::Estimate, WholeValueKind::Alfa, WholeValueKind::Betta, WholeValueKind::Cost})
+        notes_.ClearKind(kind);
+    DrawNotes(state);
 }
 
 void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
@@ -20,24 +26,36 @@ void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completio
     if (variants_.prohibited) {
         const MNumber value = f.Value();
         cost = value.n;
-        ShowObjective(console_, state.TableNo, value);
+        ShowObjective(console_, state.TableNo, value, notes_);
     } else {
         cost = f.Cost();
-        ShowObjective(console_, state.TableNo, cost);
+        ShowObjective(console_, state.TableNo, cost, notes_);
     }
-    ShowPotentials(state, console_);
+    ShowPotentials(state, console_, notes_);
+    DrawNotes(state);
     if (observer_)
         observer_({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = cost});
     WaitForKey(console_);
 }
 
 void ScreenHand::Estimated(ProblemState& state, const Estimates& estimates) {
-    before_.reset();
-    ShowEstimates(state, console_, estimates, &before_);
+    ShowEstimates(state, console_, estimates, notes_);
+    DrawNotes(state);
     if (observer_) observer_({.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
 }
 
-void ScreenHand::CycleFound(ProblemState&, const Estimates&, const Cycle& cycle) { MarkCycle(console_, cycle); }
+void ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
+    MarkCycle(console_, cycle);
+    // A four-digit cost loses its last digit to the sign over it while the cycle is shown.
+    for (int place = 1; place <= cycle.length; ++place) {
+        const TableCell cell = cycle.cell.InlineAt(place);
+        if (IsProhibited(state, cell.row, cell.column) || state.Cost[cell.row][cell.column] < LeastCostUnderSign) continue;
+        notes_.Set(WholeValueKind::Cost, cell.row, cell.column,
+                   WholeValueText(CellValueName(cell.row, cell.column, 'c'), std::to_string(state.Cost[cell.row][cell.column])),
+                   CostColour);
+    }
+    DrawNotes(state);
+}
 
 void ScreenHand::ShiftPause(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
     if (observer_)
@@ -47,15 +65,19 @@ void ScreenHand::ShiftPause(ProblemState& state, const Estimates& estimates, con
 
 void ScreenHand::ShiftDrawn(ProblemState& state) {
     EraseSigns(state, console_);
-    MendPlanLines(state, console_, before_.get());
+    notes_.ClearKind(WholeValueKind::Cost);
 }
 
 void ScreenHand::End(ProblemState& state, MethodEnd end, const Estimates& estimates) {
     RunStep step = RunStep::Optimal;
     switch (end) {
-    case MethodEnd::Optimal: ShowOptimum(state, console_, before_.get()); break;
+    case MethodEnd::Optimal:
+        ShowOptimum(state, console_);
+        notes_.ClearKind(WholeValueKind::Estimate);
+        break;
     case MethodEnd::NoAdmissiblePlan:
-        ShowNoAdmissiblePlan(state, console_, before_.get());
+        ShowNoAdmissiblePlan(state, console_);
+        notes_.ClearKind(WholeValueKind::Estimate);
         step = RunStep::NoAdmissiblePlan;
         break;
     case MethodEnd::NoCycle:
@@ -63,6 +85,7 @@ void ScreenHand::End(ProblemState& state, MethodEnd end, const Estimates& estima
         step = RunStep::NoCycle;
         break;
     }
+    DrawNotes(state);
     if (observer_) observer_({.step = step, .state = state, .estimates = &estimates});
     ReadEndingKey(console_);
 }

@@ -7,13 +7,11 @@
 // and TableRest make Table, ShiftPause and ShiftDrawn make Shifted.
 #pragma once
 
-#include <memory>
-
 #include "console/console.h"
 #include "model/problem_state.h"
 #include "run/run_step.h"
 #include "solver/method_order.h"
-#include "table/plan_lines.h"
+#include "table/whole_values.h"
 
 namespace transport {
 
@@ -42,16 +40,19 @@ public:
     void TableRest(ProblemState& state, const BasisCompletion& completion, const TableObjective& f);
     // The observer told of the cycle, the second pause.
     void ShiftPause(ProblemState& state, const Estimates& estimates, const Cycle& cycle);
-    // The cycle's signs erased and the ruling mended, the shifted plan not yet shown.
+    // The cycle's signs erased, the shifted plan not yet shown.
     void ShiftDrawn(ProblemState& state);
+
+    // The values listed whole beside the table (table/whole_values.h).
+    const WholeValues& Notes() const { return notes_; }
 
 private:
     Console& console_;
     const Variants variants_;
     const StepObserver& observer_;  // outlives the hand: the run's, or NoObserver
-    // The plan lines kept before an estimate ran over them; made only when kept: an optional of
-    // this size is cleared whole, 4 KB, where it is declared.
-    std::unique_ptr<PlanLinesBefore> before_;
+    // The values that do not stand whole in their places, listed beside the table.
+    WholeValues notes_;
+    void DrawNotes(const ProblemState& state) { notes_.Draw(console_, state.Na, state.Nb, state.TableNo); }
 };
 
 // The exit code of an end: 0 for the optimum.

@@ -91,94 +91,99 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
 
 namespace {
 
-// The objective line where the column of lines has room: "F", the table number, "=", the
-// value written one after another, as the console takes a text byte after byte. False, with
-// nothing written, once the lines reach the last row.
-template <typename WriteValue>
-bool ShowObjectiveInPlace(Console& console, uint8_t tableNo, WriteValue writeValue) {
-    const int row = ObjectiveRow(tableNo);
-    if (row > ScreenRows) return false;
+// The objective line of table tableNo in its place: at column 65 of row tableNo + 2 while the
+// column of lines has room, else on the last row once the column has scrolled. A line that
+// fills column 80 of the last row would push the cursor past the screen's end and scroll the
+// whole screen; its last character is put in place directly.
+void WriteObjectiveLine(Console& console, uint8_t tableNo, std::string_view line) {
+    console.SetTextColour(ObjectiveColour);
+    int row = ObjectiveRow(tableNo);
+    if (row > ScreenRows) {
+        ScrollLines(console);
+        row = ScreenRows;
+    }
     console.MoveCursor(ObjectiveColumn, row);
-    console.SetTextColour(ObjectiveColour);
-    console.WriteChar('F');
-    console.WriteInteger(tableNo);
-    console.WriteChar('=');
-    writeValue();
-    console.IoCheck();
-    return true;
-}
-
-// The objective line below the last row: the column of lines scrolls first.
-void ShowScrolledObjectiveLine(Console& console, uint8_t tableNo, std::string_view value) {
-    char text[80];
-    size_t length = 0;
-    auto append = [&](std::string_view part) {
-        for (const char c : part) text[length++] = c;
-    };
-    append("F");
-    append(DecimalText(tableNo).View());
-    append("=");
-    append(value);
-    const std::string_view line(text, length);
-    console.SetTextColour(ObjectiveColour);
-    ScrollLines(console);
-    console.MoveCursor(ObjectiveColumn, ScreenRows);
-    // A line that fills column 80 of the last row would push the cursor past the screen's
-    // end and scroll the whole screen; its last character is put in place directly.
     const size_t room = ScreenColumns - ObjectiveColumn;  // characters that leave the cursor on the row
-    if (line.size() <= room) {
+    if (row < ScreenRows || line.size() <= room) {
         console.WriteText(line);
     } else {
         console.WriteText(line.substr(0, room));
-        console.RestoreCell(ScreenColumns, ScreenRows,
-                            Cell{static_cast<uint8_t>(line[room]), console.TextAttribute()});
+        console.RestoreCell(ScreenColumns, ScreenRows, Cell{static_cast<uint8_t>(line[room]), console.TextAttribute()});
     }
     console.IoCheck();
 }
 
+// "F", the table number, "=", the value; a line longer than its columns reads "F2=*" and is
+// listed whole. The lines that scroll off the screen take their entries with them.
+void ShowObjectiveText(Console& console, uint8_t tableNo, std::string_view value, WholeValues& notes) {
+    std::string line = "F";
+    line += DecimalText(tableNo).View();
+    line += '=';
+    const size_t prefix = line.size();
+    line += value;
+    constexpr int shownLines = ScreenRows - FirstObjectiveRow + 1;
+    if (ObjectiveRow(tableNo) > ScreenRows) notes.ClearObjectivesUpTo(tableNo - shownLines);
+    if (line.size() <= static_cast<size_t>(ScreenColumns - ObjectiveColumn + 1)) {
+        notes.Clear(WholeValueKind::Objective, tableNo);
+        WriteObjectiveLine(console, tableNo, line);
+        return;
+    }
+    notes.Set(WholeValueKind::Objective, tableNo, 0, line, ObjectiveColour);
+    line.resize(prefix);
+    line += WholeValueMark;
+    WriteObjectiveLine(console, tableNo, line);
+}
+
 }  // namespace
 
-void ShowObjective(Console& console, uint8_t tableNo, int64_t f) {
-    if (!ShowObjectiveInPlace(console, tableNo, [&] { console.WriteInteger(f); }))
-        ShowScrolledObjectiveLine(console, tableNo, DecimalText(f).View());
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f, WholeValues& notes) {
+    ShowObjectiveText(console, tableNo, DecimalText(f).View(), notes);
 }
 
-void ShowObjective(Console& console, uint8_t tableNo, MNumber f) {
+void ShowObjective(Console& console, uint8_t tableNo, MNumber f, WholeValues& notes) {
     const MNumberText text = WriteMNumber(f);
-    const std::string_view value(text.text, static_cast<size_t>(text.length));
-    if (!ShowObjectiveInPlace(console, tableNo, [&] { console.WriteText(value); }))
-        ShowScrolledObjectiveLine(console, tableNo, value);
+    ShowObjectiveText(console, tableNo, std::string_view(text.text, static_cast<size_t>(text.length)), notes);
 }
 
-void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
-                   std::unique_ptr<PlanLinesBefore>* kept) {
+void ShowCellEstimate(const ProblemState& state, Console& console, const Estimates& estimates, int i, int j,
+                      WholeValues& notes) {
+    bool whole = true;
+    if (state.Prohibited) {
+        whole = ShowEstimateText(console, i, j, MNumberString(estimates.Value(i, j)));
+    } else {
+        whole = ShowEstimate(console, i, j, estimates.value.InlineRow(i)[j]);
+    }
+    if (whole) notes.Clear(WholeValueKind::Estimate, i, j);
+    else notes.Set(WholeValueKind::Estimate, i, j, WholeValueText(CellValueName(i, j, 'd'), MNumberString(estimates.Value(i, j))),
+                   EstimateColour);
+}
+
+void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates, WholeValues& notes) {
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
-    // Whether the plan lines are still to be kept before the first wide estimate.
-    bool keep = kept != nullptr && *kept == nullptr;
-    auto keepBefore = [&] {
-        *kept = std::make_unique<PlanLinesBefore>(console.Cells(), estimates.free);
-        keep = false;
-    };
+    notes.ClearKind(WholeValueKind::Estimate);
     if (state.Prohibited) {
         for (int i = 1; i <= na; ++i)
-            for (int j = 1; j <= nb; ++j) {
-                if (!estimates.free.InlineRow(i)[j]) continue;
-                const std::string d = MNumberString(estimates.Value(i, j));
-                if (keep && EstimateTextRunsOver(d.size())) keepBefore();
-                ShowEstimateText(console, i, j, d);
-            }
+            for (int j = 1; j <= nb; ++j)
+                if (estimates.free.InlineRow(i)[j]) ShowCellEstimate(state, console, estimates, i, j, notes);
     } else {
         for (int i = 1; i <= na; ++i)
             // (The table has at most MaxDim columns: all in the first word of a row.)
             for (RowBitSets::Word columns = estimates.freeInRow.InlineWord(i); columns != 0; columns &= columns - 1) {
                 const int j = std::min(std::countr_zero(columns), MaxDim);  // shown to the compiler
                 const int32_t d = estimates.value.InlineRow(i)[j];
-                if (EstimateRunsOver(d) && keep) keepBefore();
-                ShowEstimate(console, i, j, d);
+                if (ShowEstimate(console, i, j, d)) continue;
+                notes.Set(WholeValueKind::Estimate, i, j, WholeValueText(CellValueName(i, j, 'd'), DecimalText(d).View()),
+                          EstimateColour);
             }
     }
-    if (estimates.Improves()) MarkEntering(console, estimates.entering.row, estimates.entering.column);
+    if (!estimates.Improves()) return;
+    const TableCell e = estimates.entering;
+    MarkEntering(console, e.row, e.column);
+    const std::string d = MNumberString(estimates.Value(e.row, e.column));
+    if (XCoversEstimate(d.size()))
+        notes.Set(WholeValueKind::Estimate, e.row, e.column, WholeValueText(CellValueName(e.row, e.column, 'd'), d),
+                  EstimateColour);
 }
 
 void MarkCycle(Console& console, const Cycle& cycle) {
@@ -189,17 +194,16 @@ void MarkCycle(Console& console, const Cycle& cycle) {
     }
 }
 
-void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
+void ShowOptimum(const ProblemState& state, Console& console) {
     ShowEndingMessage(console, ScreenText<texts::Id::Optimal>());
     const int na = RowCount(state);
     const int nb = ColumnCount(state);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
             if (state.Plan.InlineRow(i)[j] == FreeCell) BlankPlanLine(console, i, j);
-    MendPlanLines(state, console, before);
 }
 
-void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before) {
+void ShowNoAdmissiblePlan(const ProblemState& state, Console& console) {
     // The message is one character longer than the others: it starts two columns earlier, so
     // that a blank stands between it and "(any key)" (at column 60 in Russian).
     WriteAt(console, MessageColumn - 2, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
@@ -209,7 +213,6 @@ void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const Pla
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j)
             if (state.Plan.InlineRow(i)[j] == FreeCell) BlankPlanLine(console, i, j);
-    MendPlanLines(state, console, before);
 }
 
 void ShowTableTitle(Console& console, uint8_t tableNo) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "console/console.h"
 #include "model/problem_state.h"
@@ -11,7 +10,7 @@
 #include "solver/cycle.h"
 #include "solver/estimates.h"
 #include "solver/potentials.h"
-#include "table/plan_lines.h"
+#include "table/whole_values.h"
 
 namespace transport {
 
@@ -32,29 +31,29 @@ void ShowBalancedTable(ProblemState& state, Console& console);
 void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCompletion& completion);
 
 // The objective line "F", table number, "=", value, at column 65 of row TableNo + 2; once the
-// lines reach the last row, the column of lines scrolls.
-void ShowObjective(Console& console, uint8_t tableNo, int64_t f);
+// lines reach the last row, the column of lines scrolls (and the lines that leave the screen
+// leave notes). A line longer than columns 65..80 reads "F2=*", its whole value listed in notes.
+void ShowObjective(Console& console, uint8_t tableNo, int64_t f, WholeValues& notes);
 // The same for F with its multiple of M ("F2=3M+410").
-void ShowObjective(Console& console, uint8_t tableNo, MNumber f);
+void ShowObjective(Console& console, uint8_t tableNo, MNumber f, WholeValues& notes);
 
 // The estimate "(d)" of every free cell and, when the least is negative, the "X" of the
-// entering cell. Given kept, it keeps the plan lines there (if kept holds none) just before the
-// first estimate wider than its cell (EstimateRunsOver): the estimates written before it lie
-// inside free cells, which MendPlanLines does not put back, so that is as good as keeping them
-// before all estimates, and nothing is kept when no estimate is wide.
-void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates,
-                   std::unique_ptr<PlanLinesBefore>* kept = nullptr);
+// entering cell. An estimate wider than its cell shows "(*)", and one whose character the
+// "X" covers keeps its place as it is: both are listed whole in notes.
+void ShowEstimates(const ProblemState& state, Console& console, const Estimates& estimates, WholeValues& notes);
+// The estimate "(d)" of free cell (i, j) as ShowEstimates shows it (without the "X").
+void ShowCellEstimate(const ProblemState& state, Console& console, const Estimates& estimates, int i, int j,
+                      WholeValues& notes);
 
 // "(+)" on the plus cells and "(-)" on the minus cells of the cycle, in ring order.
 void MarkCycle(Console& console, const Cycle& cycle);
 
-// The optimal end before its key: the message, the free cells' estimates blanked, the ruling
-// mended.
-void ShowOptimum(const ProblemState& state, Console& console, const PlanLinesBefore* before);
+// The optimal end before its key: the message, the free cells' estimates blanked.
+void ShowOptimum(const ProblemState& state, Console& console);
 
 // The end of a run whose optimal plan ships on a prohibited route: NoAdmissiblePlan,
-// the free cells' estimates blanked, the ruling mended.
-void ShowNoAdmissiblePlan(const ProblemState& state, Console& console, const PlanLinesBefore* before);
+// the free cells' estimates blanked.
+void ShowNoAdmissiblePlan(const ProblemState& state, Console& console);
 
 // TableTitle with the table's number on the status line, in the colour left set.
 void ShowTableTitle(Console& console, uint8_t tableNo);

@@ -53,10 +53,17 @@ const Cell& At(const ScreenCells& cells, int column, int row) {
     return cells[static_cast<size_t>(Console::Index(column, row))];
 }
 
-// Costs 9999 and 0 give the free cell (2, 1) the estimate -19998, whose text "(-19998)" runs
-// over the bar in column 17; and the four-digit cost of (1, 1) loses its last digit to the
-// sign "(-)" while the cycle is shown.
-TEST(Iteration, TheRulingAndFourDigitCostsComeBackAfterTheCycle) {
+std::string TextAt(const ScreenCells& cells, int column, int row, size_t length) {
+    std::string text;
+    for (size_t k = 0; k < length; ++k) text.push_back(static_cast<char>(At(cells, column + static_cast<int>(k), row).ch));
+    return text;
+}
+
+// Costs 9999 and 0 give the free cell (2, 1) the estimate -19998, whose text "(-19998)" is
+// wider than its cell: it shows "(*)" and stands whole under the table; the four-digit costs
+// of (1, 1) and (2, 2) lose their last digit to the signs while the cycle is shown, and stand
+// whole there too. The next table has the costs back and the list gone.
+TEST(Iteration, WideEstimatesAndCostsUnderSignsStandWholeUnderTheTable) {
     const int32_t cost[2][2] = {{9999, 0}, {0, 9999}};
     const int32_t plan[2][2] = {{5, 5}, {FreeCell, 5}};
     const int32_t a[2] = {10, 5}, b[2] = {5, 10};
@@ -65,16 +72,22 @@ TEST(Iteration, TheRulingAndFourDigitCostsComeBackAfterTheCycle) {
     ASSERT_EQ(run.screens.size(), 4u);  // table 1, its cycle, table 2, the optimal end
 
     const ScreenCells& cycle = run.screens[1];
-    EXPECT_EQ(Utf8FromCp866(std::string{char(At(cycle, 10, 10).ch), char(At(cycle, 11, 10).ch)}), "(-");
-    EXPECT_EQ(At(cycle, 17, 10).ch, ')');  // shown in full while the user looks at it
+    EXPECT_EQ(TextAt(cycle, 10, 10, 7), "(*)  X ");
+    for (int column = 10; column <= 12; ++column) EXPECT_EQ(At(cycle, column, 10).attr & 0x0F, 6) << column;
     EXPECT_EQ(At(cycle, 15, 10), (Cell{'X', 12}));
+    EXPECT_EQ(At(cycle, 17, 10), (Cell{179, 1}));  // the bar stays
     EXPECT_EQ(At(cycle, 14, 6), (Cell{'(', 12}));  // the sign covers the cost's last digit
+    // Row 14, under the bottom rule: the estimate in its colour, then the two costs in theirs.
+    EXPECT_EQ(TextAt(cycle, 1, 14, 41), "A2B1 d=-19998  A1B1 c=9999  A2B2 c=9999  ");
+    for (int column = 1; column <= 13; ++column) EXPECT_EQ(At(cycle, column, 14).attr & 0x0F, 6) << column;
+    for (int column = 16; column <= 26; ++column) EXPECT_EQ(At(cycle, column, 14).attr & 0x0F, 11) << column;
+    EXPECT_EQ(TextAt(cycle, 1, 15, 80), std::string(80, ' '));
 
     const ScreenCells& next = run.screens[2];
-    EXPECT_EQ(At(next, 17, 10), (Cell{179, 1}));  // the bar is back, in the ruling's colour
     for (int column = 11; column <= 14; ++column) EXPECT_EQ(At(next, column, 6), (Cell{'9', 11})) << column;
     EXPECT_EQ(At(next, 15, 6).ch, ' ');
     for (int column = 19; column <= 22; ++column) EXPECT_EQ(At(next, column, 9).ch, '9') << column;
+    EXPECT_EQ(TextAt(next, 1, 14, 80), std::string(80, ' '));
     EXPECT_EQ(run.state.Plan[1][1], FreeCell);  // (1, 1) and (2, 2) tie; the first in ring order left
     EXPECT_EQ(run.state.Plan[2][1], 5);
 }

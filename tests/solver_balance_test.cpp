@@ -116,7 +116,10 @@ TEST_P(SurplusNeed, AddsASupplierWithZeroCostsAsTheLastRow) {
         EXPECT_TRUE(ShowsAt(bench.console, 8 * j + 3, 3 * (s.Na - 1) + 3, "7", 11));
     }
     const std::string stock = std::to_string(t.fictitious);
-    EXPECT_TRUE(ShowsAt(bench.console, 8 - static_cast<int>(stock.size()), 3 * s.Na + 4, stock, 14));
+    // Right-aligned to column 7; a stock of seven digits ends in column 8, off the border.
+    const int start = stock.size() < 7 ? 8 - static_cast<int>(stock.size()) : 2;
+    EXPECT_TRUE(ShowsAt(bench.console, start, 3 * s.Na + 4, stock, 14));
+    EXPECT_EQ(bench.console.At(1, 3 * s.Na + 4).ch, 179);
     EXPECT_TRUE(ShowsAt(bench.console, 20, 1, Cp866("Открытая задача"), 7));
 }
 

@@ -1,8 +1,6 @@
 // The estimates of the free cells in brown, the entering cell and its light red "X".
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "run/method_steps.h"
 #include "solver/estimates.h"
 #include "table/geometry.h"
@@ -24,8 +22,8 @@ void SetPotentials(SolverBench& bench, std::vector<int32_t> alfa, std::vector<in
 }
 
 // The step as the run takes it, the entering cell and the least estimate read back.
-int32_t Entering(SolverBench& bench, uint8_t& row, uint8_t& column, std::unique_ptr<PlanLinesBefore>* kept = nullptr) {
-    const Estimates estimates = FindEnteringCell(bench.state, bench.console, kept);
+int32_t Entering(SolverBench& bench, uint8_t& row, uint8_t& column, WholeValues* notes = nullptr) {
+    const Estimates estimates = FindEnteringCell(bench.state, bench.console, notes);
     row = estimates.entering.row;
     column = estimates.entering.column;
     return estimates.least;
@@ -140,49 +138,50 @@ TEST(FindEnteringCell, TheXCoversTheSixthCharacterOfAWideEstimate) {
     EXPECT_TRUE(ShowsAt(bench.console, 23, 7, "X", 12));  // where ")" stood
 }
 
-TEST(FindEnteringCell, AFiveDigitEstimateIsShownWholeOverTheCellsBar) {
+// An estimate wider than its cell shows "(*)" in its place, the "X" in the sixth column as
+// always, the bar intact; its whole value is listed.
+TEST(FindEnteringCell, AnEstimateWiderThanItsCellShowsTheMarkAndIsListedWhole) {
     SolverBench bench;
     bench.SetPlan({{5, 5}, {F, 4}});
     bench.SetCost({{9999, 0}, {0, 9999}});
     SetPotentials(bench, {0, 9999}, {9999, 0});
+    WholeValues notes;
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(Entering(bench, row, column), -19998);
+    EXPECT_EQ(Entering(bench, row, column, &notes), -19998);
 
-    EXPECT_TRUE(ShowsAt(bench.console, 10, 10, "(-199", 6));
+    EXPECT_TRUE(ShowsAt(bench.console, 10, 10, "(*)", 6));
+    EXPECT_TRUE(BlankAt(bench.console, 13, 14, 10));
     EXPECT_TRUE(ShowsAt(bench.console, 15, 10, "X", 12));
-    EXPECT_TRUE(ShowsAt(bench.console, 16, 10, "8)", 6));  // ")" on the bar in column 17
+    EXPECT_TRUE(BlankAt(bench.console, 16, 17, 10));  // nothing on the bar's column
+    ASSERT_EQ(notes.Entries().size(), 1u);
+    EXPECT_EQ(notes.Entries()[0].text, "A2B1 d=-19998");
+    EXPECT_EQ(notes.Entries()[0].colour, 6);
 }
 
-// The plan lines are kept just before the first estimate wider than its cell: the narrower
-// ones written before it lie inside their free cells, which are not put back, so every other
-// cell is kept as it stood before the estimates. Without a wide estimate nothing is kept.
-TEST(FindEnteringCell, KeepsThePlanLinesJustBeforeTheFirstWideEstimate) {
+// The "X" over the last digit of a five-character estimate: the cell stays as it is and the
+// estimate is listed whole; over the ")" of a four-character one, nothing is listed.
+TEST(FindEnteringCell, AnEstimateWhoseDigitTheXCoversIsListedWhole) {
     SolverBench bench;
-    bench.SetPlan({{F, 5}, {F, 4}});
-    bench.SetCost({{3, 0}, {0, 9999}});
-    SetPotentials(bench, {0, 9999}, {1, 0});  // estimates 2, then -10000
-    const ScreenCells before = bench.console.Cells();
-    std::unique_ptr<PlanLinesBefore> kept;
+    bench.SetPlan({{5, F}, {1, 4}});
+    bench.SetCost({{2200, 0}, {100, 2221}});
+    SetPotentials(bench, {0, -100}, {2200, 2321});
+    WholeValues notes;
     uint8_t row = 0, column = 0;
 
-    EXPECT_EQ(Entering(bench, row, column, &kept), -10000);
+    EXPECT_EQ(Entering(bench, row, column, &notes), -2321);
 
-    ASSERT_NE(kept, nullptr);
-    EXPECT_TRUE(kept->freeCells[1][1] && kept->freeCells[2][1] && !kept->freeCells[1][2]);
-    for (int k = 0; k < ScreenColumns * ScreenRows; ++k) {
-        const int column = k % ScreenColumns + 1, row = k / ScreenColumns + 1;
-        const bool insideFirst = row == PlanRow(1) && column >= CellLeft(1) && column <= CellRight(1);
-        if (!insideFirst) {
-            EXPECT_EQ(kept->cells[k], before[k]) << column << ", " << row;
-        }
-    }
-    EXPECT_EQ(kept->cells[Console::Index(CellLeft(1) + 1, PlanRow(1))], (Cell{'2', 6}));
+    EXPECT_TRUE(ShowsAt(bench.console, 18, 7, "(-232", 6));
+    EXPECT_TRUE(ShowsAt(bench.console, 23, 7, "X", 12));
+    EXPECT_TRUE(ShowsAt(bench.console, 24, 7, ")", 6));
+    ASSERT_EQ(notes.Entries().size(), 1u);
+    EXPECT_EQ(notes.Entries()[0].text, "A1B2 d=-2321");
 
-    bench.state.alfa[2] = 0;  // estimates 2 and -1: none wide
-    kept.reset();
-    EXPECT_EQ(Entering(bench, row, column, &kept), -1);
-    EXPECT_EQ(kept, nullptr);
+    SetPotentials(bench, {0, -100}, {200, 323});
+    bench.SetCost({{200, 0}, {100, 223}});
+    WholeValues none;
+    EXPECT_EQ(Entering(bench, row, column, &none), -323);
+    EXPECT_TRUE(none.Entries().empty());
 }
 
 }  // namespace

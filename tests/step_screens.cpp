@@ -13,20 +13,22 @@ BasisCompletion ShowPlan(ProblemState& state, Console& console) {
 
 int64_t ComputeObjective(ProblemState& state, Console& console) {
     const int64_t f = PlanCost(state);
+    WholeValues notes;
     if (state.Prohibited)
-        ShowObjective(console, state.TableNo, PlanValue(state));
+        ShowObjective(console, state.TableNo, PlanValue(state), notes);
     else
-        ShowObjective(console, state.TableNo, f);
+        ShowObjective(console, state.TableNo, f, notes);
     return f;
 }
 
-Estimates FindEnteringCell(ProblemState& state, Console& console, std::unique_ptr<PlanLinesBefore>* kept) {
+Estimates FindEnteringCell(ProblemState& state, Console& console, WholeValues* notes) {
     const Estimates estimates = EstimatesOf(state);
     if (estimates.entering.row != 0) {
         state.EnterRow = estimates.entering.row;
         state.EnterCol = estimates.entering.column;
     }
-    ShowEstimates(state, console, estimates, kept);
+    WholeValues unused;
+    ShowEstimates(state, console, estimates, notes != nullptr ? *notes : unused);
     return estimates;
 }
 

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "console/console.h"
 #include "model/problem_state.h"
 #include "solver/cycle.h"
 #include "solver/estimates.h"
 #include "solver/potentials.h"
-#include "table/plan_lines.h"
+#include "table/whole_values.h"
 
 namespace transport {
 
@@ -22,8 +21,9 @@ BasisCompletion ShowPlan(ProblemState& state, Console& console);
 int64_t ComputeObjective(ProblemState& state, Console& console);
 
 // The estimates of the free cells on screen, "X" on the entering cell when the least is
-// negative; the entering cell is kept in EnterRow and EnterCol. For kept, see ShowEstimates.
-Estimates FindEnteringCell(ProblemState& state, Console& console, std::unique_ptr<PlanLinesBefore>* kept = nullptr);
+// negative; the entering cell is kept in EnterRow and EnterCol. The values that do not stand
+// whole in their places are listed in notes when given (they are not drawn).
+Estimates FindEnteringCell(ProblemState& state, Console& console, WholeValues* notes = nullptr);
 
 // The cycle of the entering cell marked "(+)"/"(-)" and the plan shifted along it; with Plan and
 // the screen untouched when no cycle closes (found is false).

@@ -89,15 +89,22 @@ TEST(TableGeometry, CellWritesStayInsideTheCell) {
     EXPECT_EQ(console.At(ValueEndColumn(3), PlanRow(2)).ch, 'X');
 }
 
-// EstimateRunsOver says exactly when ShowEstimate's text reaches the cell's right bar.
-TEST(TableGeometry, EstimateRunsOverWhenTheTextCoversTheBar) {
+// EstimateRunsOver says exactly when the text "(d)" would be wider than its cell: ShowEstimate
+// then shows "(*)" instead, and the bar stays either way.
+TEST(TableGeometry, AnEstimateThatRunsOverShowsTheMarkAndLeavesTheBar) {
     for (int32_t d : {0, 9, -9, 99999, 100000, -9999, -10000, 1234567, -2147483647}) {
         ScriptedKeys keys;
         Console console(keys);
         ProblemState state = Counts(2, 3);
         DrawTable(state, console);
-        ShowEstimate(console, 1, 1, d);
-        EXPECT_EQ(console.At(CellBar(1), PlanRow(1)).ch != VerticalSingle, EstimateRunsOver(d)) << d;
+        EXPECT_EQ(ShowEstimate(console, 1, 1, d), !EstimateRunsOver(d)) << d;
+        EXPECT_EQ(console.At(CellBar(1), PlanRow(1)).ch, VerticalSingle) << d;
+        const std::string shown = "(" + std::to_string(d) + ")";
+        const bool whole = shown.size() <= static_cast<size_t>(CellWidth);
+        EXPECT_EQ(whole, !EstimateRunsOver(d)) << d;
+        const std::string expected = whole ? shown : "(*)";
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(console.At(EstimateColumn(1) + static_cast<int>(k), PlanRow(1)).ch, static_cast<uint8_t>(expected[k])) << d;
     }
 }
 

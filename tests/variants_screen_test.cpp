@@ -96,8 +96,9 @@ TEST(ProhibitedRouteScreens, PotentialsAndFAreWrittenWithM) {
     const int alfa = AlfaValueColumn(PotentialColumnOf(3));
     EXPECT_TRUE(ShowsAlone(c, alfa, CostRow(1), "0", PotentialColour, 3));
     EXPECT_TRUE(ShowsAt(c, alfa, CostRow(2), "M-2", PotentialColour));
-    // Wider than its field, 2M-6 runs on over the right border.
-    EXPECT_TRUE(ShowsAt(c, alfa, CostRow(3), "2M-6", PotentialColour));
+    // Four characters fill the potential column from its first one, the right border kept.
+    EXPECT_TRUE(ShowsAt(c, PotentialColumnOf(3), CostRow(3), "2M-6", PotentialColour));
+    EXPECT_EQ(c.At(TableWidth(3), CostRow(3)).ch, 179);
     const int betta = PotentialRowOf(3);
     EXPECT_TRUE(ShowsAlone(c, CostColumn(1), betta, "-M+6", PotentialColour, 6));
     EXPECT_TRUE(ShowsAlone(c, CostColumn(2), betta, "2", PotentialColour, 6));
@@ -136,7 +137,7 @@ TEST(ProhibitedRouteScreens, TheEndWithoutAnAdmissiblePlan) {
     EXPECT_TRUE(ShowsAlone(c, CostColumn(1), CostRow(3), "M", CostColour, 6));
     EXPECT_TRUE(BlankAt(c, CellLeft(1), ValueEndColumn(1) - 1, PlanRow(3)));
     EXPECT_TRUE(ShowsAlone(c, ValueEndColumn(1), PlanRow(3), "5", ValueColour, 2));
-    EXPECT_TRUE(ShowsAt(c, AlfaValueColumn(PotentialColumnOf(3)), CostRow(2), "-M+7", PotentialColour));
+    EXPECT_TRUE(ShowsAt(c, PotentialColumnOf(3), CostRow(2), "-M+7", PotentialColour));
     // One key fewer: the same screen waits for that last key.
     TypedRun waiting(NoAdmissible, 5, false, true);
     EXPECT_EQ(waiting.code, ExitInputEnded);
@@ -172,7 +173,7 @@ TEST(MaximumScreens, AProhibitedRouteIsMinusM) {
     EXPECT_TRUE(ShowsAlone(table.console, CostColumn(2), CostRow(1), "-M", CostColour, 6));
     EXPECT_TRUE(ShowsAlone(table.console, CostColumn(1), CostRow(2), "-M", CostColour, 6));
     EXPECT_TRUE(ShowsAt(table.console, ObjectiveColumn, ObjectiveRow(1), "F1=-5M+15", ObjectiveColour));
-    EXPECT_TRUE(ShowsAt(table.console, AlfaValueColumn(PotentialColumnOf(2)), CostRow(2), "-M-1", PotentialColour));
+    EXPECT_TRUE(ShowsAt(table.console, PotentialColumnOf(2), CostRow(2), "-M-1", PotentialColour));
     EXPECT_TRUE(ShowsAlone(table.console, CostColumn(2), PotentialRowOf(2), "M+2", PotentialColour, 6));
     TypedRun end(typed, 2, true, true);
     EXPECT_EQ(end.code, ExitNoAdmissiblePlan);
