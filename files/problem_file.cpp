@@ -57,11 +57,8 @@ bool BeginsCharacter(uint8_t b) { return b >= 0xC2 && b <= 0xF4; }
 // which would join the quotation mark before it. A blank that shows as a space stays as it is.
 bool NamedByCodePoint(char32_t code) {
     const auto in = [code](char32_t low, char32_t high) { return code >= low && code <= high; };
-    return MovesOrHidesText(code) || code == 0xAD || code == 0x34F || code == 0x61C || code == 0x115F ||
-           code == 0x1160 || code == 0x17B4 || code == 0x17B5 || in(0x180B, 0x180F) || in(0x200B, 0x200F) ||
-           in(0x2060, 0x206F) || code == 0x3164 || in(0xFE00, 0xFE0F) || code == 0xFEFF || code == 0xFFA0 ||
-           in(0xFFF0, 0xFFFB) || in(0x1D173, 0x1D17A) || in(0xE0000, 0xE0FFF) || in(0x300, 0x36F) ||
-           in(0x483, 0x489) || in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) || in(0x20D0, 0x20FF) || in(0xFE20, 0xFE2F);
+    return MovesOrHidesText(code) || ShowsNothing(code) || in(0x300, 0x36F) || in(0x483, 0x489) ||
+           in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) || in(0x20D0, 0x20FF) || in(0xFE20, 0xFE2F);
 }
 
 // A character takes one column: its first byte moves on, the bytes that follow it in its

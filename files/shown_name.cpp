@@ -13,9 +13,18 @@ bool MovesOrHidesText(char32_t code) {
            code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
+bool ShowsNothing(char32_t code) {
+    const auto in = [code](char32_t low, char32_t high) { return code >= low && code <= high; };
+    return code == 0xAD || code == 0x34F || code == 0x61C || code == 0x115F || code == 0x1160 || code == 0x17B4 ||
+           code == 0x17B5 || in(0x180B, 0x180F) || in(0x200B, 0x200F) || in(0x2060, 0x206F) || code == 0x3164 ||
+           in(0xFE00, 0xFE0F) || code == 0xFEFF || code == 0xFFA0 || in(0xFFF0, 0xFFFB) || in(0x1D173, 0x1D17A) ||
+           in(0xE0000, 0xE0FFF);
+}
+
 namespace {
 
-bool Hidden(char32_t code) { return MovesOrHidesText(code); }
+// A name that looks like another ("a<zero-width space>b.txt" as "ab.txt") is shown escaped too.
+bool Hidden(char32_t code) { return MovesOrHidesText(code) || ShowsNothing(code); }
 
 void AppendOctal(std::string& out, unsigned char byte) {
     out += '\\';

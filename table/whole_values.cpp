@@ -128,7 +128,10 @@ std::string WholeValueText(std::string_view name, std::string_view value) {
 }
 
 std::string CellValueName(int i, int j, char letter) {
-    std::string name = "A" + std::to_string(i) + "B" + std::to_string(j);
+    std::string name(1, 'A');
+    name += std::to_string(i);
+    name += 'B';
+    name += std::to_string(j);
     name += ' ';
     name += letter;
     return name;

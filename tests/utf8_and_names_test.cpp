@@ -60,6 +60,10 @@ TEST(ShownNames, ControlAndInvalidBytesAreEscapedTheShellsWay) {
         {"c1\xC2\x9B" "2J", "$'c1\\302\\2332J'"},            // CSI as a C1 character
         {"rtl\xE2\x80\xAEtxt.exe", "$'rtl\\342\\200\\256txt.exe'"},  // a bidirectional override
         {"\xED\xA0\x80", "$'\\355\\240\\200'"},
+        {"a\xE2\x80\x8B" "b.txt", "$'a\\342\\200\\213b.txt'"},      // a zero-width space
+        {"\xEF\xBB\xBFp.txt", "$'\\357\\273\\277p.txt'"},            // a byte-order mark
+        {"so\xC2\xAD" "ft.txt", "$'so\\302\\255ft.txt'"},              // a soft hyphen
+        {"caf\xC3\xA9.txt", "caf\xC3\xA9.txt"},                        // a letter stays itself
     };
     for (const auto& [name, shown] : cases) {
         EXPECT_EQ(ShownName(name), shown);
