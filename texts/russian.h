@@ -132,6 +132,7 @@ inline constexpr Entry Russian[] = {
     {Id::Range, "от {1} до {2}"},
     {Id::Expected, "ожидается {1}, целое число {2}"},
     {Id::NotText, "файл не текстовый (байт 0x{1})"},
+    {Id::NotTextUtf16, "файл в кодировке {1} (метка порядка байтов {2}), а задача читается в UTF-8 или ASCII: сохраните файл в UTF-8"},
     {Id::BadUtf8, "неверная последовательность UTF-8 (байты {1}): {2}"},
     {Id::BadUtf8Byte, "неверная последовательность UTF-8 (байт {1}): {2}"},
     {Id::Sign, "знак «{1}»: {2} без знака"},
@@ -214,6 +215,10 @@ inline constexpr Entry Russian[] = {
     {Id::CannotWriteIntoFolder, "не удаётся записать задачи в каталог {1}: {2}; задачи не записаны"},
     {Id::SaveFailedProblemFollows, "{1}; набранная задача:"},
     {Id::TranscriptWriteError, "ошибка записи в файл {1}: {2}"},
+    {Id::RunCutBySignal, "Решение прервано: программу завершил сигнал {1}."},
+    {Id::RunCutByBreak, "Решение прервано клавишей Ctrl-C."},
+    {Id::RunCutByInputEnd, "Решение прервано: ввод закончился (терминал закрыт)."},
+    {Id::OutOfMemory, "не хватает памяти"},
     {Id::StdoutWriteError, "ошибка записи в стандартный вывод: {1}"},
 
     // The command line: --help and the refusals of its parameters.
@@ -339,6 +344,7 @@ inline constexpr Entry Russian[] = {
     {Id::FileNoAdmissiblePlanLimits, "{1}: нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам (код 4)"},
     {Id::FileLimitsPastTables, "{1}: задача {2}x{3} с пределами маршрутов, а задачи с пределами решаются не больше {4}x{4}; задача не решена"},
     {Id::FileUnfinished, "{1}: решение не доведено до конца (код {2})"},
+    {Id::FileOutOfMemory, "{1}: не хватает памяти; задача не решена"},
     {Id::CannotWriteResult, "не удаётся записать результат: {1}"},
     {Id::ExerciseNotMade, "задача {1} не составлена: не найдено задачи с единственным оптимальным планом"},
     {Id::ExercisesWritten, "Задач записано: {1} ({2})"},

@@ -138,6 +138,7 @@ enum class Id : uint16_t {
     Range,
     Expected,
     NotText,
+    NotTextUtf16,
     BadUtf8,
     BadUtf8Byte,
     Sign,
@@ -220,6 +221,10 @@ enum class Id : uint16_t {
     CannotWriteIntoFolder,
     SaveFailedProblemFollows,
     TranscriptWriteError,
+    RunCutBySignal,
+    RunCutByBreak,
+    RunCutByInputEnd,
+    OutOfMemory,
     StdoutWriteError,
 
     // The command line: --help and the refusals of its parameters.
@@ -270,6 +275,7 @@ enum class Id : uint16_t {
     FileNoAdmissiblePlanLimits,
     FileLimitsPastTables,
     FileUnfinished,
+    FileOutOfMemory,
     CannotWriteResult,
     ExerciseNotMade,
     ExercisesWritten,
