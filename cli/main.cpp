@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "cli/cut_short.h"
@@ -48,9 +49,24 @@ texts::Language ChosenLanguage(int argc, const char* const* argv) {
     return texts::LanguageOfLocale({Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
 }
 
+int Main(int argc, char** argv);
+
 }  // namespace
 
+// Memory that runs out where no file's message is given (a mode's own tables) ends the program
+// with a message, not an abort.
 int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        Complain(stderr, texts::Text(texts::Id::OutOfMemory));
+        return ExitNoMemory;
+    }
+}
+
+namespace {
+
+int Main(int argc, char** argv) {
     // Only the character set and the system's messages follow the user's locale: loading the
     // other categories would cost the start-up a file each and change nothing the program shows.
     std::setlocale(LC_CTYPE, "");
@@ -113,6 +129,11 @@ int main(int argc, char** argv) {
     int code = ExitNormal;
     try {
         code = run.Run();
+    } catch (const std::bad_alloc&) {
+        terminal.Finish(run.console());
+        run.CloseTranscript();
+        Complain(stderr, texts::Text(texts::Id::OutOfMemory));
+        return ExitNoMemory;
     } catch (const std::exception& error) {
         terminal.Finish(run.console());
         run.CloseTranscript();
@@ -145,3 +166,5 @@ int main(int argc, char** argv) {
     if (signal != 0) EndWithSignal(signal);
     return code;
 }
+
+}  // namespace
