@@ -133,7 +133,7 @@ inline constexpr Entry English[] = {
     {Id::Range, "from {1} to {2}"},
     {Id::Expected, "expected {1}, a whole number {2}"},
     {Id::NotText, "the file is not text (byte 0x{1})"},
-    {Id::NotTextUtf16, "the file is in {1} (byte order mark {2}), and a problem is read in UTF-8 or ASCII: save the file as UTF-8"},
+    {Id::WideEncodingFile, "the file is in {1} (byte order mark {2}), and a problem is read in UTF-8 or ASCII: save the file as UTF-8"},
     {Id::BadUtf8, "invalid UTF-8 sequence (bytes {1}): {2}"},
     {Id::BadUtf8Byte, "invalid UTF-8 sequence (byte {1}): {2}"},
     {Id::Sign, "the sign \"{1}\": {2} without a sign"},

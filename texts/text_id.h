@@ -138,7 +138,7 @@ enum class Id : uint16_t {
     Range,
     Expected,
     NotText,
-    NotTextUtf16,
+    WideEncodingFile,
     BadUtf8,
     BadUtf8Byte,
     Sign,
