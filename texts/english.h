@@ -305,8 +305,8 @@ inline constexpr Entry English[] = {
     "  71 not enough memory for a problem (--solve solves the other files),\n"
     "  74 write error (the --transcript file or the output of --help and --version),\n"
     "  106 the number of sources or destinations typed wrong, 255 Ctrl-C;\n"
-    "  128 + the signal's number, when a signal ended the program (the terminal\n"
-    "  is restored then, the --transcript file kept with a line naming the signal).\n"},
+    "  128 + the signal's number, when a signal ended the program\n"
+    "  (the terminal is restored then), the --transcript file kept.\n"},
     {Id::SeeHelp, "{1} (see transport --help)"},
     {Id::NoTranscriptName, "no file name given for --transcript (see transport --help)"},
     {Id::StartNeedsMethod, "--start needs a way of building the first plan (one of: {1})"},
