@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <optional>
 #include <sstream>
 
 #include "cli/messages.h"
@@ -43,35 +45,42 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
     if (moodle) Put(MoodleStart(category));
     for (const std::string& path : paths) {
         if (writeError != 0) break;
-        std::string error;
-        auto problem = ReadProblemFile(path, error, options.variants.maximum);
-        if (!problem) {
-            Complain(err, error);
-            if (code == ExitNormal) code = ExitDataError;
-            continue;
+        // A file too large for the memory there is is reported as a wrong file is, the others
+        // still exported.
+        try {
+            std::string error;
+            auto problem = ReadProblemFile(path, error, options.variants.maximum);
+            if (!problem) {
+                Complain(err, error);
+                if (code == ExitNormal) code = ExitDataError;
+                continue;
+            }
+            problem->maximum = problem->maximum || options.variants.maximum;
+            // A question shows the problem and its plan as tables of the page it is asked on.
+            if (problem->Na > TableMaxCount || problem->Nb > TableMaxCount) {
+                Complain(err, Fill(Id::ExportTooLarge, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
+                if (code == ExitNormal) code = ExitUsage;
+                continue;
+            }
+            // A question shows the costs, stocks and needs only: a problem with limits is not asked
+            // without them.
+            if (problem->limited) {
+                Complain(err, Fill(Id::ExportLimits, {ShownName(path)}));
+                if (code == ExitNormal) code = ExitUsage;
+                continue;
+            }
+            const SolvedFile file = SolveFile(path, *problem, options, moodle);
+            if (file.run.code != ExitNormal) {
+                Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})
+                                                                    : Fill(Id::ExportUnfinished, {ShownName(path), file.run.code}));
+                if (code == ExitNormal) code = file.run.code;
+                continue;
+            }
+            Put(moodle ? MoodleQuestion(file, HasUniqueOptimum(*problem)) : GiftQuestion(file));
+        } catch (const std::bad_alloc&) {
+            Complain(err, Fill(Id::FileOutOfMemory, {ShownName(path)}));
+            if (code == ExitNormal) code = ExitNoMemory;
         }
-        problem->maximum = problem->maximum || options.variants.maximum;
-        // A question shows the problem and its plan as tables of the page it is asked on.
-        if (problem->Na > TableMaxCount || problem->Nb > TableMaxCount) {
-            Complain(err, Fill(Id::ExportTooLarge, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
-            if (code == ExitNormal) code = ExitUsage;
-            continue;
-        }
-        // A question shows the costs, stocks and needs only: a problem with limits is not asked
-        // without them.
-        if (problem->limited) {
-            Complain(err, Fill(Id::ExportLimits, {ShownName(path)}));
-            if (code == ExitNormal) code = ExitUsage;
-            continue;
-        }
-        const SolvedFile file = SolveFile(path, *problem, options, moodle);
-        if (file.run.code != ExitNormal) {
-            Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})
-                                                                : Fill(Id::ExportUnfinished, {ShownName(path), file.run.code}));
-            if (code == ExitNormal) code = file.run.code;
-            continue;
-        }
-        Put(moodle ? MoodleQuestion(file, HasUniqueOptimum(*problem)) : GiftQuestion(file));
     }
     if (moodle) Put(MoodleEnd());
     if (writeError == 0 && (std::fflush(out) != 0 || std::ferror(out))) writeError = errno != 0 ? errno : EIO;
@@ -149,7 +158,13 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
     std::vector<std::string> from;
     for (const std::string& path : options.scormFiles) {
         std::string error;
-        const auto read = ReadProblemFile(path, error);
+        std::optional<TypedProblem> read;
+        try {
+            read = ReadProblemFile(path, error);
+        } catch (const std::bad_alloc&) {
+            Complain(err, Fill(Id::FileOutOfMemory, {ShownName(path)}));
+            return ExitNoMemory;
+        }
         if (!read) {
             Complain(err, error);
             return ExitDataError;

@@ -1,5 +1,7 @@
 #include "cli/interactive_files.h"
 
+#include <new>
+
 #include "cli/messages.h"
 #include "files/problem_file.h"
 #include "files/shown_name.h"
@@ -13,7 +15,12 @@ namespace transport {
 int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, const Variants& variants) {
     if (!options.problemFile.empty()) {
         std::string error;
-        problem_ = ReadProblemFile(options.problemFile, error, variants.maximum);
+        try {
+            problem_ = ReadProblemFile(options.problemFile, error, variants.maximum);
+        } catch (const std::bad_alloc&) {
+            Complain(err, texts::Fill(texts::Id::FileOutOfMemory, {ShownName(options.problemFile)}));
+            return ExitNoMemory;
+        }
         if (!problem_) {
             Complain(err, error);
             return ExitDataError;

@@ -20,7 +20,7 @@ namespace transport {
 // both before the terminal is touched.
 class InteractiveFiles {
 public:
-    // 0, or the exit code after a message on err (ExitDataError, ExitUsage): a problem the
+    // 0, or the exit code after a message on err (ExitDataError, ExitUsage, ExitNoMemory): a problem the
     // console cannot show (its counts, or with limits its table with the artificial row and
     // column as the run's variants build it) is refused.
     int Prepare(const FileOptions& options, std::FILE* err, const Variants& variants = {});

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
+#include "cli/cut_short.h"
 #include "cli/export_modes.h"
 #include "cli/interactive_files.h"
 #include "cli/messages.h"
@@ -21,6 +23,7 @@
 #include "practice/practice_score.h"
 #include "session/run_assembly.h"
 #include "terminal/terminal.h"
+#include "terminal/terminal_restore.h"
 #include "texts/catalogue.h"
 #include "texts/language_choice.h"
 
@@ -46,9 +49,24 @@ texts::Language ChosenLanguage(int argc, const char* const* argv) {
     return texts::LanguageOfLocale({Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
 }
 
+int Main(int argc, char** argv);
+
 }  // namespace
 
+// Memory that runs out where no file's message is given (a mode's own tables) ends the program
+// with a message, not an abort.
 int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        Complain(stderr, texts::Text(texts::Id::OutOfMemory));
+        return ExitNoMemory;
+    }
+}
+
+namespace {
+
+int Main(int argc, char** argv) {
     // Only the character set and the system's messages follow the user's locale: loading the
     // other categories would cost the start-up a file each and change nothing the program shows.
     std::setlocale(LC_CTYPE, "");
@@ -111,6 +129,11 @@ int main(int argc, char** argv) {
     int code = ExitNormal;
     try {
         code = run.Run();
+    } catch (const std::bad_alloc&) {
+        terminal.Finish(run.console());
+        run.CloseTranscript();
+        Complain(stderr, texts::Text(texts::Id::OutOfMemory));
+        return ExitNoMemory;
     } catch (const std::exception& error) {
         terminal.Finish(run.console());
         run.CloseTranscript();
@@ -118,7 +141,12 @@ int main(int argc, char** argv) {
         return ExitSoftware;
     }
     terminal.Finish(run.console());
-    run.FinishTranscript(code, options.practice ? practice.score.Text() : "");
+    // A run cut short (by a signal, Ctrl-C or the end of the input) keeps its transcript, whole,
+    // with a last line that says so; a signal that comes from now on waits until the files are
+    // in place (Release).
+    std::string transcriptEnd = options.practice ? practice.score.Text() : "";
+    if (const std::string cut = CutShortLine(code, terminal.EndingSignal()); !cut.empty()) transcriptEnd += cut + "\n";
+    run.FinishTranscript(code, transcriptEnd);
     // Reported once the terminal is back as it was; it outweighs the run's own exit code, as
     // the solution the user meant to keep is lost.
     int transcriptError = run.CloseTranscript() ? 0 : run.TranscriptError();
@@ -128,7 +156,15 @@ int main(int argc, char** argv) {
         Complain(stderr, texts::Fill(texts::Id::TranscriptWriteError, {transcriptShown, SystemReason(transcriptError)}));
         code = ExitWriteError;
     }
-    if (!run.Report().empty()) PrintMessage(stdout, run.Report());
-    if (options.practice && run.Entered()) PrintMessage(stdout, practice.score.Text());
-    return interactive.Finish(code, stderr);
+    // A signal that ended the run ends the program too, as its default action would have, once
+    // the messages are given; nothing goes to standard output then (it may be the closed
+    // terminal).
+    const int signal = terminal.Release();
+    if (signal == 0 && !run.Report().empty()) PrintMessage(stdout, run.Report());
+    if (signal == 0 && options.practice && run.Entered()) PrintMessage(stdout, practice.score.Text());
+    code = interactive.Finish(code, stderr);
+    if (signal != 0) EndWithSignal(signal);
+    return code;
 }
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "cli/messages.h"
@@ -46,45 +47,57 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) writeError = errno != 0 ? errno : EIO;
     };
     if (html) Put(whole ? HtmlPageStart() : HtmlSheetStart(sheet));
-    for (const std::string& path : paths) {
-        if (writeError != 0) break;
-        std::string error;
-        auto problem = ReadProblemFile(path, error, options.variants.maximum);
-        if (!problem) {
-            Complain(err, error);
-            if (code == ExitNormal) code = ExitDataError;
-            continue;
-        }
-        // The solver past 12 x 12 knows no limits: such a problem is refused, the others solved.
-        if (sheet != SolveSheet::Handout && LimitsPastTables(*problem)) {
-            Complain(err, texts::Fill(texts::Id::FileLimitsPastTables, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
-            if (code == ExitNormal) code = ExitUsage;
-            continue;
-        }
+    // The file's text, after the blank line that parts it from the one before.
+    auto PutFile = [&](const std::string& text) {
         if (!html && !first) Put("\n");
         first = false;
-        if (sheet == SolveSheet::Handout) {
-            // The problem of any size, as its file gives it; --max asks for the maximum as the
-            // file's word max does.
-            problem->maximum = problem->maximum || options.variants.maximum;
-            PutHandout(path, *problem, html, Put);
-            continue;
-        }
-        const SolvedFile file = SolveFile(path, std::move(*problem), options, whole);
-        if (whole)
-            Put(html ? HtmlSolvedFile(file) : SolvedText(file));
-        else
-            Put(html ? HtmlAnswer(file) : AnswerText(file));
-        if (file.run.code == ExitNoAdmissiblePlan) {
-            // With limits the artificial routes ship what the limits cannot hold.
-            const bool artificial = std::any_of(file.summary.routes.begin(), file.summary.routes.end(),
-                                                [](const Route& route) { return route.artificial; });
-            Complain(err, texts::Fill(artificial ? texts::Id::FileNoAdmissiblePlanLimits : texts::Id::FileNoAdmissiblePlan,
-                                      {ShownName(path)}));
-            if (code == ExitNormal) code = file.run.code;
-        } else if (file.run.code != ExitNormal) {
-            Complain(err, texts::Fill(texts::Id::FileUnfinished, {ShownName(path), file.run.code}));
-            if (code == ExitNormal) code = file.run.code;
+        Put(text);
+    };
+    for (const std::string& path : paths) {
+        if (writeError != 0) break;
+        // A file too large for the memory there is is reported as a wrong file is, the others
+        // still solved; nothing of it is written.
+        try {
+            std::string error;
+            auto problem = ReadProblemFile(path, error, options.variants.maximum);
+            if (!problem) {
+                Complain(err, error);
+                if (code == ExitNormal) code = ExitDataError;
+                continue;
+            }
+            // The solver past 12 x 12 knows no limits: such a problem is refused, the others solved.
+            if (sheet != SolveSheet::Handout && LimitsPastTables(*problem)) {
+                Complain(err, texts::Fill(texts::Id::FileLimitsPastTables, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
+                if (code == ExitNormal) code = ExitUsage;
+                continue;
+            }
+            if (sheet == SolveSheet::Handout) {
+                // The problem of any size, as its file gives it; --max asks for the maximum as the
+                // file's word max does. It is written in pieces, after the blank line.
+                problem->maximum = problem->maximum || options.variants.maximum;
+                PutFile("");
+                PutHandout(path, *problem, html, Put);
+                continue;
+            }
+            const SolvedFile file = SolveFile(path, std::move(*problem), options, whole);
+            if (whole)
+                PutFile(html ? HtmlSolvedFile(file) : SolvedText(file));
+            else
+                PutFile(html ? HtmlAnswer(file) : AnswerText(file));
+            if (file.run.code == ExitNoAdmissiblePlan) {
+                // With limits the artificial routes ship what the limits cannot hold.
+                const bool artificial = std::any_of(file.summary.routes.begin(), file.summary.routes.end(),
+                                                    [](const Route& route) { return route.artificial; });
+                Complain(err, texts::Fill(artificial ? texts::Id::FileNoAdmissiblePlanLimits : texts::Id::FileNoAdmissiblePlan,
+                                          {ShownName(path)}));
+                if (code == ExitNormal) code = file.run.code;
+            } else if (file.run.code != ExitNormal) {
+                Complain(err, texts::Fill(texts::Id::FileUnfinished, {ShownName(path), file.run.code}));
+                if (code == ExitNormal) code = file.run.code;
+            }
+        } catch (const std::bad_alloc&) {
+            Complain(err, texts::Fill(texts::Id::FileOutOfMemory, {ShownName(path)}));
+            if (code == ExitNormal) code = ExitNoMemory;
         }
     }
     if (html) Put(whole ? HtmlPageEnd() : HtmlSheetEnd());

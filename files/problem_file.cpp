@@ -596,6 +596,21 @@ bool ProblemParser::Feed(std::string_view piece) {
 bool ProblemParser::CheckHead(std::string_view head) {
     if (!error_.empty()) return false;
     head = head.substr(0, HeadBytes);
+    // A text in UTF-16 or UTF-32 is told by its byte order mark, at its first byte, rather than
+    // at the first NUL of its wide characters.
+    struct WideMark {
+        std::string_view bytes;
+        const char* encoding;
+        const char* shown;
+    };
+    static constexpr WideMark WideMarks[] = {
+        {std::string_view("\xFF\xFE\0\0", 4), "UTF-32LE", "FF FE 00 00"},
+        {std::string_view("\0\0\xFE\xFF", 4), "UTF-32BE", "00 00 FE FF"},
+        {"\xFF\xFE", "UTF-16LE", "FF FE"},
+        {"\xFE\xFF", "UTF-16BE", "FE FF"},
+    };
+    for (const WideMark& mark : WideMarks)
+        if (head.substr(0, mark.bytes.size()) == mark.bytes) return Fail(1, 1, Fill(Id::WideEncodingFile, {mark.encoding, mark.shown}));
     if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);  // as Feed passes it over
     long line = 1;
     long column = 0;

@@ -14,6 +14,7 @@ inline constexpr int ExitNoCycle = 3;        // a shift found no cycle (cannot f
 inline constexpr int ExitNoAdmissiblePlan = 4;  // the optimal plan still ships on a prohibited route
 inline constexpr int ExitDataError = 65;     // a problem file that cannot be read or breaks a rule
 inline constexpr int ExitSoftware = 70;      // an unexpected internal error (a standard library exception)
+inline constexpr int ExitNoMemory = 71;      // not enough memory for a problem (EX_OSERR of sysexits.h)
 inline constexpr int ExitWriteError = 74;    // the transcript, --help or --version could not be written
 inline constexpr int ExitRuntimeError = 106; // a count line that is not a whole number
 inline constexpr int ExitBreak = 255;        // Ctrl-C

@@ -103,7 +103,8 @@ struct Terminal::Impl {
     bool started = false;
     bool ended = false;
     bool interrupted = false;
-    bool broken = false;  // the break key was taken: the run is ending
+    bool broken = false;  // the break key was taken, or a signal asked to end: the run is ending
+    bool handlersKept = false;  // finished, the handlers of the ending signals still there (Release)
 
     int columns = ScreenColumns;
     int rows = ScreenRows;
@@ -265,6 +266,8 @@ Terminal::~Terminal() {
         close(impl_->wake[0]);
         close(impl_->wake[1]);
         impl_->CloseOwn();
+    } else if (impl_->handlersKept) {
+        RemoveSignalHandlers();
     }
     delete impl_;
 }
@@ -308,6 +311,12 @@ KeyEvent Terminal::NextKey(const Console& console) {
     if (!t.started) return KeyEvent::End();
     for (;;) {
         t.ServiceSignals();
+        // A signal asked the program to end: the run ends here as at the end of the input, and
+        // the terminal's last frame and the way out wait no longer than after the break key.
+        if (EndingSignal() != 0) {
+            t.broken = true;
+            return KeyEvent::End();
+        }
         if (t.interrupted) {
             t.interrupted = false;
             t.broken = true;
@@ -352,11 +361,22 @@ void Terminal::Finish(const Console& console) {
         t.Present(console);
     }
     RestoreTerminalNow(t.broken ? BreakStallMs : RestoreStallMs);
-    RemoveSignalHandlers();
+    RemoveRequestHandlers();
     close(t.wake[0]);
     close(t.wake[1]);
     t.CloseOwn();
     t.started = false;
+    t.handlersKept = true;
+}
+
+int Terminal::EndingSignal() const { return transport::EndingSignal(); }
+
+int Terminal::Release() {
+    Impl& t = *impl_;
+    if (t.started || t.handlersKept) RemoveSignalHandlers();
+    t.handlersKept = false;
+    // Read once the handlers are gone: a signal after this point takes its default action.
+    return transport::EndingSignal();
 }
 
 }  // namespace transport

@@ -38,8 +38,17 @@ public:
     void DiscardPending() override;
 
     // Presents the console for the last time, puts the cursor below the 25 rows and restores
-    // the terminal.
+    // the terminal. The signals that end the program are still only noted (EndingSignal)
+    // until Release, so that the run's files can be put in place first.
     void Finish(const Console& console);
+
+    // The signal that asked the program to end (the run then ended as at the end of the
+    // input), 0 if none.
+    int EndingSignal() const;
+    // Once the run's files are in place: the signals' handlers go (a signal from now on takes
+    // its default action). The signal that asked the program to end, 0 if none: the program is
+    // then to end with it (EndWithSignal).
+    int Release();
 
 private:
     struct Impl;

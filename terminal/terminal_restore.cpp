@@ -31,6 +31,7 @@ volatile sig_atomic_t resizedFlag = 0;
 volatile sig_atomic_t continuedFlag = 0;
 volatile sig_atomic_t interruptedFlag = 0;
 volatile sig_atomic_t stopFlag = 0;
+volatile sig_atomic_t endingSignal = 0;
 volatile sig_atomic_t wakeFd = -1;
 
 constexpr int RequestSignals[] = {SIGWINCH, SIGCONT, SIGINT, SIGTSTP};
@@ -90,13 +91,29 @@ void OnRequest(int signal) {
     errno = savedErrno;
 }
 
-void OnEnding(int signal) {
+// The signal's default action, from a handler or not: delivered once the handler returns (the
+// signal is held back while it runs), at once otherwise.
+void EndNow(int signal) {
     RestoreTerminalNow();
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(signal, &fallback, nullptr);
-    raise(signal);  // delivered with the default action once this handler returns
+    raise(signal);
+}
+
+void OnEnding(int signal, siginfo_t* info, void*) {
+    const int savedErrno = errno;
+    // A trap or a bad system call at an instruction comes again if the instruction runs again:
+    // the program cannot go on to an orderly end.
+    if (info != nullptr && info->si_code > 0 && (signal == SIGTRAP || signal == SIGSYS)) {
+        EndNow(signal);
+        errno = savedErrno;
+        return;
+    }
+    if (endingSignal == 0) endingSignal = signal;
+    Wake();
+    errno = savedErrno;
 }
 
 void OnFatal(int signal, siginfo_t* info, void*) {
@@ -196,6 +213,7 @@ void InstallSignalHandlers(int fd) {
     continuedFlag = 0;
     interruptedFlag = 0;
     stopFlag = 0;
+    endingSignal = 0;
 
     struct sigaction request {};
     request.sa_handler = OnRequest;
@@ -203,8 +221,11 @@ void InstallSignalHandlers(int fd) {
     sigemptyset(&request.sa_mask);
     for (int signal : RequestSignals) Install(signal, request);
 
+    // Without SA_RESTART: a write that blocks (a fifo nobody reads) is broken off by the signal,
+    // so that the run can end.
     struct sigaction ending {};
-    ending.sa_handler = OnEnding;
+    ending.sa_sigaction = OnEnding;
+    ending.sa_flags = SA_SIGINFO;
     sigemptyset(&ending.sa_mask);
     CollectEndingSignals();
     for (size_t k = 0; k < endingCount; ++k) Install(endingSignals[k], ending, true);
@@ -219,6 +240,16 @@ void InstallSignalHandlers(int fd) {
     handlersInstalled = true;
 }
 
+void RemoveRequestHandlers() {
+    if (!handlersInstalled) return;
+    wakeFd = -1;
+    for (int signal : RequestSignals) {
+        if (!installed[signal]) continue;
+        sigaction(signal, &previousActions[signal], nullptr);
+        installed[signal] = false;
+    }
+}
+
 void RemoveSignalHandlers() {
     if (!handlersInstalled) return;
     for (int signal = 1; signal < SignalLimit; ++signal) {
@@ -230,6 +261,18 @@ void RemoveSignalHandlers() {
     previousTerminate = nullptr;
     wakeFd = -1;
     handlersInstalled = false;
+}
+
+int EndingSignal() { return endingSignal; }
+
+void EndWithSignal(int signal) {
+    EndNow(signal);
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, signal);
+    sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+    // Not reached: the default action of an ending signal ends the process.
+    _exit(128 + signal);
 }
 
 void StopProcess() {

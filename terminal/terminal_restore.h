@@ -41,12 +41,27 @@ SignalRequests TakeSignalRequests();
 // SIGWINCH, SIGCONT, SIGINT and SIGTSTP only note the request and write a byte to wakeFd.
 // Every other signal whose default action ends the process (SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
 // SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP, SIGIO,
-// SIGPWR, SIGSTKFLT, the real-time signals) restores the terminal and ends the process with
-// the signal's default action; SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore it and go
-// on to the handler that was there before. std::terminate restores it too. A signal ignored
-// when the program started stays ignored, one with a handler of someone else's keeps it.
+// SIGPWR, SIGSTKFLT, the real-time signals) asks the run to end: the first one is noted
+// (EndingSignal) and wakes wakeFd, so that the run ends where it waits for a key, its files are
+// put in place, and then the program ends with that signal (EndWithSignal). A trap or a bad
+// system call the kernel raises at an instruction (SIGTRAP, SIGSYS) restores the terminal and
+// ends the process at once. SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore it and go on
+// to the handler that was there before. std::terminate restores it too. A signal ignored when
+// the program started stays ignored, one with a handler of someone else's keeps it.
 void InstallSignalHandlers(int wakeFd);
+// Puts back the actions of SIGWINCH, SIGCONT, SIGINT and SIGTSTP and forgets wakeFd (the
+// terminal has been given back); the other signals go on being noted until
+// RemoveSignalHandlers, so that one that comes while the files are put in place waits for them.
+void RemoveRequestHandlers();
 void RemoveSignalHandlers();
+
+// The signal that asked the run to end since InstallSignalHandlers, 0 if none.
+int EndingSignal();
+
+// Ends the process with the signal's default action, as if no handler of ours had taken it
+// (a shell sees 128 + its number): the end a signal asked for, once the files are in place.
+// The terminal is restored first if it still has to be.
+[[noreturn]] void EndWithSignal(int signal);
 
 // The signals whose default action ends the process that restore the terminal first: count
 // of them, in an array that lives as long as the program.

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpText, NamesEveryExitCode) {
     const std::string help(HelpText());
-    for (const char* code : {" 0 ", " 1 ", " 2 ", " 3 ", " 70 ", " 74 ", " 106 ", " 255 ", "128 + "})
+    for (const char* code : {" 0 ", " 1 ", " 2 ", " 3 ", " 70 ", " 71 ", " 74 ", " 106 ", " 255 ", "128 + "})
         EXPECT_NE(help.find(code), std::string::npos) << code;
     EXPECT_NE(help.find("--transcript=ФАЙЛ"), std::string::npos);
 }
@@ -175,7 +175,7 @@ TEST(HelpText, NamesEveryExitCode) {
 // Each exit code's phrase stands on one line: the text is broken between phrases only.
 TEST(HelpText, BreaksLinesBetweenPhrases) {
     const std::string help(HelpText());
-    for (const char* phrase : {"65 файл задачи не читается или неверен", "74 ошибка записи (файл --transcript",
+    for (const char* phrase : {"65 файл задачи не читается или неверен", "71 не хватает памяти для задачи", "74 ошибка записи (файл --transcript",
                                "106 число поставщиков или потребителей введено неверно",
                                "(терминал при этом восстанавливается)"})
         EXPECT_NE(help.find(phrase), std::string::npos) << phrase;

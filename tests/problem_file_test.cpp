@@ -14,6 +14,7 @@
 
 #include "files/problem_file.h"
 #include "files/problem_writer.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 namespace {
@@ -183,6 +184,16 @@ TEST(ProblemFile, EveryFaultHasItsPlaceAndItsMessage) {
         {"2 2 \x89PNG", "p.txt:1:5: файл не текстовый (байт 0x89)"},
         {"2 2 \xC0\n", "p.txt:1:5: файл не текстовый (байт 0xC0)"},
         {"2 2 \xF5", "p.txt:1:5: файл не текстовый (байт 0xF5)"},
+        // a text in UTF-16 or UTF-32: at its byte order mark, not at the first NUL of its characters
+        {std::string("\xFF\xFE" "2\0 \0" "2\0", 8),
+         "p.txt:1:1: файл в кодировке UTF-16LE (метка порядка байтов FF FE), а задача читается в UTF-8 или ASCII: сохраните файл в UTF-8"},
+        {std::string("\xFE\xFF\0" "2\0 \0" "2", 8),
+         "p.txt:1:1: файл в кодировке UTF-16BE (метка порядка байтов FE FF), а задача читается в UTF-8 или ASCII: сохраните файл в UTF-8"},
+        {std::string("\xFF\xFE\0\0" "2\0\0\0", 8),
+         "p.txt:1:1: файл в кодировке UTF-32LE (метка порядка байтов FF FE 00 00), а задача читается в UTF-8 или ASCII: сохраните файл в UTF-8"},
+        {std::string("\0\0\xFE\xFF\0\0\0" "2", 8),
+         "p.txt:1:1: файл в кодировке UTF-32BE (метка порядка байтов 00 00 FE FF), а задача читается в UTF-8 или ASCII: сохраните файл в UTF-8"},
+        {"\xFF" "2 2", "p.txt:1:1: файл не текстовый (байт 0xFF)"},  // one byte of a mark is no mark
     };
     for (const Bad& c : cases) {
         std::string error;
@@ -454,6 +465,23 @@ TEST_F(ProblemFiles, LongFilesAreRefusedWithoutReadingThemWhole) {
     const std::string binary = Write("image.bin", image);
     EXPECT_FALSE(ReadProblemFile(binary, error));
     EXPECT_EQ(error, binary + ":1:6: файл не текстовый (байт 0x00)");
+}
+
+// A problem saved as UTF-16 (as some editors save "Unicode" text), read from its file: told at
+// 1:1 by its byte order mark, in the program's language.
+TEST_F(ProblemFiles, AUtf16FileIsToldAtItsByteOrderMark) {
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("2 2\n1 2\n3 4\n5 6\n7 8\n")) utf16 += std::string{c, '\0'};
+    const std::string path = Write("unicode.txt", utf16);
+    std::string error;
+    EXPECT_FALSE(ReadProblemFile(path, error));
+    EXPECT_EQ(error, path + ":1:1: файл в кодировке UTF-16LE (метка порядка байтов FF FE), а задача читается в UTF-8 или ASCII: "
+                            "сохраните файл в UTF-8");
+    texts::SetProgramLanguage(texts::Language::English);
+    EXPECT_FALSE(ReadProblemFile(path, error));
+    texts::SetProgramLanguage(texts::Language::Russian);
+    EXPECT_EQ(error, path + ":1:1: the file is in UTF-16LE (byte order mark FF FE), and a problem is read in UTF-8 or ASCII: "
+                            "save the file as UTF-8");
 }
 
 TEST_F(ProblemFiles, TheWrittenFormReadsBackAsTheSameProblem) {

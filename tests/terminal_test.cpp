@@ -407,39 +407,81 @@ TEST_F(TerminalTest, AStalledNonBlockingTerminalGetsTheWholeFrame) {
 
 using TerminalDeathTest = TerminalTest;
 
-TEST_F(TerminalDeathTest, SigtermRestoresAndEndsWithTheSignal) {
+TEST_F(TerminalDeathTest, SigtermEndsTheWaitAndTheProgramEndsWithItOnceTheTerminalIsBack) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
             Terminal terminal(slave_, slave_, {true, 25});
+            Console console(terminal);
             terminal.Start();
-            raise(SIGTERM);
-            std::_Exit(0);  // not reached
+            raise(SIGTERM);  // noted: the process goes on to the wait for a key
+            if (terminal.NextKey(console).kind != KeyEvent::Kind::EndOfInput) std::_Exit(2);
+            if (terminal.EndingSignal() != SIGTERM) std::_Exit(3);
+            terminal.Finish(console);
+            if (!Restored()) std::_Exit(4);
+            const int signal = terminal.Release();
+            if (signal != SIGTERM) std::_Exit(5);
+            EndWithSignal(signal);
         },
         testing::KilledBySignal(SIGTERM), "");
     EXPECT_TRUE(Restored());
-    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\x1b[?25h"));  // the console blank: on its last row
 }
 
-// Every signal whose default action ends the process puts the terminal back first, then ends
-// it with the same signal (a shell sees 128 + its number).
+#if defined(__x86_64__) || defined(__i386__)
+// A trap at an instruction (a breakpoint left in the code) is no request to end: the terminal is
+// put back and the process ends at once, before any wait for a key.
+TEST_F(TerminalDeathTest, ATrapAtAnInstructionEndsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            rlimit noCore{};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGTRAP, SIG_DFL);
+            Terminal terminal(slave_, slave_, {true, 25});
+            terminal.Start();
+            asm volatile("int3");
+            std::_Exit(0);  // not reached
+        },
+        testing::KilledBySignal(SIGTRAP), "");
+    EXPECT_TRUE(Restored());
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+}
+#endif
+
+// Every signal whose default action ends the process asks the run to end: the wait for a key
+// ends as at the end of the input, the terminal is put back, and the program then ends with
+// the same signal (a shell sees 128 + its number). One that comes while the files are put in
+// place (after Finish, before Release) waits for them.
 class EndingSignalTest : public TerminalTest, public testing::WithParamInterface<int> {};
 
-TEST_P(EndingSignalTest, RestoresTheTerminalAndDiesOfTheSignal) {
+TEST_P(EndingSignalTest, EndsTheWaitThenTheProgramDiesOfTheSignal) {
     GTEST_FLAG_SET(death_test_style, "fast");
     const int signal = GetParam();
-    auto dieOf = [this](int sig) {
+    auto dieOf = [this](int sig, bool afterFinish) {
         rlimit noCore{};
         setrlimit(RLIMIT_CORE, &noCore);
         std::signal(sig, SIG_DFL);  // as a program started from a shell has it
         Terminal terminal(slave_, slave_, TerminalOptions{});
+        Console console(terminal);
         terminal.Start();
-        raise(sig);
-        std::_Exit(0);  // not reached
+        if (afterFinish) {
+            Type("x");
+            if (terminal.NextKey(console).code != 'x') std::_Exit(2);
+            terminal.Finish(console);
+            raise(sig);
+        } else {
+            raise(sig);
+            if (terminal.NextKey(console).kind != KeyEvent::Kind::EndOfInput) std::_Exit(2);
+            terminal.Finish(console);
+        }
+        if (!Restored()) std::_Exit(3);
+        EndWithSignal(terminal.Release());
     };
-    EXPECT_EXIT(dieOf(signal), testing::KilledBySignal(signal), "");
+    EXPECT_EXIT(dieOf(signal, false), testing::KilledBySignal(signal), "");
     EXPECT_TRUE(Restored());
-    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\r\n\x1b[?25h"));
+    EXPECT_TRUE(Contains("\x1b[25;1H\x1b[0m\x1b[?25h"));
+    EXPECT_EXIT(dieOf(signal, true), testing::KilledBySignal(signal), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,

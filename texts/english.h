@@ -141,6 +141,7 @@ inline constexpr Entry English[] = {
     {Id::Range, "from {1} to {2}"},
     {Id::Expected, "expected {1}, a whole number {2}"},
     {Id::NotText, "the file is not text (byte 0x{1})"},
+    {Id::WideEncodingFile, "the file is in {1} (byte order mark {2}), and a problem is read in UTF-8 or ASCII: save the file as UTF-8"},
     {Id::BadUtf8, "invalid UTF-8 sequence (bytes {1}): {2}"},
     {Id::BadUtf8Byte, "invalid UTF-8 sequence (byte {1}): {2}"},
     {Id::Sign, "the sign \"{1}\": {2} without a sign"},
@@ -223,6 +224,10 @@ inline constexpr Entry English[] = {
     {Id::CannotWriteIntoFolder, "cannot write the problems into the folder {1}: {2}; no problems written"},
     {Id::SaveFailedProblemFollows, "{1}; the problem typed:"},
     {Id::TranscriptWriteError, "error writing the file {1}: {2}"},
+    {Id::RunCutBySignal, "The run was cut short: the program was ended by the signal {1}."},
+    {Id::RunCutByBreak, "The run was cut short by Ctrl-C."},
+    {Id::RunCutByInputEnd, "The run was cut short: the input ended (the terminal went away)."},
+    {Id::OutOfMemory, "not enough memory"},
     {Id::StdoutWriteError, "error writing the standard output: {1}"},
 
     // The command line: --help and the refusals of its parameters.
@@ -309,12 +314,13 @@ inline constexpr Entry English[] = {
     "    larger than the console, 3 no loop found, 4 no feasible plan (the optimal\n"
     "    plan uses a prohibited route or, with capacities, an artificial one),\n"
     "  65 the problem file cannot be read or is wrong, 70 internal error,\n"
+    "  71 not enough memory for a problem (--solve solves the other files),\n"
     "  74 write error (the file of --transcript, --save or --generate, the package\n"
     "    of --scorm, the output of --help, --version, --solve, --format moodle|gift\n"
     "    or the list of --generate),\n"
     "  106 the number of sources or destinations typed wrong, 255 Ctrl-C;\n"
     "  128 + the signal's number, when a signal ended the program\n"
-    "  (the terminal is restored then).\n"},
+    "  (the terminal is restored then), the --transcript file kept.\n"},
     {Id::SeeHelp, "{1} (see transport --help)"},
     {Id::NoTranscriptName, "no file name given for --transcript (see transport --help)"},
     {Id::StartNeedsMethod, "--start needs a way of building the first plan (one of: {1})"},
@@ -361,6 +367,7 @@ inline constexpr Entry English[] = {
     {Id::FileNoAdmissiblePlanLimits, "{1}: no feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well (code 4)"},
     {Id::FileLimitsPastTables, "{1}: a {2}x{3} problem with route capacities; such problems are solved only up to {4}x{4}, so it is not solved"},
     {Id::FileUnfinished, "{1}: the solution was not carried to its end (code {2})"},
+    {Id::FileOutOfMemory, "{1}: not enough memory; not solved"},
     {Id::CannotWriteResult, "cannot write the result: {1}"},
     {Id::ExerciseNotMade, "problem {1} not made: no problem with a unique optimal plan found"},
     {Id::ExercisesWritten, "Problems written: {1} ({2})"},

@@ -146,6 +146,7 @@ enum class Id : uint16_t {
     Range,
     Expected,
     NotText,
+    WideEncodingFile,
     BadUtf8,
     BadUtf8Byte,
     Sign,
@@ -229,6 +230,10 @@ enum class Id : uint16_t {
     CannotWriteIntoFolder,
     SaveFailedProblemFollows,
     TranscriptWriteError,
+    RunCutBySignal,
+    RunCutByBreak,
+    RunCutByInputEnd,
+    OutOfMemory,
     StdoutWriteError,
 
     // The command line: --help and the refusals of its parameters.
@@ -279,6 +284,7 @@ enum class Id : uint16_t {
     FileNoAdmissiblePlanLimits,
     FileLimitsPastTables,
     FileUnfinished,
+    FileOutOfMemory,
     CannotWriteResult,
     ExerciseNotMade,
     ExercisesWritten,
