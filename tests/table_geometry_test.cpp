@@ -99,7 +99,9 @@ TEST(TableGeometry, AnEstimateThatRunsOverShowsTheMarkAndLeavesTheBar) {
         DrawTable(state, console);
         EXPECT_EQ(ShowEstimate(console, 1, 1, d), !EstimateRunsOver(d)) << d;
         EXPECT_EQ(console.At(CellBar(1), PlanRow(1)).ch, VerticalSingle) << d;
-        const std::string shown = "(" + std::to_string(d) + ")";
+        std::string shown = std::to_string(d);
+        shown.insert(shown.begin(), '(');
+        shown += ')';
         const bool whole = shown.size() <= static_cast<size_t>(CellWidth);
         EXPECT_EQ(whole, !EstimateRunsOver(d)) << d;
         const std::string expected = whole ? shown : "(*)";
