@@ -1,5 +1,7 @@
 #include "explain/summary.h"
 
+#include <algorithm>
+
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
 
@@ -182,6 +184,25 @@ std::vector<TransitFlow> TransitFlows(const Summary& summary, const TypedProblem
     return flows;
 }
 
+namespace {
+
+// A list of names and amounts in two columns: the names as wide as the widest (A10 -> B10 beside
+// A9 -> B9), the amounts right-aligned to six places or to the widest.
+struct ListColumns {
+    size_t name = 0;
+    size_t amount = 6;
+    void Fit(const std::string& n, const std::string& a) {
+        name = std::max(name, n.size());
+        amount = std::max(amount, a.size());
+    }
+    std::string Line(const std::string& n, const std::string& a) const {
+        const size_t width = n.size();
+        return n + std::string(name - width, ' ') + "  " + std::string(amount - a.size(), ' ') + a;
+    }
+};
+
+}  // namespace
+
 std::string TransitFlowName(const TransitFlow& flow) {
     std::string name = "P";
     name += std::to_string(flow.from);
@@ -217,11 +238,10 @@ std::string TransitFlowsText(const Summary& summary, const TypedProblem& problem
     if (problem.transit.points == 0) return {};
     std::string text = std::string(texts::Text(Id::TransitFlowsHeading)) + "\n";
     const std::vector<TransitFlow> flows = TransitFlows(summary, problem);
-    for (const TransitFlow& flow : flows) {
-        const std::string amount = std::to_string(flow.amount);
-        text += "  " + TransitFlowName(flow) + "  " +
-                std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount + "\n";
-    }
+    ListColumns columns;
+    for (const TransitFlow& flow : flows) columns.Fit(TransitFlowName(flow), std::to_string(flow.amount));
+    for (const TransitFlow& flow : flows)
+        text += "  " + columns.Line(TransitFlowName(flow), std::to_string(flow.amount)) + "\n";
     if (flows.empty()) text += "  " + std::string(texts::Text(Id::TransitNoFlows)) + "\n";
     return text;
 }
@@ -239,9 +259,10 @@ std::string SummaryText(const Summary& summary, const TypedProblem& problem) {
     text += "\n";
     text += texts::Text(Id::OptimalPlanHeading);
     text += "\n";
+    ListColumns columns;
+    for (const Route& route : summary.routes) columns.Fit(RouteName(route), std::to_string(route.amount));
     for (const Route& route : summary.routes) {
-        std::string amount = std::to_string(route.amount);
-        text += "  " + RouteName(route) + "  " + std::string(amount.size() < 6 ? 6 - amount.size() : 0, ' ') + amount;
+        text += "  " + columns.Line(RouteName(route), std::to_string(route.amount));
         if (route.fictitious || route.saturated) text += "  " + FictitiousNote(route);
         text += "\n";
     }

@@ -121,6 +121,28 @@ TEST(PlainReport, AnswersShowTheOptimalPlan) {
     EXPECT_EQ(SolveFile("07.txt", SevenByFour()).summary.F, file.summary.F);
 }
 
+// Past nine rows or columns the names of the summary's routes differ in width (A9 -> B10 beside
+// A10 -> B10): the amounts still stand in one column, the names padded to the widest.
+TEST(PlainReport, TheSummarysAmountsStandInOneColumnPastNineRows) {
+    std::vector<int32_t> a(11, 10), b(11, 10);
+    std::vector<std::string> costs;
+    for (int i = 1; i <= 11; ++i)
+        for (int j = 1; j <= 11; ++j) costs.push_back(i == j ? "1" : "9");
+    a[10] = 1234567 - 100;  // a seven-digit amount widens the amounts' column
+    b[10] = 1234567 - 100;
+    const SolvedFile file = SolveFile("11.txt", ProblemOf(11, 11, a, b, costs));
+    const std::string text = SummaryText(file.summary, file.problem);
+    std::istringstream lines(text.substr(text.find(texts::Text(texts::Id::OptimalPlanHeading))));
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> routes;
+    while (std::getline(lines, line) && !line.empty()) routes.push_back(line);
+    ASSERT_EQ(routes.size(), 11u);
+    EXPECT_EQ(routes[0], "  A1 -> B1         10");
+    EXPECT_EQ(routes[9], "  A10 -> B10       10");
+    EXPECT_EQ(routes[10], "  A11 -> B11  1234467");
+}
+
 // In English every word of the report is English: nothing Cyrillic is left.
 TEST(PlainReport, EnglishReportHasNoRussianWord) {
     texts::SetProgramLanguage(texts::Language::English);
