@@ -15,7 +15,6 @@
 #include "practice/questions/value_question.h"
 #include "practice/step_values.h"
 #include "solver/bounded.h"
-#include "solver/first_plan/first_plan_methods.h"
 #include "table/cells.h"
 #include "table/entry/practice_entry.h"
 #include "table/entry/practice_marks.h"

@@ -39,7 +39,7 @@ protected:
     std::string Hint() const override { return value_.hint; }
 
 private:
-    const ValueAsked& value_;
+    const ValueAsked value_;
     size_t widest_ = 0;  // the widest text typed or marked at the place
     std::string text_;   // the last answer as typed ("" for Enter alone)
     MNumber typed_;
