@@ -13,6 +13,12 @@ inline constexpr int PracticeStepCount = 7;
 enum class PracticeOutcome { FirstTry, AfterRetry, WithHint, Shown };
 inline constexpr int PracticeOutcomeCount = 4;
 
+// The score of an answer got right: with the hint (whatever the tries before), after wrong
+// tries, or at the first try.
+inline PracticeOutcome RightOutcome(bool hinted, int wrongs) {
+    return hinted ? PracticeOutcome::WithHint : wrongs > 0 ? PracticeOutcome::AfterRetry : PracticeOutcome::FirstTry;
+}
+
 struct PracticeScore {
     int count[PracticeStepCount][PracticeOutcomeCount] = {};
 

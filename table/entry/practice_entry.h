@@ -21,8 +21,8 @@ struct EntryPlace {
     bool rightAligned = false;
     uint8_t maxDigits = 6;
     bool negative = true;  // a leading '-' is taken
-    std::string_view before;
-    std::string_view after;
+    std::string_view before{};
+    std::string_view after{};
     int width = 1;  // the columns blanked before an echo, at the least
     bool withM = false;  // the letter M is taken (echoed "M"), then '+' or '-' and digits
 };
