@@ -6,7 +6,7 @@
 #include "files/shown_name.h"
 #include "model/program_exit.h"
 #include "console/shown_counts.h"
-#include "solver/bounded.h"
+#include "solver/preparation.h"
 #include "solver/large/typed_large.h"
 #include "reports/plain_tables.h"
 
@@ -31,14 +31,14 @@ SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& probl
 
 large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOptions& options) {
     large::LargeProblem asked = large::LargeProblemOf(problem);
-    asked.maximum = problem.maximum || options.variants.maximum;  // --max as the file's word max
+    asked.maximum = VariantsOf(problem, options.variants).maximum;  // --max as the file's word max
     return asked;
 }
 
 }  // namespace
 
 SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options, bool keepScreens) {
-    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary || LimitsPastTables(problem))
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary || !Admit(FrontEnd::Solve, name, problem, options.variants).taken)
         return SolveFile(name, std::as_const(problem), options, keepScreens);
     const large::LargeProblem asked = LargeProblemAsked(problem, options);
     problem.Cost = Matrix<int32_t>();
@@ -48,18 +48,17 @@ SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunO
 
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
-    if (LimitsPastTables(problem)) {
+    if (const Admission admission = Admit(FrontEnd::Solve, name, problem, options.variants); !admission.taken) {
         SolvedFile refused{name, {}, {}, {}, SizeClass::Summary, {}, {}};
         refused.problem.Na = problem.Na;
         refused.problem.Nb = problem.Nb;
-        refused.run.code = ExitUsage;
+        refused.run.code = admission.code;
         return refused;
     }
     if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary)
         return SummaryFile(name, LargeProblemAsked(problem, options), options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.
-    TypedProblem asked = problem;
-    asked.maximum = problem.maximum || options.variants.maximum;
+    const TypedProblem asked = AsAsked(problem, options.variants);
     SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}};
     // A problem of the console's counts whose artificial row and column make its table larger
     // than the console's is shown by plain tables, as a larger problem is.
@@ -73,12 +72,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
         file.run = SolveProblem(asked, options, keepScreens);
         break;
     case SizeClass::Tables: {
-        // The variants as a console run takes them from its problem: its word max and its M.
-        Variants variants = options.variants;
-        variants.maximum = asked.maximum;
-        variants.prohibited = variants.prohibited || asked.HasProhibited();
-        variants.limits = asked.limited;
-        file.plain = SolvePlain(asked, variants, file.run.state);
+        file.plain = SolvePlain(asked, options.variants, file.run.state);
         file.run.code = file.plain.code;
         if (!keepScreens) file.plain.tables.clear();
         break;
