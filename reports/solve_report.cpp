@@ -29,10 +29,12 @@ SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& probl
     return file;
 }
 
+// The solver's problem of the problem as asked: --max as the file's word max, its prohibited
+// routes at -M too (the problem copied only when --max changes it).
 large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOptions& options) {
-    large::LargeProblem asked = large::LargeProblemOf(problem);
-    asked.maximum = VariantsOf(problem, options.variants).maximum;  // --max as the file's word max
-    return asked;
+    if (options.variants.maximum && !problem.maximum)
+        return large::LargeProblemOf(AsAsked(problem, options.variants));
+    return large::LargeProblemOf(problem);
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOpti
 SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options, bool keepScreens) {
     if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary || !Admit(FrontEnd::Solve, name, problem, options.variants).taken)
         return SolveFile(name, std::as_const(problem), options, keepScreens);
+    problem = AsAsked(std::move(problem), options.variants);
     const large::LargeProblem asked = LargeProblemAsked(problem, options);
     problem.Cost = Matrix<int32_t>();
     problem.prohibited = decltype(problem.prohibited)();
