@@ -5,7 +5,6 @@
 #include "console/console.h"
 #include "files/shown_name.h"
 #include "model/program_exit.h"
-#include "console/shown_counts.h"
 #include "solver/preparation.h"
 #include "solver/large/typed_large.h"
 #include "reports/plain_tables.h"
@@ -63,12 +62,11 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     const TypedProblem asked = AsAsked(problem, options.variants);
     SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}};
-    // A problem of the console's counts whose artificial row and column make its table larger
-    // than the console's is shown by plain tables, as a larger problem is.
-    if (file.size == SizeClass::Console && asked.limited) {
-        const TableCounts counts = SolvedTableCounts(asked, options.variants);
-        if (counts.rows > MaxDim || counts.columns > MaxDim) file.size = SizeClass::Tables;
-    }
+    // A problem of the console's counts that the console's run does not take (with limits, its
+    // table with the artificial row and column past the console's) is shown by plain tables, as a
+    // larger problem is.
+    if (file.size == SizeClass::Console && !Admit(FrontEnd::Console, name, asked, options.variants).taken)
+        file.size = SizeClass::Tables;
     switch (file.size) {
     case SizeClass::Console:
     case SizeClass::Summary:  // not reached: solved above by the solver for any size
