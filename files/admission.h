@@ -6,6 +6,8 @@
 // bound on the method, is a line of that table.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,13 @@ enum class FrontEnd {
     Gift,      // --solve --format gift
     Scorm,     // --scorm: the problems its page runs on its console
     Generate,  // --generate --size NAxNB: the problems it makes
+    Count      // the number of front ends, not one
 };
 
 inline constexpr FrontEnd EveryFrontEnd[] = {FrontEnd::Console, FrontEnd::Practice, FrontEnd::Page,  FrontEnd::Solve,
                                              FrontEnd::Answers, FrontEnd::Handout,  FrontEnd::Moodle, FrontEnd::Gift,
                                              FrontEnd::Scorm,   FrontEnd::Generate};
+static_assert(std::size(EveryFrontEnd) == static_cast<size_t>(FrontEnd::Count));
 
 // The verdict on a problem.
 struct Admission {

@@ -220,6 +220,7 @@ protected:
             if (!options.refusal.empty()) driven.said = "transport: " + options.refusal + "\n";
             break;
         }
+        case FrontEnd::Count: ADD_FAILURE() << "not a front end"; break;
         }
         driven.said += Contents(err);
         std::fclose(out);
@@ -234,6 +235,8 @@ protected:
 // Every front end, every kind, every size: the admission's verdict is what the front end has
 // always done, and the front end's own entry does just what the admission says.
 TEST_F(Admissions, EachFrontEndTakesWhatTheAdmissionSaysAndNothingElse) {
+    ASSERT_EQ(std::size(Expected), std::size(EveryFrontEnd));
+    for (size_t k = 0; k < std::size(Expected); ++k) ASSERT_EQ(Expected[k].front, EveryFrontEnd[k]);
     size_t asked = 0;
     for (const Row& row : Expected)
         for (size_t k = 0; k < std::size(Kinds); ++k) {
