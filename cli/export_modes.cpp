@@ -10,10 +10,12 @@
 #include <new>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "cli/messages.h"
 #include "exports/questions.h"
 #include "exports/scorm_package.h"
+#include "files/admission.h"
 #include "files/new_file.h"
 #include "files/problem_file.h"
 #include "files/quiet_writes.h"
@@ -23,6 +25,7 @@
 #include "model/program_exit.h"
 #include "model/write_all.h"
 #include "reports/solve_report.h"
+#include "solver/preparation.h"
 #include "texts/catalogue.h"
 
 namespace transport {
@@ -33,6 +36,7 @@ using texts::Id;
 int ExportFiles(const std::vector<std::string>& paths, const std::string& format, const std::string& category,
                 const RunOptions& options, std::FILE* out, std::FILE* err) {
     const bool moodle = format == "moodle";
+    const FrontEnd front = moodle ? FrontEnd::Moodle : FrontEnd::Gift;
     int code = ExitNormal;
     QuietWrites quiet;
     int writeError = 0;
@@ -55,18 +59,10 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
                 if (code == ExitNormal) code = ExitDataError;
                 continue;
             }
-            problem->maximum = problem->maximum || options.variants.maximum;
-            // A question shows the problem and its plan as tables of the page it is asked on.
-            if (problem->Na > TableMaxCount || problem->Nb > TableMaxCount) {
-                Complain(err, Fill(Id::ExportTooLarge, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
-                if (code == ExitNormal) code = ExitUsage;
-                continue;
-            }
-            // A question shows the costs, stocks and needs only: a problem with limits is not asked
-            // without them.
-            if (problem->limited) {
-                Complain(err, Fill(Id::ExportLimits, {ShownName(path)}));
-                if (code == ExitNormal) code = ExitUsage;
+            *problem = AsAsked(std::move(*problem), options.variants);
+            if (const Admission admission = Admit(front, path, *problem, options.variants); !admission.taken) {
+                Complain(err, admission.text);
+                if (code == ExitNormal) code = admission.code;
                 continue;
             }
             const SolvedFile file = SolveFile(path, *problem, options, moodle);
@@ -169,10 +165,9 @@ int MakeScormPackage(const FileOptions& options, std::FILE* out, std::FILE* err,
             Complain(err, error);
             return ExitDataError;
         }
-        // The package's page runs every problem on its console.
-        if (const auto why = OutsideConsole(Id::ScormNotForConsole, path, *read)) {
-            Complain(err, *why);
-            return ExitUsage;
+        if (const Admission admission = Admit(FrontEnd::Scorm, path, *read); !admission.taken) {
+            Complain(err, admission.text);
+            return admission.code;
         }
         const auto bytes = ReadBytes(path, LargestProblemFileBytes());  // within its own limit: it was read
         const auto problem = bytes ? ParseProblemText(path, *bytes, error) : std::nullopt;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/problem_sizes.h"
+#include "files/admission.h"
 #include "files/shown_name.h"
 #include "texts/catalogue.h"
 
@@ -30,13 +31,13 @@ std::optional<uint64_t> WholeNumber(const std::string& text, uint64_t low, uint6
     return value;
 }
 
-// "3x4" (also with X, × or the Cyrillic х) as the two counts.
+// "3x4" (also with X, × or the Cyrillic х) as the two counts, of any size a problem file may have.
 bool ParseSize(const std::string& text, int& na, int& nb) {
     for (const char* cross : {"x", "X", "\u00D7", "\u0445", "\u0425"}) {  // x, X, ×, х, Х
         const size_t at = text.find(cross);
         if (at == std::string::npos) continue;
-        const auto a = WholeNumber(text.substr(0, at), ConsoleMinCount, TableMaxCount);
-        const auto b = WholeNumber(text.substr(at + std::strlen(cross)), ConsoleMinCount, TableMaxCount);
+        const auto a = WholeNumber(text.substr(0, at), 0, FileMaxCount);
+        const auto b = WholeNumber(text.substr(at + std::strlen(cross)), 0, FileMaxCount);
         if (!a || !b) return false;
         na = static_cast<int>(*a);
         nb = static_cast<int>(*b);
@@ -96,8 +97,12 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
     if (option == "--size") {
         const auto size = value(Id::WhatSize);
         if (!size) return -1;
-        if (!ParseSize(*size, options.request.na, options.request.nb))
-            return Fail(Fill(Id::BadSize, {ShownName(*size), TableMaxCount})), -1;
+        // The sizes it makes problems of; a size that is not two counts is refused as the size
+        // of no problem (0x0) is.
+        if (!ParseSize(*size, options.request.na, options.request.nb)) options.request.na = options.request.nb = 0;
+        if (const Admission admission = AdmitCounts(FrontEnd::Generate, *size, options.request.na, options.request.nb);
+            !admission.taken)
+            return Fail(admission.text), -1;
         options.sizeGiven = true;
         return taken;
     }

@@ -5,14 +5,12 @@
 #include "cli/messages.h"
 #include "files/problem_file.h"
 #include "files/shown_name.h"
-#include "console/shown_counts.h"
 #include "model/program_exit.h"
-#include "solver/bounded.h"
 #include "texts/catalogue.h"
 
 namespace transport {
 
-int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, const Variants& variants) {
+int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, const Variants& variants, FrontEnd front) {
     if (!options.problemFile.empty()) {
         std::string error;
         try {
@@ -25,20 +23,10 @@ int InteractiveFiles::Prepare(const FileOptions& options, std::FILE* err, const 
             Complain(err, error);
             return ExitDataError;
         }
-        // The run draws the problem on the console: a larger (or a one-row) problem is --solve's.
-        if (const auto why = OutsideConsole(texts::Id::NotForConsole, options.problemFile, *problem_)) {
+        if (const Admission admission = Admit(front, options.problemFile, *problem_, variants); !admission.taken) {
             problem_.reset();
-            Complain(err, *why);
-            return ExitUsage;
-        }
-        if (problem_->limited) {
-            const TableCounts counts = SolvedTableCounts(*problem_, variants);
-            if (counts.rows > MaxDim || counts.columns > MaxDim) {
-                Complain(err, texts::Fill(texts::Id::ArtificialNotForConsole,
-                                          {ShownName(options.problemFile), counts.rows, counts.columns, MaxDim}));
-                problem_.reset();
-                return ExitUsage;
-            }
+            Complain(err, admission.text);
+            return admission.code;
         }
     }
     if (!options.savePath.empty()) {

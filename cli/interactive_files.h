@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/file_options.h"
+#include "files/admission.h"
 #include "files/problem_writer.h"
 #include "model/problem_state.h"
 #include "model/typed_problem.h"
@@ -20,10 +21,11 @@ namespace transport {
 // both before the terminal is touched.
 class InteractiveFiles {
 public:
-    // 0, or the exit code after a message on err (ExitDataError, ExitUsage, ExitNoMemory): a problem the
-    // console cannot show (its counts, or with limits its table with the artificial row and
-    // column as the run's variants build it) is refused.
-    int Prepare(const FileOptions& options, std::FILE* err, const Variants& variants = {});
+    // 0, or the exit code after a message on err (ExitDataError, ExitUsage, ExitNoMemory): a
+    // problem the front end (the console's run or practice) does not take is refused
+    // (files/admission.h).
+    int Prepare(const FileOptions& options, std::FILE* err, const Variants& variants = {},
+                FrontEnd front = FrontEnd::Console);
     // The problem read from its file, to be typed in for the user; null when it is typed.
     const TypedProblem* Problem() const { return problem_ ? &*problem_ : nullptr; }
     // What the run does once the last cost is entered: the problem saved.

@@ -92,7 +92,9 @@ int Main(int argc, char** argv) {
                                           : SolveSheet::Solutions);
     if (files.generate) return GenerateExercises(files.request, stdout, stderr);
     InteractiveFiles interactive;
-    if (const int code = interactive.Prepare(files, stderr, options.run.variants)) return code;
+    if (const int code = interactive.Prepare(files, stderr, options.run.variants,
+                                             options.practice ? FrontEnd::Practice : FrontEnd::Console))
+        return code;
     options.run.entered = interactive.Entered();  // the typed problem saved (--save)
 
     Terminal terminal(0, 1, OptionsFromEnvironment());

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "cli/messages.h"
+#include "files/admission.h"
 #include "files/new_folder.h"
 #include "files/problem_file.h"
 #include "files/problem_writer.h"
@@ -19,6 +20,7 @@
 #include "model/program_exit.h"
 #include "reports/html_report.h"
 #include "reports/solve_report.h"
+#include "solver/preparation.h"
 #include "texts/catalogue.h"
 
 namespace transport {
@@ -38,6 +40,7 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
     int code = ExitNormal;
     bool first = true;
     const bool whole = sheet == SolveSheet::Solutions;
+    const FrontEnd front = whole ? FrontEnd::Solve : sheet == SolveSheet::Answers ? FrontEnd::Answers : FrontEnd::Handout;
     // A file over the size limit (ulimit -f) is a write error to report, not the end.
     QuietWrites quiet;
     int writeError = 0;
@@ -65,18 +68,17 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
                 if (code == ExitNormal) code = ExitDataError;
                 continue;
             }
-            // The solver past 12 x 12 knows no limits: such a problem is refused, the others solved.
-            if (sheet != SolveSheet::Handout && LimitsPastTables(*problem)) {
-                Complain(err, texts::Fill(texts::Id::FileLimitsPastTables, {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
-                if (code == ExitNormal) code = ExitUsage;
+            // A problem the sheet does not take is refused, the others solved.
+            if (const Admission admission = Admit(front, path, *problem, options.variants); !admission.taken) {
+                Complain(err, admission.text);
+                if (code == ExitNormal) code = admission.code;
                 continue;
             }
             if (sheet == SolveSheet::Handout) {
-                // The problem of any size, as its file gives it; --max asks for the maximum as the
-                // file's word max does. It is written in pieces, after the blank line.
-                problem->maximum = problem->maximum || options.variants.maximum;
+                // The problem as its file gives it; --max asks for the maximum as the file's word
+                // max does. It is written in pieces, after the blank line.
                 PutFile("");
-                PutHandout(path, *problem, html, Put);
+                PutHandout(path, AsAsked(std::move(*problem), options.variants), html, Put);
                 continue;
             }
             const SolvedFile file = SolveFile(path, std::move(*problem), options, whole);

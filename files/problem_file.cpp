@@ -646,11 +646,6 @@ bool ProblemParser::Finish() {
     return true;
 }
 
-std::optional<std::string> OutsideConsole(Id why, std::string_view name, const TypedProblem& problem) {
-    if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Console) return std::nullopt;
-    return Fill(why, {ShownName(name), problem.Na, problem.Nb, ConsoleMinCount, ConsoleMaxCount});
-}
-
 std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error) {
     ProblemParser parser(name);
     if (parser.CheckHead(text) && parser.Feed(text) && parser.Finish()) return parser.TakeProblem();

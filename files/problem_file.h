@@ -142,11 +142,6 @@ private:
 // (--max), which a problem through intermediate points refuses as it refuses the word max.
 std::optional<TypedProblem> ReadProblemFile(const std::string& path, std::string& error, bool maximum = false);
 
-// A problem the console cannot show (SizeClassOf is not Console): the message that names the file
-// (made safe to print), its counts and the console's, in the text why (NotForConsole for the
-// terminal, PageNotForConsole, ScormNotForConsole); nullopt for a problem the console shows.
-std::optional<std::string> OutsideConsole(texts::Id why, std::string_view name, const TypedProblem& problem);
-
 // The same for a text in memory, named name in the messages.
 std::optional<TypedProblem> ParseProblemText(const std::string& name, std::string_view text, std::string& error);
 

@@ -1,11 +1,14 @@
 #include "reports/plain_run.h"
 
+#include <utility>
+
 #include "explain/step_explanation.h"
 #include "model/program_exit.h"
 #include "run/screen_hand.h"
 #include "solver/bounded.h"
 #include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
+#include "solver/preparation.h"
 #include "texts/catalogue.h"
 
 namespace transport {
@@ -103,22 +106,15 @@ char PlainTable::CycleSign(int i, int j) const {
 
 PlainRun SolvePlain(const TypedProblem& problem, const Variants& asked, ProblemState& state) {
     PlainRun run;
-    Variants variants = asked;
-    variants.limits = variants.limits || problem.limited;
-    // As the console's run: the problem as typed, its variants, the first table, the balance.
-    state = StateOf(problem);
-    variants.PutInto(state);
+    // As the console's run: the problem as typed, its variants, balanced, with limits in M and
+    // with the artificial row and column when it needs them; the first table.
+    PreparedProblem prepared = PrepareProblem(problem, asked);
+    state = std::move(prepared.state);
+    const Variants variants = prepared.prepared.variants;
+    run.balance = prepared.prepared.balance;
     ClearVector(state.alfa);
     ClearVector(state.betta);
     state.TableNo = 1;
-    run.balance = BalanceOf(state);
-    if (run.balance.kind != BalanceKind::Closed) ApplyBalance(state, run.balance);
-    // With limits, the bounded method in the arithmetic of M, and the artificial row and column
-    // added before the first plan when it needs them, as the console's run adds them.
-    if (state.Limited) {
-        state.Prohibited = true;
-        AddArtificial(state, variants.start);
-    }
 
     run.rows = state.Na;
     run.columns = state.Nb;

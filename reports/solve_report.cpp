@@ -5,8 +5,7 @@
 #include "console/console.h"
 #include "files/shown_name.h"
 #include "model/program_exit.h"
-#include "console/shown_counts.h"
-#include "solver/bounded.h"
+#include "solver/preparation.h"
 #include "solver/large/typed_large.h"
 #include "reports/plain_tables.h"
 
@@ -31,17 +30,20 @@ SolvedFile SummaryFile(const std::string& name, const large::LargeProblem& probl
     return file;
 }
 
+// The solver's problem of the problem as asked: --max as the file's word max, its prohibited
+// routes at -M too (the problem copied only when --max changes it).
 large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const RunOptions& options) {
-    large::LargeProblem asked = large::LargeProblemOf(problem);
-    asked.maximum = problem.maximum || options.variants.maximum;  // --max as the file's word max
-    return asked;
+    if (options.variants.maximum && !problem.maximum)
+        return large::LargeProblemOf(AsAsked(problem, options.variants));
+    return large::LargeProblemOf(problem);
 }
 
 }  // namespace
 
 SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunOptions& options, bool keepScreens) {
-    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary || LimitsPastTables(problem))
+    if (SizeClassOf(problem.Na, problem.Nb) != SizeClass::Summary || !Admit(FrontEnd::Solve, name, problem, options.variants).taken)
         return SolveFile(name, std::as_const(problem), options, keepScreens);
+    problem = AsAsked(std::move(problem), options.variants);
     const large::LargeProblem asked = LargeProblemAsked(problem, options);
     problem.Cost = Matrix<int32_t>();
     problem.prohibited = decltype(problem.prohibited)();
@@ -50,37 +52,30 @@ SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunO
 
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
-    if (LimitsPastTables(problem)) {
+    if (const Admission admission = Admit(FrontEnd::Solve, name, problem, options.variants); !admission.taken) {
         SolvedFile refused{name, {}, {}, {}, SizeClass::Summary, {}, {}};
         refused.problem.Na = problem.Na;
         refused.problem.Nb = problem.Nb;
-        refused.run.code = ExitUsage;
+        refused.run.code = admission.code;
         return refused;
     }
     if (SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary)
         return SummaryFile(name, LargeProblemAsked(problem, options), problem.transit, options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.
-    TypedProblem asked = problem;
-    asked.maximum = problem.maximum || options.variants.maximum;
+    const TypedProblem asked = AsAsked(problem, options.variants);
     SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}};
-    // A problem of the console's counts whose artificial row and column make its table larger
-    // than the console's is shown by plain tables, as a larger problem is.
-    if (file.size == SizeClass::Console && asked.limited) {
-        const TableCounts counts = SolvedTableCounts(asked, options.variants);
-        if (counts.rows > MaxDim || counts.columns > MaxDim) file.size = SizeClass::Tables;
-    }
+    // A problem of the console's counts that the console's run does not take (with limits, its
+    // table with the artificial row and column past the console's) is shown by plain tables, as a
+    // larger problem is.
+    if (file.size == SizeClass::Console && !Admit(FrontEnd::Console, name, asked, options.variants).taken)
+        file.size = SizeClass::Tables;
     switch (file.size) {
     case SizeClass::Console:
     case SizeClass::Summary:  // not reached: solved above by the solver for any size
         file.run = SolveProblem(asked, options, keepScreens);
         break;
     case SizeClass::Tables: {
-        // The variants as a console run takes them from its problem: its word max and its M.
-        Variants variants = options.variants;
-        variants.maximum = asked.maximum;
-        variants.prohibited = variants.prohibited || asked.HasProhibited();
-        variants.limits = asked.limited;
-        file.plain = SolvePlain(asked, variants, file.run.state);
+        file.plain = SolvePlain(asked, options.variants, file.run.state);
         file.run.code = file.plain.code;
         if (!keepScreens) file.plain.tables.clear();
         break;

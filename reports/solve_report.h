@@ -6,6 +6,7 @@
 #include <string>
 
 #include "explain/summary.h"
+#include "files/admission.h"
 #include "model/problem_sizes.h"
 #include "model/typed_problem.h"
 #include "reports/large_report.h"
@@ -24,11 +25,10 @@ struct SolvedFile {
     PlainRun plain;      // the tables of a run of SizeClass::Tables
 };
 
-// Whether the problem has limits and is past 12 x 12, where the solver for large problems (which
-// knows no limits) would take it: no report solves it, SolveFile ends it with ExitUsage.
-inline bool LimitsPastTables(const TypedProblem& problem) {
-    return problem.limited && SizeClassOf(problem.Na, problem.Nb) == SizeClass::Summary;
-}
+// Whether --solve refuses the problem (files/admission.h): a problem with limits past 12 x 12,
+// where the solver for large problems (which knows no limits) would take it. No report solves
+// it, SolveFile ends it with the refusal's code.
+inline bool LimitsPastTables(const TypedProblem& problem) { return !Admit(FrontEnd::Solve, {}, problem).taken; }
 
 // The problem run to its end, and its summary when it ended at the optimum; the screens (or
 // the plain tables) are kept only when asked for. Past 12 x 12 the problem is solved by the

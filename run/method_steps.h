@@ -1,12 +1,13 @@
-// The balancing, which comes before the method's order: computed in solver/, drawn in table/.
-// The method's steps themselves go through the order (solver/method_order.h) and its screen
-// hand (run/screen_hand.h).
+// The preparation, which comes before the method's order: computed in solver/
+// (solver/preparation.h), drawn in table/. The method's steps themselves go through the order
+// (solver/method_order.h) and its screen hand (run/screen_hand.h).
 #pragma once
 
 #include "console/console.h"
 #include "model/problem_state.h"
 #include "run/run_step.h"
 #include "solver/balance.h"
+#include "solver/preparation.h"
 
 namespace transport {
 
@@ -20,5 +21,19 @@ inline void Tell(const StepObserver& observer, const StepReport& report) {
 // задача (Нажмите любую клавишу)", a key, and the table drawn again with all values. The
 // observer hears of Balanced before the key.
 Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver& observer = NoObserver);
+
+// The preparation shown on the console as it is made: the balance as BalanceProblem shows it;
+// the artificial row and column's table, or, past the console's MaxDim x MaxDim, the refusal
+// on the status line (a key, exit code 2).
+class PreparationOnScreen final : public PreparationHand {
+public:
+    PreparationOnScreen(Console& console, const StepObserver& observer) : console_(console), observer_(observer) {}
+    void Balanced(ProblemState& state, const Balance& balance) override;
+    void Artificial(ProblemState& state, const Balance& balance) override;
+
+private:
+    Console& console_;
+    const StepObserver& observer_;
+};
 
 }  // namespace transport

@@ -57,20 +57,9 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     Tell(options.step, {RunStep::EntryDone, state});
 
     FormSums(state);
-    const Balance balance = BalanceProblem(state, console, options.step);
-    // A problem with limits is solved in M (its artificial routes cost M), whether its costs
-    // could be typed as M or not.
-    Variants variants = options.variants;
-    if (variants.limits) variants.prohibited = true;
-    // With limits, what no route can take goes to an artificial row and column, shown before
-    // the method begins; the console shows no table past MaxDim x MaxDim.
-    if (state.Limited && !state.Artificial) {
-        AddArtificial(state, variants.start);
-        if (state.Artificial) {
-            if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console);
-            ShowArtificialTable(state, console, balance);
-        }
-    }
+    // Balanced, in M with limits, and the artificial row and column, each shown as it is made.
+    PreparationOnScreen shown(console, options.step);
+    const Variants variants = Prepare(state, options.variants, shown).variants;
     ScreenHand screen(console, variants, options.step);
     const std::unique_ptr<MethodHand> chosen = options.hand ? options.hand(state, console, variants, screen) : nullptr;
     MethodHand& hand = chosen ? *chosen : static_cast<MethodHand&>(screen);

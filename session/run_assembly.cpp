@@ -3,6 +3,7 @@
 #include "explain/summary.h"
 #include "practice/student_hand.h"
 #include "run/run_program.h"
+#include "solver/preparation.h"
 
 namespace transport {
 
@@ -20,16 +21,11 @@ AssembledRun::AssembledRun(const RunParts& parts)
     KeySource& keys = Transcribed(parts.keys, transcript_, parts.transcript);
     if (parts.preset != nullptr) {
         preset_ = std::make_unique<PresetKeys>(*parts.preset, keys);
-        // A problem's word max and its M costs make the run one on the maximum, with prohibited
-        // routes, whichever front end gives it.
-        options_.variants.maximum = options_.variants.maximum || parts.preset->maximum;
-        options_.variants.prohibited = options_.variants.prohibited || parts.preset->HasProhibited();
-        // Its block limits makes it one with routes with a capacity: the limits are typed in after
-        // the costs as --limits asks for them (see EntryKeys), and the run works in M.
-        if (parts.preset->limited) {
-            options_.variants.limits = true;
-            options_.variants.prohibited = true;
-        }
+        // A problem's word max, its M costs and its block limits make the run one on the
+        // maximum, with prohibited routes, with routes with a capacity (their limits typed in
+        // after the costs as --limits asks for them, see EntryKeys; the run in M), whichever
+        // front end gives it.
+        options_.variants = VariantsOf(*parts.preset, options_.variants);
     }
     // A run with a practice record is practice: its steps go to the student hand.
     if (parts.practice != nullptr) options_.hand = PracticeHand(*parts.practice);

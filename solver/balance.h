@@ -34,6 +34,13 @@ inline Balance BalanceOf(const Problem& problem) {
 // its costs of 0.
 void ApplyBalance(Problem& problem, const Balance& balance);
 
+// The problem balanced: BalanceOf's balance applied to it, and returned.
+inline Balance MakeBalanced(Problem& problem) {
+    const Balance balance = BalanceOf(problem);
+    ApplyBalance(problem, balance);
+    return balance;
+}
+
 // A supplier or a consumer that prohibited routes leave with nowhere to go: a supplier with a
 // positive stock whose every route is prohibited and which no fictitious consumer that balancing
 // adds can take (there is none, or it needs less than the stock: SumA - SumB < A[i]); a consumer

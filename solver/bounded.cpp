@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "solver/balance.h"
 #include "solver/first_plan/first_plan_methods.h"
 
 namespace transport {
@@ -145,22 +144,6 @@ void BoundedBasis::Shift(ProblemState& state, const Cycle& cycle) {
     const TableCell leaving = cycle.cell[cycle.leaving];
     state.Saturated[leaving.row][leaving.column] = GainsOnCycle(state, cycle.leaving);
     state.Plan[leaving.row][leaving.column] = FreeCell;
-}
-
-TableCounts SolvedTableCounts(const TypedProblem& problem, const Variants& variants) {
-    ProblemState state = StateOf(problem);
-    Variants asked = variants;  // the problem's word max and its M as a run takes them
-    asked.maximum = asked.maximum || problem.maximum;
-    asked.prohibited = asked.prohibited || problem.HasProhibited();
-    asked.limits = asked.limits || problem.limited;
-    asked.PutInto(state);
-    const Balance balance = BalanceOf(state);
-    if (balance.kind != BalanceKind::Closed) ApplyBalance(state, balance);
-    if (state.Limited) {
-        state.Prohibited = true;
-        AddArtificial(state, variants.start);
-    }
-    return {state.Na, state.Nb};
 }
 
 }  // namespace transport

@@ -56,12 +56,4 @@ struct BoundedBasis {
     static void Shift(ProblemState& state, const Cycle& cycle);
 };
 
-// The counts of the table a problem is solved on: balanced, and with limits the artificial row
-// and column when the first plan by variants.start leaves something no route can take.
-struct TableCounts {
-    int rows = 0;
-    int columns = 0;
-};
-TableCounts SolvedTableCounts(const TypedProblem& problem, const Variants& variants);
-
 }  // namespace transport

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/charset/cp866.h"
 #include "files/problem_file.h"
@@ -26,6 +27,7 @@
 #include "texts/catalogue.h"
 #include "web/browser_keys.h"
 #include "web/page_keys.h"
+#include "web/page_problem.h"
 
 namespace {
 
@@ -70,14 +72,6 @@ struct PageSession {
 };
 
 PageSession session;
-
-// PageTypedProblem (the size, the stocks and the needs): a problem without a file's name.
-std::string ProblemTitle(const TypedProblem& problem) {
-    std::string stocks, needs;
-    for (int i = 1; i <= problem.Na; ++i) stocks += (i > 1 ? ", " : "") + std::to_string(problem.A[i]);
-    for (int j = 1; j <= problem.Nb; ++j) needs += (j > 1 ? ", " : "") + std::to_string(problem.B[j]);
-    return texts::Fill(texts::Id::PageTypedProblem, {problem.Na, problem.Nb, stocks, needs});
-}
 
 }  // namespace
 
@@ -218,18 +212,11 @@ EMSCRIPTEN_KEEPALIVE int transport_read_end(int named) {
         return 0;
     }
     const std::string name = named != 0 ? session.readingName : "";
-    if (LimitsPastTables(parser->Problem())) {
-        const TypedProblem& problem = parser->Problem();
-        session.refusal = "transport: " + texts::Fill(texts::Id::FileLimitsPastTables,
-                                                      {ShownName(session.readingName), problem.Na, problem.Nb, TableMaxCount});
-        return 0;
-    }
-    if (const auto why = OutsideConsole(texts::Id::PageNotForConsole, session.readingName, parser->Problem())) {
-        session.refusal = "transport: " + *why;
-        const TypedProblem& problem = parser->Problem();
-        const SolvedFile file = SolveFile(name.empty() ? ProblemTitle(problem) : name, problem);
-        session.largeReport = HtmlPageStart() + HtmlSolvedFile(file) + HtmlPageEnd();
-        return 2;
+    PageOpening opening = OpenOnPage(parser->Problem(), session.readingName, name);
+    if (opening.result != PageOpening::Result::Taken) {
+        session.refusal = std::move(opening.refusal);
+        session.largeReport = std::move(opening.solution);
+        return static_cast<int>(opening.result);
     }
     session.opened = parser->TakeProblem();
     session.openedName = name;
