@@ -99,7 +99,6 @@ inline constexpr Entry English[] = {
     {Id::PlainArtificial, "{1} and {2}: the artificial source and destination (M), taking what the capacities cannot carry"},
 
     // The HTML page of --solve.
-    {Id::LanguageCode, "en"},
     {Id::SolutionsTitle, "Transportation problem: solutions by the method of potentials"},
     {Id::ColumnSum, "sum"},
     {Id::ColumnTerms, "terms"},
@@ -474,8 +473,6 @@ inline constexpr Entry English[] = {
     {Id::PageScormNotSaved, "The score is not saved: {1}."},
     {Id::PageScormUnanswered, "the learning system did not answer"},
     {Id::PageScormNotScored, "This run is not scored: the first run completed goes to the grade book."},
-    {Id::PageOtherLanguage, "Russian"},
-    {Id::PageOtherLanguageCode, "ru"},
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.

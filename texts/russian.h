@@ -98,7 +98,6 @@ inline constexpr Entry Russian[] = {
     {Id::PlainArtificial, "{1} и {2} — искусственные поставщик и потребитель (M): берут то, что не вмещают пределы маршрутов"},
 
     // The HTML page of --solve.
-    {Id::LanguageCode, "ru"},
     {Id::SolutionsTitle, "Транспортная задача: решения методом потенциалов"},
     {Id::ColumnSum, "сумма"},
     {Id::ColumnTerms, "слагаемые"},
@@ -469,8 +468,6 @@ inline constexpr Entry Russian[] = {
     {Id::PageScormNotSaved, "Результат не сохранён: {1}."},
     {Id::PageScormUnanswered, "система обучения не ответила"},
     {Id::PageScormNotScored, "Этот проход не оценивается: в журнал идёт первый законченный проход."},
-    {Id::PageOtherLanguage, "English"},
-    {Id::PageOtherLanguageCode, "en"},
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.

@@ -104,7 +104,6 @@ enum class Id : uint16_t {
     PlainArtificial,
 
     // The HTML page of --solve.
-    LanguageCode,
     SolutionsTitle,
     ColumnSum,
     ColumnTerms,
@@ -393,8 +392,6 @@ enum class Id : uint16_t {
     PageScormNotSaved,
     PageScormUnanswered,
     PageScormNotScored,
-    PageOtherLanguage,
-    PageOtherLanguageCode,
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score; {1}, {2} ... as each text's function in practice/practice_texts.h names them.
