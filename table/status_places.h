@@ -38,8 +38,9 @@ constexpr int ShownWidth(std::string_view text, int valueWidth = 0) {
     int width = 0;
     for (size_t k = 0; k < text.size(); ++k) {
         if (text[k] == '{' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
-            const size_t end = text.find('}', k);
-            if (end != std::string_view::npos) {
+            size_t end = k;  // by hand: a sanitizer's build cannot read find's pointers as constants
+            while (end < text.size() && text[end] != '}') ++end;
+            if (end < text.size()) {
                 width += valueWidth;
                 k = end;
                 continue;
