@@ -70,8 +70,8 @@ const std::string& PauseTextIn(int k) {
 }
 
 const std::string& PauseText(int k) {
-    if (texts::ProgramLanguage() == texts::Language::English) return PauseTextIn<texts::Language::English>(k);
-    return PauseTextIn<texts::Language::Russian>(k);
+    static const auto pauses = ForEachLanguage<const std::string*>([](auto language) { return &PauseTextIn<language()>(0); });
+    return pauses[static_cast<size_t>(texts::ProgramLanguage())][k];
 }
 constexpr int PauseTexts = 3;
 
@@ -168,7 +168,7 @@ std::string HtmlScreen(const ScreenCells& cells, HtmlStyle style) {
 
 std::string HtmlPageStart() {
     const std::string title = HtmlEscape(texts::Text(texts::Id::SolutionsTitle));
-    return "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(texts::Text(texts::Id::LanguageCode)) +
+    return "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(texts::LanguageCode()) +
            "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title + "</title>\n<style>" + Style() +
            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n";
 }

@@ -126,7 +126,7 @@ std::string HtmlSheetStart(SolveSheet sheet) {
                             "th,td{min-width:0;padding:.05em .25em}"
                           : "div.card{width:48%;margin-right:1%;font-size:11pt}") +
         "th,td{-webkit-print-color-adjust:exact;print-color-adjust:exact}}";
-    return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+    return "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(texts::LanguageCode()) + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
            "</title>\n<style>" + css + "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n<p class=\"task\">" +
            HtmlEscape(task) + "</p>\n";
 }

@@ -86,7 +86,7 @@ void ShowPlanOfTable(const ProblemState& state, Console& console, const BasisCom
     for (int k = 1; k <= completion.count; ++k)
         ShowPlanValue(console, completion.cell[k].row, completion.cell[k].column, 0, CompletionColour);
     if (completion.basicCells > state.Na + state.Nb - 1)
-        WriteAt(console, MessageColumn, StatusRow, ScreenText<texts::Id::TooManyBasicCells>(), MarkColour);
+        WriteAt(console, StatusMessageColumn(), StatusRow, ScreenText<texts::Id::TooManyBasicCells>(), MarkColour);
 }
 
 namespace {
@@ -206,7 +206,7 @@ void ShowOptimum(const ProblemState& state, Console& console) {
 void ShowNoAdmissiblePlan(const ProblemState& state, Console& console) {
     // The message is one character longer than the others: it starts two columns earlier, so
     // that a blank stands between it and "(any key)" (at column 60 in Russian).
-    WriteAt(console, MessageColumn - 2, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
+    WriteAt(console, StatusMessageColumn() - 2, StatusRow, ScreenText<texts::Id::NoAdmissiblePlan>(), MarkColour);
     WriteAt(console, EndKeyColumn(), StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
     const int na = RowCount(state);
     const int nb = ColumnCount(state);

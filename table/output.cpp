@@ -9,21 +9,20 @@ namespace transport {
 void WaitForKey(Console& console) {
     const std::string& prompt = ScreenText<texts::Id::PressAnyKey>();
     console.SetTextColour(KeyPromptColour);
-    console.MoveCursor(MessageColumn, StatusRow);
-    console.WriteText(prompt);
+    WriteOnStatusRow(console, StatusMessageColumn(), prompt);
     console.IoCheck();
     console.ReadKeyCode();
-    console.MoveCursor(MessageColumn, StatusRow);
+    console.MoveCursor(StatusMessageColumn(), StatusRow);
     console.ClearLineEnd();
 }
 
 void ShowEndingMessage(Console& console, std::string_view message) {
-    WriteAt(console, MessageColumn, StatusRow, message, MarkColour);
+    WriteAt(console, StatusMessageColumn(), StatusRow, message, MarkColour);
     WriteAt(console, EndKeyColumn(), StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
 }
 
 void ReadEndingKey(Console& console) {
-    console.MoveCursor(MessageColumn, StatusRow);
+    console.MoveCursor(StatusMessageColumn(), StatusRow);
     console.ReadKeyCode();
 }
 

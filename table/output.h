@@ -6,15 +6,21 @@
 
 #include "console/console.h"
 #include "table/geometry.h"
+#include "table/status_places.h"
 
 namespace transport {
 
 // Colour, cursor to (column, row), the text; the cursor is left behind the text. (Inline:
 // most places and texts are known where it is called, and the console's writes fold with them.)
+// A text of the status line stays on it (WriteOnStatusRow).
 inline void WriteAt(Console& console, int column, int row, std::string_view text, int colour) {
     console.SetTextColour(colour);
-    console.MoveCursor(column, row);
-    console.WriteText(text);
+    if (row == StatusRow) {
+        WriteOnStatusRow(console, column, text);
+    } else {
+        console.MoveCursor(column, row);
+        console.WriteText(text);
+    }
     console.IoCheck();
 }
 

@@ -1,15 +1,27 @@
 // The catalogue's texts as the console shows them: in code page 866, each converted once for
 // each language and kept (the run's path writes them without allocating). ScreenTextIn makes
-// one on its first use; ScreenText is the text in the program's language, from a table of both
-// made before main, so that the run's path reads it as it reads a constant.
+// one on its first use; ScreenText is the text in the program's language, from a table of every
+// language's made before main, so that the run's path reads it as it reads a constant.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "console/charset/cp866.h"
 #include "texts/catalogue.h"
 
 namespace transport {
+
+// Make(language) for each language of the list, in its order.
+template <typename Result, typename Make, size_t... k>
+std::array<Result, texts::LanguageCount> ForEachLanguage(Make make, std::index_sequence<k...>) {
+    return {make(std::integral_constant<texts::Language, static_cast<texts::Language>(k)>())...};
+}
+template <typename Result, typename Make>
+std::array<Result, texts::LanguageCount> ForEachLanguage(Make make) {
+    return ForEachLanguage<Result>(make, std::make_index_sequence<texts::LanguageCount>());
+}
 
 template <texts::Id id, texts::Language language>
 const std::string& ScreenTextIn() {
@@ -18,8 +30,8 @@ const std::string& ScreenTextIn() {
 }
 
 template <texts::Id id>
-inline const std::string ScreenTextOfLanguage[texts::LanguageCount] = {
-    ScreenTextIn<id, texts::Language::Russian>(), ScreenTextIn<id, texts::Language::English>()};
+inline const std::array<std::string, texts::LanguageCount> ScreenTextOfLanguage =
+    ForEachLanguage<std::string>([](auto language) { return ScreenTextIn<id, language()>(); });
 
 template <texts::Id id>
 const std::string& ScreenText() {
@@ -34,8 +46,8 @@ const std::string& ScreenTextWithIn() {
 }
 
 template <texts::Id id, int value>
-inline const std::string ScreenTextWithOfLanguage[texts::LanguageCount] = {
-    ScreenTextWithIn<id, value, texts::Language::Russian>(), ScreenTextWithIn<id, value, texts::Language::English>()};
+inline const std::array<std::string, texts::LanguageCount> ScreenTextWithOfLanguage =
+    ForEachLanguage<std::string>([](auto language) { return ScreenTextWithIn<id, value, language()>(); });
 
 template <texts::Id id, int value>
 const std::string& ScreenTextWith() {
@@ -55,8 +67,8 @@ const ScreenParts& ScreenTextPartsIn() {
 }
 
 template <texts::Id id>
-inline const ScreenParts ScreenTextPartsOfLanguage[texts::LanguageCount] = {
-    ScreenTextPartsIn<id, texts::Language::Russian>(), ScreenTextPartsIn<id, texts::Language::English>()};
+inline const std::array<ScreenParts, texts::LanguageCount> ScreenTextPartsOfLanguage =
+    ForEachLanguage<ScreenParts>([](auto language) { return ScreenTextPartsIn<id, language()>(); });
 
 template <texts::Id id>
 const ScreenParts& ScreenTextParts() {

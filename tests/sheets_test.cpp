@@ -338,6 +338,18 @@ TEST(Sheets, SolveFilesWritesTheSheetAsked) {
     EXPECT_EQ(page.find("<pre"), std::string::npos);
 }
 
+// The sheets' pages, the solutions' page too, say the language they are written in.
+TEST(Sheets, EachPageIsInTheProgramsLanguage) {
+    for (const auto& [language, start] : {std::pair{texts::Language::Russian, "<!DOCTYPE html>\n<html lang=\"ru\">\n"},
+                                          std::pair{texts::Language::English, "<!DOCTYPE html>\n<html lang=\"en\">\n"}}) {
+        texts::SetProgramLanguage(language);
+        for (const SolveSheet sheet : {SolveSheet::Answers, SolveSheet::Handout})
+            EXPECT_EQ(HtmlSheetStart(sheet).substr(0, std::string_view(start).size()), start) << start;
+        EXPECT_EQ(HtmlPageStart().substr(0, std::string_view(start).size()), start) << start;
+    }
+    texts::SetProgramLanguage(texts::Language::Russian);
+}
+
 // --solve --handout takes the sizes the other modes of --solve take (a 7x4 and a 12x12 as
 // tables, a 13x13 as lists), exit code 0, and --max as the file's word max.
 TEST(Sheets, TheHandoutTakesEverySize) {

@@ -14,6 +14,8 @@
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
 #include "texts/language_choice.h"
+#include "console/console.h"
+#include "console/scripted_keys.h"
 
 namespace transport::texts {
 namespace {
@@ -111,18 +113,18 @@ std::vector<ConsoleText> ConsoleTexts() {
         {Id::EnterAmounts, std::string(Text(Id::EnterAmounts)), TitleColumn},
         {Id::EnterCosts, std::string(Text(Id::EnterCosts)), TitleColumn},
         {Id::EnterLimits, std::string(Text(Id::EnterLimits)), TitleColumn},
-        {Id::NotMoreThan, Fill(Id::NotMoreThan, {999999}), WarningColumn},
+        {Id::NotMoreThan, Fill(Id::NotMoreThan, {999999}), StatusWarningColumn()},
         {Id::TableTitle, Fill(Id::TableTitle, {255}), TitleColumn},
         {Id::ClosedProblem, std::string(Text(Id::ClosedProblem)), ProblemKindColumn()},
         {Id::OpenProblem, std::string(Text(Id::OpenProblem)), ProblemKindColumn()},
         {Id::OpenProblemAndKey, std::string(Text(Id::OpenProblemAndKey)), ProblemKindColumn()},
         {Id::OnTheMaximum, std::string(Text(Id::OnTheMaximum)), MaximumMarkColumn()},
-        {Id::PressAnyKey, std::string(Text(Id::PressAnyKey)), MessageColumn},
+        {Id::PressAnyKey, std::string(Text(Id::PressAnyKey)), StatusMessageColumn()},
         {Id::AnyKey, std::string(Text(Id::AnyKey)), EndKeyColumn()},
-        {Id::Optimal, std::string(Text(Id::Optimal)), MessageColumn},
-        {Id::NoCycle, std::string(Text(Id::NoCycle)), MessageColumn},
-        {Id::NoAdmissiblePlan, std::string(Text(Id::NoAdmissiblePlan)), MessageColumn - 2},
-        {Id::TooManyBasicCells, std::string(Text(Id::TooManyBasicCells)), MessageColumn},
+        {Id::Optimal, std::string(Text(Id::Optimal)), StatusMessageColumn()},
+        {Id::NoCycle, std::string(Text(Id::NoCycle)), StatusMessageColumn()},
+        {Id::NoAdmissiblePlan, std::string(Text(Id::NoAdmissiblePlan)), StatusMessageColumn() - 2},
+        {Id::TooManyBasicCells, std::string(Text(Id::TooManyBasicCells)), StatusMessageColumn()},
     };
 }
 
@@ -152,27 +154,105 @@ TEST_P(ConsoleTextsIn, FitTheirPlaces) {
     EXPECT_LT(End(Id::EnterCosts, {}, TitleColumn), RoutePromptColumn());
     EXPECT_LT(End(Id::EnterLimits, {}, TitleColumn), LimitPromptColumn());
     EXPECT_LT(End(Id::EnterAmounts, {}, TitleColumn), EntryPromptColumn());
-    EXPECT_LE(End(Id::ClosedProblem, {}, ProblemKindColumn()), MessageColumn);  // then "Press any key"
-    EXPECT_LE(End(Id::OpenProblem, {}, ProblemKindColumn()), MessageColumn);
-    EXPECT_LT(End(Id::Optimal, {}, MessageColumn), EndKeyColumn());
-    EXPECT_LT(End(Id::NoCycle, {}, MessageColumn), EndKeyColumn());
-    EXPECT_LT(End(Id::NoAdmissiblePlan, {}, MessageColumn - 2), EndKeyColumn());
+    EXPECT_LE(End(Id::ClosedProblem, {}, ProblemKindColumn()), StatusMessageColumn());  // then "Press any key"
+    EXPECT_LE(End(Id::OpenProblem, {}, ProblemKindColumn()), StatusMessageColumn());
+    EXPECT_LT(End(Id::Optimal, {}, StatusMessageColumn()), EndKeyColumn());
+    EXPECT_LT(End(Id::NoCycle, {}, StatusMessageColumn()), EndKeyColumn());
+    EXPECT_LT(End(Id::NoAdmissiblePlan, {}, StatusMessageColumn() - 2), EndKeyColumn());
     EXPECT_LE(End(Id::AnyKey, {}, EndKeyColumn()) - 1, 80);
     // An entry's prompt "A5=" and its six digits, or "A5 - B5" and its, end before "Не более".
-    EXPECT_LE(EntryPromptColumn() + 3 + 6, WarningColumn);
-    EXPECT_LE(RoutePromptColumn() + 7 + 2 + 6, WarningColumn);
-    EXPECT_LE(LimitPromptColumn() + 7 + 2 + 6, WarningColumn);  // a limit has up to six digits
+    EXPECT_LE(EntryPromptColumn() + 3 + 6, StatusWarningColumn());
+    EXPECT_LE(RoutePromptColumn() + 7 + 2 + 6, StatusWarningColumn());
+    EXPECT_LE(LimitPromptColumn() + 7 + 2 + 6, StatusWarningColumn());  // a limit has up to six digits
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, ConsoleTextsIn, ::testing::Values(Language::Russian, Language::English));
+// Every language of the list whose texts must fit.
+std::vector<Language> FittedLanguages() {
+    std::vector<Language> fitted;
+    for (const LanguageInfo& info : Languages)
+        if (info.mustFit) fitted.push_back(info.language);
+    return fitted;
+}
 
-TEST(StatusPlaces, RussianAsTheScreensHaveAlwaysHadThem) {
+INSTANTIATE_TEST_SUITE_P(Listed, ConsoleTextsIn, ::testing::ValuesIn(FittedLanguages()),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(InfoOf(info.param).name); });
+
+// The places as the screens have always had them, in both languages.
+TEST(StatusPlaces, AsTheScreensHaveAlwaysHadThem) {
+    struct Case {
+        Language language;
+        int maximumMark, problemKind, routePrompt, limitPrompt, entryPrompt, message, warning, endKey;
+    };
+    for (const Case& c : {Case{Language::Russian, 13, 20, 29, 37, 32, 40, 60, 60},
+                          Case{Language::English, 10, 16, 26, 34, 31, 40, 60, 64}}) {
+        SetProgramLanguage(c.language);
+        EXPECT_EQ(MaximumMarkColumn(), c.maximumMark);
+        EXPECT_EQ(ProblemKindColumn(), c.problemKind);
+        EXPECT_EQ(RoutePromptColumn(), c.routePrompt);
+        EXPECT_EQ(LimitPromptColumn(), c.limitPrompt);
+        EXPECT_EQ(EntryPromptColumn(), c.entryPrompt);
+        EXPECT_EQ(StatusMessageColumn(), c.message);
+        EXPECT_EQ(StatusWarningColumn(), c.warning);
+        EXPECT_EQ(EndKeyColumn(), c.endKey);
+        EXPECT_TRUE(StatusLineFits(c.language));
+    }
     SetProgramLanguage(Language::Russian);
-    EXPECT_EQ(MaximumMarkColumn(), 13);
-    EXPECT_EQ(ProblemKindColumn(), 20);
-    EXPECT_EQ(RoutePromptColumn(), 29);
-    EXPECT_EQ(EntryPromptColumn(), 32);
-    EXPECT_EQ(EndKeyColumn(), 60);
+}
+
+// A language whose texts do not fit: its places follow its longer texts, each a column of row 1
+// however long the texts are.
+TEST(StatusPlaces, FollowLongerTextsAndStayOnTheRow) {
+    EXPECT_EQ(ShownWidth("Таблица N{1}", 3), 12);
+    EXPECT_EQ(ShownWidth("{1} из {2:a|b|c}", 2), 8);
+    EXPECT_EQ(OnRow1(0), 1);
+    EXPECT_EQ(OnRow1(81), 80);
+    EXPECT_EQ(OnRow1(200), 80);
+    EXPECT_EQ(OnRow1(37), 37);
+}
+
+// A text of row 1 that would run past column 80 is shortened there with a mark, and the table's
+// top rule under it is left as it was; one that fits is written whole.
+TEST(StatusPlaces, ATextPastTheRowIsShortenedWithAMark) {
+    ScriptedKeys keys;
+    Console console(keys);
+    console.MoveCursor(1, 2);
+    console.WriteText(std::string(80, '='));
+    WriteOnStatusRow(console, 70, "0123456789ABCDEF");
+    std::string row1, row2;
+    for (int column = 1; column <= 80; ++column) {
+        row1.push_back(static_cast<char>(console.At(column, 1).ch));
+        row2.push_back(static_cast<char>(console.At(column, 2).ch));
+    }
+    EXPECT_EQ(row1.substr(69), "0123456789>");
+    EXPECT_EQ(row2, std::string(80, '='));
+    WriteOnStatusRow(console, 1, "abc");
+    EXPECT_EQ(console.At(1, 1).ch, 'a');
+    EXPECT_EQ(console.At(3, 1).ch, 'c');
+    EXPECT_EQ(console.CursorColumn(), 4);
+    WriteOnStatusRow(console, 71, "0123456789");  // ends on column 80: whole
+    EXPECT_EQ(console.At(80, 1).ch, '9');
+}
+
+// The languages are listed once: each is picked by its code (--lang) and by its locale names,
+// and named by its code on the pages; the first is the program's own.
+TEST(Languages, ListedOnce) {
+    std::set<std::string_view> codes;
+    for (size_t k = 0; k < LanguageCount; ++k) {
+        const LanguageInfo& info = Languages[k];
+        EXPECT_EQ(static_cast<size_t>(info.language), k);
+        EXPECT_TRUE(codes.insert(info.code).second) << info.code;
+        EXPECT_EQ(LanguageOfOption(info.code), info.language) << info.code;
+        if (!info.locales.empty()) {
+            const std::string locale = std::string(info.locales.substr(0, info.locales.find(':'))) + "_XX.UTF-8";
+            EXPECT_EQ(LanguageOfLocale({std::nullopt, std::nullopt, std::nullopt, locale}), info.language) << locale;
+        }
+        SetProgramLanguage(info.language);
+        EXPECT_EQ(LanguageCode(), info.code);
+    }
+    SetProgramLanguage(Language::Russian);
+    EXPECT_EQ(OwnLanguage, Language::Russian);
+    EXPECT_EQ(InfoOf(Language::Russian).code, "ru");
+    EXPECT_EQ(InfoOf(Language::English).code, "en");
 }
 
 TEST(ScreenTexts, FollowTheLanguage) {

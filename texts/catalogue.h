@@ -1,6 +1,7 @@
 // Every text the program shows or writes, by name: Text(id) is the text in the program's
 // language (UTF-8), Fill(id, values) the same with its values in place of {1}, {2}, ... Each
-// language's table (texts/russian.h, texts/english.h) holds every name once.
+// language's table (texts/russian.h, texts/english.h) holds every name once; Languages has
+// each language of the list (texts/language.h) with its table.
 #pragma once
 
 #include <array>
@@ -33,18 +34,38 @@ constexpr bool IsWholeTable(const Entry (&table)[N]) {
 
 }  // namespace transport::texts
 
+// The tables of the languages of the list, each under its enumerator's name.
 #include "texts/english.h"
 #include "texts/russian.h"
+#ifdef TRANSPORT_PSEUDO_LANGUAGE
+#include "texts/pseudo.h"
+#endif
 
 namespace transport::texts {
 
-constexpr std::string_view Text(Id id, Language language) {
-    switch (language) {
-    case Language::Russian: return Russian[static_cast<size_t>(id)].text;
-    case Language::English: return English[static_cast<size_t>(id)].text;
-    }
-    return {};
-}
+// A language of the list as every place that names one reads it.
+struct LanguageInfo {
+    Language language;
+    std::string_view code;     // --lang's value, the HTML lang attribute, the page's ?lang=
+    std::string_view name;     // as the page's button shows it
+    std::string_view locales;  // the locale names that pick it, ':' between them
+    bool mustFit;              // its console texts fit their places, or the program is not built
+    const Entry* table;
+};
+
+inline constexpr LanguageInfo Languages[] = {
+#define TRANSPORT_LANGUAGE_INFO(name, code, shown, locales, mustFit) {Language::name, code, shown, locales, mustFit, name},
+    TRANSPORT_LANGUAGES(TRANSPORT_LANGUAGE_INFO)
+#undef TRANSPORT_LANGUAGE_INFO
+};
+static_assert(std::size(Languages) == LanguageCount);
+
+constexpr const LanguageInfo& InfoOf(Language language) { return Languages[static_cast<size_t>(language)]; }
+
+constexpr std::string_view Text(Id id, Language language) { return InfoOf(language).table[static_cast<size_t>(id)].text; }
+
+// The program's language's code, as an HTML page's lang attribute gives it.
+inline std::string_view LanguageCode() { return InfoOf(ProgramLanguage()).code; }
 
 inline std::string_view Text(Id id) { return Text(id, ProgramLanguage()); }
 

@@ -99,7 +99,6 @@ inline constexpr Entry English[] = {
     {Id::PlainArtificial, "{1} and {2}: the artificial source and destination (M), taking what the capacities cannot carry"},
 
     // The HTML page of --solve.
-    {Id::LanguageCode, "en"},
     {Id::SolutionsTitle, "Transportation problem: solutions by the method of potentials"},
     {Id::ColumnSum, "sum"},
     {Id::ColumnTerms, "terms"},
@@ -492,8 +491,6 @@ inline constexpr Entry English[] = {
     {Id::PageScormBrowse, "Browse: nothing is written to the learning system."},
     {Id::PageScormRefused, "The learning system did not open the session ({1}): the score is not saved."},
     {Id::PageScormResumed, "The last run was left unfinished: the problem starts again, and the first run completed is scored."},
-    {Id::PageOtherLanguage, "Russian"},
-    {Id::PageOtherLanguageCode, "ru"},
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.

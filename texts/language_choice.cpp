@@ -1,16 +1,25 @@
 #include "texts/language_choice.h"
 
+#include "texts/catalogue.h"
+
 namespace transport::texts {
 
 namespace {
 
-// A locale's name as its language: "en", "en_GB.UTF-8", "en@quot" are English, "ru_RU" Russian.
+// A locale's name as its language, by the locale names of the list: "en", "en_GB.UTF-8",
+// "en@quot" are English, "ru_RU" Russian.
 std::optional<Language> SpokenLanguage(std::string_view name) {
     auto Is = [name](std::string_view code) {
-        return name.substr(0, 2) == code && (name.size() == 2 || name[2] == '_' || name[2] == '.' || name[2] == '@');
+        return !code.empty() && name.substr(0, code.size()) == code &&
+               (name.size() == code.size() || name[code.size()] == '_' || name[code.size()] == '.' ||
+                name[code.size()] == '@');
     };
-    if (Is("en")) return Language::English;
-    if (Is("ru")) return Language::Russian;
+    for (const LanguageInfo& info : Languages)
+        for (std::string_view names = info.locales; !names.empty();) {
+            const size_t colon = names.find(':');
+            if (Is(names.substr(0, colon))) return info.language;
+            names = colon == std::string_view::npos ? std::string_view() : names.substr(colon + 1);
+        }
     return std::nullopt;
 }
 
@@ -21,8 +30,8 @@ bool IsCLocale(std::string_view name) {
 }  // namespace
 
 std::optional<Language> LanguageOfOption(std::string_view value) {
-    if (value == "ru") return Language::Russian;
-    if (value == "en") return Language::English;
+    for (const LanguageInfo& info : Languages)
+        if (value == info.code) return info.language;
     return std::nullopt;
 }
 
@@ -33,7 +42,7 @@ Language LanguageOfLocale(const LocaleVariables& variables) {
             messages = *variable;
             break;
         }
-    if (IsCLocale(messages)) return Language::Russian;
+    if (IsCLocale(messages)) return OwnLanguage;
     if (variables.language)
         for (std::string_view list = *variables.language; !list.empty();) {
             const size_t colon = list.find(':');
@@ -41,7 +50,7 @@ Language LanguageOfLocale(const LocaleVariables& variables) {
             list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
             if (const auto spoken = SpokenLanguage(entry)) return *spoken;
         }
-    return SpokenLanguage(messages).value_or(Language::Russian);
+    return SpokenLanguage(messages).value_or(OwnLanguage);
 }
 
 }  // namespace transport::texts

@@ -2,7 +2,8 @@
 // first; otherwise a LANGUAGE list (en:ru, de:en), its first entry the program speaks, unless
 // the messages locale is C or POSIX (C.UTF-8 counting as C), where LANGUAGE is ignored; then
 // the messages locale itself, the first of LC_ALL, LC_MESSAGES and LANG that is set and not
-// empty. A name beginning with en gives English; Russian is the answer to everything else.
+// empty. A name beginning with a language's locale name (texts/language.h: en, ru) gives that
+// language; Russian, the program's own, is the answer to everything else.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,7 @@ struct LocaleVariables {
     std::optional<std::string_view> lang;        // LANG
 };
 
-// The language of --lang's value: ru or en exactly; nullopt for any other.
+// The language of --lang's value: a language's code exactly (ru, en); nullopt for any other.
 std::optional<Language> LanguageOfOption(std::string_view value);
 
 Language LanguageOfLocale(const LocaleVariables& variables);

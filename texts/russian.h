@@ -98,7 +98,6 @@ inline constexpr Entry Russian[] = {
     {Id::PlainArtificial, "{1} и {2} — искусственные поставщик и потребитель (M): берут то, что не вмещают пределы маршрутов"},
 
     // The HTML page of --solve.
-    {Id::LanguageCode, "ru"},
     {Id::SolutionsTitle, "Транспортная задача: решения методом потенциалов"},
     {Id::ColumnSum, "сумма"},
     {Id::ColumnTerms, "слагаемые"},
@@ -487,8 +486,6 @@ inline constexpr Entry Russian[] = {
     {Id::PageScormBrowse, "Ознакомление: в систему обучения ничего не записывается."},
     {Id::PageScormRefused, "Система обучения не открыла сеанс ({1}): результат не сохраняется."},
     {Id::PageScormResumed, "Прошлый проход не закончен: задача начинается заново, оценивается первый законченный проход."},
-    {Id::PageOtherLanguage, "English"},
-    {Id::PageOtherLanguageCode, "en"},
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score.

@@ -104,7 +104,6 @@ enum class Id : uint16_t {
     PlainArtificial,
 
     // The HTML page of --solve.
-    LanguageCode,
     SolutionsTitle,
     ColumnSum,
     ColumnTerms,
@@ -409,8 +408,6 @@ enum class Id : uint16_t {
     PageScormBrowse,
     PageScormRefused,
     PageScormResumed,
-    PageOtherLanguage,
-    PageOtherLanguageCode,
 
     // Practice (--practice): what it asks, what it says of an answer, its notes in the transcript
     // and its score; {1}, {2} ... as each text's function in practice/practice_texts.h names them.

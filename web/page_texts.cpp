@@ -1,9 +1,11 @@
 // The page's own texts, from the catalogue: run when the page is built, it writes a CMake
-// script that names each Russian text PAGE_TEXT_<name>, for web/assemble_page.cmake to put in
-// place of {{<name>}} in the page's HTML, and PAGE_TEXTS_OBJECT, the texts of both languages as
-// a script's object ({"ru": {"<name>": "..."}, "en": {...}}) that the scripts' '{{<name>}}'
-// are read from. A text that the page's HTML or a script's quoted string could not hold as it
-// is (< > & " ' \ or a line end) fails the build.
+// script that names each text of the first language (Russian) PAGE_TEXT_<name>, for
+// web/assemble_page.cmake to put in place of {{<name>}} in the page's HTML, and
+// PAGE_TEXTS_OBJECT, the texts of every language of the list as a script's object under its
+// code, in the list's order ({"ru": {"<name>": "..."}, "en": {...}}), that the scripts'
+// '{{<name>}}' are read from. The language's code and the next language's name and code (the
+// button's) come from the list. A text that the page's HTML or a script's quoted string could
+// not hold as it is (< > & " ' \ or a line end) fails the build.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,14 +15,20 @@
 namespace {
 
 using transport::texts::Id;
+using transport::texts::LanguageInfo;
+using transport::texts::Languages;
+
+// What the list of languages gives in place of a catalogue's text.
+enum class Listed { No, Code, NextName, NextCode };
 
 struct PageText {
     const char* name;
     Id id;
+    Listed listed = Listed::No;
 };
 
 constexpr PageText PageTexts[] = {
-    {"LanguageCode", Id::LanguageCode},
+    {"LanguageCode", Id::Count, Listed::Code},
     {"PageTitle", Id::PageTitle},
     {"PageScreenLabel", Id::PageScreenLabel},
     {"PageLoading", Id::PageLoading},
@@ -59,8 +67,8 @@ constexpr PageText PageTexts[] = {
     {"PagePastePrompt", Id::PagePastePrompt},
     {"PageSolution", Id::PageSolution},
     {"PageNotStarted", Id::PageNotStarted},
-    {"PageOtherLanguage", Id::PageOtherLanguage},
-    {"PageOtherLanguageCode", Id::PageOtherLanguageCode},
+    {"PageOtherLanguage", Id::Count, Listed::NextName},
+    {"PageOtherLanguageCode", Id::Count, Listed::NextCode},
     {"PageScormVariant", Id::PageScormVariant},
     {"PageScormNoLms", Id::PageScormNoLms},
     {"PageScormPassed", Id::PageScormPassed},
@@ -89,14 +97,26 @@ void AppendForCmake(std::string& script, std::string_view text) {
     }
 }
 
+// A page's text in a language: the catalogue's, or the list's.
+std::string_view TextOf(const PageText& page, size_t language) {
+    const LanguageInfo& info = Languages[language];
+    const LanguageInfo& next = Languages[(language + 1) % std::size(Languages)];
+    switch (page.listed) {
+    case Listed::Code: return info.code;
+    case Listed::NextName: return next.name;
+    case Listed::NextCode: return next.code;
+    case Listed::No: break;
+    }
+    return transport::texts::Text(page.id, info.language);
+}
+
 }  // namespace
 
 int main() {
-    using transport::texts::Language;
     std::string script;
-    for (const Language language : {Language::Russian, Language::English})
+    for (size_t language = 0; language < std::size(Languages); ++language)
         for (const PageText& page : PageTexts) {
-            const std::string_view text = transport::texts::Text(page.id, language);
+            const std::string_view text = TextOf(page, language);
             if (text.find_first_of("<>&\"'\\\n\r") != std::string_view::npos) {
                 std::fprintf(stderr, "page_texts: the text %s cannot stand in the page as it is\n", page.name);
                 return 1;
@@ -106,17 +126,19 @@ int main() {
         script += "set(PAGE_TEXT_";
         script += page.name;
         script += " \"";
-        AppendForCmake(script, transport::texts::Text(page.id, Language::Russian));
+        AppendForCmake(script, TextOf(page, 0));
         script += "\")\n";
     }
     std::string object = "{";
-    for (const Language language : {Language::Russian, Language::English}) {
-        object += language == Language::Russian ? "\"ru\": {" : ", \"en\": {";
+    for (size_t language = 0; language < std::size(Languages); ++language) {
+        object += language == 0 ? "\"" : ", \"";
+        object += Languages[language].code;
+        object += "\": {";
         for (const PageText& page : PageTexts) {
             object += &page == PageTexts ? "\"" : ", \"";
             object += page.name;
             object += "\": \"";
-            object += transport::texts::Text(page.id, language);
+            object += TextOf(page, language);
             object += '"';
         }
         object += '}';

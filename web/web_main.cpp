@@ -126,10 +126,12 @@ EMSCRIPTEN_KEEPALIVE int transport_run() {
 
 EMSCRIPTEN_KEEPALIVE const char* transport_report() { return session.report.c_str(); }
 
-// The language of the program's texts (english != 0: English, else Russian), as the page
-// chose its own; called once, before the first run.
-EMSCRIPTEN_KEEPALIVE void transport_language(int english) {
-    texts::SetProgramLanguage(english != 0 ? texts::Language::English : texts::Language::Russian);
+// The language of the program's texts, as the page chose its own: its place in the list of
+// languages (texts/language.h), the order of the page's texts (web/page_texts.cpp); any other
+// number is the program's own. Called once, before the first run.
+EMSCRIPTEN_KEEPALIVE void transport_language(int language) {
+    const bool listed = language >= 0 && static_cast<size_t>(language) < texts::LanguageCount;
+    texts::SetProgramLanguage(listed ? static_cast<texts::Language>(language) : texts::OwnLanguage);
 }
 
 // The runs from now on practice runs (on != 0) or not. The next run takes the current run's

@@ -41,7 +41,7 @@ int32_t DecimalValue(const std::string& text) {
 void RefreshWarning(Console& console, int16_t count, uint8_t limit) {
     const std::string& Warning = ScreenTextParts<texts::Id::NotMoreThan>().before;
     const uint8_t column = console.CursorColumn();
-    console.MoveCursor(WarningColumn, StatusRow);
+    console.MoveCursor(StatusWarningColumn(), StatusRow);
     console.ClearLineEnd();
     if (count >= limit) {
         console.SetTextColour(WarningColour);

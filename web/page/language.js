@@ -1,16 +1,21 @@
-// The page's language: ?lang=ru or ?lang=en in its address; otherwise the first of the
-// browser's preferred languages that the program speaks (en-GB is English); otherwise Russian,
-// the program's own. PageText is that language's table of the page's texts: the scripts'
-// quoted {{...}} are read from it (web/assemble_page.cmake puts in PageTexts, both tables from
-// the catalogue), and the page's elements that carry data-text, data-title or data-label get
-// their text, title or aria-label from it. The button #language opens the page again in the
-// other language (in a SCORM package under an LMS it is not offered: web/page/scorm.js).
+// The page's language: ?lang= in its address naming one the program speaks (ru, en);
+// otherwise the first of the browser's preferred languages that the program speaks (en-GB is
+// English); otherwise the first of the list, Russian, the program's own. PageText is that
+// language's table of the page's texts: the scripts' quoted {{...}} are read from it
+// (web/assemble_page.cmake puts in PageTexts, every language's table from the catalogue, under
+// its code, in the order of the list), and the page's elements that carry data-text,
+// data-title or data-label get their text, title or aria-label from it. The button #language
+// opens the page again in the next language of the list (in a SCORM package under an LMS it
+// is not offered: web/page/scorm.js).
 const PageTexts = /*TRANSPORT-TEXTS*/null;
 const PageLanguage = (function () {
   'use strict';
+  const codes = Object.keys(PageTexts);
   function spoken(name) {
-    const code = String(name).toLowerCase().split(/[-_.@]/)[0];
-    return code === 'en' || code === 'ru' ? code : null;
+    const asked = String(name).toLowerCase();
+    if (codes.includes(asked)) return asked;
+    const code = asked.split(/[-_.@]/)[0];
+    return codes.includes(code) ? code : null;
   }
   const asked = new URLSearchParams(location.search).get('lang');
   if (asked !== null && spoken(asked) !== null) return spoken(asked);
@@ -18,7 +23,7 @@ const PageLanguage = (function () {
   for (const name of preferred) {
     if (spoken(name) !== null) return spoken(name);
   }
-  return 'ru';
+  return codes[0];
 })();
 const PageText = PageTexts[PageLanguage];
 

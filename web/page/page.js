@@ -523,7 +523,7 @@
   fit();
   createTransport(hooks).then(function (instance) {
     program = instance;
-    program._transport_language(PageLanguage === 'en' ? 1 : 0);
+    program._transport_language(Object.keys(PageTexts).indexOf(PageLanguage));
     for (let b = 0; b < 256; ++b) screen.glyphs[b] = String.fromCodePoint(program._transport_glyph(b));
     fit();
     if (TransportScorm !== null) scorm = TransportScorm.begin(program);
