@@ -84,13 +84,12 @@ struct PlanBasis : RecordSteps {
 // The order itself, from the plan in state (the first plan, or any plan of the balanced
 // problem) to the end: its tables, from the completion of the plan's basis on. The policies are
 // objects, as a pivot rule is an object of the one simplex: the basis holds the run's record
-// (Begin, Complete, CycleOf, Shift, Enter, Objective, ShipsProhibited, NextTable; its step
+// (Complete, CycleOf, Shift, Enter, Objective, ShipsProhibited, NextTable; its step
 // results Basis::Completion and Basis::CycleType) and the pricing chooses the entering cell into
 // its Pricing::EstimatesType (Price; entering.row 0 and Optimal() when none improves). A policy
 // without state of its own (the console's) is an empty object whose functions are static.
 template <typename Pricing, typename Basis, typename Hand, typename State>
 MethodEnd RunTables(State& state, const Variants& variants, Hand& hand, Pricing& pricing, Basis& basis) {
-    basis.Begin(state);
     // The steps' results, made once a run and written again for every table.
     typename Basis::Completion completion;
     typename Pricing::EstimatesType estimates;

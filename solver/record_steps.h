@@ -28,13 +28,11 @@ private:
 struct BasisCompletion;
 struct Cycle;
 
-// The record's part of the order: the arrays found inline once when the tables begin, the
-// entering cell into EnterRow and EnterCol, F of a table, whether the plan ships on a
+// The record's part of the order: the entering cell into EnterRow and EnterCol, F of a table, whether the plan ships on a
 // prohibited route, the table's number.
 struct RecordSteps {
     using Completion = BasisCompletion;
     using CycleType = Cycle;
-    static void Begin(ProblemState& state) { state.Fixed = TablesInline(state); }
     static void Enter(ProblemState& state, const Estimates& estimates) {
         if (estimates.entering.row != 0) {
             state.EnterRow = estimates.entering.row;

@@ -120,8 +120,6 @@ public:
     using Completion = TreeCompletion;
     using CycleType = TreeCycle;
     template <typename Key>
-    void Begin(TreeRecord<Key>&) {}
-    template <typename Key>
     void Complete(TreeRecord<Key>& tree, TreeCompletion& completion);
     template <typename Key>
     void Enter(TreeRecord<Key>& tree, const TreeEstimates& estimates) {
