@@ -78,11 +78,6 @@ struct Solution {
 
 // The run's record: the problem and its solution together.
 struct ProblemState : Problem, Solution {
-    // The arrays of the tables inline (TablesInline), as the method's order found them when it
-    // began: its steps then read the arrays at their fixed places. False (the arrays read through their
-    // pointers) wherever the order has not looked, which is always right.
-    bool Fixed = false;
-
     // Room for a problem of na x nb, with a fictitious row or column, and its solution.
     void Reserve(int na, int nb) {
         Problem::Reserve(na, nb);
@@ -91,7 +86,9 @@ struct ProblemState : Problem, Solution {
 };
 
 // Whether the arrays the steps of the tables read are kept inline (a problem of the console's
-// sizes), so that the steps may read them at their fixed places (RowOf<true>, EntryOf<true>):
+// sizes), so that the steps may read them at their fixed places (RowOf<true>, EntryOf<true>).
+// Each step asks it of the record as it begins, so that no flag can say so of arrays that have
+// moved to the heap since:
 // the costs, the plan and the potentials, and their multiples of M in a run on the maximum or
 // with prohibited routes (the only runs whose steps read those).
 inline bool TablesInline(const ProblemState& s) {

@@ -15,19 +15,28 @@ enum class BalanceKind {
     FictitiousSupplier,  // SumA < SumB: row Na + 1 stocks SumB - SumA
 };
 
-struct Balance {
+// The fictitious row or column balancing adds, in the width of the problem's quantities: the
+// console's 32 bits, or 64 for the large solver (solver/large/), whose 3000 stocks of 10^9 need it.
+template <typename Amount>
+struct BalanceOfWidth {
     BalanceKind kind = BalanceKind::Closed;
-    int index = 0;       // the fictitious row or column (0 when closed)
-    int32_t amount = 0;  // its stock or need (0 when closed)
+    int index = 0;      // the fictitious row or column (0 when closed)
+    Amount amount = 0;  // its stock or need (0 when closed)
 };
+using Balance = BalanceOfWidth<int32_t>;
+
+// What balancing does to a problem of na suppliers and nb consumers with these sums of stocks
+// and needs: the one rule of balancing, for every size.
+template <typename Amount>
+constexpr BalanceOfWidth<Amount> BalanceOfSums(int na, int nb, Amount sumA, Amount sumB) {
+    if (sumA > sumB) return {BalanceKind::FictitiousConsumer, nb + 1, sumA - sumB};
+    if (sumA < sumB) return {BalanceKind::FictitiousSupplier, na + 1, sumB - sumA};
+    return {};
+}
 
 // What balancing does to the problem (Na, Nb, SumA, SumB), the problem untouched.
 inline Balance BalanceOf(const Problem& problem) {
-    if (problem.SumA > problem.SumB)
-        return {BalanceKind::FictitiousConsumer, problem.Nb + 1, problem.SumA - problem.SumB};
-    if (problem.SumA < problem.SumB)
-        return {BalanceKind::FictitiousSupplier, problem.Na + 1, problem.SumB - problem.SumA};
-    return {};
+    return BalanceOfSums(problem.Na, problem.Nb, problem.SumA, problem.SumB);
 }
 
 // Adds the fictitious row or column of balance to the problem: its count, its stock or need,

@@ -25,6 +25,7 @@
 #include "solver/first_plan/first_plan_method.h"
 #include "solver/estimates.h"
 #include "solver/potentials.h"
+#include "solver/record_steps.h"
 #include "solver/variants.h"
 
 namespace transport {
@@ -43,13 +44,14 @@ MNumber BreaksBy(const ProblemState& state, int i, int j, MNumber d);
 // Optimal and Improves read it as they read the least estimate: for an empty entering cell it is
 // its estimate, for a saturated one its estimate with its sign turned.
 struct BoundedPricing {
+    using EstimatesType = Estimates;
     static void Price(const ProblemState& state, Estimates& estimates);
 };
 
 // The basis with its saturated cells (Solution::Saturated): completed as above; the cycle of the
 // entering cell traced over the basic cells as in the ordinary problem, its theta and leaving
 // cell by the bounded rule (leaving 1 and state.Flip for a flip); the shift as above.
-struct BoundedBasis {
+struct BoundedBasis : RecordSteps {
     static void FirstPlan(ProblemState& state, FirstPlanMethod method);
     static void Complete(ProblemState& state, BasisCompletion& completion);
     static void CycleOf(ProblemState& state, Cycle& cycle);

@@ -150,7 +150,7 @@ Cycle FindCycle(const ProblemState& state) {
 }
 
 void FindCycle(const ProblemState& state, Cycle& cycle) {
-    if (state.Fixed)
+    if (TablesInline(state))
         CycleOf<true>(state, cycle);
     else
         CycleOf<false>(state, cycle);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "solver/parts.h"
+
 namespace transport {
 
 CellMask FreeCells(const ProblemState& state) {
@@ -52,49 +54,32 @@ void EveryRow(const ProblemState& state, Estimates& estimates, Estimate estimate
     }
 }
 
-// The ordinary problem: the least estimate enters. The running least and its cell are kept
-// apart from the result, whose stores would make them be read again.
-template <bool Fixed>
-void OrdinaryEstimates(const ProblemState& state, Estimates& estimates) {
+// The estimates of the free cells, with their multiples of M on the maximum or with prohibited
+// routes (WithM); the least one enters (the largest on the maximum). The running least and its
+// cell are kept apart from the result, whose stores would make them be read again.
+template <bool WithM, bool Fixed>
+void EstimatesWith(const ProblemState& state, Estimates& estimates) {
+    const RecordParts<WithM, Fixed, const ProblemState> p{state};
+    const bool maximum = WithM && state.Maximum;
+    if constexpr (WithM) {
+        estimates.maximum = state.Maximum;
+        estimates.withM = true;
+    }
     bool seen = false;
-    int32_t least = 0;
+    Parts<WithM> least;
     TableCell entering{};
     EveryRow<Fixed>(state, estimates, [&](int i, int j) {
-        const int32_t d = RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i) - EntryOf<Fixed>(state.betta, j);
-        RowOf<Fixed>(estimates.value, i)[j] = d;
-        if (!seen || d < least) {
+        const Parts<WithM> d = p.Estimate(i, j);
+        RowOf<Fixed>(estimates.value, i)[j] = d.n;
+        if constexpr (WithM) RowOf<Fixed>(estimates.valueM, i)[j] = d.m;
+        if (!seen || (maximum ? least < d : d < least)) {
             seen = true;
             least = d;
             entering = TableCell{i, j};
         }
     });
-    estimates.least = least;
-    estimates.entering = entering;
-}
-
-// The problem on the maximum or with prohibited routes: the estimates with their multiples of
-// M, the largest one entering on the maximum.
-template <bool Fixed>
-void VariantEstimates(const ProblemState& state, Estimates& estimates) {
-    estimates.maximum = state.Maximum;
-    estimates.withM = true;
-    bool seen = false;
-    MNumber least;
-    TableCell entering{};
-    EveryRow<Fixed>(state, estimates, [&](int i, int j) {
-        const MNumber d{
-            RowOf<Fixed>(state.CostM, i)[j] - EntryOf<Fixed>(state.alfaM, i) - EntryOf<Fixed>(state.bettaM, j),
-            RowOf<Fixed>(state.Cost, i)[j] - EntryOf<Fixed>(state.alfa, i) - EntryOf<Fixed>(state.betta, j)};
-        RowOf<Fixed>(estimates.value, i)[j] = static_cast<int32_t>(d.n);
-        RowOf<Fixed>(estimates.valueM, i)[j] = static_cast<int32_t>(d.m);
-        if (!seen || (state.Maximum ? d > least : d < least)) {
-            seen = true;
-            least = d;
-            entering = TableCell{i, j};
-        }
-    });
-    estimates.least = static_cast<int32_t>(least.n);
-    estimates.leastM = static_cast<int32_t>(least.m);
+    estimates.least = least.n;
+    if constexpr (WithM) estimates.leastM = least.m;
     estimates.entering = entering;
 }
 
@@ -115,11 +100,11 @@ void EstimatesOf(const ProblemState& state, Estimates& estimates) {
     const bool variant = state.Maximum || state.Prohibited;
     // The console's sizes read every array at its fixed place, the result's inline arrays as
     // they come; a larger problem through the arrays' pointers.
-    if (state.Fixed) {
+    if (TablesInline(state)) {
         if (variant)
-            VariantEstimates<true>(state, estimates);
+            EstimatesWith<true, true>(state, estimates);
         else
-            OrdinaryEstimates<true>(state, estimates);
+            EstimatesWith<false, true>(state, estimates);
         return;
     }
     estimates.value.Reserve(state.Na, state.Nb);
@@ -127,9 +112,9 @@ void EstimatesOf(const ProblemState& state, Estimates& estimates) {
     estimates.freeInRow.Reserve(state.Na, state.Nb);
     if (variant) {
         estimates.valueM.Reserve(state.Na, state.Nb);
-        VariantEstimates<false>(state, estimates);
+        EstimatesWith<true, false>(state, estimates);
     } else {
-        OrdinaryEstimates<false>(state, estimates);
+        EstimatesWith<false, false>(state, estimates);
     }
 }
 

@@ -5,9 +5,11 @@
 // it, asks the student for it, checks it or passes it over; the order itself draws nothing and
 // keeps nothing but the state.
 //
-// Which cell enters and how the basis is held are the order's policies: RunMethodWith and
-// RunTablesWith take them as types, so that a larger problem can be priced another way within
-// the same order. The first plan is the basis policy's too: the bounded form's respects the limits.
+// Which cell enters and how the basis is held are the order's policies, objects handed to
+// RunTables and RunMethodOf: the console's record priced by the estimates of every free cell
+// with its basis in the plan (or the bounded form of solver/bounded.h), a problem of any size
+// priced by block search with its basis a spanning tree (solver/large/spanning_tree.h), in the
+// same order. The first plan is the basis policy's too: the bounded form's respects the limits.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "solver/first_plan/first_plan_methods.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
+#include "solver/record_steps.h"
 #include "solver/variants.h"
 
 namespace transport {
@@ -27,20 +30,6 @@ enum class MethodEnd {
     Optimal,           // no estimate improves the plan
     NoAdmissiblePlan,  // optimal, but the plan ships on a prohibited route
     NoCycle,           // the entering cell closes no cycle
-};
-
-// F of a table, worked out when a hand asks for it (a hand that shows nothing does not): its
-// cost, and its value, with the multiple of M in a run with prohibited routes (the cost as a
-// whole number otherwise).
-class TableObjective {
-public:
-    TableObjective(const ProblemState& state, bool prohibited) : state_(state), prohibited_(prohibited) {}
-    int64_t Cost() const { return PlanCost(state_); }
-    MNumber Value() const { return prohibited_ ? PlanValue(state_) : MNumber::Whole(PlanCost(state_)); }
-
-private:
-    const ProblemState& state_;
-    bool prohibited_;
 };
 
 // Whom the order hands each step's result, in this order: FirstPlan once; then for every table
@@ -78,64 +67,97 @@ public:
 // The entering cell as the program has always chosen it: the estimates of every free cell, the
 // first (row by row) with the least one (the largest on the maximum).
 struct LeastEstimatePricing {
+    using EstimatesType = Estimates;
     static void Price(const ProblemState& state, Estimates& estimates) { EstimatesOf(state, estimates); }
 };
 
 // The basis held in the plan itself: a basic cell holds its amount (0 included), a free cell
 // FreeCell; the first plan by the variants' method, completed with its potentials by
 // CompleteBasis, its cycles traced over the plan.
-struct PlanBasis {
+struct PlanBasis : RecordSteps {
     static void FirstPlan(ProblemState& state, FirstPlanMethod method) { BuildFirstPlan(state, method); }
     static void Complete(ProblemState& state, BasisCompletion& completion) { CompleteBasis(state, completion); }
     static void CycleOf(ProblemState& state, Cycle& cycle) { FindCycle(state, cycle); }
     static void Shift(ProblemState& state, const Cycle& cycle) { ShiftPlan(state, cycle); }
 };
 
-// The order with its policies from the plan in state (the first plan, or any plan of the
-// balanced problem) to the end: its tables, from the completion of the plan's basis on.
-template <typename Pricing, typename Basis, typename Hand = MethodHand>
-MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& hand) {
-    state.Fixed = TablesInline(state);
+// The order itself, from the plan in state (the first plan, or any plan of the balanced
+// problem) to the end: its tables, from the completion of the plan's basis on. The policies are
+// objects, as a pivot rule is an object of the one simplex: the basis holds the run's record
+// (Complete, CycleOf, Shift, Enter, Objective, ShipsProhibited, NextTable; its step
+// results Basis::Completion and Basis::CycleType) and the pricing chooses the entering cell into
+// its Pricing::EstimatesType (Price; entering.row 0 and Optimal() when none improves). A policy
+// without state of its own (the console's) is an empty object whose functions are static.
+template <typename Pricing, typename Basis, typename Hand, typename State>
+MethodEnd RunTables(State& state, const Variants& variants, Hand& hand, Pricing& pricing, Basis& basis) {
     // The steps' results, made once a run and written again for every table.
-    BasisCompletion completion;
-    Estimates estimates;
-    Cycle cycle;
+    typename Basis::Completion completion;
+    typename Pricing::EstimatesType estimates;
+    typename Basis::CycleType cycle;
     for (;;) {
-        Basis::Complete(state, completion);
-        hand.Table(state, completion, TableObjective(state, variants.prohibited));
+        basis.Complete(state, completion);
+        hand.Table(state, completion, basis.Objective(state, variants.prohibited));
 
-        Pricing::Price(state, estimates);
-        if (estimates.entering.row != 0) {
-            state.EnterRow = estimates.entering.row;
-            state.EnterCol = estimates.entering.column;
-        }
+        pricing.Price(state, estimates);
+        basis.Enter(state, estimates);
         hand.Estimated(state, estimates);
         if (estimates.Optimal()) {
             const MethodEnd end =
-                variants.prohibited && UsesProhibitedRoute(state) ? MethodEnd::NoAdmissiblePlan : MethodEnd::Optimal;
+                variants.prohibited && basis.ShipsProhibited(state) ? MethodEnd::NoAdmissiblePlan : MethodEnd::Optimal;
             hand.End(state, end, estimates);
             return end;
         }
-        Basis::CycleOf(state, cycle);
+        basis.CycleOf(state, cycle);
         if (!cycle.found) {
             hand.End(state, MethodEnd::NoCycle, estimates);
             return MethodEnd::NoCycle;
         }
         hand.CycleFound(state, estimates, cycle);
-        Basis::Shift(state, cycle);
+        basis.Shift(state, cycle);
         hand.Shifted(state, estimates, cycle);
-        ++state.TableNo;
+        basis.NextTable(state);
     }
 }
 
-// The whole order with its policies: from the balanced problem in state (TableNo 1), its first
-// plan by variants.start, to the end.
+// The whole order: from the balanced problem in state (TableNo 1), its first plan by
+// variants.start, to the end.
+template <typename Pricing, typename Basis, typename Hand, typename State>
+MethodEnd RunMethodOf(State& state, const Variants& variants, Hand& hand, Pricing& pricing, Basis& basis) {
+    basis.FirstPlan(state, variants.start);
+    hand.FirstPlan(state);
+    return RunTables(state, variants, hand, pricing, basis);
+}
+
+// The order with the policies of the console's record, as types.
+template <typename Pricing, typename Basis, typename Hand = MethodHand>
+MethodEnd RunTablesWith(ProblemState& state, const Variants& variants, Hand& hand) {
+    Pricing pricing;
+    Basis basis;
+    return RunTables(state, variants, hand, pricing, basis);
+}
+
 template <typename Pricing, typename Basis, typename Hand = MethodHand>
 MethodEnd RunMethodWith(ProblemState& state, const Variants& variants, Hand& hand) {
-    Basis::FirstPlan(state, variants.start);
-    hand.FirstPlan(state);
-    return RunTablesWith<Pricing, Basis, Hand>(state, variants, hand);
+    Pricing pricing;
+    Basis basis;
+    return RunMethodOf(state, variants, hand, pricing, basis);
 }
+
+// The hand that does nothing with the steps of any basis: the order alone, as values.
+struct QuietHand {
+    template <typename... Step>
+    void FirstPlan(Step&&...) {}
+    template <typename... Step>
+    void Table(Step&&...) {}
+    template <typename... Step>
+    void Estimated(Step&&...) {}
+    template <typename... Step>
+    void CycleFound(Step&&...) {}
+    template <typename... Step>
+    void Shifted(Step&&...) {}
+    template <typename... Step>
+    void End(Step&&...) {}
+};
 
 // The order with the program's policies: a problem with limits (variants.limits) by the bounded
 // form (solver/bounded.h), in the arithmetic of M, which its artificial row and column may need.

@@ -20,7 +20,7 @@ int64_t CostOfPlan(const ProblemState& state) {
 
 }  // namespace
 
-int64_t PlanCost(const ProblemState& state) { return state.Fixed ? CostOfPlan<true>(state) : CostOfPlan<false>(state); }
+int64_t PlanCost(const ProblemState& state) { return TablesInline(state) ? CostOfPlan<true>(state) : CostOfPlan<false>(state); }
 
 MNumber PlanValue(const ProblemState& state) {
     MNumber f = MNumber::Whole(PlanCost(state));

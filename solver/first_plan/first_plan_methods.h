@@ -1,6 +1,7 @@
-// The first plan of the balanced problem by the chosen method. The program's own rule is
-// BuildInitialPlan; the north-west corner, least-cost, Vogel and Russell rules are built here, each with
-// fixed tie rules so that a student can reproduce every allocation:
+// The first plan of the balanced problem by the chosen method. The five rules are written once,
+// for every size, in allocation_rules.h; the console's plan by rows is BuildInitialPlan (its
+// allocations the same). Each rule has fixed tie rules so that a student can reproduce every
+// allocation:
 //
 // - north-west corner: from cell (1, 1), the smaller of the supplier's remaining stock and the
 //   consumer's remaining need; a used-up stock moves down a row, a used-up need right a column,

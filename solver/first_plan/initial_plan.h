@@ -1,3 +1,4 @@
+// Kept beside the rows rule of allocation_rules.h for the run's budget: through it a 2x2 run costs 6,248 instructions, not 4,009.
 // The first plan, row by row, each supplier serving its consumers by ascending cost (among
 // equal costs the larger full need first; among equal cost and need the order that a selection
 // sort with exchange leaves). Each row serves its consumers in that order, each with the

@@ -61,13 +61,9 @@ struct LargeRoute {
     friend bool operator==(const LargeRoute&, const LargeRoute&) = default;
 };
 
-// The fictitious row or column balancing adds: its kind as the console's, its number and its
-// stock or need.
-struct LargeBalance {
-    BalanceKind kind = BalanceKind::Closed;
-    int index = 0;
-    int64_t amount = 0;
-};
+// The fictitious row or column balancing adds (solver/balance.h): its kind as the console's,
+// its number and its stock or need.
+using LargeBalance = BalanceOfWidth<int64_t>;
 
 struct LargeSolution {
     LargeFault fault = LargeFault::None;  // the rest is empty unless None

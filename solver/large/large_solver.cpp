@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "solver/large/balanced.h"
 #include "solver/large/large_problem.h"
@@ -24,12 +25,14 @@ Balanced::Balanced(const LargeProblem& p)
     : problem(&p), rows(p.rows), columns(p.columns), stock(p.stock), need(p.need) {
     const int64_t sumA = std::accumulate(stock.begin(), stock.end(), int64_t{0});
     const int64_t sumB = std::accumulate(need.begin(), need.end(), int64_t{0});
-    if (sumA > sumB) {
-        balance = {BalanceKind::FictitiousConsumer, ++columns, sumA - sumB};
-        need.push_back(sumA - sumB);
-    } else if (sumA < sumB) {
-        balance = {BalanceKind::FictitiousSupplier, ++rows, sumB - sumA};
-        stock.push_back(sumB - sumA);
+    balance = BalanceOfSums(p.rows, p.columns, sumA, sumB);
+    // The fictitious column or row's costs of 0 are Key's.
+    if (balance.kind == BalanceKind::FictitiousConsumer) {
+        columns = balance.index;
+        need.push_back(balance.amount);
+    } else if (balance.kind == BalanceKind::FictitiousSupplier) {
+        rows = balance.index;
+        stock.push_back(balance.amount);
     }
     hasM = std::any_of(p.cost.begin(), p.cost.end(), [](const MNumber& c) { return c.HasM(); });
 }
@@ -81,7 +84,7 @@ TreeResult SolvePlaying(const Balanced& b, const std::vector<int>& playRows, con
     plan.reserve(first.size());
     for (const Allocation& a : first)
         plan.push_back({rowPlace[static_cast<size_t>(a.row)], columnPlace[static_cast<size_t>(a.column)], a.amount});
-    return SolveOnTree(tree, plan);
+    return SolveOnTree(tree, std::move(plan));
 }
 
 }  // namespace
@@ -127,6 +130,7 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
             b.hasM ? SolvePlaying<int64_t>(b, playRows, playColumns, rowPlace, columnPlace, first)
                    : SolvePlaying<int32_t>(b, playRows, playColumns, rowPlace, columnPlace, first);
         s.iterations = tree.iterations;
+        s.noAdmissiblePlan = tree.shipsProhibited;
         for (const TreeCell& c : tree.basis)
             s.basis.push_back({playRows[static_cast<size_t>(c.row)] + 1, playColumns[static_cast<size_t>(c.column)] + 1, c.amount});
         for (size_t k = 0; k < playRows.size(); ++k) {
@@ -176,8 +180,6 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
         s.fault = LargeFault::Quantity;
         return s;
     }
-    s.noAdmissiblePlan = std::any_of(s.plan.begin(), s.plan.end(),
-                                     [&b](const LargeRoute& r) { return ValueAt(b, r.row, r.column).HasM(); });
     return s;
 }
 

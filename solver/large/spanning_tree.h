@@ -1,22 +1,27 @@
-// The method of potentials on a spanning tree, for the large solver. The basis is a tree over
-// the rows and columns that play (a stock or need above 0), one of the columns its root; each
-// other node knows its parent, the amount the cell between them ships, its depth, and its
-// place in the tree's preorder (the thread, and the thread backwards). The potentials are kept
-// on the nodes: u of a row, v of a column, u + v the key of every basic cell.
+// The policies of the method's order (solver/method_order.h) for a problem of any size: its basis
+// a spanning tree, its entering cell found by block search. The basis is a tree over the rows
+// and columns that play (a stock or need above 0), one of the columns its root; each other node
+// knows its parent, the amount the cell between them ships, its depth, and its place in the
+// tree's preorder (the thread, and the thread backwards). The potentials are kept on the nodes:
+// u of a row, v of a column, u + v the key of every basic cell.
 //
 // Rules:
-// - entering cell: block pricing. The cells are priced row by row in blocks of about the
-//   square root of their number, from where the last search stopped, round and round; the
-//   first block that holds a negative estimate gives its most negative (the first on ties).
+// - the completion (the first table only): each part of the first plan hung from the tree so
+//   far by a cell that ships 0 (see SpanningTreeBasis::Complete); the potentials from the
+//   root's v = 0. Later tables keep the potentials the shift has updated.
+// - entering cell: block search. The cells are priced row by row in blocks of about the square
+//   root of their number, from where the last search stopped, round and round; the first block
+//   that holds a negative estimate gives its most negative (the first on ties).
 // - leaving cell: the tree is strongly feasible (every basic cell that ships 0 has its row
 //   below its column), and stays so: of the cells that bound θ on the cycle, the last one met
 //   going round from the apex in the direction of the shift leaves. No basis repeats, so the
 //   method ends on degenerate problems too.
-// - the part of the tree below the leaving cell is hung again from the entering cell: its
-//   potentials shift by the entering estimate, its depths and preorder are rebuilt in one walk
-//   over it, the rest of the tree untouched.
+// - the shift: θ along the cycle, then the part of the tree below the leaving cell hung again
+//   from the entering cell: its potentials shift by the entering estimate, its depths and
+//   preorder are rebuilt in one walk over it, the rest of the tree untouched.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,15 +42,122 @@ struct TreeCell {
     int64_t amount;
 };
 
+// The run's record on the tree: the problem, the first plan until the first table completes
+// it into the tree, the tree with its flows and potentials, the entering cell, the table's
+// number.
+template <typename Key>
+struct TreeRecord {
+    explicit TreeRecord(const TreeProblem<Key>& p, std::vector<TreeCell> firstPlan);
+
+    const TreeProblem<Key>& problem;
+    int rows, columns, nodes;
+    int root = 0;
+    std::vector<TreeCell> plan;  // the first plan's cells, until the tree is built
+    std::vector<int> parent, depth, thread, back;
+    std::vector<int64_t> flow, potential;
+    int enterRow = 0, enterColumn = 0;  // 0-based on the nodes that play
+    int64_t TableNo = 1;
+
+    size_t Size() const { return static_cast<size_t>(nodes); }
+    bool IsRow(int node) const { return node < rows; }
+    int64_t CostOf(int row, int column) const {
+        return problem.cost[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    }
+    // The key of the cell between the node and its parent.
+    int64_t ArcCost(int node) const {
+        const int up = parent[static_cast<size_t>(node)];
+        return IsRow(node) ? CostOf(node, up - rows) : CostOf(up, node - rows);
+    }
+    void Link(int x, int y) {
+        thread[static_cast<size_t>(x)] = y;
+        back[static_cast<size_t>(y)] = x;
+    }
+};
+
+// The entering cell of a table: found, the cell (0-based on the nodes that play) and its estimate.
+struct TreeEstimates {
+    bool found = false;
+    int row = 0;
+    int column = 0;
+    bool Optimal() const { return !found; }
+};
+
+// The entering cell by block search; the place the next search starts from is the pricing's own.
+class BlockSearchPricing {
+public:
+    using EstimatesType = TreeEstimates;
+    BlockSearchPricing(int rows, int columns);
+    template <typename Key>
+    void Price(const TreeRecord<Key>& tree, TreeEstimates& estimates);
+
+private:
+    int64_t block_ = 10;
+    int nextRow_ = 0, nextColumn_ = 0;
+};
+
+// The tree's completion: whether the first table has built the tree.
+struct TreeCompletion {
+    bool built = false;
+};
+
+// The cycle of the entering cell on the tree: its two ends (the entering row and column as
+// nodes), where their paths meet, θ and the node whose cell leaves, on the row's side of the
+// cycle (outFirst) or the column's; the entering cell's estimate.
+struct TreeCycle {
+    bool found = false;
+    int first = 0, second = 0, apex = 0, out = -1;
+    bool outFirst = true;
+    int64_t theta = 0;
+    int64_t estimate = 0;
+};
+
+// F is not asked for table by table on the tree: the run's F is the solver's to sum.
+struct TreeObjective {};
+
+// The basis as a spanning tree, with the scratch of its shift.
+class SpanningTreeBasis {
+public:
+    using Completion = TreeCompletion;
+    using CycleType = TreeCycle;
+    template <typename Key>
+    void Complete(TreeRecord<Key>& tree, TreeCompletion& completion);
+    template <typename Key>
+    void Enter(TreeRecord<Key>& tree, const TreeEstimates& estimates) {
+        if (!estimates.found) return;
+        tree.enterRow = estimates.row;
+        tree.enterColumn = estimates.column;
+    }
+    template <typename Key>
+    TreeObjective Objective(const TreeRecord<Key>&, bool) {
+        return {};
+    }
+    // Whether a cell with M in its key ships.
+    template <typename Key>
+    bool ShipsProhibited(const TreeRecord<Key>& tree);
+    template <typename Key>
+    void CycleOf(TreeRecord<Key>& tree, TreeCycle& cycle);
+    template <typename Key>
+    void Shift(TreeRecord<Key>& tree, const TreeCycle& cycle);
+    template <typename Key>
+    void NextTable(TreeRecord<Key>& tree) {
+        ++tree.TableNo;
+    }
+
+private:
+    std::vector<int> stem_, order_;
+};
+
 struct TreeResult {
     std::vector<TreeCell> basis;  // rows + columns - 1 cells, 0-based on the nodes that play
     std::vector<int64_t> potential;  // u of the rows, then v of the columns
     int64_t iterations = 0;
+    bool shipsProhibited = false;  // the optimum ships on a cell with M in its key
 };
 
-// The optimum from the first plan: its cells, a plan that ships every stock and need, no
-// cycle among them (as every first plan method makes it).
+// The optimum from the first plan by the method's order with these policies: the first plan's
+// cells, a plan that ships every stock and need, no cycle among them (as every first plan
+// method makes it).
 template <typename Key>
-TreeResult SolveOnTree(const TreeProblem<Key>& problem, const std::vector<TreeCell>& firstPlan);
+TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan);
 
 }  // namespace transport::large

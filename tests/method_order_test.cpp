@@ -1,0 +1,63 @@
+// The method's order over a record whose arrays leave their inline places while it runs: every
+// step reads the arrays where they are, so the run ends as it would have.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "solver/balance.h"
+#include "solver/method_order.h"
+
+namespace transport {
+namespace {
+
+ProblemState ThreeByFour() {
+    ProblemState s;
+    s.Reserve(3, 4);
+    s.Na = 3;
+    s.Nb = 4;
+    const int32_t a[] = {7, 9, 18}, b[] = {5, 8, 7, 14};
+    const int32_t cost[3][4] = {{19, 30, 50, 10}, {70, 30, 40, 60}, {40, 8, 70, 20}};
+    for (int i = 1; i <= 3; ++i) s.SumA += s.A[i] = a[i - 1];
+    for (int j = 1; j <= 4; ++j) s.SumB += s.B[j] = b[j - 1];
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) s.Cost[i][j] = cost[i - 1][j - 1];
+    s.TableNo = 1;
+    return s;
+}
+
+// Records F of every table; grows the record's arrays onto the heap at the first one.
+class GrowingHand final : public MethodHand {
+public:
+    explicit GrowingHand(bool grow) : grow_(grow) {}
+    void FirstPlan(ProblemState&) override {}
+    void Table(ProblemState& s, const BasisCompletion&, const TableObjective& f) override {
+        if (grow_ && costs.empty()) {
+            ASSERT_TRUE(TablesInline(s));
+            s.Reserve(InlineCount + 2, InlineCount + 2);
+            ASSERT_FALSE(TablesInline(s));
+        }
+        costs.push_back(f.Cost());
+    }
+    void Estimated(ProblemState&, const Estimates&) override {}
+    void CycleFound(ProblemState&, const Estimates&, const Cycle&) override {}
+    void Shifted(ProblemState&, const Estimates&, const Cycle&) override {}
+    void End(ProblemState&, MethodEnd, const Estimates&) override {}
+    std::vector<int64_t> costs;
+
+private:
+    bool grow_;
+};
+
+TEST(MethodOrder, ArraysMovedToTheHeapMidRunAreReadWhereTheyAre) {
+    ProblemState inlineRun = ThreeByFour(), movedRun = ThreeByFour();
+    GrowingHand stays(false), grows(true);
+    ASSERT_EQ(RunMethod(inlineRun, Variants{}, stays), MethodEnd::Optimal);
+    ASSERT_EQ(RunMethod(movedRun, Variants{}, grows), MethodEnd::Optimal);
+    ASSERT_GT(stays.costs.size(), 2u);
+    EXPECT_EQ(grows.costs, stays.costs);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(movedRun.Plan[i][j], inlineRun.Plan[i][j]) << i << "," << j;
+}
+
+}  // namespace
+}  // namespace transport
