@@ -12,6 +12,7 @@
 #include <sstream>
 #include <utility>
 
+#include "cli/admitted_file.h"
 #include "cli/messages.h"
 #include "exports/questions.h"
 #include "exports/scorm_package.h"
@@ -52,19 +53,9 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
         // A file too large for the memory there is is reported as a wrong file is, the others
         // still exported.
         try {
-            std::string error;
-            auto problem = ReadProblemFile(path, error, options.variants.maximum);
-            if (!problem) {
-                Complain(err, error);
-                if (code == ExitNormal) code = ExitDataError;
-                continue;
-            }
+            auto problem = AdmittedFile(path, front, options.variants, err, code);
+            if (!problem) continue;
             *problem = AsAsked(std::move(*problem), options.variants);
-            if (const Admission admission = Admit(front, path, *problem, options.variants); !admission.taken) {
-                Complain(err, admission.text);
-                if (code == ExitNormal) code = admission.code;
-                continue;
-            }
             const SolvedFile file = SolveFile(path, *problem, options, moodle);
             if (file.run.code != ExitNormal) {
                 Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})

@@ -9,6 +9,7 @@
 #include <new>
 #include <utility>
 
+#include "cli/admitted_file.h"
 #include "cli/messages.h"
 #include "files/admission.h"
 #include "files/new_folder.h"
@@ -61,19 +62,9 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
         // A file too large for the memory there is is reported as a wrong file is, the others
         // still solved; nothing of it is written.
         try {
-            std::string error;
-            auto problem = ReadProblemFile(path, error, options.variants.maximum);
-            if (!problem) {
-                Complain(err, error);
-                if (code == ExitNormal) code = ExitDataError;
-                continue;
-            }
             // A problem the sheet does not take is refused, the others solved.
-            if (const Admission admission = Admit(front, path, *problem, options.variants); !admission.taken) {
-                Complain(err, admission.text);
-                if (code == ExitNormal) code = admission.code;
-                continue;
-            }
+            auto problem = AdmittedFile(path, front, options.variants, err, code);
+            if (!problem) continue;
             if (sheet == SolveSheet::Handout) {
                 // The problem as its file gives it; --max asks for the maximum as the file's word
                 // max does. It is written in pieces, after the blank line.
