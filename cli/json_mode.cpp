@@ -59,7 +59,7 @@ int SolveFilesJson(const std::vector<std::string>& paths, const RunOptions& opti
             Failed(ExitUsage);
             continue;
         }
-        const record::SolutionRecord solved = record::RecordSolution(*problem, options.variants);
+        const record::SolutionRecord solved = record::RecordSolution(std::move(*problem), options.variants);
         problem.reset();
         document.Add(path, solved, sheet == SolveSheet::Answers ? record::RecordPart::Answers : record::RecordPart::Whole);
         if (solved.code == ExitNoAdmissiblePlan) {

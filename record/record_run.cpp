@@ -1,6 +1,7 @@
 #include "record/record_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/program_exit.h"
 #include "record/recording_hand.h"
@@ -69,9 +70,7 @@ void RecordByTheOrder(SolutionRecord& record, const TypedProblem& problem, Varia
 }
 
 // Past 12 x 12: the solver for any size; the first table's plan and F, the last table.
-void RecordByTheLargeSolver(SolutionRecord& record, const TypedProblem& problem, const Variants& variants) {
-    large::LargeProblem large = large::LargeProblemOf(problem);
-    large.maximum = variants.maximum;
+void RecordByTheLargeSolver(SolutionRecord& record, const large::LargeProblem& large, const Variants& variants) {
     const large::LargeSolution solution = large::SolveLarge(large, variants.start);
     if (solution.fault != large::LargeFault::None) return;  // Unsolved
     PreparedValues& p = record.prepared;
@@ -139,20 +138,48 @@ TypedValues TypedValuesOf(const TypedProblem& problem, bool withCosts) {
     return t;
 }
 
-SolutionRecord RecordSolution(const TypedProblem& problem, const Variants& asked) {
-    SolutionRecord record;
+namespace {
+
+// The record's start and the variants as a run takes them from its problem: its word max, its
+// M and its limits.
+Variants Begin(SolutionRecord& record, const TypedProblem& problem, const Variants& asked) {
     record.everyTable = KeepsEveryTable(problem.Na, problem.Nb);
     record.problem = TypedValuesOf(problem, record.everyTable);
     record.start = asked.start;
-    // The variants as a run takes them from its problem: its word max, its M and its limits.
     Variants variants = asked;
     variants.maximum = asked.maximum || problem.maximum;
     variants.prohibited = asked.prohibited || problem.HasProhibited();
     variants.limits = problem.limited;
+    return variants;
+}
+
+large::LargeProblem LargeProblemAsked(const TypedProblem& problem, const Variants& variants) {
+    large::LargeProblem large = large::LargeProblemOf(problem);
+    large.maximum = variants.maximum;
+    return large;
+}
+
+}  // namespace
+
+SolutionRecord RecordSolution(const TypedProblem& problem, const Variants& asked) {
+    SolutionRecord record;
+    const Variants variants = Begin(record, problem, asked);
     if (record.everyTable)
         RecordByTheOrder(record, problem, variants);
     else if (!problem.limited)
-        RecordByTheLargeSolver(record, problem, variants);
+        RecordByTheLargeSolver(record, LargeProblemAsked(problem, variants), variants);
+    record.code = ExitCodeOfEnd(record.end);
+    return record;
+}
+
+SolutionRecord RecordSolution(TypedProblem&& problem, const Variants& asked) {
+    if (KeepsEveryTable(problem.Na, problem.Nb) || problem.limited) return RecordSolution(std::as_const(problem), asked);
+    SolutionRecord record;
+    const Variants variants = Begin(record, problem, asked);
+    const large::LargeProblem large = LargeProblemAsked(problem, variants);
+    problem.Cost = Matrix<int32_t>();
+    problem.prohibited = decltype(problem.prohibited)();
+    RecordByTheLargeSolver(record, large, variants);
     record.code = ExitCodeOfEnd(record.end);
     return record;
 }

@@ -15,6 +15,9 @@ namespace transport::record {
 // the problem's word max, its M and its limits. A problem with limits past 12 x 12 is not one
 // the solver takes (the caller refuses it): its record ends Unsolved.
 SolutionRecord RecordSolution(const TypedProblem& problem, const Variants& asked);
+// The same for a problem the caller lets go: past 12 x 12 its costs are freed once the solver's
+// problem holds them, so that the two are not kept side by side while it solves.
+SolutionRecord RecordSolution(TypedProblem&& problem, const Variants& asked);
 
 // The typed problem's values (its costs only up to the kept size).
 TypedValues TypedValuesOf(const TypedProblem& problem, bool withCosts);
