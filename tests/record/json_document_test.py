@@ -264,6 +264,10 @@ for args in (["--solve"], ["--solve", "--answers"], ["--solve", "--handout"]):
 _, doc, _ = document(["--solve", paths["no_admissible.txt"]])
 check(doc[0]["summary"]["F"] == {"M": 5, "n": 25}, f"no admissible plan: F {doc[0]['summary']['F']}, not 5M+25")
 
+# --format json is --solve's: without it the line is refused, and nothing is written.
+code, out, err = run([paths["closed.txt"], "--format", "json"])
+check(code == 2 and out == b"" and "--solve" in err, f"--format json without --solve: code {code}, {err!r}")
+
 if failures:
     print(f"{len(failures)} checks failed")
     sys.exit(1)
