@@ -268,6 +268,12 @@ check(doc[0]["summary"]["F"] == {"M": 5, "n": 25}, f"no admissible plan: F {doc[
 code, out, err = run([paths["closed.txt"], "--format", "json"])
 check(code == 2 and out == b"" and "--solve" in err, f"--format json without --solve: code {code}, {err!r}")
 
+# A write error (a full disk) is --solve's: the message and code 74.
+with open("/dev/full", "wb") as full:
+    done = subprocess.run([TRANSPORT, "--solve", paths["closed.txt"], "--format", "json", "--lang", "en"], stdout=full,
+                          stderr=subprocess.PIPE, env=dict(os.environ, LANGUAGE="", LC_ALL="C.UTF-8"))
+check(done.returncode == 74 and b"cannot write the result" in done.stderr, f"--format json to a full disk: code {done.returncode}, {done.stderr!r}")
+
 if failures:
     print(f"{len(failures)} checks failed")
     sys.exit(1)
