@@ -8,12 +8,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 WEB_BUILD := build-web
-WEB_PACKAGES := cmake make emscripten
-PACKAGE_PACKAGES := cmake g++ make dpkg-dev file
-TEST_PACKAGES := cmake g++ make libgtest-dev tmux liblemon-dev locales $(WEB_PACKAGES) \
+# The program's own build needs the JSON library (header only) besides the compiler.
+BUILD_PACKAGES := cmake g++ make nlohmann-json3-dev
+WEB_PACKAGES := cmake make emscripten nlohmann-json3-dev
+PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
+TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev tmux liblemon-dev locales $(WEB_PACKAGES) \
   chromium chromium-driver python3-selenium poppler-utils \
   $(PACKAGE_PACKAGES) lintian desktop-file-utils man-db \
-  libxml2-utils nodejs unzip
+  libxml2-utils nodejs unzip python3-jsonschema jq
 
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench
@@ -27,6 +29,7 @@ run: build
 # The program alone needs no test libraries; make test turns the tests on in the same build.
 # The browser edition's page is installed with it once make web has built it.
 build:
+	@scripts/need-packages.sh $(BUILD_PACKAGES)
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=OFF \
 	  -DTRANSPORT_INSTALL_PAGE=$(CURDIR)/$(WEB_BUILD)/transport.html >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)

@@ -18,6 +18,9 @@
 //   end_to_end_bench starts FILE RUNS
 //       the program alone from each first plan, rows (the default), vogel and russell, in turn:
 //       "start METHOD MEDIAN_S RATIO_TO_ROWS" for each
+//   end_to_end_bench json FILE RUNS
+//       the program's --solve FILE --format json (every value, as one JSON document) against its
+//       --solve FILE --answers, in turn: "json JSON_S ANSWERS_S RATIO JSON_KIB ANSWERS_KIB BYTES"
 //   end_to_end_bench read FILE RUNS
 //       the program's reader alone in this process: "read BYTES MEDIAN_S MB_PER_S NS_PER_BYTE"
 //   end_to_end_bench floor RUNS
@@ -224,6 +227,29 @@ int Starts(const std::string& file, int runs) {
     return 0;
 }
 
+int Json(const std::string& file, int runs) {
+    const std::vector<std::string> json{TRANSPORT_PROGRAM, "--solve", file, "--format", "json"};
+    const std::vector<std::string> answers{TRANSPORT_PROGRAM, "--solve", file, "--answers"};
+    std::vector<double> times[2];
+    long kib[2] = {0, 0};
+    for (int r = 0; r < runs; ++r)
+        for (int k = 0; k < 2; ++k) {
+            const int which = (r + k) % 2;
+            const Run run = Start(which == 0 ? json : answers, file + (which == 0 ? ".json" : ".answers"));
+            if (run.code != 0) {
+                std::fprintf(stderr, "%s: the program (%s) ended with code %d\n", file.c_str(),
+                             which == 0 ? "--format json" : "--answers", run.code);
+                return 1;
+            }
+            times[which].push_back(run.seconds);
+            kib[which] = std::max(kib[which], run.kib);
+        }
+    std::ifstream in(file + ".json", std::ios::binary | std::ios::ate);
+    const double a = Median(times[0]), b = Median(times[1]);
+    std::printf("json %.6f %.6f %.3f %ld %ld %lld\n", a, b, a / b, kib[0], kib[1], static_cast<long long>(in.tellg()));
+    return 0;
+}
+
 int Read(const char* path, int runs) {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
@@ -262,10 +288,11 @@ int main(int argc, char** argv) {
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "compare") == 0)
         return Compare(argv[2], std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
     if (argc == 4 && std::strcmp(argv[1], "starts") == 0) return Starts(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "json") == 0) return Json(argv[2], std::atoi(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "read") == 0) return Read(argv[2], std::atoi(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "floor") == 0) return Floor(std::atoi(argv[2]));
     std::fprintf(stderr,
                  "usage: end_to_end_bench write SIZE open|closed FILE | lemon FILE | compare FILE RUNS [METHOD] | starts FILE RUNS |\n"
-                 "       read FILE RUNS | floor RUNS\n");
+                 "       json FILE RUNS | read FILE RUNS | floor RUNS\n");
     return 2;
 }

@@ -80,7 +80,8 @@ int TakeFileOption(int argc, const char* const* argv, int k, FileOptions& option
     if (option == "--format") {
         const auto format = value(Id::WhatFormat);
         if (!format) return -1;
-        if (*format != "text" && *format != "html" && *format != "moodle" && *format != "gift")
+        if (*format != "text" && *format != "html" && *format != "json" && *format != "moodle" &&
+            *format != "gift")
             return Fail(Fill(Id::UnknownFormat, {ShownName(*format)})), -1;
         options.format = *format;
         return taken;

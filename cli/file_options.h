@@ -1,5 +1,5 @@
 // The options of problem files: a problem file's name (transport FILE), --save FILE,
-// --solve FILE... [--format text|html|moodle|gift] [--category NAME] [--answers | --handout],
+// --solve FILE... [--format text|html|json|moodle|gift] [--category NAME] [--answers | --handout],
 // --generate COUNT --size NAxNB [--kind K] [--seed N] --out DIR and --scorm OUT.zip [--pass N] FILE....
 #pragma once
 
@@ -27,7 +27,7 @@ struct FileOptions {
     std::string savePath;     // --save FILE
     bool solve = false;
     std::vector<std::string> solveFiles;
-    std::string format;  // --format: "text" or "html"
+    std::string format;  // --format: "text", "html", "json", "moodle" or "gift"
     bool generate = false;
     GenerateRequest request;
     bool sizeGiven = false;

@@ -13,6 +13,7 @@
 #include "cli/cut_short.h"
 #include "cli/export_modes.h"
 #include "cli/interactive_files.h"
+#include "cli/json_mode.h"
 #include "cli/messages.h"
 #include "cli/modes.h"
 #include "cli/options.h"
@@ -85,6 +86,11 @@ int Main(int argc, char** argv) {
                            files.categoryGiven ? files.category : std::string(texts::Text(texts::Id::ExportCategory)), options.run, stdout,
                            stderr);
     if (files.scorm) return MakeScormPackage(files, stdout, stderr);
+    if (files.solve && files.format == "json")
+        return SolveFilesJson(files.solveFiles, options.run, stdout, stderr,
+                              files.answers   ? SolveSheet::Answers
+                              : files.handout ? SolveSheet::Handout
+                                              : SolveSheet::Solutions);
     if (files.solve)
         return SolveFiles(files.solveFiles, files.format == "html", options.run, stdout, stderr,
                           files.answers   ? SolveSheet::Answers

@@ -6,8 +6,9 @@
 #   1. wall time from the fork to the end, the two in turn, the median of several runs, and the
 #      peak memory (max RSS from wait4) of each; both must write the same F;
 #   2. --start vogel and russell against the default rows at 1000x1000;
-#   3. the reader alone, per byte, at 1000x1000 and 3000x3000;
-#   4. the growth of the times with the size: BUILD_DIR/bench-results/end_to_end_growth.dat and,
+#   3. --solve --format json (every value as one JSON document) against --answers at 1000x1000;
+#   4. the reader alone, per byte, at 1000x1000 and 3000x3000;
+#   5. the growth of the times with the size: BUILD_DIR/bench-results/end_to_end_growth.dat and,
 #      with gnuplot, end_to_end_growth.svg.
 # The problem files are written once into BUILD_DIR/bench-results/files (45 MB at 3000x3000).
 # Usage: run-end-to-end-benchmarks.sh BUILD_DIR
@@ -56,6 +57,14 @@ for kind in closed open; do
   "$bench" starts "$files/dense-1000-$kind.txt" 5 | awk -v kind="$kind" '
     $2 != "rows" { printf "%-7s %-8s %.4f s, %.2f of rows (target: at most 3.00, %s)\n", kind, $2, $3, $4, $4 <= 3 ? "met" : "not met" }
     $2 == "rows" { printf "%-7s %-8s %.4f s\n", kind, $2, $3 }'
+done
+
+echo
+echo "== 6. --solve --format json against --answers at 1000x1000 (median of 11 runs each, in turn)"
+for kind in closed open; do
+  "$bench" json "$files/dense-1000-$kind.txt" 11 | awk -v kind="$kind" '{
+    printf "%-7s json %.4f s, answers %.4f s: %.2f of answers (target: at most 1.20, %s); %d and %d KiB; %d bytes\n",
+      kind, $2, $3, $4, $4 <= 1.2 ? "met" : "not met", $5, $6, $7 }'
 done
 
 echo

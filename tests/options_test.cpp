@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"joined_empty_value", {"--save=", "p.txt"}, "", {},
                   "после --save нужно указать имя файла (см. transport --help)"},
         NamesCase{"joined_wrong_value", {"p.txt", "--solve", "--format=pdf"}, "", {},
-                  "неизвестный формат pdf: нужно text, html, moodle или gift (см. transport --help)"},
+                  "неизвестный формат pdf: нужно text, html, json, moodle или gift (см. transport --help)"},
         NamesCase{"a_flag_takes_no_value", {"--solve=p.txt"}, "", {},
                   "неизвестный параметр --solve=p.txt (см. transport --help)"}),
     [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });

@@ -235,8 +235,8 @@ inline constexpr Entry English[] = {
     "                 [--limits] [--save FILE] [--lang ru|en] [FILE]\n"
     "       transport --practice [--start METHOD] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript FILE] [FILE]\n"
-    "       transport --solve FILE... [--format text|html] [--answers | --handout]\n"
-    "                 [--start METHOD] [--max]\n"
+    "       transport --solve FILE... [--format text|html|json]\n"
+    "                 [--answers | --handout] [--start METHOD] [--max]\n"
     "       transport --solve FILE... --format moodle [--category NAME]\n"
     "       transport --solve FILE... --format gift\n"
     "       transport --scorm PACKAGE.zip [--pass N] FILE...\n"
@@ -287,6 +287,7 @@ inline constexpr Entry English[] = {
     "--solve FILE...    solve without a terminal: the screens and the summary on\n"
     "                   the standard output;\n"
     "  --format html    all on one HTML page.\n"
+    "  --format json    one JSON document of every value (its form in the README).\n"
     "  --answers        the answers alone: F and the optimal plan of each problem.\n"
     "  --handout        the problems alone, to hand out.\n"
     "  --format moodle  Moodle XML questions for the question bank: the optimal\n"
@@ -334,7 +335,7 @@ inline constexpr Entry English[] = {
     {Id::WhatPass, "a pass mark"},
     {Id::WhatPackageFile, "a package file name"},
     {Id::WhatFormat, "text, html, moodle or gift"},
-    {Id::UnknownFormat, "unknown format {1}: text, html, moodle or gift"},
+    {Id::UnknownFormat, "unknown format {1}: text, html, json, moodle or gift"},
     {Id::WhatCount, "a number of problems"},
     {Id::BadCount, "the number of problems {1}: from 1 to {2}"},
     {Id::WhatSize, "a size NAxNB"},

@@ -236,8 +236,8 @@ inline constexpr Entry Russian[] = {
     "                         [--lang ru|en] [ФАЙЛ]\n"
     "       transport --practice [--start МЕТОД] [--max] [--prohibited] [--limits]\n"
     "                            [--transcript ФАЙЛ] [ФАЙЛ]\n"
-    "       transport --solve ФАЙЛ... [--format text|html] [--answers | --handout]\n"
-    "                 [--start МЕТОД] [--max]\n"
+    "       transport --solve ФАЙЛ... [--format text|html|json]\n"
+    "                 [--answers | --handout] [--start МЕТОД] [--max]\n"
     "       transport --solve ФАЙЛ... --format moodle [--category ИМЯ]\n"
     "       transport --solve ФАЙЛ... --format gift\n"
     "       transport --scorm ПАКЕТ.zip [--pass N] ФАЙЛ...\n"
@@ -284,6 +284,7 @@ inline constexpr Entry Russian[] = {
     "--save ФАЙЛ        записать набранную задачу в ФАЙЛ после её ввода.\n"
     "--solve ФАЙЛ...    решить без терминала: экраны и итог на стандартный вывод;\n"
     "  --format html    всё одной страницей HTML.\n"
+    "  --format json    один документ JSON со всеми значениями (его вид в README).\n"
     "  --answers        только ответы: F и оптимальный план каждой задачи.\n"
     "  --handout        только условия задач, для раздачи.\n"
     "  --format moodle  вопросы Moodle XML для банка вопросов: оптимальный план\n"
@@ -329,7 +330,7 @@ inline constexpr Entry Russian[] = {
     {Id::WhatPass, "проходной балл"},
     {Id::WhatPackageFile, "имя файла пакета"},
     {Id::WhatFormat, "text, html, moodle или gift"},
-    {Id::UnknownFormat, "неизвестный формат {1}: нужно text, html, moodle или gift"},
+    {Id::UnknownFormat, "неизвестный формат {1}: нужно text, html, json, moodle или gift"},
     {Id::WhatCount, "число задач"},
     {Id::BadCount, "число задач {1}: нужно от 1 до {2}"},
     {Id::WhatSize, "размер NAxNB"},

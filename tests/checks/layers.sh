@@ -12,6 +12,7 @@ declare -A uses=(
   [model]="model"
   [texts]="model texts"
   [solver]="model texts solver"
+  [record]="model texts solver record"
   [console]="model console"
   [terminal]="model texts console terminal"
   [table]="model texts solver console table"
@@ -20,11 +21,11 @@ declare -A uses=(
   [practice]="model texts solver console table run practice"
   [explain]="model texts solver console table run explain"
   [session]="model texts solver console table files run practice explain session"
-  [reports]="model texts solver console table files run practice explain session reports"
-  [generator]="model texts solver console table files run practice explain session reports generator"
-  [exports]="model texts solver console table files run practice explain session reports generator exports"
-  [cli]="model texts solver console terminal table files run practice explain session reports generator exports cli"
-  [web]="model texts solver console terminal table files run practice explain session reports generator exports cli web"
+  [reports]="model texts solver record console table files run practice explain session reports"
+  [generator]="model texts solver record console table files run practice explain session reports generator"
+  [exports]="model texts solver record console table files run practice explain session reports generator exports"
+  [cli]="model texts solver record console terminal table files run practice explain session reports generator exports cli"
+  [web]="model texts solver record console terminal table files run practice explain session reports generator exports cli web"
 )
 bad=0
 for folder in "${!uses[@]}"; do

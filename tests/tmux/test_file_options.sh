@@ -19,7 +19,7 @@ refused() {
 refused "после --solve нужны файлы задач" --solve
 refused "после --solve нужны файлы задач" --solve --format html
 refused "--format действует только с --solve" --format html
-refused "неизвестный формат pdf: нужно text, html, moodle или gift" --solve a.txt --format pdf
+refused "неизвестный формат pdf: нужно text, html, json, moodle или gift" --solve a.txt --format pdf
 refused "для --generate нужен --size NAxNB" --generate 3 --out "$WORK/set"
 refused "для --generate нужен --out КАТАЛОГ" --generate 3 --size 3x3
 refused "размер 13x2: нужно NAxNB, NA и NB от 2 до 12, например 3x4 или 7x4" --generate 3 --size 13x2 --out "$WORK/set"

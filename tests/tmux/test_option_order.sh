@@ -24,7 +24,7 @@ cases=(
   "--start=northwest --solve p.txt|p.txt --solve --start=northwest|0|=== p.txt ==="
   "--solve --max -- -x.txt|--max --solve -- -x.txt|0|=== -x.txt ==="
   "--solve -x.txt|-x.txt --solve|2|transport: неизвестный параметр -x.txt (см. transport --help)"
-  "--solve p.txt --format pdf|--format pdf p.txt --solve|2|transport: неизвестный формат pdf: нужно text, html, moodle или gift (см. transport --help)"
+  "--solve p.txt --format pdf|--format pdf p.txt --solve|2|transport: неизвестный формат pdf: нужно text, html, json, moodle или gift (см. transport --help)"
   "p.txt --max q.txt|--max p.txt q.txt|2|transport: файл задачи задан дважды: p.txt и q.txt (см. transport --help)"
   "--generate 2 --size 2x2 --out set p.txt|p.txt --out set --size 2x2 --generate 2|2|transport: лишний параметр p.txt (см. transport --help)"
   "p.txt --help|--help p.txt|0|Использование: transport [--transcript ФАЙЛ] [--start МЕТОД] [--max]"
