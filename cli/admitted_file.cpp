@@ -7,17 +7,22 @@
 namespace transport {
 
 std::optional<TypedProblem> AdmittedFile(const std::string& path, FrontEnd front, const Variants& variants,
-                                         std::FILE* err, int& code) {
+                                         std::FILE* err, int& code, FileFailure* failure) {
+    auto Failed = [&](FileFailure::Kind kind, int failureCode) {
+        if (code == ExitNormal) code = failureCode;
+        if (failure != nullptr) *failure = {kind, failureCode};
+    };
+    if (failure != nullptr) *failure = {};
     std::string error;
     auto problem = ReadProblemFile(path, error, variants.maximum);
     if (!problem) {
         Complain(err, error);
-        if (code == ExitNormal) code = ExitDataError;
+        Failed(FileFailure::Unreadable, ExitDataError);
         return std::nullopt;
     }
     if (const Admission admission = Admit(front, path, *problem, variants); !admission.taken) {
         Complain(err, admission.text);
-        if (code == ExitNormal) code = admission.code;
+        Failed(FileFailure::NotTaken, admission.code);
         return std::nullopt;
     }
     return problem;

@@ -13,9 +13,20 @@
 
 namespace transport {
 
-// The problem of path when front takes it; otherwise nothing, after the message on err.
-// variants: the command line's (--max is read as the file's word max).
+// Why a file has no problem to go on with, and the exit code of that.
+struct FileFailure {
+    enum Kind {
+        None,
+        Unreadable,  // it cannot be read or breaks a rule of the files (ExitDataError)
+        NotTaken,    // the front end does not take it (the admission's code)
+    } kind = None;
+    int code = 0;
+};
+
+// The problem of path when front takes it; otherwise nothing, after the message on err, and
+// the reason in failure when it is given. variants: the command line's (--max is read as the
+// file's word max).
 std::optional<TypedProblem> AdmittedFile(const std::string& path, FrontEnd front, const Variants& variants,
-                                         std::FILE* err, int& code);
+                                         std::FILE* err, int& code, FileFailure* failure = nullptr);
 
 }  // namespace transport

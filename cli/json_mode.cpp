@@ -1,8 +1,10 @@
 #include "cli/json_mode.h"
 
 #include <cerrno>
+#include <new>
 #include <utility>
 
+#include "cli/admitted_file.h"
 #include "cli/messages.h"
 #include "files/problem_file.h"
 #include "files/quiet_writes.h"
@@ -12,6 +14,7 @@
 #include "record/record_json.h"
 #include "record/record_run.h"
 #include "reports/solve_report.h"
+#include "solver/preparation.h"
 #include "texts/catalogue.h"
 
 namespace transport {
@@ -36,40 +39,43 @@ int SolveFilesJson(const std::vector<std::string>& paths, const RunOptions& opti
         if (code == ExitNormal) code = failure;
     };
     record::RecordDocument document;
+    const FrontEnd front = sheet == SolveSheet::Handout   ? FrontEnd::Handout
+                           : sheet == SolveSheet::Answers ? FrontEnd::Answers
+                                                          : FrontEnd::Solve;
     for (const std::string& path : paths) {
-        std::string error;
-        auto problem = ReadProblemFile(path, error, options.variants.maximum);
-        if (!problem) {
-            Complain(err, error);
-            document.AddFault(path, record::FileFault::Unreadable, ExitDataError);
-            Failed(ExitDataError);
-            continue;
-        }
-        if (sheet == SolveSheet::Handout) {
-            // The problem of any size, as its file gives it; --max as the file's word max.
-            problem->maximum = problem->maximum || options.variants.maximum;
-            document.AddProblem(path, record::TypedValuesOf(*problem, true));
-            continue;
-        }
-        // The solver past 12 x 12 knows no limits: such a problem is refused, the others solved.
-        if (LimitsPastTables(*problem)) {
-            Complain(err, texts::Fill(texts::Id::FileLimitsPastTables,
-                                      {ShownName(path), problem->Na, problem->Nb, TableMaxCount}));
-            document.AddFault(path, record::FileFault::LimitsPastTables, ExitUsage);
-            Failed(ExitUsage);
-            continue;
-        }
-        const record::SolutionRecord solved = record::RecordSolution(std::move(*problem), options.variants);
-        problem.reset();
-        document.Add(path, solved, sheet == SolveSheet::Answers ? record::RecordPart::Answers : record::RecordPart::Whole);
-        if (solved.code == ExitNoAdmissiblePlan) {
-            Complain(err, texts::Fill(ShipsArtificially(solved) ? texts::Id::FileNoAdmissiblePlanLimits
-                                                                : texts::Id::FileNoAdmissiblePlan,
-                                      {ShownName(path)}));
-            Failed(solved.code);
-        } else if (solved.code != ExitNormal) {
-            Complain(err, texts::Fill(texts::Id::FileUnfinished, {ShownName(path), solved.code}));
-            Failed(solved.code);
+        // A file too large for the memory there is has an entry as a wrong file has, the others
+        // still solved.
+        try {
+            // A file is taken as --solve takes it; one it does not take has an entry of its own.
+            FileFailure failure;
+            auto problem = AdmittedFile(path, front, options.variants, err, code, &failure);
+            if (!problem) {
+                document.AddFault(path, failure.kind == FileFailure::Unreadable ? record::FileFault::Unreadable
+                                                                                : record::FileFault::NotTaken,
+                                  failure.code);
+                continue;
+            }
+            if (sheet == SolveSheet::Handout) {
+                // The problem of any size, as its file gives it; --max as the file's word max.
+                document.AddProblem(path, record::TypedValuesOf(AsAsked(std::move(*problem), options.variants), true));
+                continue;
+            }
+            const record::SolutionRecord solved = record::RecordSolution(std::move(*problem), options.variants);
+            problem.reset();
+            document.Add(path, solved, sheet == SolveSheet::Answers ? record::RecordPart::Answers : record::RecordPart::Whole);
+            if (solved.code == ExitNoAdmissiblePlan) {
+                Complain(err, texts::Fill(ShipsArtificially(solved) ? texts::Id::FileNoAdmissiblePlanLimits
+                                                                    : texts::Id::FileNoAdmissiblePlan,
+                                          {ShownName(path)}));
+                Failed(solved.code);
+            } else if (solved.code != ExitNormal) {
+                Complain(err, texts::Fill(texts::Id::FileUnfinished, {ShownName(path), solved.code}));
+                Failed(solved.code);
+            }
+        } catch (const std::bad_alloc&) {
+            Complain(err, texts::Fill(texts::Id::FileOutOfMemory, {ShownName(path)}));
+            document.AddFault(path, record::FileFault::OutOfMemory, ExitNoMemory);
+            Failed(ExitNoMemory);
         }
     }
     // The document written whole at the end; a file over the size limit (ulimit -f) is a write

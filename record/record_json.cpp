@@ -177,7 +177,9 @@ void RecordDocument::AddProblem(const std::string& name, const TypedValues& prob
 
 void RecordDocument::AddFault(const std::string& name, FileFault fault, int code) {
     entries_->files.push_back(json{{"file", name},
-                                   {"error", fault == FileFault::Unreadable ? "unreadable" : "limits-past-tables"},
+                                   {"error", fault == FileFault::Unreadable ? "unreadable"
+                                             : fault == FileFault::NotTaken ? "not-taken"
+                                                                            : "out-of-memory"},
                                    {"exitCode", code}});
 }
 

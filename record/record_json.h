@@ -21,7 +21,8 @@ enum class RecordPart { Whole, Answers, Problem };
 // Why a file has no solution in the document.
 enum class FileFault {
     Unreadable,        // the file cannot be read or is no problem file (exit code 65)
-    LimitsPastTables,  // routes with limits past 12 x 12, which no solver here takes (exit code 2)
+    NotTaken,          // a problem the mode does not take (its exit code: 2 for a size or limits)
+    OutOfMemory,       // more than the memory there is (exit code 71)
 };
 
 class RecordDocument {

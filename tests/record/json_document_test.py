@@ -236,7 +236,7 @@ for name in names:
 
 # The cases one by one, as their entries: limits past 12 x 12 refused, the files that cannot be read.
 _, doc, _ = document(["--solve", paths["thirteen_limits.txt"], paths["garbage.txt"], paths["missing.txt"]])
-check([e.get("error") for e in doc] == ["limits-past-tables", "unreadable", "unreadable"], "the faults' entries")
+check([e.get("error") for e in doc] == ["not-taken", "unreadable", "unreadable"], "the faults' entries")
 check([e["exitCode"] for e in doc] == [2, 65, 65], "the faults' exit codes")
 
 # Past 12 x 12: the first and the last table, the tables between counted.

@@ -45,6 +45,15 @@ done
 expect_eq "$(limited --solve claim3000.txt small.txt --format gift)" 71 "exit code of --format gift"
 expect_eq "$(cat err.txt)" "transport: claim3000.txt: не хватает памяти; задача не решена" "the message of --format gift"
 grep -q '::' out.txt || fail "no question of small.txt in --format gift"
+expect_eq "$(limited --solve claim3000.txt small.txt --format json)" 71 "exit code of --format json"
+expect_eq "$(cat err.txt)" "transport: claim3000.txt: не хватает памяти; задача не решена" "the message of --format json"
+python3 - out.txt <<'PY' || fail "the JSON document of the file without memory and the small one"
+import json, sys
+doc = json.load(open(sys.argv[1]))
+assert [e["file"] for e in doc] == ["claim3000.txt", "small.txt"], doc
+assert doc[0] == {"file": "claim3000.txt", "error": "out-of-memory", "exitCode": 71}, doc[0]
+assert doc[1]["exitCode"] == 0 and "summary" in doc[1], doc[1]
+PY
 expect_eq "$(limited claim3000.txt </dev/null)" 71 "exit code of transport FILE"
 expect_eq "$(cat err.txt)" "transport: claim3000.txt: не хватает памяти; задача не решена" "the message of transport FILE"
 echo ok
