@@ -44,17 +44,26 @@ std::string Generate(const Form& form) {
     auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     std::string text;
     text.reserve(static_cast<size_t>(Size) * Size * 6);
-    const std::string end = form.lineEnd;
-    if (form.comments) text += "# a dense problem of 1000 suppliers and 1000 consumers" + end;
-    text += std::to_string(Size) + " " + std::to_string(Size) + end;
-    for (int side = 0; side < 2; ++side) {
-        for (int k = 0; k < Size; ++k) text += (k > 0 ? " " : "") + std::to_string(uniform(1, 1000));
-        text += form.comments ? (side == 0 ? "  # stocks" : "  # needs") + end : end;
+    // The numbers of a line between single spaces, the line's comment, its end.
+    auto line = [&](int count, auto number, const std::string& comment) {
+        for (int k = 0; k < count; ++k) {
+            if (k > 0) text += ' ';
+            text += std::to_string(number());
+        }
+        if (form.comments && !comment.empty()) {
+            text += "  # ";
+            text += comment;
+        }
+        text += form.lineEnd;
+    };
+    if (form.comments) {
+        text += "# a dense problem of 1000 suppliers and 1000 consumers";
+        text += form.lineEnd;
     }
-    for (int i = 1; i <= Size; ++i) {
-        for (int j = 0; j < Size; ++j) text += (j > 0 ? " " : "") + std::to_string(uniform(1, 9999));
-        text += form.comments ? "  # the costs from A" + std::to_string(i) + end : end;
-    }
+    line(2, [] { return Size; }, "");
+    line(Size, [&] { return uniform(1, 1000); }, "stocks");
+    line(Size, [&] { return uniform(1, 1000); }, "needs");
+    for (int i = 1; i <= Size; ++i) line(Size, [&] { return uniform(1, 9999); }, "the costs from A" + std::to_string(i));
     return text;
 }
 
