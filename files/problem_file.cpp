@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,6 +80,36 @@ bool EndsLine(uint8_t b, bool& afterCr) {
     const bool ends = b == '\r' || (b == '\n' && !afterCr);
     afterCr = b == '\r';
     return ends;
+}
+
+// The digits that text begins with (8 bytes are read): how many, up to 8, and when fewer,
+// their value. Eight at a time, as a little-endian word: a byte is a digit when its high half
+// is 3 before and after 6 is added (a carry out of a byte comes only from one that is no digit,
+// and reaches only the bytes after it).
+size_t DigitsAt(const char* text, uint64_t& value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        size_t length = 0;
+        for (value = 0; length < 8 && IsDigit(static_cast<uint8_t>(text[length])); ++length)
+            value = value * 10 + static_cast<uint8_t>(text[length] - '0');
+        return length;
+    }
+    constexpr uint64_t Ones = 0x0101010101010101;
+    uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    const uint64_t high = word & (0xF0 * Ones);
+    const uint64_t raised = (word + 6 * Ones) & (0xF0 * Ones);
+    const uint64_t other = (high ^ (0x30 * Ones)) | (raised ^ (0x30 * Ones));
+    if (other == 0) return 8;
+    const auto length = static_cast<size_t>(std::countr_zero(other) / 8);
+    if (length == 0) return 0;
+    // The digits' values moved to the word's top, the first the most significant, and summed in
+    // pairs, fours and eights.
+    uint64_t x = (word - 0x30 * Ones) << (8 * (8 - length));
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FF;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFF;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFF;
+    value = x;
+    return length;
 }
 
 // The widest a number may be written (leading zeros aside) with a CR LF after it.
@@ -175,6 +206,12 @@ bool ProblemParser::FailCharacter() {
 
 bool ProblemParser::EndNumber() {
     afterDigits_ = false;
+    return PutNumber(digits_);
+}
+
+// The number whose value is value_, at numberLine_:numberColumn_, written as digits (its first
+// ShownDigits + 1 digits at least, for a message): into its place, or the file's fault there.
+bool ProblemParser::PutNumber(std::string_view digits) {
     const size_t index = numbers_;
     int64_t low = 0;
     int64_t high = MaxCost;
@@ -185,23 +222,21 @@ bool ProblemParser::EndNumber() {
         high = MaxQuantity;
     }
     if (value_ < low || value_ > high) {
-        const std::string shown = digits_.size() > ShownDigits ? digits_.substr(0, ShownDigits) + "…" : digits_;
+        const std::string shown = digits.size() > ShownDigits ? std::string(digits.substr(0, ShownDigits)) + "…" : std::string(digits);
         return Fail(numberLine_, numberColumn_, Fill(Id::NumberOutOfRange, {shown, Expected()}));
     }
     const auto value = static_cast<int32_t>(value_);
     const int k = static_cast<int>(index) - 2;
     if (k >= problem_.Na + problem_.Nb) {  // a cost: the most of them, first
         problem_.Cost[costRow_][costColumn_] = value;
-        ++openInRow_[static_cast<size_t>(costRow_)];
-        ++openInColumn_[static_cast<size_t>(costColumn_)];
         NextCost();
     } else if (index == 0) {
         problem_.Na = value;
     } else if (index == 1) {
         problem_.Nb = value;
         problem_.Reserve(problem_.Na, problem_.Nb);
-        openInRow_.assign(static_cast<size_t>(problem_.Na) + 1, 0);
-        openInColumn_.assign(static_cast<size_t>(problem_.Nb) + 1, 0);
+        prohibitedInRow_.assign(static_cast<size_t>(problem_.Na) + 1, 0);
+        prohibitedInColumn_.assign(static_cast<size_t>(problem_.Nb) + 1, 0);
         limit_ = ProblemFileLimit(problem_.Na, problem_.Nb);
     } else if (k < problem_.Na) {
         problem_.A[k + 1] = value;
@@ -268,6 +303,8 @@ bool ProblemParser::EndWord() {
         const int j = costColumn_;
         problem_.Cost[i][j] = 0;
         problem_.prohibited[i][j] = 1;
+        ++prohibitedInRow_[static_cast<size_t>(i)];
+        ++prohibitedInColumn_[static_cast<size_t>(j)];
         NextCost();
         ++numbers_;
         return CheckRoutes(i, j);
@@ -279,8 +316,8 @@ bool ProblemParser::EndWord() {
 // leaves stranded (see StrandedAt) is refused at that cost, as the typed entry refuses it.
 // Only a row or a column that ends all M can be stranded, so only then is it looked at.
 bool ProblemParser::CheckRoutes(int i, int j) {
-    const bool rowEnds = j == problem_.Nb && openInRow_[static_cast<size_t>(i)] == 0;
-    const bool columnEnds = i == problem_.Na && openInColumn_[static_cast<size_t>(j)] == 0;
+    const bool rowEnds = j == problem_.Nb && prohibitedInRow_[static_cast<size_t>(i)] == problem_.Nb;
+    const bool columnEnds = i == problem_.Na && prohibitedInColumn_[static_cast<size_t>(j)] == problem_.Na;
     if (!rowEnds && !columnEnds) return true;
     const Stranded stranded = StrandedAt(problem_.Na, problem_.Nb, problem_.A, problem_.B, problem_.prohibited, i, j);
     if (stranded.letter == 0) return true;
@@ -545,50 +582,137 @@ bool ProblemParser::TakeStart(std::string_view& piece) {
     return true;
 }
 
-// The bytes most of a file is made of (digits, spaces, line feeds, the ASCII of a comment) are
-// taken here as Take takes them, with none of its questions for the bytes that are rare; every
-// other byte, and every byte of a word, a wide character or a transit block, goes through Take.
+// The bytes most of a file is made of, outside a word, a wide character and the blocks read as
+// entries: blanks and line ends, the ASCII of a comment, and a number whose digits are all in
+// the piece with a blank or a # after them, converted straight from the bytes. Taken here as Take
+// would take them, the file's size limit included, from piece[at] on; at is left at the first
+// byte Take is to take (one that is rare, or a number the piece may cut short), or at the end.
+bool ProblemParser::TakePlain(std::string_view piece, size_t& at) {
+    const char* const text = piece.data();
+    const size_t from = at;
+    const size_t bytesFrom = bytes_;
+    // The bytes up to stop (not included) are within the file's limit. The limit grows once the
+    // counts are read, and with them the count of numbers the file holds and where its costs begin.
+    size_t stop = 0;
+    size_t needed = 0;
+    size_t costsFrom = 0;
+    const auto counted = [&] {
+        stop = from + std::min(piece.size() - from, limit_ - bytesFrom);
+        needed = Needed();
+        costsFrom = numbers_ < 2 ? needed : 2 + static_cast<size_t>(problem_.Na + problem_.Nb);
+    };
+    counted();
+    long offset = column_ - static_cast<long>(from);  // byte k is in column offset + k + 1
+    long line = line_;
+    bool afterCr = afterCr_;
+    bool comment = comment_;
+    // The next cost's place, kept here: the costs' stores could otherwise be the members' too.
+    int row = costRow_;
+    int column = costColumn_;
+    int columns = problem_.Nb;
+    size_t k = from;
+    bool good = true;
+    while (k < stop) {
+        const auto b = static_cast<uint8_t>(text[k]);
+        if (IsDigit(b) && !comment) {
+            if (numbers_ >= needed) break;  // Take names the number too many
+            size_t length = 0;
+            uint64_t value = 0;
+            if (k + 8 <= piece.size()) length = DigitsAt(text + k, value);
+            if (length == 0 || length == 8) {  // near the piece's end, or a number of 8 digits or more
+                length = 0;
+                value = 0;
+                while (k + length < piece.size() && IsDigit(static_cast<uint8_t>(text[k + length])))
+                    value = value * 10 + static_cast<uint8_t>(text[k + length++] - '0');
+            }
+            const size_t end = k + length;
+            if (end >= stop) break;  // the next piece or the limit may cut the number: Take reads it
+            const auto after = static_cast<uint8_t>(text[end]);
+            if (after != ' ' && after != '\n' && after != '#' && !IsBlank(after)) break;  // a fault Take names
+            afterCr = false;
+            if (numbers_ >= costsFrom && length <= static_cast<size_t>(CostDigits)) {  // a cost, never too large
+                problem_.Cost[row][column] = static_cast<int32_t>(value);
+                if (++column > columns) {
+                    column = 1;
+                    ++row;
+                }
+                ++numbers_;
+            } else {
+                if (length > 12) {  // perhaps past ValueCap: saturated there digit by digit, as Take does
+                    int64_t capped = 0;
+                    for (size_t d = k; d < end; ++d) capped = std::min<int64_t>(capped * 10 + (text[d] - '0'), ValueCap);
+                    value_ = capped;
+                } else {
+                    value_ = static_cast<int64_t>(value);
+                }
+                numberLine_ = line;
+                numberColumn_ = offset + static_cast<long>(k) + 1;
+                costRow_ = row;
+                costColumn_ = column;
+                if (!PutNumber(std::string_view(text + k, std::min(length, ShownDigits + 1)))) {
+                    k = end;
+                    good = false;
+                    break;
+                }
+                row = costRow_;
+                column = costColumn_;
+                if (numbers_ <= 2) {
+                    counted();
+                    columns = problem_.Nb;
+                }
+            }
+            k = after == ' ' ? end + 1 : end;  // the blank after it within the limit too
+            continue;
+        }
+        if (b == ' ') {
+            ++k;
+            afterCr = false;
+            continue;
+        }
+        if (b == '\n' || b == '\r') {
+            if (b == '\r' || !afterCr) ++line;
+            afterCr = b == '\r';
+            comment = false;
+            ++k;
+            offset = -static_cast<long>(k);
+            continue;
+        }
+        if (comment) {
+            if ((b < 0x20 && !IsBlank(b)) || b >= 0x7F) break;
+            ++k;
+            afterCr = false;
+            continue;
+        }
+        if (b != '#' && !IsBlank(b)) break;
+        comment = b == '#';
+        ++k;
+        afterCr = false;
+    }
+    costRow_ = row;
+    costColumn_ = column;
+    if (k > from) {
+        bytes_ = bytesFrom + (k - from);
+        column_ = offset + static_cast<long>(k);
+        line_ = line;
+        afterCr_ = afterCr;
+        comment_ = comment;
+        following_ = 0;
+    }
+    at = k;
+    return good;
+}
+
+// The pieces as they come: what TakePlain takes, and every other byte through Take.
 bool ProblemParser::Feed(std::string_view piece) {
     if (!error_.empty()) return false;
     if (!TakeStart(piece)) return false;
-    for (const char c : piece) {
-        const auto b = static_cast<uint8_t>(c);
-        if (bytes_ < limit_ && !transit_ && !limits_ && wide_.empty() && word_.empty()) {
-            const bool digit = IsDigit(b);
-            const bool plain = comment_ ? b >= 0x20 && b < 0x7F
-                                        : b == ' ' || b == '\n' || (digit && (afterDigits_ || numbers_ < Needed()));
-            if (plain) {
-                ++bytes_;
-                following_ = 0;
-                if (b == '\n') {
-                    const bool lineEnd = !afterCr_;
-                    afterCr_ = false;
-                    if (afterDigits_ && !EndNumber()) return false;
-                    comment_ = false;
-                    if (lineEnd) ++line_;
-                    column_ = 0;
-                    continue;
-                }
-                ++column_;
-                afterCr_ = false;
-                if (comment_) continue;
-                if (!digit) {
-                    if (afterDigits_ && !EndNumber()) return false;
-                    continue;
-                }
-                if (!afterDigits_) {
-                    afterDigits_ = true;
-                    digits_.clear();
-                    value_ = 0;
-                    numberLine_ = line_;
-                    numberColumn_ = column_;
-                }
-                if (digits_.size() <= ShownDigits) digits_.push_back(c);
-                value_ = std::min(value_ * 10 + (b - '0'), ValueCap);
-                continue;
-            }
+    size_t at = 0;
+    while (at < piece.size()) {
+        if (!transit_ && !limits_ && wide_.empty() && word_.empty() && !afterDigits_) {
+            if (!TakePlain(piece, at)) return false;
+            if (at == piece.size()) break;
         }
-        if (!Take(b)) return false;
+        if (!Take(static_cast<uint8_t>(piece[at++]))) return false;
     }
     return true;
 }
@@ -612,6 +736,11 @@ bool ProblemParser::CheckHead(std::string_view head) {
     for (const WideMark& mark : WideMarks)
         if (head.substr(0, mark.bytes.size()) == mark.bytes) return Fail(1, 1, Fill(Id::WideEncodingFile, {mark.encoding, mark.shown}));
     if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);  // as Feed passes it over
+    // The place of a byte no text holds is counted only when there is one.
+    const auto text = [](char c) { return !IsBinary(static_cast<uint8_t>(c)); };
+    const size_t first = static_cast<size_t>(std::find_if_not(head.begin(), head.end(), text) - head.begin());
+    if (first == head.size()) return true;
+    head = head.substr(0, first + 1);
     long line = 1;
     long column = 0;
     size_t following = 0;

@@ -66,7 +66,9 @@ public:
 private:
     bool Take(uint8_t byte);
     bool TakeStart(std::string_view& piece);
+    bool TakePlain(std::string_view piece, size_t& at);
     bool EndNumber();
+    bool PutNumber(std::string_view digits);
     bool Fail(long line, long column, const std::string& what);
     bool FailHere(const std::string& what) { return Fail(line_, column_, what); }
     bool FailCharacter();
@@ -85,12 +87,12 @@ private:
     std::string start_;
     bool startKnown_ = false;
     size_t numbers_ = 0;
-    // Where the next cost goes (row, column), and the costs read that are not M in each row and
+    // Where the next cost goes (row, column), and the costs read that are M in each row and
     // column so far: a row or column all M at its end is what CheckRoutes looks at.
     int costRow_ = 1;
     int costColumn_ = 1;
-    std::vector<int32_t> openInRow_;
-    std::vector<int32_t> openInColumn_;
+    std::vector<int32_t> prohibitedInRow_;
+    std::vector<int32_t> prohibitedInColumn_;
     long line_ = 1;
     long column_ = 0;       // of the byte being taken
     size_t following_ = 0;  // bytes still to come of the character being taken

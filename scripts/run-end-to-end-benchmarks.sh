@@ -7,7 +7,8 @@
 #      peak memory (max RSS from wait4) of each; both must write the same F;
 #   2. --start vogel and russell against the default rows at 1000x1000;
 #   3. --solve --format json (every value as one JSON document) against --answers at 1000x1000;
-#   4. the reader alone, per byte, at 1000x1000 and 3000x3000;
+#   4. the reader alone, per byte, at 1000x1000 and 3000x3000, and its instructions against a
+#      plain std::from_chars pass over the same bytes (bench/reader_bench.cpp);
 #   5. the growth of the times with the size: BUILD_DIR/bench-results/end_to_end_growth.dat and,
 #      with gnuplot, end_to_end_growth.svg.
 # The problem files are written once into BUILD_DIR/bench-results/files (45 MB at 3000x3000).
@@ -72,6 +73,29 @@ echo "== 6. The program's reader alone (ReadProblemFile, in one process, median 
 for n in 1000 3000; do
   "$bench" read "$files/dense-$n-closed.txt" 5 | awk -v n="$n" '{ printf "%s: %d bytes in %.4f s: %.1f MB/s, %.1f ns a byte\n", n "x" n, $2, $3, $4, $5 }'
 done
+
+echo
+echo "== 6. The reader against a plain std::from_chars pass over the same bytes (1000x1000, costs 1..9999; callgrind)"
+valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/reader.cg" \
+  "$build/bench/reader_bench" >"$work/reader_count.txt" 2>"$work/reader_count.log"
+for dump in "$work"/reader.cg.*; do
+  echo "$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump") $(sed -n 's/^totals: //p' "$dump")"
+done | awk -v sizes="$(tr '\n' ' ' <"$work/reader_count.txt")" '
+  { split($1, part, "/"); count[part[2], part[1]] = $2 }
+  END {
+    n = split(sizes, word, " ")
+    for (k = 1; k + 2 <= n; k += 3) bytes[word[k + 1]] = word[k + 2]
+    printf "%-9s %10s %14s %14s %7s %12s   %s\n", "form", "bytes", "reader", "floor", "ratio", "reader/byte",
+           "target: the reader at most 1.50 of the floor"
+    split("lf crlf comments", order, " ")
+    for (k = 1; k <= 3; ++k) {
+      f = order[k]
+      r = count[f, "Reader"] / count[f, "Floor"]
+      printf "%-9s %10d %14.0f %14.0f %7.2f %12.1f   %s\n", f, bytes[f], count[f, "Reader"], count[f, "Floor"], r,
+             count[f, "Reader"] / bytes[f], r <= 1.5 ? "met" : "not met"
+    }
+  }'
+"$build/bench/reader_bench" time 5 | awk '{ printf "%-9s %-7s %.4f s, %.1f MB/s\n", $2, $3, $4, $5 }'
 
 if command -v gnuplot >/dev/null; then
   gnuplot <<PLOT

@@ -326,6 +326,91 @@ TEST(ProblemFile, PiecesGiveTheSameAsTheWhole) {
     }
 }
 
+// Everything a problem holds, its variants included.
+std::string AllOf(const TypedProblem& p) {
+    std::string text = Values(p);
+    auto add = [&text](std::string_view part, int32_t value) {
+        text += part;
+        text += std::to_string(value);
+    };
+    if (p.maximum) text += " max";
+    add(" points ", p.transit.points);
+    text += " M";
+    for (int i = 1; i <= p.Na; ++i)
+        for (int j = 1; j <= p.Nb; ++j)
+            if (p.prohibited[i][j] != 0) {
+                add(" ", i);
+                add(",", j);
+            }
+    if (p.limited)
+        for (int i = 1; i <= p.Na; ++i)
+            for (int j = 1; j <= p.Nb; ++j) add(" ", p.limit[i][j]);
+    return text;
+}
+
+// The text fed in two pieces, cut at `at`: the problem, or the message.
+std::string ReadInTwo(std::string_view text, size_t at) {
+    ProblemParser parser("p.txt");
+    const bool good = parser.CheckHead(text) && parser.Feed(text.substr(0, at)) && parser.Feed(text.substr(at)) && parser.Finish();
+    return good ? AllOf(parser.Problem()) : parser.Error();
+}
+
+std::string ReadWhole(std::string_view text) {
+    std::string error;
+    const auto p = ParseProblemText("p.txt", text, error);
+    return p ? AllOf(*p) : error;
+}
+
+// A file cut into two pieces anywhere, inside a number, a word, a character, a line end or a
+// comment, or just before or after a fault, reads as the whole file does: the same problem, or
+// the same message at the same place.
+TEST(ProblemFile, EveryCutIntoTwoPiecesGivesTheWholeFilesResult) {
+    const std::string tricky[] = {
+        Example,
+        "\xEF\xBB\xBF# комментарий, a comment\r\n2 3\r\n10 20\r\n5 5 20 # needs\r\n1 2 3\r4 5 6\n",
+        "max\t2 2 # на максимум\n0010 20\n15\v15\f\n1 M\n\xD0\x9C 9999",
+        "2 2 5 5 5 5 1 2 3 4\nlimits - 10\n999999 -\n",
+        "transit 3\n10 0 -10\n- 4 M\n2 - 3\nM 1 -\n",
+        "2 2 1 2 3 4 5 6 7 10000 ",           // a cost too large, and one at the end of the file
+        "2 2 1 2 3 4 5 6 7 88888",
+        "2 2 1 2 3 4 123456789012345678901234567 8 9 1",  // past every limit, shown cut
+        "2 2 00000000000000000000000001 2 3 4 5 6 7 8",   // leading zeros
+        "3001 2 1",
+        "2 2 1 2 3 4 5 6 7 8 9",               // a number too many
+        "2 2 1 2 3 4 5 6 7 8\n# and a comment after\n",
+        "2 2 1 2 3 4 5 6 7x 8",               // a letter after digits
+        "2 2 1 2 3 4 5.5 6 7 8",              // a fraction
+        "2 2 1 2 3 4 5,5 6 7 8",
+        "2 2 1 2 -3 4 5 6 7 8",
+        "2 2 1 2 3 4 5 6 7\xE2\x88\x92" "8",       // the typesetting minus after digits
+        "2 2 1 2 3 4 5 6 7 8\x01",             // a control byte after the last number
+        std::string("2 2 1 2 3\0 4 5 6 7 8", 21),  // a NUL after digits
+        "2 2 1 2 3 4 5 6 7 \xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C",  // a Cyrillic word
+        "2 2 1 2 3 4 5 6 7 \xC3",              // a character cut short by the end
+        "2 2 1 2 3 4 5 6 7 \xC3 8",
+        "2 2 1 2 3 4 5 6 7 8 # \xFF in a comment is no fault\n",
+        "2 2\n1 2\n3 4\nM M\nM M\n",          // a supplier left without a route
+        "2 2 1 2 3",
+        "",
+        "\xEF\xBB",
+    };
+    for (const std::string& text : tricky) {
+        const std::string whole = ReadWhole(text);
+        for (size_t at = 0; at <= text.size(); ++at) ASSERT_EQ(ReadInTwo(text, at), whole) << "cut at " << at << " of: " << text;
+    }
+    // At the size limit: a number whose digits or the blank after them pass it, cut anywhere near it.
+    const size_t limit = ProblemFileLimit(2, 2);
+    for (const size_t before : {0, 1, 2, 3, 4, 5}) {
+        std::string text = "2 2 1 2 3 4 5 6 7";
+        text.resize(limit - before, ' ');
+        text += "99 ";  // within the limit (before 3 or more), its blank the first byte past it, or its digits cut by it
+        const std::string whole = ReadWhole(text);
+        EXPECT_EQ(whole.find("файл длиннее") != std::string::npos, before < 3) << before << ": " << whole;
+        for (size_t at = limit - 12; at <= text.size(); ++at) ASSERT_EQ(ReadInTwo(text, at), whole) << "cut at " << at;
+        for (size_t at = 0; at < 20; ++at) ASSERT_EQ(ReadInTwo(text, at), whole) << "cut at " << at;
+    }
+}
+
 // Mutated files: whatever the bytes, the parser gives the same in random pieces as whole; a
 // refused file's message has its place within the file, an accepted one reads back the same
 // from its written form.
