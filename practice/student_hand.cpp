@@ -90,7 +90,7 @@ private:
         RestoreBox(console_, underBox_, box_);
         underBox_ = console_.Cells();
         box_ = ShowPracticeLine(console_, Cp866(question), Cp866(message_), colour_, state_->Na, state_->Nb,
-                                state_->TableNo, part_);
+                                state_->TableNo, part_, screen_.Notes().Drawn());
     }
     // PgDn: the message's next part (after the last, the first again).
     void Turn(const std::string& question) {
@@ -334,7 +334,8 @@ void StudentHand::ZeroCells(const BasisCompletion& completion) {
     }
     ShowLine(question);
     const size_t parts =
-        LayPracticeText(Cp866(question), Cp866(message_), state_->Na, state_->Nb, state_->TableNo).parts.size();
+        LayPracticeText(Cp866(question), Cp866(message_), state_->Na, state_->Nb, state_->TableNo, screen_.Notes().Drawn())
+            .parts.size();
     for (;;) {
         if (console_.ReadKeyCode() != 0 || console_.ReadKeyCode() != scan::PageDown || parts < 2) return;
         Turn(question);

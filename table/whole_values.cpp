@@ -93,6 +93,7 @@ void WholeValues::ClearObjectivesUpTo(int tableNo) {
 void WholeValues::Forget() {
     entries_.clear();
     written_.clear();
+    drawn_.clear();
 }
 
 void WholeValues::Draw(Console& console, int na, int nb, int tableNo) {
@@ -104,11 +105,13 @@ void WholeValues::Draw(Console& console, int na, int nb, int tableNo) {
     for (auto w = written_.rbegin(); w != written_.rend(); ++w)
         if (console.At(w->column, w->row) == w->cell) console.RestoreCell(w->column, w->row, w->before);
     written_.clear();
+    drawn_.clear();
     const std::vector<WholeValuePlace> places = LayWholeValues(entries_, na, nb, tableNo);
     for (size_t k = 0; k < entries_.size(); ++k) {
         if (places[k].column == 0) continue;
         const WholeValue& entry = entries_[k];
         const uint8_t attr = static_cast<uint8_t>((attribute & 0x70) | (entry.colour & 0x0F));
+        drawn_.push_back({places[k].column, places[k].row, static_cast<int>(entry.text.size())});
         for (size_t n = 0; n < entry.text.size(); ++n) {
             const int c = places[k].column + static_cast<int>(n);
             const Cell cell{static_cast<uint8_t>(entry.text[n]), attr};

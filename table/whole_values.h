@@ -41,6 +41,14 @@ struct WholeValuePlace {
     int row = 0;
 };
 
+// Columns column..column + length - 1 of a row: what the list wrote there, for whatever else
+// is put beside the table while the list stands (a practice's message) to leave alone.
+struct ScreenSpan {
+    int column = 0;
+    int row = 0;
+    int length = 0;
+};
+
 // The places of the entries in the list's order for a table of na x nb cells whose objective
 // lines reach table tableNo; an entry that fits no place gets column 0.
 std::vector<WholeValuePlace> LayWholeValues(const std::vector<WholeValue>& entries, int na, int nb, int tableNo);
@@ -59,6 +67,8 @@ public:
     void Forget();
 
     const std::vector<WholeValue>& Entries() const { return entries_; }
+    // Where the last drawing wrote its entries, one span a line of an entry.
+    const std::vector<ScreenSpan>& Drawn() const { return drawn_; }
 
     // The list drawn for a table of na x nb cells at table tableNo: what the last drawing wrote
     // and still stands is blanked, then every entry is written at its place. The cursor and the
@@ -74,6 +84,7 @@ private:
         Cell before;  // what stood there before
     };
     std::vector<Written> written_;
+    std::vector<ScreenSpan> drawn_;
 };
 
 // The text of an entry: the name, then the value ("alfa4", "-114"); an estimate and a cost are

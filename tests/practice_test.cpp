@@ -773,6 +773,36 @@ TEST(Practice, AValueInMIsTypedAsACostIs) {
     EXPECT_EQ(practice.record.score.Of(PracticeStep::Potentials, PracticeOutcome::AfterRetry), 1);
 }
 
+// The list of whole values stands while the practice asks: the long F of table 1 (north-west
+// ships 999998 on the prohibited A1 - B1) is listed under the table on row 14 at table 2, and a
+// second wrong betta2 there tells its reason and the answer in the rows under the table, below
+// the list instead of over it. The pauses are the own run's.
+TEST(Practice, AMessageBesideTheTableLeavesTheListOfWholeValuesStanding) {
+    const TypedProblem longF = WithVariants(Problem(2, 3, {999999, 999999}, {999998, 2, 999998}, {0, 9999, 1, 1, 9999, 0}),
+                                            false, {{1, 1}, {2, 3}});
+    const OwnRun own = RunOwn(longF, FirstPlanMethod::Northwest);
+    ASSERT_GE(own.tables.size(), 2u);
+    const PracticeRun practice = RunPracticeOf(longF, FirstPlanMethod::Northwest, own, {{"2:betta2", {"5", "6"}}});
+    ExpectSamePauses(practice, own);
+    const std::string entry = "F1=1999996M+19998";
+    int asked = 0, boxes = 0;
+    for (const std::string& screen : practice.screens) {
+        std::vector<std::string> rows;
+        for (size_t at = 0; at < screen.size();) {
+            const size_t end = screen.find('\n', at);
+            rows.push_back(screen.substr(at, end - at));
+            at = end + 1;
+        }
+        // Table 2's potentials: F1 shows its mark on row 3.
+        if (rows[2].find("F1=* ") == std::string::npos || rows[2].find("F2") != std::string::npos) continue;
+        ++asked;
+        EXPECT_EQ(rows[13].substr(0, entry.size()), entry) << screen;
+        for (size_t r = 14; r < rows.size(); ++r) boxes += rows[r].find("Правильный ответ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(asked, 5);  // alfa2, betta1, betta2 twice, betta3
+    EXPECT_GE(boxes, 1);  // the answer stood under the list
+}
+
 // The practice's message as the screen shows it at table t of a table of six rows: behind the
 // question on row 1 (to its ':' and the blanks after it), or in the box right of the table under
 // the objective lines, its lines joined by blanks.
