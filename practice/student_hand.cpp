@@ -358,7 +358,8 @@ void StudentHand::Potentials() {
         Value v;
         v.step = PracticeStep::Potentials;
         v.label = texts::AlfaLabel(i);
-        v.place = {alfaColumn, CostRow(i), false, 6, true, "", "", AlfaWidth, variants_.prohibited};
+        v.place = {alfaColumn, CostRow(i), false, 6, true, "", "", AlfaWidth, variants_.prohibited,
+                   AlfaFieldFirst(potentialColumn), AlfaFieldLast(potentialColumn)};
         v.right = AlfaValue(state, i);
         v.reason = AlfaReason(state, i);
         v.hint = AlfaHint(state, i);
@@ -368,7 +369,8 @@ void StudentHand::Potentials() {
         Value v;
         v.step = PracticeStep::Potentials;
         v.label = texts::BettaLabel(j);
-        v.place = {CostColumn(j), PotentialRow(state), false, 6, true, "", "", BettaWidth, variants_.prohibited};
+        v.place = {CostColumn(j), PotentialRow(state), false, 6, true, "", "", BettaWidth, variants_.prohibited,
+                   CellLeft(j), CellRight(j)};
         v.right = BettaValue(state, j);
         v.reason = BettaReason(state, j);
         v.hint = BettaHint(state, j);
@@ -388,7 +390,7 @@ void StudentHand::Objective(const TableObjective& f) {
     v.label = texts::ObjectiveLabel(tableNo);
     // F is negative only in M, on the maximum (a prohibited route's profit is -M).
     v.place = {ObjectiveColumn + static_cast<int>(prefix.size()), row, false, 12, variants_.prohibited, "", "", 1,
-               variants_.prohibited};
+               variants_.prohibited, ObjectiveColumn + static_cast<int>(prefix.size()), ScreenColumns - 1};
     v.right = f.Value();
     v.reason = texts::ObjectiveReason();
     v.hint = ObjectiveTerms(*state_);
@@ -404,7 +406,8 @@ void StudentHand::EstimatesStep(const Estimates& estimates) {
             Value v;
             v.step = PracticeStep::Estimates;
             v.label = texts::EstimateLabel(CellName(i, j));
-            v.place = {EstimateColumn(j), PlanRow(i), false, 7, true, "(", ")", CellWidth, variants_.prohibited};
+            v.place = {EstimateColumn(j), PlanRow(i), false, 7, true, "(", ")", CellWidth, variants_.prohibited,
+                       CellLeft(j), CellRight(j)};
             v.right = estimates.Value(i, j);
             v.reason = EstimateReason(state, i, j);
             v.hint = EstimateHint(i, j);
