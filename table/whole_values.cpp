@@ -222,7 +222,13 @@ void WholeValues::Lift(Console& console) {
 }
 
 void WholeValues::Draw(Console& console, int na, int nb, int tableNo) {
-    if (entries_.empty() && written_.empty()) return;
+    if (entries_.empty()) {
+        Lift(console);
+        layout_ = {};
+        laidOut_.clear();
+        part_ = 0;
+        return;
+    }
     const uint8_t column = console.CursorColumn();
     const uint8_t row = console.CursorRow();
     const uint8_t attribute = console.TextAttribute();
@@ -269,6 +275,19 @@ void WholeValues::Turn(Console& console) {
     if (layout_.parts.size() < 2) return;
     ++part_;
     Draw(console, na_, nb_, tableNo_);
+}
+
+bool ShowsFurtherPart(const Console& console) {
+    const std::string mark = Cp866(texts::Text(texts::Id::PracticeMore));
+    for (int row = TopRuleRow; row <= ScreenRows; ++row)
+        for (int column = 1; column + static_cast<int>(mark.size()) - 1 < ScreenColumns; ++column) {
+            size_t n = 0;
+            while (n < mark.size() && console.At(column + static_cast<int>(n), row).ch == static_cast<uint8_t>(mark[n]) &&
+                   (console.At(column + static_cast<int>(n), row).attr & 0x0F) == ListMarkColour)
+                ++n;
+            if (n == mark.size()) return true;
+        }
+    return false;
 }
 
 std::string WholeValueText(std::string_view name, std::string_view value) {

@@ -126,6 +126,9 @@ private:
     void Write(Console& console, int column, int row, Cell cell);
 };
 
+// Whether the screen shows the list's mark of a further part (PgDn at the pause turns to it).
+bool ShowsFurtherPart(const Console& console);
+
 // The text of an entry: the name, then the value ("alfa4", "-114"); an estimate and a cost are
 // named by their cell and a letter ("A2B3 d", "A1B1 c").
 std::string WholeValueText(std::string_view name, std::string_view value);
