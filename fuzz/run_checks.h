@@ -29,6 +29,7 @@
 #include "run/run_program.h"
 #include "solver/objective.h"
 #include "table/entry/number_entry.h"
+#include "texts/catalogue.h"
 
 namespace transport::fuzzing {
 
@@ -163,20 +164,40 @@ private:
     }
 
     // The text stands somewhere outside the table, in the colour, with a blank or the screen's
-    // edge on either side.
+    // edge on either side: whole on a row, or broken into pieces one under the other (each
+    // ending at two blanks or the edge). A list shown in parts (its mark on the screen) may
+    // hold it in another part.
     void ExpectListed(const Console& console, const std::string& text, int colour, const char* what) {
+        auto token = [&](int column, int row) {  // from column to two blanks or the edge
+            const std::string line = RowBytes(console, 1, row, ScreenColumns);
+            size_t end = static_cast<size_t>(column - 1);
+            while (end < line.size() && !(line[end] == ' ' && (end + 1 == line.size() || line[end + 1] == ' '))) ++end;
+            return line.substr(static_cast<size_t>(column - 1), end - static_cast<size_t>(column - 1));
+        };
+        const std::string mark = Cp866(texts::Text(texts::Id::PracticeMore));
+        bool inParts = false;
         for (int row = 2; row <= ScreenRows; ++row) {
             const std::string line = RowBytes(console, 1, row, ScreenColumns);
-            for (size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) {
+            inParts = inParts || line.find(mark) != std::string::npos;
+            for (size_t at = 0; at < line.size(); ++at) {
                 const int column = static_cast<int>(at) + 1;
                 if (column <= 8 * state_.Nb + 14 && row <= 3 * state_.Na + 7) continue;
-                if (at > 0 && line[at - 1] != ' ') continue;
-                if (at + text.size() < line.size() && line[at + text.size()] != ' ') continue;
-                if ((console.At(column, row).attr & 0x0F) != colour) continue;
-                return;
+                if ((at > 0 && line[at - 1] != ' ') || (console.At(column, row).attr & 0x0F) != colour) continue;
+                if (line.compare(at, text.size(), text) == 0) {
+                    if (at + text.size() < line.size() && line[at + text.size()] != ' ') continue;
+                    return;
+                }
+                std::string read = token(column, row);
+                if (read.empty() || text.compare(0, read.size(), read) != 0) continue;
+                for (int next = row + 1; next <= ScreenRows && read.size() < text.size(); ++next) {
+                    const std::string piece = token(column, next);
+                    if (piece.empty() || text.compare(read.size(), piece.size(), piece) != 0) break;
+                    read += piece;
+                }
+                if (read == text) return;
             }
         }
-        Fail(std::string(what) + " \"" + text + "\" is not listed beside the table");
+        if (!inParts) Fail(std::string(what) + " \"" + text + "\" is not listed beside the table");
     }
 
     // The table as last drawn, from its corners on the screen: the top right one on row 2

@@ -20,7 +20,12 @@ void PracticeLine::Show(const std::string& question) {
     RestoreBox(console_, underBox_, box_);
     underBox_ = console_.Cells();
     box_ = ShowPracticeLine(console_, Cp866(question), Cp866(message_), colour_, state_->Na, state_->Nb,
-                            state_->TableNo, part_);
+                            state_->TableNo, part_, Kept());
+}
+
+std::span<const ScreenSpan> PracticeLine::Kept() const {
+    if (notes_ == nullptr) return {};
+    return notes_->Drawn();
 }
 
 void PracticeLine::Turn(const std::string& question) {

@@ -3,17 +3,21 @@
 // on row 1 or, when longer, in its box (in parts turned by PgDn where it fits no place whole).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "console/console.h"
 #include "model/problem_state.h"
 #include "table/entry/practice_marks.h"
+#include "table/whole_values.h"
 
 namespace transport {
 
 class PracticeLine {
 public:
-    explicit PracticeLine(Console& console) : console_(console) {}
+    // notes: the list of whole values the screen hand draws, which a box beside the table keeps
+    // clear of (none: nothing to keep clear).
+    explicit PracticeLine(Console& console, const WholeValues* notes = nullptr) : console_(console), notes_(notes) {}
 
     // The table the line stands over (its counts and number place the box); set by every step.
     void Over(const ProblemState& state) { state_ = &state; }
@@ -34,9 +38,12 @@ public:
 
     const std::string& Message() const { return message_; }
     int Colour() const { return colour_; }
+    // The places of the screen a box keeps clear of: the whole values' list as it stands.
+    std::span<const ScreenSpan> Kept() const;
 
 private:
     Console& console_;
+    const WholeValues* notes_;
     const ProblemState* state_ = nullptr;
     std::string message_;
     int colour_ = PracticeAskColour;

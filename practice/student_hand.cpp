@@ -31,7 +31,7 @@ namespace texts = practice_texts;
 class StudentHand final : public MethodHand {
 public:
     StudentHand(Console& console, const Variants& variants, ScreenHand& screen, PracticeRecord& record)
-        : console_(console), variants_(variants), screen_(screen), record_(record), line_(console) {}
+        : console_(console), variants_(variants), screen_(screen), record_(record), line_(console, &screen.Notes()) {}
 
     void FirstPlan(ProblemState& state) override;
     void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override;
@@ -117,7 +117,8 @@ void StudentHand::ZeroCells(const BasisCompletion& completion) {
     }
     line_.Show(question);
     const size_t parts =
-        LayPracticeText(Cp866(question), Cp866(line_.Message()), state.Na, state.Nb, state.TableNo).parts.size();
+        LayPracticeText(Cp866(question), Cp866(line_.Message()), state.Na, state.Nb, state.TableNo, line_.Kept())
+            .parts.size();
     for (;;) {
         if (console_.ReadKeyCode() != 0 || console_.ReadKeyCode() != scan::PageDown || parts < 2) return;
         line_.Turn(question);

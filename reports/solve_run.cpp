@@ -2,16 +2,18 @@
 
 #include <utility>
 
+#include "console/scan_codes.h"
 #include "console/screen_text.h"
 #include "explain/step_explanation.h"
 #include "session/run_assembly.h"
+#include "table/whole_values.h"
 #include "texts/catalogue.h"
 
 namespace transport {
 
 namespace {
 
-// A space at every pause; each pause's screen is kept with its heading, which names the step the
+// A space at every pause (PgDn while the list of long values shows a further part); each pause's screen is kept with its heading, which names the step the
 // run last told of, and with the line in words of that step when it has one.
 class PauseKeys : public KeySource {
 public:
@@ -43,6 +45,8 @@ public:
         if (++pauses_ > MaxPauses) return KeyEvent::End();
         if (screens_ != nullptr)
             screens_->push_back({heading_, console.Cells(), UsedRowsText(console), TakeStep(), table_});
+        // A list of long values in parts: every part kept, PgDn to the next, a space after the last.
+        if (ShowsFurtherPart(console)) return KeyEvent::Scan(scan::PageDown);
         return KeyEvent::Char(' ');
     }
 

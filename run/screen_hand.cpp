@@ -23,6 +23,8 @@ void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completio
     // F with its multiple of M where the run has prohibited routes (or limits, whose saturated
     // cells only the value counts): its whole part is the cost.
     int64_t cost = 0;
+    // The objective lines take back the rows they yielded before they get the new line.
+    if (notes_.Yields()) notes_.Lift(console_);
     if (variants_.prohibited) {
         const MNumber value = f.Value();
         cost = value.n;
@@ -35,7 +37,7 @@ void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completio
     DrawNotes(state);
     if (observer_)
         observer_({.step = RunStep::TableShown, .state = state, .completion = &completion, .objective = cost});
-    WaitForKey(console_);
+    Pause(false);
 }
 
 void ScreenHand::Estimated(ProblemState& state, const Estimates& estimates) {
@@ -60,7 +62,7 @@ void ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& 
 void ScreenHand::ShiftPause(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
     if (observer_)
         observer_({.step = RunStep::CycleShown, .state = state, .estimates = &estimates, .cycle = &cycle});
-    WaitForKey(console_);
+    Pause(false);
 }
 
 void ScreenHand::ShiftDrawn(ProblemState& state) {
@@ -87,7 +89,14 @@ void ScreenHand::End(ProblemState& state, MethodEnd end, const Estimates& estima
     }
     DrawNotes(state);
     if (observer_) observer_({.step = step, .state = state, .estimates = &estimates});
-    ReadEndingKey(console_);
+    Pause(true);
+}
+
+void ScreenHand::Pause(bool ending) {
+    std::function<void()> turn;
+    if (notes_.Parts() > 1) turn = [this] { notes_.Turn(console_); };
+    if (ending) ReadEndingKey(console_, turn);
+    else WaitForKey(console_, turn);
 }
 
 int ExitCodeOf(MethodEnd end) {

@@ -53,6 +53,8 @@ private:
     // The values that do not stand whole in their places, listed beside the table.
     WholeValues notes_;
     void DrawNotes(const ProblemState& state) { notes_.Draw(console_, state.Na, state.Nb, state.TableNo); }
+    // A pause (the end's last key when ending): PgDn turns the list while it has parts.
+    void Pause(bool ending);
 };
 
 // The exit code of an end: 0 for the optimum.

@@ -1,6 +1,8 @@
 // The program's own positioned output on top of the console operations, and its pauses.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <string_view>
 
@@ -63,12 +65,13 @@ inline void WriteNumberAt(Console& console, int column, int row, int width, int6
     console.IoCheck();
 }
 
-// PressAnyKey at (40, 1) in brown, one key, then row 1 blanked from column 40.
-void WaitForKey(Console& console);
+// PressAnyKey at (40, 1) in brown, one key, then row 1 blanked from column 40. With turn, PgDn
+// calls it and the pause goes on (the list of whole values turned to its next part).
+void WaitForKey(Console& console, const std::function<void()>& turn = {});
 
 // The last pause of a run: message at (40, 1) in light red and "(any key)" at (60, 1) in
 // brown. ReadEndingKey puts the cursor on the message and reads the key; the screen stays.
 void ShowEndingMessage(Console& console, std::string_view message);
-void ReadEndingKey(Console& console);
+void ReadEndingKey(Console& console, const std::function<void()>& turn = {});
 
 }  // namespace transport

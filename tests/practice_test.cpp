@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -340,13 +341,14 @@ struct PracticeRun {
 
 PracticeRun RunPracticeOf(const TypedProblem& problem, FirstPlanMethod method, const OwnRun& own,
                           std::map<std::string, std::vector<std::string>> tries = {}, bool points = false,
-                          bool followsHints = false) {
+                          bool followsHints = false, const std::function<void(const Console&)>& atEveryWait = {}) {
     PracticeRun run;
     ProblemState state;
     ScriptedKeys keys(EntryKeys(problem));
     Student student{own, state, keys, std::move(tries), {}, points, followsHints, {}, {}, {}};
     Console* seen = nullptr;
     keys.OnWait([&](const Console& c, size_t) {
+        if (atEveryWait) atEveryWait(c);
         if (keys.Remaining() > 0) return;
         if (!c.Typing()) {
             if (TablePause(c)) run.pauses.push_back(c.Cells());
@@ -771,6 +773,80 @@ TEST(Practice, AValueInMIsTypedAsACostIs) {
     EXPECT_TRUE(Noted(practice, "betta1: 2M - неверно"));
     EXPECT_TRUE(Noted(practice, "betta1: M - верно"));
     EXPECT_EQ(practice.record.score.Of(PracticeStep::Potentials, PracticeOutcome::AfterRetry), 1);
+}
+
+// The list of whole values stands while the practice asks: the long F of table 1 (north-west
+// ships 999998 on the prohibited A1 - B1) is listed under the table on row 14 at table 2, and a
+// second wrong betta2 there tells its reason and the answer in the rows under the table, below
+// the list instead of over it. The pauses are the own run's.
+TEST(Practice, AMessageBesideTheTableLeavesTheListOfWholeValuesStanding) {
+    const TypedProblem longF = WithVariants(Problem(2, 3, {999999, 999999}, {999998, 2, 999998}, {0, 9999, 1, 1, 9999, 0}),
+                                            false, {{1, 1}, {2, 3}});
+    const OwnRun own = RunOwn(longF, FirstPlanMethod::Northwest);
+    ASSERT_GE(own.tables.size(), 2u);
+    const PracticeRun practice = RunPracticeOf(longF, FirstPlanMethod::Northwest, own, {{"2:betta2", {"5", "6"}}});
+    ExpectSamePauses(practice, own);
+    const std::string entry = "F1=1999996M+19998";
+    int asked = 0, boxes = 0;
+    for (const std::string& screen : practice.screens) {
+        std::vector<std::string> rows;
+        for (size_t at = 0; at < screen.size();) {
+            const size_t end = screen.find('\n', at);
+            rows.push_back(screen.substr(at, end - at));
+            at = end + 1;
+        }
+        // Table 2's potentials: F1 shows its mark on row 3.
+        if (rows[2].find("F1=* ") == std::string::npos || rows[2].find("F2") != std::string::npos) continue;
+        ++asked;
+        EXPECT_EQ(rows[13].substr(0, entry.size()), entry) << screen;
+        for (size_t r = 14; r < rows.size(); ++r) boxes += rows[r].find("Правильный ответ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(asked, 5);  // alfa2, betta1, betta2 twice, betta3
+    EXPECT_GE(boxes, 1);  // the answer stood under the list
+}
+
+// Values longer than their fields are typed whole and right at the first try (betta2 = -M+10000
+// of table 2 is eight characters in a cell of seven), and no echo runs over a rule or a bar:
+// neither a wrong alfa of seven characters, nor a wrong F in M of fourteen, at every key.
+TEST(Practice, ALongValueIsTypedWholeAndItsEchoStaysInItsField) {
+    const TypedProblem longF = WithVariants(Problem(2, 3, {999999, 999999}, {999998, 2, 999998}, {0, 9999, 1, 1, 9999, 0}),
+                                            false, {{1, 1}, {2, 3}});
+    const OwnRun own = RunOwn(longF, FirstPlanMethod::Northwest);
+    ASSERT_EQ(own.tables.at(2).bettaM[2], -1);
+    ASSERT_EQ(own.tables.at(2).betta[2], 10000);
+    int waits = 0;
+    std::string broken;
+    const auto ruling = [&](const Console& c) {
+        if (!c.Typing() || !broken.empty() || c.At(1, TopRuleRow).ch != 0xDA) return;  // the table drawn
+        ++waits;
+        const int na = 2, nb = 3;
+        for (int row = TopRuleRow; row <= BottomRuleRow(na); ++row) {
+            const bool rule = row == TopRuleRow || row == BottomRuleRow(na) || row == NeedRow + 1 ||
+                              (row > NeedRow + 1 && (row - 2) % 3 == 0);
+            for (int column = 1; column <= TableWidth(nb); ++column) {
+                const uint8_t ch = c.At(column, row).ch;
+                bool bar = column == 1 || column == TableWidth(nb);
+                for (int j = 0; j <= nb; ++j) bar = bar || column == CellBar(j);
+                if ((rule || bar) && (ch < 0xB3 || ch > 0xDA))
+                    broken = "row " + std::to_string(row) + " column " + std::to_string(column) + ": " + RowText(c, row);
+            }
+        }
+        for (int row = 1; row <= ScreenRows; ++row)
+            if (c.At(ScreenColumns, row).ch != ' ') broken = "column 80 of row " + std::to_string(row);
+    };
+    const PracticeRun practice = RunPracticeOf(longF, FirstPlanMethod::Northwest, own,
+                                               {{"1:alfa2", {"-123456"}}, {"1:F таблицы 1", {"12M+1234567890"}}}, false,
+                                               false, ruling);
+    ExpectSamePauses(practice, own);
+    EXPECT_EQ(broken, "");
+    EXPECT_GT(waits, 40);
+    EXPECT_TRUE(Noted(practice, "betta2: -M+10000 - верно"));
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Potentials, PracticeOutcome::AfterRetry), 1);
+    EXPECT_EQ(practice.record.score.Of(PracticeStep::Objective, PracticeOutcome::AfterRetry), 1);
+    for (int step = 0; step < PracticeStepCount; ++step) {
+        EXPECT_EQ(practice.record.score.Of(static_cast<PracticeStep>(step), PracticeOutcome::Shown), 0) << step;
+        EXPECT_EQ(practice.record.score.Of(static_cast<PracticeStep>(step), PracticeOutcome::WithHint), 0) << step;
+    }
 }
 
 // The practice's message as the screen shows it at table t of a table of six rows: behind the

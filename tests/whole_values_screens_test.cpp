@@ -9,8 +9,12 @@
 
 #include "console/charset/cp866.h"
 #include "console/screen_text.h"
+#include "console/scan_codes.h"
 #include "console/scripted_keys.h"
+#include "files/problem_file.h"
 #include "golden.h"
+#include "reports/solve_run.h"
+#include "table/whole_values.h"
 #include "run/run_program.h"
 #include "tests/solver_bench.h"
 
@@ -117,6 +121,81 @@ TEST(WholeValueScreens, LongValuesWithMStandWholeUnderTheTable) {
     EXPECT_TRUE(BlankAt(end.console, 37, 80, 14));
     EXPECT_TRUE(BlankAt(end.console, 1, 80, 15));
     EXPECT_EQ(testing::CompareWithGolden(records, "run_long_values_with_m"), "");
+}
+
+// A 5 x 4 with limits whose artificial row and column make a table of six rows, every potential
+// and most estimates in M: at table 3 its list fits neither under nor beside the table. The
+// earlier objective lines give the list their rows (F1 and F2 listed whole there, F3's own line
+// kept), and what is left stands in a second part: on the console PgDn turns to it and back,
+// another key goes on; --solve keeps both parts' screens.
+const char LongList[] =
+    "5 4  804373 559916 488294 0 0  143838 700713 830192 177840\n"
+    "94 3214 4839 7340  6507 59 8120 5784  4126 4706 23 349  4591 5858 2189 52  26 8803 1017 7611\n"
+    "limits 115308 382367 602876 810166  - 99 53 -  118572 - 1 -  250703 - 436105 -  - - 89 -\n";
+
+TEST(WholeValueScreens, AListThatFitsNowhereTakesTheObjectiveLinesRowsAndTurnsInParts) {
+    std::string error;
+    const auto problem = ParseProblemText("long.txt", LongList, error);
+    ASSERT_TRUE(problem) << error;
+    const SolvedRun run = SolveProblem(*problem);
+    ASSERT_TRUE(run.code == ExitNormal || run.code == ExitNoAdmissiblePlan) << run.code;
+    const std::string mark = "(PgDn - дальше)";
+    size_t first = 0;
+    while (first < run.screens.size() && run.screens[first].text.find(mark) == std::string::npos) ++first;
+    ASSERT_LT(first + 1, run.screens.size()) << "no list in parts";
+    const ShownScreen& one = run.screens[first];
+    const ShownScreen& two = run.screens[first + 1];
+    EXPECT_EQ(one.heading, two.heading);  // the same pause
+    EXPECT_EQ(one.table, 3);
+    EXPECT_EQ(two.text.find(mark), std::string::npos);
+    const Shown a(one.cells), b(two.cells);
+    // Right of the table from row 2: F1 and F2 whole where their lines stood, F3's line kept.
+    EXPECT_TRUE(ShowsAt(a.console, 56, 2, "F1=1046880M+5436255988", 10));
+    EXPECT_TRUE(ShowsAt(a.console, 56, 3, "F2=1046880M+5436255988", 10));
+    EXPECT_TRUE(BlankAt(a.console, 78, 80, 3));
+    EXPECT_TRUE(ShowsAt(a.console, 65, 5, "F3=*", 10));
+    EXPECT_TRUE(ShowsAt(b.console, 65, 5, "F3=*", 10));
+    EXPECT_TRUE(ShowsAt(a.console, 56, 25, Cp866(mark), 6));
+    EXPECT_TRUE(ShowsAt(b.console, 56, 2, "A6B1 d=2M-6507", 6));
+    EXPECT_TRUE(ShowsAt(b.console, 56, 7, "A3B2 c=4706", 11));
+
+    // On the console the same first part; PgDn shows the second, PgDn again the first, and a
+    // blank goes on to the end.
+    std::string keys;
+    for (int32_t v : {5, 4, 804373, 559916, 488294, 0, 0, 143838, 700713, 830192, 177840}) keys += std::to_string(v) + "\r";
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 4; ++j) keys += std::to_string(problem->Cost[i][j]) + "\r";
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 4; ++j) keys += (problem->limit[i][j] < 0 ? std::string() : std::to_string(problem->limit[i][j])) + "\r";
+    ProblemState state;
+    ScriptedKeys script;
+    script.Type(keys);
+    std::vector<ScreenCells> at;
+    int pauses = 0;
+    script.OnWait([&](const Console& console, size_t) {
+        if (script.Remaining() > 0) return;
+        ++pauses;
+        if (at.empty() && ShowsFurtherPart(console)) {
+            at.push_back(console.Cells());
+            script.Add(KeyEvent::Scan(scan::PageDown));
+            return;
+        }
+        if (at.size() == 1) {
+            at.push_back(console.Cells());
+            script.Add(KeyEvent::Scan(scan::PageDown));
+            return;
+        }
+        if (at.size() == 2) at.push_back(console.Cells());
+        script.Add(pauses > 500 ? KeyEvent::End() : KeyEvent::Char(' '));
+    });
+    Console console(script);
+    RunOptions options;
+    options.variants.limits = true;
+    RunToExit(state, console, nullptr, options);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_TRUE(at[0] == one.cells) << "the console's first part is not --solve's";
+    EXPECT_TRUE(at[1] == two.cells) << "PgDn did not turn to the second part";
+    EXPECT_TRUE(at[2] == one.cells) << "PgDn after the last part did not turn to the first";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "table/entry/practice_entry.h"
 
+#include <algorithm>
+
 #include "console/scan_codes.h"
 #include "table/entry/number_entry.h"
 #include "table/output.h"
@@ -13,21 +15,53 @@ int FirstColumn(const EntryPlace& place, size_t length) {
     return place.rightAligned ? place.column - width + 1 : place.column;
 }
 
-// The echo, over blanks where a longer one stood; the cursor behind the number.
+// The echo, over blanks where a longer one stood; the cursor behind the number. Within a field
+// the blanks stay inside it, the echo is moved into it (or shows its end behind the scroll
+// mark), and whatever an earlier echo left in the field goes.
 void Echo(Console& console, const EntryPlace& place, std::string_view text, size_t& widest, int colour) {
     const size_t width = place.before.size() + text.size() + place.after.size();
     if (width > widest) widest = width;
     if (static_cast<size_t>(place.width) > widest) widest = static_cast<size_t>(place.width);
+    const bool field = place.fieldLast > 0;
     console.SetTextColour(colour);
-    const int first = FirstColumn(place, widest - place.before.size() - place.after.size());
-    console.MoveCursor(first, place.row);
-    console.WriteChar(' ', static_cast<int>(widest));
-    const int column = FirstColumn(place, text.size());
+    int blankFirst = FirstColumn(place, widest - place.before.size() - place.after.size());
+    int blankLast = blankFirst + static_cast<int>(widest) - 1;
+    if (field) {
+        blankFirst = std::max(blankFirst, place.fieldFirst);
+        blankLast = std::min(blankLast, place.fieldLast);
+    }
+    if (blankLast >= blankFirst) {
+        console.MoveCursor(blankFirst, place.row);
+        console.WriteChar(' ', blankLast - blankFirst + 1);
+    }
+    std::string shown(text);
+    int column = FirstColumn(place, text.size());
+    if (field) {
+        const int room = place.fieldLast - place.fieldFirst + 1;
+        const int around = static_cast<int>(place.before.size() + place.after.size());
+        if (static_cast<int>(width) > room) {
+            const size_t kept = static_cast<size_t>(std::max(room - around - 1, 0));
+            shown = EntryScrollMark;
+            shown += text.substr(text.size() > kept ? text.size() - kept : 0);
+            column = place.fieldFirst;
+        } else if (column < place.fieldFirst) {
+            column = place.fieldFirst;
+        } else if (column + static_cast<int>(width) - 1 > place.fieldLast) {
+            column = place.fieldLast - static_cast<int>(width) + 1;
+        }
+    }
     console.MoveCursor(column, place.row);
     console.WriteText(place.before);
-    console.WriteText(text);
+    console.WriteText(shown);
     const uint8_t cursor = console.CursorColumn();
     console.WriteText(place.after);
+    const int end = console.CursorColumn() - 1;
+    if (field)
+        for (int c = place.fieldFirst; c <= place.fieldLast; ++c)
+            if ((c < column || c > end) && console.At(c, place.row).ch != ' ') {
+                console.MoveCursor(c, place.row);
+                console.WriteChar(' ');
+            }
     console.IoCheck();
     console.MoveCursor(cursor, place.row);
 }
@@ -41,8 +75,11 @@ int64_t ValueOf(const std::string& text) {
 
 // The text with key added, where a value in M may be typed: empty when the key adds nothing.
 std::string WithKeyInM(const std::string& text, uint8_t key, const EntryPlace& place) {
-    if (text.size() >= static_cast<size_t>(place.maxDigits) + 1) return {};
     const bool digit = key >= '0' && key <= '9';
+    // The digits of the part being typed: the coefficient before M, or the number after it.
+    size_t digits = 0;
+    for (auto c = text.rbegin(); c != text.rend() && *c >= '0' && *c <= '9'; ++c) ++digits;
+    if (digit && digits >= place.maxDigits) return {};
     if (!digit && key != '-' && key != '+' && !IsLetterM(key)) return {};
     if (key == '-' && !place.negative && text.empty()) return {};
     std::string longer = text;

@@ -25,7 +25,15 @@ struct EntryPlace {
     std::string_view after{};
     int width = 1;  // the columns blanked before an echo, at the least
     bool withM = false;  // the letter M is taken (echoed "M"), then '+' or '-' and digits
+    // The field the echo keeps within (fieldLast 0: none, the echo stands where it falls). A
+    // text that does not fit at its usual place is moved into the field; one longer than the
+    // field shows its end, the mark EntryScrollMark in the field's first column after before.
+    int fieldFirst = 0;
+    int fieldLast = 0;
 };
+
+// The mark of an echo whose beginning the field does not show.
+inline constexpr char EntryScrollMark = '<';
 
 enum class EntryEnd {
     Value,  // Enter after a number
@@ -41,8 +49,9 @@ struct EntryResult {
 };
 
 // Reads the digits (a '-' first where place.negative), Backspace and Enter, echoing the number
-// at its place in colour; where place.withM, the letter M and what may follow it as well, the
-// whole text at most maxDigits + 1 characters, and Enter taken once the text is a number; F1 and Esc end the entry at once. PgDn calls turn (when given: the
+// at its place in colour; where place.withM, the letter M and what may follow it as well, at
+// most maxDigits digits before M and as many after it, and Enter taken once the text is a
+// number; F1 and Esc end the entry at once. PgDn calls turn (when given: the
 // practice's text turned to its next part) and the entry goes on, the number typed so far
 // echoed again. Other keys are ignored. What stands
 // at the place stays until the first key that changes the number. Before each echo the field is

@@ -132,37 +132,51 @@ std::vector<std::string> Parts(const std::vector<std::string_view>& words, const
     return parts;
 }
 
-PracticeBox BelowTable(int na) { return {TitleColumn, BottomRuleRow(na) + 1, ScreenColumns - 1, ScreenRows}; }
+// The box begun on the row under the last of kept that lies in it.
+PracticeBox Below(PracticeBox box, std::span<const ScreenSpan> kept) {
+    int top = box.top;
+    for (const ScreenSpan& span : kept)
+        if (span.row >= box.top && span.row <= box.bottom && span.column <= box.right &&
+            span.column + span.length - 1 >= box.left && span.row + 1 > top)
+            top = span.row + 1;
+    box.top = top;
+    return box;
+}
 
-PracticeBox RightOfTable(int nb, int tableNo) {
+PracticeBox BelowTable(int na, std::span<const ScreenSpan> kept) {
+    return Below({TitleColumn, BottomRuleRow(na) + 1, ScreenColumns - 1, ScreenRows}, kept);
+}
+
+PracticeBox RightOfTable(int nb, int tableNo, std::span<const ScreenSpan> kept) {
     const int lastObjective = ObjectiveRow(tableNo) < ScreenRows ? ObjectiveRow(tableNo) : ScreenRows;
-    return {TableWidth(nb) + 2, lastObjective + 2, ScreenColumns - 1, ScreenRows};
+    return Below({TableWidth(nb) + 2, lastObjective + 2, ScreenColumns - 1, ScreenRows}, kept);
 }
 
 constexpr size_t RowRoom = ScreenColumns - 1;  // the cursor never passes column 80
 
 }  // namespace
 
-PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo) {
+PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo, std::span<const ScreenSpan> kept) {
     // Column 80 is never written.
-    for (const PracticeBox& box : {BelowTable(na), RightOfTable(nb, tableNo)})
+    for (const PracticeBox& box : {BelowTable(na, kept), RightOfTable(nb, tableNo, kept)})
         if (FitsWhole(text, box)) return box;
     return {};
 }
 
 std::string PracticeMoreMark() { return Cp866(texts::Text(texts::Id::PracticeMore)); }
 
-PracticeLayout LayPracticeText(std::string_view question, std::string_view message, int na, int nb, int tableNo) {
+PracticeLayout LayPracticeText(std::string_view question, std::string_view message, int na, int nb, int tableNo,
+                               std::span<const ScreenSpan> kept) {
     const size_t asked = question.size() < RowRoom ? question.size() : RowRoom;
     if (message.empty() || asked + 1 + message.size() <= RowRoom) return {{}, {std::string(message)}};
-    if (const PracticeBox box = PracticeBoxFor(message, na, nb, tableNo); !box.Empty()) return {box, {std::string(message)}};
+    if (const PracticeBox box = PracticeBoxFor(message, na, nb, tableNo, kept); !box.Empty()) return {box, {std::string(message)}};
     // Row 1 behind the question first: of places that need as many parts, the one the text
     // stands in when it is short.
     const PracticeBox row1{static_cast<int>(asked) + 2, StatusRow, static_cast<int>(RowRoom), StatusRow};
     const std::vector<std::string_view> words = Words(message);
     const std::string mark = PracticeMoreMark();
     PracticeLayout best;
-    for (const PracticeBox& place : {row1, BelowTable(na), RightOfTable(nb, tableNo)}) {
+    for (const PracticeBox& place : {row1, BelowTable(na, kept), RightOfTable(nb, tableNo, kept)}) {
         std::vector<std::string> parts = Parts(words, place, mark);
         if (parts.empty() || (!best.parts.empty() && parts.size() >= best.parts.size())) continue;
         best = {place.top == StatusRow ? PracticeBox{} : place, std::move(parts)};
@@ -172,7 +186,7 @@ PracticeLayout LayPracticeText(std::string_view question, std::string_view messa
 }
 
 PracticeBox ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour, int na,
-                             int nb, int tableNo, size_t part) {
+                             int nb, int tableNo, size_t part, std::span<const ScreenSpan> kept) {
     console.SetTextColour(PracticeAskColour);
     console.MoveCursor(TitleColumn, StatusRow);
     console.ClearLineEnd();
@@ -180,7 +194,7 @@ PracticeBox ShowPracticeLine(Console& console, std::string_view question, std::s
     console.WriteText(shownQuestion);
     console.IoCheck();
     const uint8_t back = console.CursorColumn();
-    const PracticeLayout layout = LayPracticeText(shownQuestion, message, na, nb, tableNo);
+    const PracticeLayout layout = LayPracticeText(shownQuestion, message, na, nb, tableNo, kept);
     const std::string& shown = layout.parts[part % layout.parts.size()];
     if (!layout.box.Empty()) {
         console.SetTextColour(colour);

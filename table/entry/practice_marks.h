@@ -3,12 +3,14 @@
 // a step is done the table is drawn as the program's own run has it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "table/geometry.h"
+#include "table/whole_values.h"
 
 namespace transport {
 
@@ -56,8 +58,9 @@ std::vector<std::string> WrapWords(std::string_view text, int width);
 // The box for a text of the table of na x nb cells at table tableNo (its objective lines at
 // the right): the rows under the table when the text's lines fit there, else the columns right
 // of the table under its objective lines; empty when the text fits neither whole (every word
-// whole on its line).
-PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo);
+// whole on its line). Each place begins below whatever of kept (the list of whole values
+// standing beside the table) lies in it, so that a text never covers the list.
+PracticeBox PracticeBoxFor(std::string_view text, int na, int nb, int tableNo, std::span<const ScreenSpan> kept = {});
 
 // Where a message stands behind its question and in which parts. On row 1 behind the question
 // when it fits there (box empty), else in the box PracticeBoxFor gives, in one part. A message
@@ -70,18 +73,19 @@ struct PracticeLayout {
     PracticeBox box;                 // empty: row 1, a blank after the question
     std::vector<std::string> parts;  // at least one
 };
-PracticeLayout LayPracticeText(std::string_view question, std::string_view message, int na, int nb, int tableNo);
+PracticeLayout LayPracticeText(std::string_view question, std::string_view message, int na, int nb, int tableNo,
+                               std::span<const ScreenSpan> kept = {});
 
 // The mark behind a part that another follows, in code page 866: "(PgDn - ...)".
 std::string PracticeMoreMark();
 
 // Row 1: the question from column 1 in cyan, then part `part` (counted round: the part after
 // the last is the first) of the message as LayPracticeText lays it, in its colour, on row 1 or
-// in its box; a message that fits no place even in parts (none of the program's) stands on
-// row 1 as far as it holds. The cursor is left behind the question. Returns the box written
-// (empty when none): it is put back before the next text.
+// in its box (clear of kept); a message that fits no place even in parts (none of the program's)
+// stands on row 1 as far as it holds. The cursor is left behind the question. Returns the box
+// written (empty when none): it is put back before the next text.
 PracticeBox ShowPracticeLine(Console& console, std::string_view question, std::string_view message, int colour, int na,
-                             int nb, int tableNo, size_t part = 0);
+                             int nb, int tableNo, size_t part = 0, std::span<const ScreenSpan> kept = {});
 
 // The box's cells put back as they stand in cells.
 void RestoreBox(Console& console, const ScreenCells& cells, const PracticeBox& box);

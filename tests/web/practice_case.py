@@ -261,8 +261,9 @@ def variants(page_path, model_screens, work, args):
         page.press('3')
         page.press('Enter')
         right = ask(page, 'Верно: alfa2 = -M+3')
-        expect(right['rows'][cost_row(2) - 1][alfa_column(2) - 1:alfa_column(2) + 3] == '-M+3',
-               'alfa2 stands -M+3 at its place: %r' % right['rows'][cost_row(2) - 1])
+        # Four characters fill the potential column from its first one, the border after them.
+        expect(right['rows'][cost_row(2) - 1][alfa_column(2) - 2:alfa_column(2) + 3] == '-M+3\u2502',
+               'alfa2 stands -M+3 in its field: %r' % right['rows'][cost_row(2) - 1])
         ask(page, 'betta1:')
         key['M'].click()
         page.press('Enter')
