@@ -308,7 +308,7 @@ std::optional<FrontEnd> FrontEndOf(const std::string& mode) {
         {"`--practice FILE`", FrontEnd::Practice},
         {"the page's \"Открыть задачу…\" run", FrontEnd::Page},
         {"`--scorm`", FrontEnd::Scorm},
-        {"`--solve` (text and `--format html`)", FrontEnd::Solve},
+        {"`--solve` (text, `--format html` or `--format json`)", FrontEnd::Solve},
         {"`--answers`", FrontEnd::Answers},
         {"`--handout`", FrontEnd::Handout},
         {"`--format moodle`", FrontEnd::Moodle},
@@ -361,7 +361,13 @@ TEST(Admission, TheReadmesTableOfSizesIsTheAdmissions) {
         ++rows;
         size_t from = 0;
         for (;;) {
-            const size_t comma = modes.find(", ", from);
+            // The modes are parted by the commas outside parentheses.
+            size_t comma = modes.find(", ", from);
+            while (comma != std::string::npos && std::count(modes.begin() + static_cast<std::ptrdiff_t>(from),
+                                                            modes.begin() + static_cast<std::ptrdiff_t>(comma), '(') >
+                                                     std::count(modes.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                modes.begin() + static_cast<std::ptrdiff_t>(comma), ')'))
+                comma = modes.find(", ", comma + 2);
             const std::string mode = modes.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
             const auto front = FrontEndOf(mode);
             ASSERT_TRUE(front) << "a mode the test does not know: " << mode;
