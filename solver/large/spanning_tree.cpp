@@ -263,27 +263,29 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
     const int inner = c.outFirst ? first : second;  // the entering cell's end below the leaving cell
     const int outer = c.outFirst ? second : first;
     const int64_t rowShift = t.IsRow(inner) ? c.estimate : -c.estimate;
+    std::vector<int>& stem = t.stem;
+    std::vector<int>& order = t.order;
 
     // The stem, from the inner end up to the node whose cell leaves.
-    stem_.clear();
+    stem.clear();
     for (int x = inner;; x = t.parent[static_cast<size_t>(x)]) {
-        stem_.push_back(x);
+        stem.push_back(x);
         if (x == out) break;
     }
     // The new preorder of the part below: each stem node, then what hung from it apart from
     // the stem node below it (before it in the old preorder, and after its part); the
     // depths and potentials of the part set on the way.
-    order_.clear();
+    order.clear();
     const int base = t.depth[static_cast<size_t>(outer)] + 1;
     int previousLast = -1;
-    for (size_t k = 0; k < stem_.size(); ++k) {
-        const int s = stem_[k];
+    for (size_t k = 0; k < stem.size(); ++k) {
+        const int s = stem[k];
         const int oldDepth = t.depth[static_cast<size_t>(s)];
         const int newDepth = base + static_cast<int>(k);
         // A node's depth is written as it is taken: the walk compares only the depths of
         // nodes not yet taken with the old depth of the stem node.
         auto take = [&](int x) {
-            order_.push_back(x);
+            order.push_back(x);
             t.depth[static_cast<size_t>(x)] += newDepth - oldDepth;
             t.potential[static_cast<size_t>(x)] += t.IsRow(x) ? rowShift : -rowShift;
         };
@@ -291,7 +293,7 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
         if (k == 0) {
             take(s);
         } else {
-            for (int x = s; x != stem_[k - 1]; x = t.thread[static_cast<size_t>(x)]) take(x);
+            for (int x = s; x != stem[k - 1]; x = t.thread[static_cast<size_t>(x)]) take(x);
             last = previousLast;
         }
         for (int x = t.thread[static_cast<size_t>(last)]; t.depth[static_cast<size_t>(x)] > oldDepth;
@@ -306,20 +308,20 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
     const int after = t.thread[static_cast<size_t>(previousLast)];
     t.Link(before, after);
     const int next = t.thread[static_cast<size_t>(outer)];
-    t.Link(outer, order_.front());
-    for (size_t k = 0; k + 1 < order_.size(); ++k) t.Link(order_[k], order_[k + 1]);
-    t.Link(order_.back(), next);
+    t.Link(outer, order.front());
+    for (size_t k = 0; k + 1 < order.size(); ++k) t.Link(order[k], order[k + 1]);
+    t.Link(order.back(), next);
     // The stem turned over: each cell on it now the lower node's.
-    for (size_t k = stem_.size() - 1; k >= 1; --k) {
-        t.parent[static_cast<size_t>(stem_[k])] = stem_[k - 1];
-        t.flow[static_cast<size_t>(stem_[k])] = t.flow[static_cast<size_t>(stem_[k - 1])];
+    for (size_t k = stem.size() - 1; k >= 1; --k) {
+        t.parent[static_cast<size_t>(stem[k])] = stem[k - 1];
+        t.flow[static_cast<size_t>(stem[k])] = t.flow[static_cast<size_t>(stem[k - 1])];
     }
     t.parent[static_cast<size_t>(inner)] = outer;
     t.flow[static_cast<size_t>(inner)] = c.fromLimit ? t.CapOf(t.enterRow, t.enterColumn) - theta : theta;
 }
 
 template <typename Key>
-TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan) {
+[[gnu::flatten]] TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan) {
     TreeRecord<Key> tree(problem, std::move(firstPlan));
     BlockSearchPricing pricing(problem.rows, problem.columns);
     SpanningTreeBasis basis;

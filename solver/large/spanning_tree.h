@@ -65,6 +65,7 @@ struct TreeRecord {
     std::vector<int> parent, depth, thread, back;
     std::vector<int64_t> flow, potential;
     std::vector<int8_t> sign;  // rows × columns with limits, else empty
+    std::vector<int> stem, order;  // the shift's scratch, kept with the tree it walks
     int enterRow = 0, enterColumn = 0;  // 0-based on the nodes that play
     int64_t TableNo = 1;
 
@@ -137,7 +138,7 @@ struct TreeCycle {
 // F is not asked for table by table on the tree: the run's F is the solver's to sum.
 struct TreeObjective {};
 
-// The basis as a spanning tree, with the scratch of its shift.
+// The basis as a spanning tree.
 class SpanningTreeBasis {
 public:
     using Completion = TreeCompletion;
@@ -165,9 +166,6 @@ public:
     void NextTable(TreeRecord<Key>& tree) {
         ++tree.TableNo;
     }
-
-private:
-    std::vector<int> stem_, order_;
 };
 
 struct TreeResult {
