@@ -167,6 +167,7 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
             b.hasM ? SolvePlaying<int64_t>(b, playRows, playColumns, rowPlace, columnPlace, first)
                    : SolvePlaying<int32_t>(b, playRows, playColumns, rowPlace, columnPlace, first);
         s.iterations = tree.iterations;
+        s.noAdmissiblePlan = tree.shipsProhibited;
         for (const TreeCell& c : tree.saturated)
             s.saturated.push_back({playRows[static_cast<size_t>(c.row)] + 1, playColumns[static_cast<size_t>(c.column)] + 1, c.amount});
         for (const TreeCell& c : tree.basis)
@@ -223,8 +224,10 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
         s.fault = LargeFault::Quantity;
         return s;
     }
-    s.noAdmissiblePlan = std::any_of(s.plan.begin(), s.plan.end(),
-                                     [&b](const LargeRoute& r) { return ValueAt(b, r.row, r.column).HasM(); });
+    // The order's end tells it of the basis; a saturated cell of M ships outside it.
+    s.noAdmissiblePlan = s.noAdmissiblePlan || std::any_of(s.saturated.begin(), s.saturated.end(), [&b](const LargeRoute& r) {
+                             return ValueAt(b, r.row, r.column).HasM();
+                         });
     return s;
 }
 
