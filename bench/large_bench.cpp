@@ -5,8 +5,9 @@
 // the costs and supplies set, and run), and the process's peak memory (max RSS) is reported
 // after it, so that each solver is measured in a process of its own.
 //
-//   large_bench time SIZE open|closed large|lemon [METHOD] [RUNS]
-//       prints "seconds F iterations maxrss_kib" for each run
+//   large_bench time SIZE open|closed|open-limits|closed-limits large|lemon [METHOD] [RUNS]
+//       prints "seconds F iterations maxrss_kib" for each run; -limits: every tenth route
+//       (k % 10 == 0, row by row) has a limit of 1..100, LEMON's arcs the same upper bounds
 //   large_bench count     under callgrind (--collect-atstart=no): 20 problems each of 10x10
 //       and 30x30, closed, the solver alone and LEMON alone, one dump per solver and size
 #include <lemon/network_simplex.h>
@@ -18,10 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <string>
 
+#include "model/problem_state.h"
 #include "solver/large/large_problem.h"
 
 namespace {
@@ -53,6 +56,13 @@ LargeProblem Dense(int n, bool closed, uint32_t seed) {
     return p;
 }
 
+// Every tenth route limited to 1..100.
+void LimitEveryTenth(LargeProblem& p, uint32_t seed) {
+    std::mt19937 random(seed);
+    p.limit.assign(p.cost.size(), transport::NoLimit);
+    for (size_t k = 0; k < p.limit.size(); k += 10) p.limit[k] = std::uniform_int_distribution<int64_t>(1, 100)(random);
+}
+
 struct Answer {
     int64_t f = 0;
     int64_t iterations = 0;
@@ -80,6 +90,12 @@ Answer SolveLemon(const LargeProblem& p) {
     using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
     Simplex simplex(graph);
     simplex.costMap(cost).supplyMap(supply);
+    lemon::SmartDigraph::ArcMap<int64_t> upper(graph, std::numeric_limits<int64_t>::max());
+    if (!p.limit.empty()) {
+        for (int a = 0; a < p.rows * p.columns; ++a)
+            if (p.limit[static_cast<size_t>(a)] != transport::NoLimit) upper[graph.arcFromId(a)] = p.limit[static_cast<size_t>(a)];
+        simplex.upperMap(upper);
+    }
     const int64_t sumA = std::accumulate(p.stock.begin(), p.stock.end(), int64_t{0});
     const int64_t sumB = std::accumulate(p.need.begin(), p.need.end(), int64_t{0});
     simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
@@ -96,7 +112,8 @@ long MaxRssKib() {
 int Time(int argc, char** argv) {
     if (argc < 5) return 2;
     const int n = std::atoi(argv[2]);
-    const bool closed = std::strcmp(argv[3], "closed") == 0;
+    const bool closed = std::strncmp(argv[3], "closed", 6) == 0;
+    const bool limits = std::strstr(argv[3], "-limits") != nullptr;
     const bool lemon = std::strcmp(argv[4], "lemon") == 0;
     transport::FirstPlanMethod method = transport::FirstPlanMethod::Rows;
     if (argc > 5) {
@@ -105,7 +122,8 @@ int Time(int argc, char** argv) {
         method = *parsed;
     }
     const int runs = argc > 6 ? std::atoi(argv[6]) : 1;
-    const LargeProblem p = Dense(n, closed, static_cast<uint32_t>(2900 + n + (closed ? 1 : 0)));
+    LargeProblem p = Dense(n, closed, static_cast<uint32_t>(2900 + n + (closed ? 1 : 0)));
+    if (limits) LimitEveryTenth(p, static_cast<uint32_t>(3900 + n));
     for (int r = 0; r < runs; ++r) {
         const auto start = std::chrono::steady_clock::now();
         const Answer a = lemon ? SolveLemon(p) : SolveOurs(p, method);

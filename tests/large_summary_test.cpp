@@ -58,6 +58,23 @@ TEST(LargeProblemOf, TakesTheTypedValuesExactly) {
     }
 }
 
+// A typed problem's limits go over route for route; one without limits has none.
+TEST(LargeProblemOf, TakesTheLimits) {
+    TypedProblem typed;
+    typed.Na = 2;
+    typed.Nb = 3;
+    typed.Reserve(2, 3);
+    for (int i = 1; i <= 2; ++i) typed.A[i] = 5;
+    for (int j = 1; j <= 3; ++j) typed.B[j] = 3;
+    EXPECT_TRUE(large::LargeProblemOf(typed).limit.empty());
+    typed.ReserveLimits(2, 3);
+    typed.limit[1][2] = 0;
+    typed.limit[2][3] = 4;
+    const large::LargeProblem p = large::LargeProblemOf(typed);
+    EXPECT_EQ(p.limit, (std::vector<int64_t>{NoLimit, 0, NoLimit, NoLimit, NoLimit, 4}));
+    EXPECT_EQ(large::CheckLargeProblem(p), large::LargeFault::None);
+}
+
 TEST(LargeSummary, ItsSumsBalanceAndFAreExact) {
     const SolvedFile file = SolveFile("big.txt", ThreeThousandFull());
     ASSERT_EQ(file.size, SizeClass::Summary);

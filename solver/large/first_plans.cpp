@@ -12,20 +12,20 @@ namespace transport::large {
 
 namespace {
 
-// The balanced problem as the rules read it: no limits, no artificial row or column.
+// The balanced problem as the rules read it, with its limits and artificial row and column.
 class BalancedTable {
 public:
     explicit BalancedTable(const Balanced& b) : b_(b) {}
-    int Rows() const { return b_.rows; }
-    int Columns() const { return b_.columns; }
+    int Rows() const { return b_.artificialRow < 0 ? b_.rows : b_.rows - 1; }
+    int Columns() const { return b_.artificialColumn < 0 ? b_.columns : b_.columns - 1; }
     int AllRows() const { return b_.rows; }
     int AllColumns() const { return b_.columns; }
-    bool Artificial() const { return false; }
+    bool Artificial() const { return b_.artificialRow >= 0; }
     int64_t Key(int i, int j) const { return b_.Key(i, j); }
     int64_t Stock(int i) const { return b_.stock[static_cast<size_t>(i)]; }
     int64_t Need(int j) const { return b_.need[static_cast<size_t>(j)]; }
-    bool Limited() const { return false; }
-    int64_t Limit(int, int) const { return NoLimit; }
+    bool Limited() const { return b_.limited; }
+    int64_t Limit(int i, int j) const { return b_.Limit(i, j); }
 
 private:
     const Balanced& b_;
@@ -36,6 +36,14 @@ private:
 std::vector<Allocation> FirstPlanOf(const Balanced& balanced, FirstPlanMethod method) {
     const BalancedTable table(balanced);
     return std::move(rules::Allocate(table, method).steps);
+}
+
+int64_t UnplacedWithinLimits(const Balanced& balanced, FirstPlanMethod method) {
+    const BalancedTable table(balanced);
+    const rules::Allocator<BalancedTable> a = rules::Allocate(table, method);
+    int64_t left = 0;
+    for (int i = 0; i < table.Rows(); ++i) left += a.stock[static_cast<size_t>(i)];
+    return left;
 }
 
 }  // namespace transport::large

@@ -36,6 +36,11 @@ struct LargeProblem {
     // is M (on the maximum, where the costs are profits, -M), with any whole part.
     std::vector<MNumber> cost;
     bool maximum = false;  // the costs are profits and F is to be as large as possible
+    // Routes with a capacity: rows × columns like cost, the most each route may carry (NoLimit,
+    // -1, where it takes any amount, 0..10^9 otherwise); empty without limits. What no route
+    // can take goes to an artificial supplier and consumer at M, as the console's bounded
+    // method has it (solver/bounded.h).
+    std::vector<int64_t> limit;
 
     MNumber Cost(int i, int j) const {
         return cost[static_cast<size_t>(i - 1) * static_cast<size_t>(columns) + static_cast<size_t>(j - 1)];
@@ -49,6 +54,7 @@ enum class LargeFault {
     Sizes,     // the vectors do not have rows, columns and rows × columns entries
     Quantity,  // a stock or need outside 0..10^9
     Cost,      // a whole part beyond ±10^6 or a multiple of M other than -1, 0, 1
+    Limit,     // a limit other than NoLimit or 0..10^9
 };
 LargeFault CheckLargeProblem(const LargeProblem& problem);
 
@@ -68,19 +74,21 @@ using LargeBalance = BalanceOfWidth<int64_t>;
 struct LargeSolution {
     LargeFault fault = LargeFault::None;  // the rest is empty unless None
     LargeBalance balance;
-    int rows = 0;                         // the balanced problem's counts
+    int rows = 0;                         // the balanced problem's counts, the artificial row and column included
     int columns = 0;
+    int64_t artificial = 0;  // with limits: what the artificial row and column take in the first plan (0: none)
     std::vector<LargeRoute> firstPlan;  // the first plan's allocations in the order made
     MNumber firstF;
     std::vector<LargeRoute> plan;   // the optimal plan's routes that ship, in row order
     std::vector<LargeRoute> basis;  // its rows + columns - 1 basic cells, in row order
+    std::vector<LargeRoute> saturated;  // with limits: its cells at their limits outside the basis, in row order
     // The potentials of the basis: u[i - 1] + v[j - 1] is the cost of every basic cell (i, j),
     // u of row 1 is 0; the cost less u and v is >= 0 in every cell (<= 0 on the maximum).
     std::vector<MNumber> u;
     std::vector<MNumber> v;
     MNumber f;                  // the optimum (the largest profit on the maximum)
     int64_t iterations = 0;     // the pivots of the method of potentials, from the first plan
-    bool noAdmissiblePlan = false;  // the optimum ships on a prohibited route
+    bool noAdmissiblePlan = false;  // the optimum ships on a prohibited or an artificial route
 };
 
 // The first plan of the balanced problem by the method, as the console's first plan methods

@@ -18,6 +18,9 @@ LargeFault CheckLargeProblem(const LargeProblem& p) {
         return LargeFault::Quantity;
     for (const MNumber& c : p.cost)
         if (c.n < -MaxLargeCost || c.n > MaxLargeCost || c.m < -1 || c.m > 1) return LargeFault::Cost;
+    if (!p.limit.empty() && p.limit.size() != p.cost.size()) return LargeFault::Sizes;
+    for (int64_t l : p.limit)
+        if (l != NoLimit && (l < 0 || l > MaxLargeQuantity)) return LargeFault::Limit;
     return LargeFault::None;
 }
 
@@ -35,15 +38,21 @@ Balanced::Balanced(const LargeProblem& p)
         stock.push_back(balance.amount);
     }
     hasM = std::any_of(p.cost.begin(), p.cost.end(), [](const MNumber& c) { return c.HasM(); });
+    limited = !p.limit.empty();
+}
+
+void Balanced::AddArtificial(int64_t amount) {
+    artificialRow = rows++;
+    artificialColumn = columns++;
+    stock.push_back(amount);
+    need.push_back(amount);
+    hasM = true;
 }
 
 namespace {
 
-// The cost (profit) of a cell of the balanced problem, 1-based; a fictitious cell's is 0.
-MNumber ValueAt(const Balanced& b, int i, int j) {
-    if (i > b.problem->rows || j > b.problem->columns) return MNumber{};
-    return b.problem->Cost(i, j);
-}
+// The cost (profit) of a cell of the balanced problem, 1-based.
+MNumber ValueAt(const Balanced& b, int i, int j) { return b.Value(i - 1, j - 1); }
 
 __extension__ typedef __int128 Wide;
 
@@ -76,32 +85,60 @@ TreeResult SolvePlaying(const Balanced& b, const std::vector<int>& playRows, con
     TreeProblem<Key> tree;
     tree.rows = static_cast<int>(playRows.size());
     tree.columns = static_cast<int>(playColumns.size());
-    tree.cost.resize(playRows.size() * playColumns.size());
+    const size_t cells = playRows.size() * playColumns.size();
+    tree.cost.resize(cells);
     size_t k = 0;
     for (int i : playRows)
         for (int j : playColumns) tree.cost[k++] = static_cast<Key>(b.Key(i, j));
+    if (b.limited) {
+        tree.cap.resize(cells);
+        tree.saturated.assign(cells, 0);
+        k = 0;
+        for (int i : playRows)
+            for (int j : playColumns) {
+                const int64_t limit = b.Limit(i, j);
+                tree.cap[k++] = limit == NoLimit ? NoCap : static_cast<int32_t>(limit);
+            }
+    }
     std::vector<TreeCell> plan;
     plan.reserve(first.size());
-    for (const Allocation& a : first)
-        plan.push_back({rowPlace[static_cast<size_t>(a.row)], columnPlace[static_cast<size_t>(a.column)], a.amount});
+    for (const Allocation& a : first) {
+        const int row = rowPlace[static_cast<size_t>(a.row)], column = columnPlace[static_cast<size_t>(a.column)];
+        if (a.saturated)
+            tree.saturated[static_cast<size_t>(row) * playColumns.size() + static_cast<size_t>(column)] = 1;
+        else
+            plan.push_back({row, column, a.amount});
+    }
     return SolveOnTree(tree, std::move(plan));
+}
+
+// The balanced problem, with limits its artificial row and column when the method leaves
+// something no route can take.
+Balanced Prepared(const LargeProblem& problem, FirstPlanMethod method) {
+    Balanced b(problem);
+    if (b.limited) {
+        const int64_t left = UnplacedWithinLimits(b, method);
+        if (left > 0) b.AddArtificial(left);
+    }
+    return b;
 }
 
 }  // namespace
 
 std::vector<LargeRoute> LargeFirstPlan(const LargeProblem& problem, FirstPlanMethod method) {
     if (CheckLargeProblem(problem) != LargeFault::None) return {};
-    return RoutesOf(FirstPlanOf(Balanced(problem), method));
+    return RoutesOf(FirstPlanOf(Prepared(problem, method), method));
 }
 
 LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
     LargeSolution s;
     s.fault = CheckLargeProblem(problem);
     if (s.fault != LargeFault::None) return s;
-    const Balanced b(problem);
+    const Balanced b = Prepared(problem, method);
     s.balance = b.balance;
     s.rows = b.rows;
     s.columns = b.columns;
+    if (b.artificialRow >= 0) s.artificial = b.stock[static_cast<size_t>(b.artificialRow)];
     const std::vector<Allocation> first = FirstPlanOf(b, method);
     s.firstPlan = RoutesOf(first);
     if (!PlanValue(b, s.firstPlan, s.firstF)) {
@@ -131,6 +168,8 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
                    : SolvePlaying<int32_t>(b, playRows, playColumns, rowPlace, columnPlace, first);
         s.iterations = tree.iterations;
         s.noAdmissiblePlan = tree.shipsProhibited;
+        for (const TreeCell& c : tree.saturated)
+            s.saturated.push_back({playRows[static_cast<size_t>(c.row)] + 1, playColumns[static_cast<size_t>(c.column)] + 1, c.amount});
         for (const TreeCell& c : tree.basis)
             s.basis.push_back({playRows[static_cast<size_t>(c.row)] + 1, playColumns[static_cast<size_t>(c.column)] + 1, c.amount});
         for (size_t k = 0; k < playRows.size(); ++k) {
@@ -171,6 +210,11 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
               [](const LargeRoute& x, const LargeRoute& y) { return x.row != y.row ? x.row < y.row : x.column < y.column; });
     for (const LargeRoute& c : s.basis)
         if (c.amount > 0) s.plan.push_back(c);
+    if (!s.saturated.empty()) {
+        s.plan.insert(s.plan.end(), s.saturated.begin(), s.saturated.end());
+        std::sort(s.plan.begin(), s.plan.end(),
+                  [](const LargeRoute& x, const LargeRoute& y) { return x.row != y.row ? x.row < y.row : x.column < y.column; });
+    }
 
     // u of row 1 made 0, the keys turned back into the problem's values.
     const int64_t shift = u[0];
@@ -180,6 +224,10 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
         s.fault = LargeFault::Quantity;
         return s;
     }
+    // The order's end tells it of the basis; a saturated cell of M ships outside it.
+    s.noAdmissiblePlan = s.noAdmissiblePlan || std::any_of(s.saturated.begin(), s.saturated.end(), [&b](const LargeRoute& r) {
+                             return ValueAt(b, r.row, r.column).HasM();
+                         });
     return s;
 }
 

@@ -13,28 +13,40 @@ namespace transport::large {
 template <typename Key>
 TreeRecord<Key>::TreeRecord(const TreeProblem<Key>& p, std::vector<TreeCell> firstPlan)
     : problem(p), rows(p.rows), columns(p.columns), nodes(p.rows + p.columns), plan(std::move(firstPlan)),
-      parent(Size(), -1), depth(Size(), 0), thread(Size(), 0), back(Size(), 0), flow(Size(), 0), potential(Size(), 0) {}
+      parent(Size(), -1), depth(Size(), 0), thread(Size(), 0), back(Size(), 0), flow(Size(), 0), potential(Size(), 0) {
+    if (!p.Bounded()) return;
+    sign.assign(p.cap.size(), 1);
+    for (size_t k = 0; k < p.saturated.size(); ++k)
+        if (p.saturated[k]) sign[k] = -1;
+}
 
 BlockSearchPricing::BlockSearchPricing(int rows, int columns) {
     const double cells = static_cast<double>(rows) * static_cast<double>(columns);
     block_ = std::max<int64_t>(10, static_cast<int64_t>(std::sqrt(cells)));
 }
 
-template <typename Key>
-void BlockSearchPricing::Price(const TreeRecord<Key>& tree, TreeEstimates& estimates) {
+namespace {
+
+// The block search itself; with limits each estimate priced with its cell's sign, so that a
+// cell at its limit improves the plan when its estimate is above 0.
+template <bool Bounded, typename Key>
+bool BlockSearch(const TreeRecord<Key>& tree, int64_t block, int& nextRow, int& nextColumn, int& bestRow, int& bestColumn) {
     const int rows = tree.rows, columns = tree.columns;
     const int64_t cells = static_cast<int64_t>(rows) * columns;
     int64_t least = 0;
-    int bestRow = -1, bestColumn = -1;
-    int64_t left = block_;
-    int i = nextRow_, j = nextColumn_;
+    bestRow = -1;
+    bestColumn = -1;
+    int64_t left = block;
+    int i = nextRow, j = nextColumn;
     const int64_t* v = tree.potential.data() + rows;
     for (int64_t priced = 0; priced < cells;) {
         const Key* cost = tree.problem.cost.data() + static_cast<size_t>(i) * static_cast<size_t>(columns);
+        const int8_t* sign = Bounded ? tree.sign.data() + static_cast<size_t>(i) * static_cast<size_t>(columns) : nullptr;
         const int64_t u = tree.potential[static_cast<size_t>(i)];
         const int end = static_cast<int>(std::min<int64_t>(columns, j + std::min(left, cells - priced)));
         for (int k = j; k < end; ++k) {
-            const int64_t d = static_cast<int64_t>(cost[k]) - u - v[k];
+            int64_t d = static_cast<int64_t>(cost[k]) - u - v[k];
+            if constexpr (Bounded) d *= sign[k];
             if (d < least) {
                 least = d;
                 bestRow = i;
@@ -50,15 +62,25 @@ void BlockSearchPricing::Price(const TreeRecord<Key>& tree, TreeEstimates& estim
         }
         if (left == 0) {
             if (bestRow >= 0) break;
-            left = block_;
+            left = block;
         }
     }
-    estimates.found = bestRow >= 0;
+    if (bestRow < 0) return false;
+    nextRow = i;
+    nextColumn = j;
+    return true;
+}
+
+}  // namespace
+
+template <typename Key>
+void BlockSearchPricing::Price(const TreeRecord<Key>& tree, TreeEstimates& estimates) {
+    int row = 0, column = 0;
+    estimates.found = tree.problem.Bounded() ? BlockSearch<true>(tree, block_, nextRow_, nextColumn_, row, column)
+                                             : BlockSearch<false>(tree, block_, nextRow_, nextColumn_, row, column);
     if (!estimates.found) return;
-    nextRow_ = i;
-    nextColumn_ = j;
-    estimates.row = bestRow;
-    estimates.column = bestColumn;
+    estimates.row = row;
+    estimates.column = column;
 }
 
 template <typename Key>
@@ -109,11 +131,27 @@ void SpanningTreeBasis::Complete(TreeRecord<Key>& t, TreeCompletion& completion)
     explore(t.root);
     for (int i = 0; i < rows; ++i) {
         if (seen[static_cast<size_t>(i)]) continue;
+        // With limits by a cell with room, at 0 (so that the tree stays strongly feasible) where
+        // there is one.
+        auto room = [&t](int r, int c) { return !t.problem.Bounded() || (t.CapOf(r, c) > 0 && t.sign[t.Cell(r, c)] == 1); };
         int best = -1;
-        for (int j = 0; j < t.columns; ++j)
-            if (seen[static_cast<size_t>(rows + j)] && (best < 0 || t.CostOf(i, j) < t.CostOf(i, best))) best = j;
+        bool bestRoom = false;
+        for (int j = 0; j < t.columns; ++j) {
+            if (!seen[static_cast<size_t>(rows + j)]) continue;
+            const bool hasRoom = room(i, j);
+            if (best < 0 || (hasRoom && !bestRoom) || (hasRoom == bestRoom && t.CostOf(i, j) < t.CostOf(i, best))) {
+                best = j;
+                bestRoom = hasRoom;
+            }
+        }
         t.parent[static_cast<size_t>(i)] = rows + best;
         t.flow[static_cast<size_t>(i)] = 0;
+        if (t.problem.Bounded()) {
+            // Without a cell with room, by a saturated one at its limit (or one of limit 0).
+            int8_t& sign = t.sign[t.Cell(i, best)];
+            if (sign < 0) t.flow[static_cast<size_t>(i)] = t.CapOf(i, best);
+            sign = 1;
+        }
         explore(i);
     }
     t.plan = {};
@@ -156,8 +194,13 @@ bool SpanningTreeBasis::ShipsProhibited(const TreeRecord<Key>& t) {
 
 template <typename Key>
 void SpanningTreeBasis::CycleOf(TreeRecord<Key>& t, TreeCycle& cycle) {
-    const int first = t.enterRow;
-    const int second = t.rows + t.enterColumn;
+    const bool bounded = t.problem.Bounded();
+    const int rowNode = t.enterRow;
+    const int columnNode = t.rows + t.enterColumn;
+    // From its limit the entering cell's amount falls: the cycle runs the other way round.
+    const bool fromLimit = bounded && t.sign[t.Cell(t.enterRow, t.enterColumn)] < 0;
+    const int first = fromLimit ? columnNode : rowNode;
+    const int second = fromLimit ? rowNode : columnNode;
     int a = first, b = second;
     while (a != b) {
         const int da = t.depth[static_cast<size_t>(a)], db = t.depth[static_cast<size_t>(b)];
@@ -165,25 +208,33 @@ void SpanningTreeBasis::CycleOf(TreeRecord<Key>& t, TreeCycle& cycle) {
         if (db >= da) b = t.parent[static_cast<size_t>(b)];
     }
     const int apex = a;
-    // θ flows from the apex down to the entering row, across, and up from its column: the
-    // rows' cells on the first side and the columns' on the second lose it.
-    int64_t theta = INT64_MAX;
+    // θ flows from the apex down to first, across, and up from second: on the first side the
+    // rows' cells lose it and the columns' gain it, on the second side the other way round. A
+    // cell that loses bounds θ by its amount, one that gains by its room to its limit; the
+    // entering cell by its own limit.
+    int64_t theta = bounded ? t.CapOf(t.enterRow, t.enterColumn) : INT64_MAX;
     int out = -1;
     bool outFirst = true;
-    for (int x = first; x != apex; x = t.parent[static_cast<size_t>(x)])
-        if (t.IsRow(x) && t.flow[static_cast<size_t>(x)] < theta) {
-            theta = t.flow[static_cast<size_t>(x)];
+    for (int x = first; x != apex; x = t.parent[static_cast<size_t>(x)]) {
+        const int64_t f = t.flow[static_cast<size_t>(x)];
+        const int64_t d = t.IsRow(x) ? f : bounded ? t.ArcCap(x) - f : INT64_MAX;
+        if (d < theta) {
+            theta = d;
             out = x;
         }
-    for (int x = second; x != apex; x = t.parent[static_cast<size_t>(x)])
-        if (!t.IsRow(x) && t.flow[static_cast<size_t>(x)] <= theta) {
-            theta = t.flow[static_cast<size_t>(x)];
+    }
+    for (int x = second; x != apex; x = t.parent[static_cast<size_t>(x)]) {
+        const int64_t f = t.flow[static_cast<size_t>(x)];
+        const int64_t d = !t.IsRow(x) ? f : bounded ? t.ArcCap(x) - f : INT64_MAX;
+        if (d <= theta) {
+            theta = d;
             out = x;
             outFirst = false;
         }
-    cycle = TreeCycle{true, first, second, apex, out, outFirst, theta,
-                      t.CostOf(t.enterRow, t.enterColumn) - t.potential[static_cast<size_t>(first)] -
-                          t.potential[static_cast<size_t>(second)]};
+    }
+    cycle = TreeCycle{true, first, second, apex, out, outFirst, out < 0, fromLimit, theta,
+                      t.CostOf(t.enterRow, t.enterColumn) - t.potential[static_cast<size_t>(rowNode)] -
+                          t.potential[static_cast<size_t>(columnNode)]};
 }
 
 template <typename Key>
@@ -196,30 +247,45 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
         for (int x = second; x != apex; x = t.parent[static_cast<size_t>(x)])
             t.flow[static_cast<size_t>(x)] += t.IsRow(x) ? theta : -theta;
     }
+    const size_t entering = t.problem.Bounded() ? t.Cell(t.enterRow, t.enterColumn) : 0;
+    if (c.flip) {
+        // From 0 to its limit or back; the tree stays.
+        t.sign[entering] = static_cast<int8_t>(-t.sign[entering]);
+        return;
+    }
+    if (t.problem.Bounded()) {
+        // The leaving cell stays out at 0 or at its limit; the entering one is priced 0 in the tree.
+        const int up = t.parent[static_cast<size_t>(out)];
+        const size_t leaving = t.IsRow(out) ? t.Cell(out, up - t.rows) : t.Cell(up, out - t.rows);
+        t.sign[leaving] = t.flow[static_cast<size_t>(out)] == 0 ? 1 : -1;
+        t.sign[entering] = 1;
+    }
     const int inner = c.outFirst ? first : second;  // the entering cell's end below the leaving cell
     const int outer = c.outFirst ? second : first;
     const int64_t rowShift = t.IsRow(inner) ? c.estimate : -c.estimate;
+    std::vector<int>& stem = t.stem;
+    std::vector<int>& order = t.order;
 
     // The stem, from the inner end up to the node whose cell leaves.
-    stem_.clear();
+    stem.clear();
     for (int x = inner;; x = t.parent[static_cast<size_t>(x)]) {
-        stem_.push_back(x);
+        stem.push_back(x);
         if (x == out) break;
     }
     // The new preorder of the part below: each stem node, then what hung from it apart from
     // the stem node below it (before it in the old preorder, and after its part); the
     // depths and potentials of the part set on the way.
-    order_.clear();
+    order.clear();
     const int base = t.depth[static_cast<size_t>(outer)] + 1;
     int previousLast = -1;
-    for (size_t k = 0; k < stem_.size(); ++k) {
-        const int s = stem_[k];
+    for (size_t k = 0; k < stem.size(); ++k) {
+        const int s = stem[k];
         const int oldDepth = t.depth[static_cast<size_t>(s)];
         const int newDepth = base + static_cast<int>(k);
         // A node's depth is written as it is taken: the walk compares only the depths of
         // nodes not yet taken with the old depth of the stem node.
         auto take = [&](int x) {
-            order_.push_back(x);
+            order.push_back(x);
             t.depth[static_cast<size_t>(x)] += newDepth - oldDepth;
             t.potential[static_cast<size_t>(x)] += t.IsRow(x) ? rowShift : -rowShift;
         };
@@ -227,7 +293,7 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
         if (k == 0) {
             take(s);
         } else {
-            for (int x = s; x != stem_[k - 1]; x = t.thread[static_cast<size_t>(x)]) take(x);
+            for (int x = s; x != stem[k - 1]; x = t.thread[static_cast<size_t>(x)]) take(x);
             last = previousLast;
         }
         for (int x = t.thread[static_cast<size_t>(last)]; t.depth[static_cast<size_t>(x)] > oldDepth;
@@ -242,20 +308,20 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
     const int after = t.thread[static_cast<size_t>(previousLast)];
     t.Link(before, after);
     const int next = t.thread[static_cast<size_t>(outer)];
-    t.Link(outer, order_.front());
-    for (size_t k = 0; k + 1 < order_.size(); ++k) t.Link(order_[k], order_[k + 1]);
-    t.Link(order_.back(), next);
+    t.Link(outer, order.front());
+    for (size_t k = 0; k + 1 < order.size(); ++k) t.Link(order[k], order[k + 1]);
+    t.Link(order.back(), next);
     // The stem turned over: each cell on it now the lower node's.
-    for (size_t k = stem_.size() - 1; k >= 1; --k) {
-        t.parent[static_cast<size_t>(stem_[k])] = stem_[k - 1];
-        t.flow[static_cast<size_t>(stem_[k])] = t.flow[static_cast<size_t>(stem_[k - 1])];
+    for (size_t k = stem.size() - 1; k >= 1; --k) {
+        t.parent[static_cast<size_t>(stem[k])] = stem[k - 1];
+        t.flow[static_cast<size_t>(stem[k])] = t.flow[static_cast<size_t>(stem[k - 1])];
     }
     t.parent[static_cast<size_t>(inner)] = outer;
-    t.flow[static_cast<size_t>(inner)] = theta;
+    t.flow[static_cast<size_t>(inner)] = c.fromLimit ? t.CapOf(t.enterRow, t.enterColumn) - theta : theta;
 }
 
 template <typename Key>
-TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan) {
+[[gnu::flatten]] TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan) {
     TreeRecord<Key> tree(problem, std::move(firstPlan));
     BlockSearchPricing pricing(problem.rows, problem.columns);
     SpanningTreeBasis basis;
@@ -274,6 +340,10 @@ TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> fi
         const int column = (tree.IsRow(x) ? up : x) - tree.rows;
         r.basis.push_back({row, column, tree.flow[static_cast<size_t>(x)]});
     }
+    if (problem.Bounded())
+        for (int i = 0; i < tree.rows; ++i)
+            for (int j = 0; j < tree.columns; ++j)
+                if (tree.sign[tree.Cell(i, j)] < 0 && tree.CapOf(i, j) > 0) r.saturated.push_back({i, j, tree.CapOf(i, j)});
     return r;
 }
 

@@ -28,12 +28,19 @@
 namespace transport::large {
 
 // The problem on the nodes that play: rows 0..rows-1, columns rows..rows+columns-1; cost is
-// the keys, rows × columns row by row (int32_t without M, int64_t with it).
+// the keys, rows × columns row by row (int32_t without M, int64_t with it). With limits, cap is
+// each cell's limit (rows × columns; NoCap where it takes any amount) and saturated the cells
+// the first plan leaves at their limits, outside the basis; without, both are empty.
+inline constexpr int32_t NoCap = INT32_MAX;
+
 template <typename Key>
 struct TreeProblem {
     int rows = 0;
     int columns = 0;
     std::vector<Key> cost;
+    std::vector<int32_t> cap;
+    std::vector<char> saturated;
+    bool Bounded() const { return !cap.empty(); }
 };
 
 struct TreeCell {
@@ -44,7 +51,9 @@ struct TreeCell {
 
 // The run's record on the tree: the problem, the first plan until the first table completes
 // it into the tree, the tree with its flows and potentials, the entering cell, the table's
-// number.
+// number. With limits, each cell's state as LEMON's network simplex keeps it: the sign its
+// estimate is priced with, 1 at 0, -1 at its limit (saturated); a cell of the tree is priced 0
+// whatever its sign.
 template <typename Key>
 struct TreeRecord {
     explicit TreeRecord(const TreeProblem<Key>& p, std::vector<TreeCell> firstPlan);
@@ -55,13 +64,25 @@ struct TreeRecord {
     std::vector<TreeCell> plan;  // the first plan's cells, until the tree is built
     std::vector<int> parent, depth, thread, back;
     std::vector<int64_t> flow, potential;
+    std::vector<int8_t> sign;  // rows × columns with limits, else empty
+    std::vector<int> stem, order;  // the shift's scratch, kept with the tree it walks
     int enterRow = 0, enterColumn = 0;  // 0-based on the nodes that play
     int64_t TableNo = 1;
 
     size_t Size() const { return static_cast<size_t>(nodes); }
     bool IsRow(int node) const { return node < rows; }
-    int64_t CostOf(int row, int column) const {
-        return problem.cost[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)];
+    size_t Cell(int row, int column) const { return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column); }
+    int64_t CostOf(int row, int column) const { return problem.cost[Cell(row, column)]; }
+    // The room of cell (row, column) up to its limit: INT64_MAX without one.
+    int64_t CapOf(int row, int column) const {
+        if (!problem.Bounded()) return INT64_MAX;
+        const int32_t cap = problem.cap[Cell(row, column)];
+        return cap == NoCap ? INT64_MAX : cap;
+    }
+    // The cap of the cell between the node and its parent.
+    int64_t ArcCap(int node) const {
+        const int up = parent[static_cast<size_t>(node)];
+        return IsRow(node) ? CapOf(node, up - rows) : CapOf(up, node - rows);
     }
     // The key of the cell between the node and its parent.
     int64_t ArcCost(int node) const {
@@ -107,6 +128,9 @@ struct TreeCycle {
     bool found = false;
     int first = 0, second = 0, apex = 0, out = -1;
     bool outFirst = true;
+    bool flip = false;        // with limits: the entering cell's own room is the least: it only
+                              // goes from 0 to its limit or back, the tree staying
+    bool fromLimit = false;   // the entering cell enters from its limit: its amount falls
     int64_t theta = 0;
     int64_t estimate = 0;
 };
@@ -114,7 +138,7 @@ struct TreeCycle {
 // F is not asked for table by table on the tree: the run's F is the solver's to sum.
 struct TreeObjective {};
 
-// The basis as a spanning tree, with the scratch of its shift.
+// The basis as a spanning tree.
 class SpanningTreeBasis {
 public:
     using Completion = TreeCompletion;
@@ -142,9 +166,6 @@ public:
     void NextTable(TreeRecord<Key>& tree) {
         ++tree.TableNo;
     }
-
-private:
-    std::vector<int> stem_, order_;
 };
 
 struct TreeResult {
@@ -152,6 +173,7 @@ struct TreeResult {
     std::vector<int64_t> potential;  // u of the rows, then v of the columns
     int64_t iterations = 0;
     bool shipsProhibited = false;  // the optimum ships on a cell with M in its key
+    std::vector<TreeCell> saturated;  // with limits: the cells at their limits outside the basis
 };
 
 // The optimum from the first plan by the method's order with these policies: the first plan's

@@ -20,6 +20,12 @@ LargeProblem LargeProblemOf(const TypedProblem& typed) {
         for (int j = 1; j <= typed.Nb; ++j)
             *cell++ = prohibitedHere[j] != 0 ? prohibited : MNumber::Whole(costs[j]);
     }
+    if (typed.limited) {
+        p.limit.resize(p.cost.size());
+        int64_t* limit = p.limit.data();
+        for (int i = 1; i <= typed.Na; ++i)
+            for (int j = 1; j <= typed.Nb; ++j) *limit++ = typed.limit[i][j];
+    }
     return p;
 }
 
