@@ -38,13 +38,14 @@ void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completio
     WaitForKey(console_);
 }
 
-void ScreenHand::Estimated(ProblemState& state, const Estimates& estimates) {
+Go ScreenHand::Estimated(ProblemState& state, const Estimates& estimates) {
     ShowEstimates(state, console_, estimates, notes_);
     DrawNotes(state);
     if (observer_) observer_({.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
+    return Go::On;
 }
 
-void ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
+Go ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
     MarkCycle(console_, cycle);
     // A four-digit cost loses its last digit to the sign over it while the cycle is shown.
     for (int place = 1; place <= cycle.length; ++place) {
@@ -55,6 +56,7 @@ void ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& 
                    CostColour);
     }
     DrawNotes(state);
+    return Go::On;
 }
 
 void ScreenHand::ShiftPause(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
@@ -84,6 +86,7 @@ void ScreenHand::End(ProblemState& state, MethodEnd end, const Estimates& estima
         ShowEndingMessage(console_, ScreenText<texts::Id::NoCycle>());
         step = RunStep::NoCycle;
         break;
+    case MethodEnd::Stopped: return;  // not an end of the method: the order does not hand it over
     }
     DrawNotes(state);
     if (observer_) observer_({.step = step, .state = state, .estimates = &estimates});
@@ -95,6 +98,7 @@ int ExitCodeOf(MethodEnd end) {
     case MethodEnd::Optimal: return ExitNormal;
     case MethodEnd::NoAdmissiblePlan: return ExitNoAdmissiblePlan;
     case MethodEnd::NoCycle: return ExitNoCycle;
+    case MethodEnd::Stopped: return ExitInputEnded;
     }
     return ExitNormal;
 }

@@ -20,16 +20,20 @@ public:
     ScreenHand(Console& console, const Variants& variants, const StepObserver& observer = NoObserver)
         : console_(console), variants_(variants), observer_(observer) {}
 
-    void FirstPlan(ProblemState&) override {}
-    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
+    // It always goes on: a run on the console is only cut short from outside (the console
+    // interrupts it, see RunInterrupted).
+    Go FirstPlan(ProblemState&) override { return Go::On; }
+    Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
         TablePlan(state, completion);
         TableRest(state, completion, f);
+        return Go::On;
     }
-    void Estimated(ProblemState& state, const Estimates& estimates) override;
-    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
-    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+    Go Estimated(ProblemState& state, const Estimates& estimates) override;
+    Go CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
         ShiftPause(state, estimates, cycle);
         ShiftDrawn(state);
+        return Go::On;
     }
     // The end's screen, the observer told, the last key.
     void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override;
@@ -55,7 +59,8 @@ private:
     void DrawNotes(const ProblemState& state) { notes_.Draw(console_, state.Na, state.Nb, state.TableNo); }
 };
 
-// The exit code of an end: 0 for the optimum.
+// The exit code of an end: 0 for the optimum; a run its hand stopped ends as one whose input
+// ended.
 int ExitCodeOf(MethodEnd end);
 
 }  // namespace transport
