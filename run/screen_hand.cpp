@@ -38,14 +38,13 @@ void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completio
     WaitForKey(console_);
 }
 
-Go ScreenHand::Estimated(ProblemState& state, const Estimates& estimates) {
+void ScreenHand::DrawEstimates(ProblemState& state, const Estimates& estimates) {
     ShowEstimates(state, console_, estimates, notes_);
     DrawNotes(state);
     if (observer_) observer_({.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
-    return Go::On;
 }
 
-Go ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
+void ScreenHand::DrawCycle(ProblemState& state, const Cycle& cycle) {
     MarkCycle(console_, cycle);
     // A four-digit cost loses its last digit to the sign over it while the cycle is shown.
     for (int place = 1; place <= cycle.length; ++place) {
@@ -56,7 +55,6 @@ Go ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cy
                    CostColour);
     }
     DrawNotes(state);
-    return Go::On;
 }
 
 void ScreenHand::ShiftPause(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {

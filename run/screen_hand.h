@@ -28,8 +28,14 @@ public:
         TableRest(state, completion, f);
         return Go::On;
     }
-    Go Estimated(ProblemState& state, const Estimates& estimates) override;
-    Go CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    Go Estimated(ProblemState& state, const Estimates& estimates) override {
+        DrawEstimates(state, estimates);
+        return Go::On;
+    }
+    Go CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) override {
+        DrawCycle(state, cycle);
+        return Go::On;
+    }
     Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
         ShiftPause(state, estimates, cycle);
         ShiftDrawn(state);
@@ -51,6 +57,11 @@ public:
     const WholeValues& Notes() const { return notes_; }
 
 private:
+    // The steps' drawing, apart from their answers: a run given the hand's type sees that it
+    // always goes on.
+    void DrawEstimates(ProblemState& state, const Estimates& estimates);
+    void DrawCycle(ProblemState& state, const Cycle& cycle);
+
     Console& console_;
     const Variants variants_;
     const StepObserver& observer_;  // outlives the hand: the run's, or NoObserver
