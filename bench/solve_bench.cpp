@@ -102,14 +102,6 @@ void Copy(benchmark::State& bench, const SizeSet* set) {
     }
 }
 
-// The program's way of ending (EndProgram throws ProgramExit, RunUntilExit catches it), from
-// one frame below the catch: every timed run of the program ends so, at the optimum.
-void EndProgram(benchmark::State& bench) {
-    SpacesAfterTyping keys("");
-    Console console(keys);
-    for (auto _ : bench) benchmark::DoNotOptimize(RunUntilExit([&] { console.EndProgram(ExitNormal); }));
-}
-
 // The solver's steps alone on a copy of the prepared state: no console.
 void Solver(benchmark::State& bench, const SizeSet* set) {
     size_t k = 0;
@@ -319,9 +311,6 @@ public:
                         figure(withLemon && glpk >= 0 ? glpk / lemon : -1, 13, 2).c_str(),
                         figure(time("Copy"), 18, 3).c_str());
         }
-        if (const auto end = times_.find("throw"); end != times_.end() && end->second.count("EndProgram") != 0)
-            std::printf("EndProgram (throw and catch, which ends every run of the program): %.3f us\n",
-                        end->second.at("EndProgram").ns / 1000.0);
     }
 
 private:
@@ -366,7 +355,6 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Glpk/" + set.name).c_str(), Glpk, &set);
         benchmark::RegisterBenchmark(("Copy/" + set.name).c_str(), Copy, &set);
     }
-    benchmark::RegisterBenchmark("EndProgram/throw", EndProgram);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -70,7 +70,7 @@ void Console::EndAfterBreak() {
     PutByte('C');
     PutByte(cells::Return);
     PutByte(cells::LineFeed);
-    throw ProgramExit{ExitBreak, {}};
+    throw RunInterrupted{ExitBreak, {}};
 }
 
 void Console::LineDown() {
@@ -136,7 +136,7 @@ uint8_t Console::ReadKeyCode() {
         CheckBreak();
         break;
     case KeyEvent::Kind::EndOfInput:
-        throw ProgramExit{ExitInputEnded, {}};
+        throw RunInterrupted{ExitInputEnded, {}};
     case KeyEvent::Kind::Point:
         pointed_ = {key.code, key.scan};
         pending_ = scan::Pointed;
@@ -272,9 +272,7 @@ void Console::ReportRuntimeError(Place place) {
     std::snprintf(report, sizeof report, "Runtime error %03u at %04X:%04X.\r\n",
                   static_cast<unsigned>(ioResult_), static_cast<unsigned>(place.unit),
                   static_cast<unsigned>(place.statement));
-    throw ProgramExit{ioResult_, report};
+    throw RunInterrupted{ioResult_, report};
 }
-
-void Console::EndProgram(int code) { throw ProgramExit{code, {}}; }
 
 }  // namespace transport

@@ -59,6 +59,8 @@ public:
     bool InColour(int colour) const {
         return attribute_ == static_cast<uint8_t>((attribute_ & 0x70) | (colour & 0x0F) | (colour > 15 ? 0x80 : 0));
     }
+    // The next key's code (0, then its scan code, for a key without one). The end of the input
+    // interrupts the run (RunInterrupted with ExitInputEnded), as the break does.
     uint8_t ReadKeyCode();
 
     // The writes: width-1 blanks before c, width-length blanks before a text or a number.
@@ -184,15 +186,15 @@ public:
         else LineDown();
     }
     int32_t ReadIntegerLine();
-    [[noreturn]] void EndProgram(int code);
 
     // The check after every write statement and every count read: a non-zero result of the
-    // last input or output ends the program with the run-time error report.
+    // last input or output interrupts the run with the run-time error report (RunInterrupted).
     void IoCheck(Place place = {}) {
         if (ioResult_ != 0) ReportRuntimeError(place);
     }
 
-    // Ctrl-C only raises the flag; the next key read or console write ends the program.
+    // Ctrl-C (or a signal) only raises the flag; the next key read or console write interrupts
+    // the run (RunInterrupted with ExitBreak).
     void RaiseBreak() { break_ = true; }
 
     // Whether the keys read now type a line or a number (true) or end a pause (false); a key

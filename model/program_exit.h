@@ -1,8 +1,9 @@
-// How a run ends: the exit codes, the exception that carries an end out of the procedures,
-// and the helper that turns it back into an exit code.
+// How a run ends: the exit codes, the exception that carries an interrupted run out of the
+// procedures, and the helper that turns either end into an exit code.
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 namespace transport {
 
@@ -19,24 +20,31 @@ inline constexpr int ExitWriteError = 74;    // the transcript, --help or --vers
 inline constexpr int ExitRuntimeError = 106; // a count line that is not a whole number
 inline constexpr int ExitBreak = 255;        // Ctrl-C
 
-// Thrown by EndProgram; main and the tests catch it. report holds the text for standard
-// output (the run-time error report), empty otherwise.
-struct ProgramExit {
+// A run ends by returning its exit code. Only a run interrupted where it stands is ended by
+// this exception, thrown by the console: Ctrl-C or a signal (ExitBreak), the end of the input
+// (ExitInputEnded: the terminal went away), a run-time error (its code; report holds its text
+// for standard output, empty otherwise).
+struct RunInterrupted {
     int code = 0;
     std::string report;
 };
 
-// Runs body and returns the exit code it ends with; report receives the text
-// for standard output.
+// Runs body and returns the exit code it returns (ExitNormal for a body that returns nothing),
+// or the code of the interruption that ended it; report receives an interruption's text for
+// standard output.
 template <typename Body>
 int RunUntilExit(Body&& body, std::string* report = nullptr) {
     try {
-        body();
-    } catch (const ProgramExit& exit) {
-        if (report != nullptr) *report = exit.report;
-        return exit.code;
+        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+            body();
+            return ExitNormal;
+        } else {
+            return body();
+        }
+    } catch (const RunInterrupted& interrupted) {
+        if (report != nullptr) *report = interrupted.report;
+        return interrupted.code;
     }
-    return ExitNormal;
 }
 
 }  // namespace transport

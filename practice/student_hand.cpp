@@ -33,11 +33,11 @@ public:
     StudentHand(Console& console, const Variants& variants, ScreenHand& screen, PracticeRecord& record)
         : console_(console), variants_(variants), screen_(screen), record_(record), line_(console, &screen.Notes()) {}
 
-    void FirstPlan(ProblemState& state) override;
-    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override;
-    void Estimated(ProblemState& state, const Estimates& estimates) override;
-    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
-    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    Go FirstPlan(ProblemState& state) override;
+    Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override;
+    Go Estimated(ProblemState& state, const Estimates& estimates) override;
+    Go CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
     void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override;
 
 private:
@@ -61,7 +61,7 @@ private:
     ProblemState cycleState_;                      // with limits: the state the cycle was found on
 };
 
-void StudentHand::FirstPlan(ProblemState& state) {
+Go StudentHand::FirstPlan(ProblemState& state) {
     line_.Over(state);
     if (state.Limited) {
         // Every limit stands while the plan is asked, none yet marked saturated.
@@ -76,6 +76,7 @@ void StudentHand::FirstPlan(ProblemState& state) {
     AskAll(values);
     if (state.Limited) SaturatedStep();
     covered.PutBack(console_);
+    return Go::On;
 }
 
 void StudentHand::SaturatedStep() {
@@ -89,7 +90,7 @@ void StudentHand::SaturatedStep() {
     if (question.Put() == Asked::Rest) question.Reveal();
 }
 
-void StudentHand::Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
+Go StudentHand::Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
     line_.Over(state);
     screen_.TablePlan(state, completion);
     const CoveredScreen covered(console_);
@@ -98,6 +99,7 @@ void StudentHand::Table(ProblemState& state, const BasisCompletion& completion, 
     Objective(f);
     covered.PutBack(console_);
     screen_.TableRest(state, completion, f);
+    return Go::On;
 }
 
 void StudentHand::ZeroCells(const BasisCompletion& completion) {
@@ -161,13 +163,13 @@ void StudentHand::EstimatesStep(const Estimates& estimates) {
     AskAll(values);
 }
 
-void StudentHand::Estimated(ProblemState& state, const Estimates& estimates) {
+Go StudentHand::Estimated(ProblemState& state, const Estimates& estimates) {
     line_.Over(state);
     const CoveredScreen before(console_);
     EstimatesStep(estimates);
     before.PutBack(console_);
     screen_.Estimated(state, estimates);
-    if (!estimates.Improves()) return;
+    if (!estimates.Improves()) return Go::On;
     // The estimates as the program shows them, without the "X" of the entering cell yet: it
     // comes back once the student has chosen the cell.
     withEntering_ = std::make_unique<CoveredScreen>(console_);
@@ -178,9 +180,10 @@ void StudentHand::Estimated(ProblemState& state, const Estimates& estimates) {
         ShowEstimateText(console_, e.row, e.column, MNumberString(estimates.Value(e.row, e.column)));
     else
         ShowEstimate(console_, e.row, e.column, estimates.least);
+    return Go::On;
 }
 
-void StudentHand::CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
+Go StudentHand::CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
     line_.Over(state);
     EnteringQuestion entering(line_, record_, estimates);
     line_.AskUnlessToldFirst(texts::EnteringAsk());
@@ -203,9 +206,10 @@ void StudentHand::CycleFound(ProblemState& state, const Estimates& estimates, co
     }
     beforeCycle.PutBack(console_);
     screen_.CycleFound(state, estimates, cycle);
+    return Go::On;
 }
 
-void StudentHand::Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
+Go StudentHand::Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) {
     line_.Over(state);
     screen_.ShiftPause(state, estimates, cycle);
     const CoveredScreen covered(console_);
@@ -220,6 +224,7 @@ void StudentHand::Shifted(ProblemState& state, const Estimates& estimates, const
     }
     covered.PutBack(console_);
     screen_.ShiftDrawn(state);
+    return Go::On;
 }
 
 void StudentHand::End(ProblemState& state, MethodEnd end, const Estimates& estimates) {

@@ -9,6 +9,7 @@
 #include "solver/large/large_problem.h"
 #include "solver/large/typed_large.h"
 #include "solver/method_order.h"
+#include "solver/preparation.h"
 
 namespace transport::record {
 
@@ -42,31 +43,21 @@ void PrepareRecord(SolutionRecord& record, const ProblemState& state, const Bala
         }
 }
 
-// Up to 12 x 12: the one order, every table kept.
-void RecordByTheOrder(SolutionRecord& record, const TypedProblem& problem, Variants variants) {
-    ProblemState state = StateOf(problem);
-    variants.PutInto(state);
+// Up to 12 x 12: the one order, every table kept; the problem prepared as every front end
+// prepares it (balanced, with limits in M and with the artificial row and column when it needs
+// them).
+void RecordByTheOrder(SolutionRecord& record, const TypedProblem& problem, const Variants& variants) {
+    PreparedProblem prepared = PrepareProblem(problem, variants);
+    ProblemState& state = prepared.state;
     ClearVector(state.alfa);
     ClearVector(state.betta);
     state.TableNo = 1;
-    const Balance balance = BalanceOf(state);
-    if (balance.kind != BalanceKind::Closed) ApplyBalance(state, balance);
-    // With limits the bounded method works in M, its artificial row and column added before the
-    // first plan when the plan needs them.
-    if (state.Limited) {
-        state.Prohibited = true;
-        AddArtificial(state, variants.start);
-    }
-    PrepareRecord(record, state, balance);
+    PrepareRecord(record, state, prepared.prepared.balance);
     const FirstPlanSteps steps = FirstPlanAllocations(state, variants.start);
     for (int k = 1; k <= steps.count; ++k)
         record.allocations.push_back({steps.step[k].row, steps.step[k].column, steps.step[k].amount, steps.step[k].saturated});
     RecordingHand hand(record);
-    try {
-        RunMethod(state, variants, hand);
-    } catch (const RecordingHand::TooManyTables&) {
-        record.end = End::Cut;
-    }
+    if (RunMethod(state, prepared.prepared.variants, hand) == MethodEnd::Stopped) record.end = End::Cut;
 }
 
 // Past 12 x 12: the solver for any size; the first table's plan and F, the last table.

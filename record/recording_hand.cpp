@@ -14,10 +14,13 @@ MNumber BettaOf(const ProblemState& state, int j) {
     return state.Prohibited || state.Maximum ? BettaValue(state, j) : MNumber::Whole(state.betta[j]);
 }
 
-void RecordingHand::FirstPlan(ProblemState& state) { record_.firstF = TableObjective(state, state.Prohibited).Value(); }
+Go RecordingHand::FirstPlan(ProblemState& state) {
+    record_.firstF = TableObjective(state, state.Prohibited).Value();
+    return Go::On;
+}
 
-void RecordingHand::Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
-    if (record_.everyTable && record_.tableCount >= MaxRecordedTables) throw TooManyTables{};
+Go RecordingHand::Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) {
+    if (record_.everyTable && record_.tableCount >= MaxRecordedTables) return Go::Stop;
     ++record_.tableCount;
     // Past the kept size a table after the first takes the place of the one before it, whose
     // room it keeps.
@@ -45,9 +48,10 @@ void RecordingHand::Table(ProblemState& state, const BasisCompletion& completion
     for (int i = 1; i <= state.Na; ++i) table.u.push_back(AlfaOf(state, i));
     for (int j = 1; j <= state.Nb; ++j) table.v.push_back(BettaOf(state, j));
     table.f = f.Value();
+    return Go::On;
 }
 
-void RecordingHand::Estimated(ProblemState& state, const Estimates& estimates) {
+Go RecordingHand::Estimated(ProblemState& state, const Estimates& estimates) {
     RecordedTable& table = record_.tables.back();
     if (record_.everyTable) {
         const size_t cells = static_cast<size_t>(state.Na) * static_cast<size_t>(state.Nb);
@@ -65,9 +69,10 @@ void RecordingHand::Estimated(ProblemState& state, const Estimates& estimates) {
         table.entering = Cell{estimates.entering.row, estimates.entering.column};
         table.least = estimates.Least();
     }
+    return Go::On;
 }
 
-void RecordingHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
+Go RecordingHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
     RecordedTable& table = record_.tables.back();
     table.enteringFromSaturated = state.Limited && state.EnterSaturated;
     table.flip = state.Limited && state.Flip;
@@ -75,10 +80,12 @@ void RecordingHand::CycleFound(ProblemState& state, const Estimates&, const Cycl
     if (!table.flip && cycle.leaving >= 1 && cycle.leaving <= cycle.length)
         table.leaving = Cell{cycle.cell[cycle.leaving].row, cycle.cell[cycle.leaving].column};
     table.theta = cycle.theta;
+    return Go::On;
 }
 
-void RecordingHand::Shifted(ProblemState& state, const Estimates&, const Cycle&) {
+Go RecordingHand::Shifted(ProblemState& state, const Estimates&, const Cycle&) {
     record_.tables.back().shiftedF = TableObjective(state, state.Prohibited).Value();
+    return Go::On;
 }
 
 void RecordingHand::End(ProblemState& state, MethodEnd end, const Estimates&) {
@@ -86,6 +93,7 @@ void RecordingHand::End(ProblemState& state, MethodEnd end, const Estimates&) {
     case MethodEnd::Optimal: record_.end = record::End::Optimal; break;
     case MethodEnd::NoAdmissiblePlan: record_.end = record::End::NoAdmissiblePlan; break;
     case MethodEnd::NoCycle: record_.end = record::End::NoCycle; return;
+    case MethodEnd::Stopped: record_.end = record::End::Cut; return;  // never told: a stop ends the order
     }
     RecordedSummary& summary = record_.summary;
     for (int i = 1; i <= state.Na; ++i)

@@ -15,16 +15,14 @@ inline constexpr int64_t MaxRecordedTables = 1000;
 
 class RecordingHand final : public MethodHand {
 public:
-    struct TooManyTables {};
-
     explicit RecordingHand(SolutionRecord& record) : record_(record) {}
 
-    void FirstPlan(ProblemState& state) override;
-    // Throws TooManyTables past MaxRecordedTables when every table is kept.
-    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override;
-    void Estimated(ProblemState& state, const Estimates& estimates) override;
-    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
-    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    Go FirstPlan(ProblemState& state) override;
+    // Stops the order past MaxRecordedTables when every table is kept.
+    Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override;
+    Go Estimated(ProblemState& state, const Estimates& estimates) override;
+    Go CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
+    Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
     void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override;
 
 private:

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "explain/step_explanation.h"
-#include "model/program_exit.h"
 #include "run/screen_hand.h"
 #include "solver/bounded.h"
 #include "solver/first_plan/first_plan_methods.h"
@@ -19,16 +18,15 @@ namespace {
 MNumber ValueOf(const ProblemState& state) { return TableObjective(state, state.Prohibited).Value(); }
 
 // The report hand: every step's results kept as values in the run's tables; it draws nothing.
+// It stops the order at a table past MaxPlainTables.
 class ReportHand final : public MethodHand {
 public:
-    struct TooManyTables {};
-
     explicit ReportHand(PlainRun& run) : run_(run) {}
 
-    void FirstPlan(ProblemState&) override {}
+    Go FirstPlan(ProblemState&) override { return Go::On; }
 
-    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
-        if (static_cast<int>(run_.tables.size()) >= MaxPlainTables) throw TooManyTables{};
+    Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
+        if (static_cast<int>(run_.tables.size()) >= MaxPlainTables) return Go::Stop;
         PlainTable& table = run_.tables.emplace_back();
         table.number = static_cast<int>(run_.tables.size());
         table.rows = state.Na;
@@ -45,31 +43,35 @@ public:
         for (int i = 1; i <= state.Na; ++i) table.alfa.push_back(AlfaOf(state, i));
         for (int j = 1; j <= state.Nb; ++j) table.betta.push_back(BettaOf(state, j));
         table.objective = f.Value();
+        return Go::On;
     }
 
-    void Estimated(ProblemState& state, const Estimates& estimates) override {
+    Go Estimated(ProblemState& state, const Estimates& estimates) override {
         PlainTable& table = run_.tables.back();
         table.estimate.assign(table.plan.size(), MNumber{});
         for (int i = 1; i <= state.Na; ++i)
             for (int j = 1; j <= state.Nb; ++j)
                 if (estimates.free[i][j]) table.estimate[table.Index(i, j)] = estimates.Value(i, j);
         if (!estimates.Optimal()) table.entering = estimates.entering;
+        return Go::On;
     }
 
-    void CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) override {
+    Go CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) override {
         PlainTable& table = run_.tables.back();
         table.enterSaturated = state.Limited && state.EnterSaturated;
         table.flip = state.Limited && state.Flip;
         for (int place = 1; place <= cycle.length; ++place) table.cycle.push_back(cycle.cell[place]);
         table.leaving = cycle.leaving;
         table.theta = cycle.theta;
+        return Go::On;
     }
 
-    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+    Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
         PlainTable& table = run_.tables.back();
         table.shifted = ValueOf(state);
         table.step = state.Limited ? BoundedCycleStepText(state, estimates, cycle, table.objective, table.shifted)
                                    : CycleStepText(estimates, cycle, table.objective, table.shifted);
+        return Go::On;
     }
 
     void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override {
@@ -82,6 +84,7 @@ public:
             break;
         }
         case MethodEnd::NoCycle: table.step = texts::Text(texts::Id::NoCycle); break;
+        case MethodEnd::Stopped: break;  // not handed to a hand
         }
     }
 
@@ -135,12 +138,9 @@ PlainRun SolvePlain(const TypedProblem& problem, const Variants& asked, ProblemS
     for (int k = 1; k <= allocations.count; ++k) run.allocations.push_back(allocations.step[k]);
 
     ReportHand hand(run);
-    try {
-        run.code = ExitCodeOf(RunMethod(state, variants, hand));
-    } catch (const ReportHand::TooManyTables&) {
-        run.cut = true;
-        run.code = ExitInputEnded;
-    }
+    const MethodEnd end = RunMethod(state, variants, hand);
+    run.cut = end == MethodEnd::Stopped;
+    run.code = ExitCodeOf(end);  // ExitInputEnded for a run cut off
     return run;
 }
 

@@ -12,18 +12,19 @@ namespace transport {
 class LimitsOnScreen final : public MethodHand {
 public:
     LimitsOnScreen(Console& console, MethodHand& hand) : console_(console), hand_(hand) {}
-    void FirstPlan(ProblemState& state) override { hand_.FirstPlan(state); }
-    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
+    Go FirstPlan(ProblemState& state) override { return hand_.FirstPlan(state); }
+    Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
         ShowLimits(state, console_);
-        hand_.Table(state, completion, f);
+        return hand_.Table(state, completion, f);
     }
-    void Estimated(ProblemState& state, const Estimates& estimates) override { hand_.Estimated(state, estimates); }
-    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
-        hand_.CycleFound(state, estimates, cycle);
+    Go Estimated(ProblemState& state, const Estimates& estimates) override { return hand_.Estimated(state, estimates); }
+    Go CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+        if (hand_.CycleFound(state, estimates, cycle) == Go::Stop) return Go::Stop;
         if (state.EnterSaturated) MarkBoundedCycle(state, console_, cycle);
+        return Go::On;
     }
-    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
-        hand_.Shifted(state, estimates, cycle);
+    Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+        return hand_.Shifted(state, estimates, cycle);
     }
     void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override {
         ShowLimits(state, console_);

@@ -25,13 +25,18 @@ Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver
     return balance;
 }
 
-void PreparationOnScreen::Balanced(ProblemState& state, const Balance& balance) {
+Go PreparationOnScreen::Balanced(ProblemState& state, const Balance& balance) {
     ShowBalance(state, console_, observer_, balance);
+    return Go::On;
 }
 
-void PreparationOnScreen::Artificial(ProblemState& state, const Balance& balance) {
-    if (state.Na > MaxDim || state.Nb > MaxDim) RefuseArtificialTable(console_);
+Go PreparationOnScreen::Artificial(ProblemState& state, const Balance& balance) {
+    if (state.Na > MaxDim || state.Nb > MaxDim) {
+        RefuseArtificialTable(console_);
+        return Go::Stop;
+    }
     ShowArtificialTable(state, console_, balance);
+    return Go::On;
 }
 
 }  // namespace transport

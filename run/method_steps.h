@@ -24,12 +24,12 @@ Balance BalanceProblem(ProblemState& state, Console& console, const StepObserver
 
 // The preparation shown on the console as it is made: the balance as BalanceProblem shows it;
 // the artificial row and column's table, or, past the console's MaxDim x MaxDim, the refusal
-// on the status line (a key, exit code 2).
+// on the status line and a key, which stops the preparation (the run's exit code 2).
 class PreparationOnScreen final : public PreparationHand {
 public:
     PreparationOnScreen(Console& console, const StepObserver& observer) : console_(console), observer_(observer) {}
-    void Balanced(ProblemState& state, const Balance& balance) override;
-    void Artificial(ProblemState& state, const Balance& balance) override;
+    Go Balanced(ProblemState& state, const Balance& balance) override;
+    Go Artificial(ProblemState& state, const Balance& balance) override;
 
 private:
     Console& console_;

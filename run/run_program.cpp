@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/program_exit.h"
 #include "run/limits_hand.h"
 #include "run/method_steps.h"
 #include "run/screen_hand.h"
@@ -48,7 +49,7 @@ void FormSums(ProblemState& state) {
     for (int j = 1; j <= state.Nb; ++j) state.SumB += state.B[j];
 }
 
-void RunProgram(ProblemState& state, Console& console, const RunOptions& options) {
+int RunProgram(ProblemState& state, Console& console, const RunOptions& options) {
     StartRun(state, console);
     options.variants.PutInto(state);
     AskCounts(state, console);
@@ -59,17 +60,18 @@ void RunProgram(ProblemState& state, Console& console, const RunOptions& options
     FormSums(state);
     // Balanced, in M with limits, and the artificial row and column, each shown as it is made.
     PreparationOnScreen shown(console, options.step);
-    const Variants variants = Prepare(state, options.variants, shown).variants;
+    const Prepared prepared = Prepare(state, options.variants, shown);
+    if (prepared.stopped) return ExitUsage;  // the artificial table refused: larger than the console's
+    const Variants& variants = prepared.variants;
     ScreenHand screen(console, variants, options.step);
     const std::unique_ptr<MethodHand> chosen = options.hand ? options.hand(state, console, variants, screen) : nullptr;
     MethodHand& hand = chosen ? *chosen : static_cast<MethodHand&>(screen);
     LimitsOnScreen limits(console, hand);
-    const MethodEnd end = RunMethod(state, variants, state.Limited ? static_cast<MethodHand&>(limits) : hand);
-    console.EndProgram(ExitCodeOf(end));
+    return ExitCodeOf(RunMethod(state, variants, state.Limited ? static_cast<MethodHand&>(limits) : hand));
 }
 
 int RunToExit(ProblemState& state, Console& console, std::string* report, const RunOptions& options) {
-    return RunUntilExit([&] { RunProgram(state, console, options); }, report);
+    return RunUntilExit([&] { return RunProgram(state, console, options); }, report);
 }
 
 }  // namespace transport

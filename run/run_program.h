@@ -11,10 +11,11 @@
 
 namespace transport {
 
-// The whole run, its problem and first plan by options.variants, its steps
-// handed to options.hand (the screen hand when none). Ends by throwing ProgramExit (see
-// Console::EndProgram).
-void RunProgram(ProblemState& state, Console& console, const RunOptions& options = {});
+// The whole run, its problem and first plan by options.variants, its steps handed to
+// options.hand (the screen hand when none). Returns its exit code after the end's last key;
+// a run interrupted from outside (Ctrl-C or a signal, the end of the input, a run-time error)
+// ends by the console's RunInterrupted instead.
+int RunProgram(ProblemState& state, Console& console, const RunOptions& options = {});
 
 // Stocks, needs and costs typed into the table.
 void EnterProblem(ProblemState& state, Console& console);
@@ -27,8 +28,8 @@ void FormSums(ProblemState& state);
 MethodEnd SolveOnScreen(ProblemState& state, Console& console, const Variants& variants = {},
                         const StepObserver& observer = NoObserver);
 
-// Runs the whole program on the console and returns its exit code; report receives the text
-// for standard output.
+// Runs the whole program on the console and returns its exit code, an interrupted run's
+// included; report receives the text for standard output.
 int RunToExit(ProblemState& state, Console& console, std::string* report = nullptr, const RunOptions& options = {});
 
 }  // namespace transport

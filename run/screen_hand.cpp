@@ -40,13 +40,13 @@ void ScreenHand::TableRest(ProblemState& state, const BasisCompletion& completio
     Pause(false);
 }
 
-void ScreenHand::Estimated(ProblemState& state, const Estimates& estimates) {
+void ScreenHand::DrawEstimates(ProblemState& state, const Estimates& estimates) {
     ShowEstimates(state, console_, estimates, notes_);
     DrawNotes(state);
     if (observer_) observer_({.step = RunStep::EstimatesShown, .state = state, .estimates = &estimates});
 }
 
-void ScreenHand::CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) {
+void ScreenHand::DrawCycle(ProblemState& state, const Cycle& cycle) {
     MarkCycle(console_, cycle);
     // A four-digit cost loses its last digit to the sign over it while the cycle is shown.
     for (int place = 1; place <= cycle.length; ++place) {
@@ -86,6 +86,7 @@ void ScreenHand::End(ProblemState& state, MethodEnd end, const Estimates& estima
         ShowEndingMessage(console_, ScreenText<texts::Id::NoCycle>());
         step = RunStep::NoCycle;
         break;
+    case MethodEnd::Stopped: return;  // not an end of the method: the order does not hand it over
     }
     DrawNotes(state);
     if (observer_) observer_({.step = step, .state = state, .estimates = &estimates});
@@ -104,6 +105,7 @@ int ExitCodeOf(MethodEnd end) {
     case MethodEnd::Optimal: return ExitNormal;
     case MethodEnd::NoAdmissiblePlan: return ExitNoAdmissiblePlan;
     case MethodEnd::NoCycle: return ExitNoCycle;
+    case MethodEnd::Stopped: return ExitInputEnded;
     }
     return ExitNormal;
 }

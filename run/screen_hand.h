@@ -20,16 +20,26 @@ public:
     ScreenHand(Console& console, const Variants& variants, const StepObserver& observer = NoObserver)
         : console_(console), variants_(variants), observer_(observer) {}
 
-    void FirstPlan(ProblemState&) override {}
-    void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
+    // It always goes on: a run on the console is only cut short from outside (the console
+    // interrupts it, see RunInterrupted).
+    Go FirstPlan(ProblemState&) override { return Go::On; }
+    Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) override {
         TablePlan(state, completion);
         TableRest(state, completion, f);
+        return Go::On;
     }
-    void Estimated(ProblemState& state, const Estimates& estimates) override;
-    void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override;
-    void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
+    Go Estimated(ProblemState& state, const Estimates& estimates) override {
+        DrawEstimates(state, estimates);
+        return Go::On;
+    }
+    Go CycleFound(ProblemState& state, const Estimates&, const Cycle& cycle) override {
+        DrawCycle(state, cycle);
+        return Go::On;
+    }
+    Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) override {
         ShiftPause(state, estimates, cycle);
         ShiftDrawn(state);
+        return Go::On;
     }
     // The end's screen, the observer told, the last key.
     void End(ProblemState& state, MethodEnd end, const Estimates& estimates) override;
@@ -47,6 +57,11 @@ public:
     const WholeValues& Notes() const { return notes_; }
 
 private:
+    // The steps' drawing, apart from their answers: a run given the hand's type sees that it
+    // always goes on.
+    void DrawEstimates(ProblemState& state, const Estimates& estimates);
+    void DrawCycle(ProblemState& state, const Cycle& cycle);
+
     Console& console_;
     const Variants variants_;
     const StepObserver& observer_;  // outlives the hand: the run's, or NoObserver
@@ -57,7 +72,8 @@ private:
     void Pause(bool ending);
 };
 
-// The exit code of an end: 0 for the optimum.
+// The exit code of an end: 0 for the optimum; a run its hand stopped ends as one whose input
+// ended.
 int ExitCodeOf(MethodEnd end);
 
 }  // namespace transport

@@ -34,8 +34,8 @@ class AssembledRun {
 public:
     explicit AssembledRun(const RunParts& parts);
 
-    // The whole run; its exit code. A run ends by ProgramExit; any other exception is the
-    // front end's to handle.
+    // The whole run; its exit code, an interrupted run's included (RunInterrupted is caught
+    // here); any other exception is the front end's to handle.
     int Run();
 
     // The transcript's end (after the front end has put its own screen away): the final screen,

@@ -18,6 +18,7 @@
 #include "solver/cycle.h"
 #include "solver/estimates.h"
 #include "solver/first_plan/first_plan_methods.h"
+#include "solver/hand_answer.h"
 #include "solver/objective.h"
 #include "solver/potentials.h"
 #include "solver/record_steps.h"
@@ -30,37 +31,39 @@ enum class MethodEnd {
     Optimal,           // no estimate improves the plan
     NoAdmissiblePlan,  // optimal, but the plan ships on a prohibited route
     NoCycle,           // the entering cell closes no cycle
+    Stopped,           // the hand stopped the order before its end
 };
 
 // Whom the order hands each step's result, in this order: FirstPlan once; then for every table
 // Table and Estimated; then either End, or CycleFound and Shifted (and the next table). The
 // state is the run's, with the step's values in it (Plan, alfa, betta, EnterRow and EnterCol,
-// TableNo); the results hold only during the call.
+// TableNo); the results hold only during the call. Each step but the end answers Go: at
+// Go::Stop the order returns MethodEnd::Stopped at once, End not called.
 class MethodHand {
 public:
     virtual ~MethodHand() = default;
     // The first plan in Plan (its basis not yet completed), TableNo 1.
-    virtual void FirstPlan(ProblemState& state) = 0;
+    virtual Go FirstPlan(ProblemState& state) = 0;
     // The table's basis completed (the zero cells added in completion), its potentials and F.
-    virtual void Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) = 0;
+    virtual Go Table(ProblemState& state, const BasisCompletion& completion, const TableObjective& f) = 0;
     // The estimates of the free cells; the entering cell in EnterRow and EnterCol when one improves.
-    virtual void Estimated(ProblemState& state, const Estimates& estimates) = 0;
+    virtual Go Estimated(ProblemState& state, const Estimates& estimates) = 0;
     // The cycle of the entering cell, the plan not yet shifted.
-    virtual void CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) = 0;
+    virtual Go CycleFound(ProblemState& state, const Estimates& estimates, const Cycle& cycle) = 0;
     // The plan shifted along the cycle by theta; TableNo still the table's own.
-    virtual void Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) = 0;
-    // The end, with the last table's estimates.
+    virtual Go Shifted(ProblemState& state, const Estimates& estimates, const Cycle& cycle) = 0;
+    // The end, with the last table's estimates; the order returns end after it.
     virtual void End(ProblemState& state, MethodEnd end, const Estimates& estimates) = 0;
 };
 
 // The hand that does nothing: the order alone, as values.
 class SilentHand final : public MethodHand {
 public:
-    void FirstPlan(ProblemState&) override {}
-    void Table(ProblemState&, const BasisCompletion&, const TableObjective&) override {}
-    void Estimated(ProblemState&, const Estimates&) override {}
-    void CycleFound(ProblemState&, const Estimates&, const Cycle&) override {}
-    void Shifted(ProblemState&, const Estimates&, const Cycle&) override {}
+    Go FirstPlan(ProblemState&) override { return Go::On; }
+    Go Table(ProblemState&, const BasisCompletion&, const TableObjective&) override { return Go::On; }
+    Go Estimated(ProblemState&, const Estimates&) override { return Go::On; }
+    Go CycleFound(ProblemState&, const Estimates&, const Cycle&) override { return Go::On; }
+    Go Shifted(ProblemState&, const Estimates&, const Cycle&) override { return Go::On; }
     void End(ProblemState&, MethodEnd, const Estimates&) override {}
 };
 
@@ -96,11 +99,12 @@ MethodEnd RunTables(State& state, const Variants& variants, Hand& hand, Pricing&
     typename Basis::CycleType cycle;
     for (;;) {
         basis.Complete(state, completion);
-        hand.Table(state, completion, basis.Objective(state, variants.prohibited));
+        if (hand.Table(state, completion, basis.Objective(state, variants.prohibited)) == Go::Stop)
+            return MethodEnd::Stopped;
 
         pricing.Price(state, estimates);
         basis.Enter(state, estimates);
-        hand.Estimated(state, estimates);
+        if (hand.Estimated(state, estimates) == Go::Stop) return MethodEnd::Stopped;
         if (estimates.Optimal()) {
             const MethodEnd end =
                 variants.prohibited && basis.ShipsProhibited(state) ? MethodEnd::NoAdmissiblePlan : MethodEnd::Optimal;
@@ -112,9 +116,9 @@ MethodEnd RunTables(State& state, const Variants& variants, Hand& hand, Pricing&
             hand.End(state, MethodEnd::NoCycle, estimates);
             return MethodEnd::NoCycle;
         }
-        hand.CycleFound(state, estimates, cycle);
+        if (hand.CycleFound(state, estimates, cycle) == Go::Stop) return MethodEnd::Stopped;
         basis.Shift(state, cycle);
-        hand.Shifted(state, estimates, cycle);
+        if (hand.Shifted(state, estimates, cycle) == Go::Stop) return MethodEnd::Stopped;
         basis.NextTable(state);
     }
 }
@@ -124,7 +128,7 @@ MethodEnd RunTables(State& state, const Variants& variants, Hand& hand, Pricing&
 template <typename Pricing, typename Basis, typename Hand, typename State>
 MethodEnd RunMethodOf(State& state, const Variants& variants, Hand& hand, Pricing& pricing, Basis& basis) {
     basis.FirstPlan(state, variants.start);
-    hand.FirstPlan(state);
+    if (hand.FirstPlan(state) == Go::Stop) return MethodEnd::Stopped;
     return RunTables(state, variants, hand, pricing, basis);
 }
 
@@ -146,15 +150,15 @@ MethodEnd RunMethodWith(ProblemState& state, const Variants& variants, Hand& han
 // The hand that does nothing with the steps of any basis: the order alone, as values.
 struct QuietHand {
     template <typename... Step>
-    void FirstPlan(Step&&...) {}
+    Go FirstPlan(Step&&...) { return Go::On; }
     template <typename... Step>
-    void Table(Step&&...) {}
+    Go Table(Step&&...) { return Go::On; }
     template <typename... Step>
-    void Estimated(Step&&...) {}
+    Go Estimated(Step&&...) { return Go::On; }
     template <typename... Step>
-    void CycleFound(Step&&...) {}
+    Go CycleFound(Step&&...) { return Go::On; }
     template <typename... Step>
-    void Shifted(Step&&...) {}
+    Go Shifted(Step&&...) { return Go::On; }
     template <typename... Step>
     void End(Step&&...) {}
 };

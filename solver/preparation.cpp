@@ -26,11 +26,11 @@ Variants VariantsOf(const TypedProblem& problem, const Variants& options) {
 
 Prepared Prepare(ProblemState& state, const Variants& variants, PreparationHand& hand) {
     Prepared prepared{InM(variants), MakeBalanced(state)};
-    hand.Balanced(state, prepared.balance);
+    prepared.stopped = hand.Balanced(state, prepared.balance) == Go::Stop;
     // What no route can take goes to the artificial row and column, before the first plan.
-    if (state.Limited && !state.Artificial) {
+    if (!prepared.stopped && state.Limited && !state.Artificial) {
         AddArtificial(state, prepared.variants.start);
-        if (state.Artificial) hand.Artificial(state, prepared.balance);
+        if (state.Artificial) prepared.stopped = hand.Artificial(state, prepared.balance) == Go::Stop;
     }
     return prepared;
 }

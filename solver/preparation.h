@@ -14,6 +14,7 @@
 #include "model/problem_state.h"
 #include "model/typed_problem.h"
 #include "solver/balance.h"
+#include "solver/hand_answer.h"
 #include "solver/variants.h"
 
 namespace transport {
@@ -29,20 +30,22 @@ Variants InM(Variants variants);
 // costs and its limits, in M when it has limits (InM).
 Variants VariantsOf(const TypedProblem& problem, const Variants& options);
 
-// Whom Prepare tells each step's result: the state with the step made in it.
+// Whom Prepare tells each step's result: the state with the step made in it. Each answers
+// whether the preparation goes on; at Go::Stop it ends there, stopped.
 class PreparationHand {
 public:
     virtual ~PreparationHand() = default;
     // The problem balanced by balance (nothing added when it is closed).
-    virtual void Balanced(ProblemState&, const Balance&) {}
+    virtual Go Balanced(ProblemState&, const Balance&) { return Go::On; }
     // The artificial row and column added (the problem balanced by balance before them).
-    virtual void Artificial(ProblemState&, const Balance&) {}
+    virtual Go Artificial(ProblemState&, const Balance&) { return Go::On; }
 };
 
 // What Prepare made.
 struct Prepared {
-    Variants variants;  // the variants the method runs with (InM)
-    Balance balance;    // the fictitious row or column balancing added, if any
+    Variants variants;     // the variants the method runs with (InM)
+    Balance balance;       // the fictitious row or column balancing added, if any
+    bool stopped = false;  // the hand stopped the preparation: the method is not to run
 };
 
 // Steps 2 and 3 on a state that holds the problem as entered, with its sums and the variants

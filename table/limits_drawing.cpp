@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/decimal_text.h"
-#include "model/program_exit.h"
 #include "solver/bounded.h"
 #include "table/cells.h"
 #include "table/geometry.h"
@@ -80,7 +79,6 @@ void RefuseArtificialTable(Console& console) {
     WriteAt(console, TitleColumn + static_cast<int>(message.size()) + 1, StatusRow, ScreenText<texts::Id::AnyKey>(), KeyPromptColour);
     console.MoveCursor(TitleColumn, StatusRow);
     console.ReadKeyCode();
-    console.EndProgram(ExitUsage);
 }
 
 }  // namespace transport

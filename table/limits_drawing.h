@@ -34,8 +34,8 @@ void MarkBoundedCycle(const ProblemState& state, Console& console, const Cycle& 
 void ShowArtificialTable(ProblemState& state, Console& console, const Balance& balance);
 
 // The end of a run whose artificial row and column make the table larger than the console's:
-// the message over the whole status line, pointing to --solve, the last key, exit code
-// ExitUsage (a problem the console cannot show, as a file past its counts is refused).
-[[noreturn]] void RefuseArtificialTable(Console& console);
+// the message over the whole status line, pointing to --solve, and the last key; the run then
+// ends with ExitUsage (a problem the console cannot show, as a file past its counts is refused).
+void RefuseArtificialTable(Console& console);
 
 }  // namespace transport

@@ -29,22 +29,24 @@ ProblemState ThreeByFour() {
 class GrowingHand final : public MethodHand {
 public:
     explicit GrowingHand(bool grow) : grow_(grow) {}
-    void FirstPlan(ProblemState&) override {}
-    void Table(ProblemState& s, const BasisCompletion&, const TableObjective& f) override {
-        if (grow_ && costs.empty()) {
-            ASSERT_TRUE(TablesInline(s));
-            s.Reserve(InlineCount + 2, InlineCount + 2);
-            ASSERT_FALSE(TablesInline(s));
-        }
+    Go FirstPlan(ProblemState&) override { return Go::On; }
+    Go Table(ProblemState& s, const BasisCompletion&, const TableObjective& f) override {
+        if (grow_ && costs.empty()) Grow(s);
         costs.push_back(f.Cost());
+        return ::testing::Test::HasFatalFailure() ? Go::Stop : Go::On;
     }
-    void Estimated(ProblemState&, const Estimates&) override {}
-    void CycleFound(ProblemState&, const Estimates&, const Cycle&) override {}
-    void Shifted(ProblemState&, const Estimates&, const Cycle&) override {}
+    Go Estimated(ProblemState&, const Estimates&) override { return Go::On; }
+    Go CycleFound(ProblemState&, const Estimates&, const Cycle&) override { return Go::On; }
+    Go Shifted(ProblemState&, const Estimates&, const Cycle&) override { return Go::On; }
     void End(ProblemState&, MethodEnd, const Estimates&) override {}
     std::vector<int64_t> costs;
 
 private:
+    static void Grow(ProblemState& s) {
+        ASSERT_TRUE(TablesInline(s));
+        s.Reserve(InlineCount + 2, InlineCount + 2);
+        ASSERT_FALSE(TablesInline(s));
+    }
     bool grow_;
 };
 

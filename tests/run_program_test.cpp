@@ -44,7 +44,7 @@ struct PreparedRun {
     int Run() {
         return RunUntilExit([&] {
             ScreenHand screen(console, Variants{});
-            console.EndProgram(ExitCodeOf(RunTablesWith<LeastEstimatePricing, PlanBasis>(state, Variants{}, screen)));
+            return ExitCodeOf(RunTablesWith<LeastEstimatePricing, PlanBasis>(state, Variants{}, screen));
         });
     }
 };
@@ -126,7 +126,7 @@ TEST(Iteration, NoCycleEndsTheRunWithAMessageAndCode3) {
     DrawTable(state, console);
     const int code = RunUntilExit([&] {
         ScreenHand screen(console, Variants{});
-        console.EndProgram(ExitCodeOf(RunTablesWith<LeastEstimatePricing, BasisAsItStands>(state, Variants{}, screen)));
+        return ExitCodeOf(RunTablesWith<LeastEstimatePricing, BasisAsItStands>(state, Variants{}, screen));
     });
     EXPECT_EQ(code, ExitNoCycle);
     EXPECT_EQ(state.Plan[1][1], 10);  // nothing was shifted

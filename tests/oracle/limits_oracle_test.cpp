@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <random>
-#include <stdexcept>
 #include <string>
 
 #include "files/problem_writer.h"
@@ -36,17 +35,39 @@ struct Seen {
     int binding = 0;  // optima with a saturated cell
 };
 
-// Checks every table as the order hands it over.
+// Checks every table as the order hands it over; stops the order at the first fatal failure.
 class CheckingHand final : public MethodHand {
 public:
     CheckingHand(const std::string& where, Seen& seen) : where_(where), seen_(seen) {}
-    void FirstPlan(ProblemState& s) override {
+    Go FirstPlan(ProblemState& s) override {
         seen_.artificial += s.Artificial;
         CheckAmounts(s);
+        return Verdict();
     }
-    void Table(ProblemState& s, const BasisCompletion&, const TableObjective&) override {
+    Go Table(ProblemState& s, const BasisCompletion&, const TableObjective&) override {
         // A method that cycles never ends: the run is cut off far past any run of these sizes.
-        if (++tables_ > 500) throw std::runtime_error("more than 500 tables");
+        if (++tables_ > 500) {
+            ADD_FAILURE() << where_ << ": more than 500 tables";
+            return Go::Stop;
+        }
+        CheckTable(s);
+        CheckAmounts(s);
+        return Verdict();
+    }
+    Go Estimated(ProblemState&, const Estimates&) override { return Go::On; }
+    Go CycleFound(ProblemState& s, const Estimates& e, const Cycle& c) override {
+        CheckCycle(s, e, c);
+        return Verdict();
+    }
+    Go Shifted(ProblemState& s, const Estimates&, const Cycle&) override {
+        CheckAmounts(s);
+        return Verdict();
+    }
+    void End(ProblemState&, MethodEnd, const Estimates&) override {}
+
+private:
+    static Go Verdict() { return ::testing::Test::HasFatalFailure() ? Go::Stop : Go::On; }
+    void CheckTable(const ProblemState& s) {
         ASSERT_TRUE(testing::IsSpanningTree(s)) << where_ << " table " << int{s.TableNo};
         for (int i = 1; i <= s.Na; ++i)
             for (int j = 1; j <= s.Nb; ++j)
@@ -54,20 +75,14 @@ public:
                     ASSERT_EQ(AlfaValue(s, i) + BettaValue(s, j), CostValue(s, i, j)) << where_;
                     ASSERT_FALSE(s.Saturated[i][j]) << where_;
                 }
-        CheckAmounts(s);
     }
-    void Estimated(ProblemState&, const Estimates&) override {}
-    void CycleFound(ProblemState& s, const Estimates& e, const Cycle& c) override {
+    void CheckCycle(const ProblemState& s, const Estimates& e, const Cycle& c) {
         // The entering cell breaks the rule; theta is no more than any bound on the cycle.
         ASSERT_GT(BreaksBy(s, s.EnterRow, s.EnterCol, e.Value(s.EnterRow, s.EnterCol)), MNumber{}) << where_;
         seen_.flips += s.Flip;
         seen_.saturatedEntering += s.EnterSaturated;
         ASSERT_GE(c.theta, 0) << where_;
     }
-    void Shifted(ProblemState& s, const Estimates&, const Cycle&) override { CheckAmounts(s); }
-    void End(ProblemState&, MethodEnd, const Estimates&) override {}
-
-private:
     // Every amount within 0..its limit, each row shipping its stock and each column getting its need.
     void CheckAmounts(const ProblemState& s) {
         std::vector<int64_t> row(static_cast<size_t>(s.Na) + 1, 0), column(static_cast<size_t>(s.Nb) + 1, 0);
@@ -142,6 +157,7 @@ void RunLimits(uint32_t seed, int count, bool maximum, bool prohibited, int larg
             MethodEnd end = MethodEnd::NoCycle;
             ASSERT_NO_THROW(end = RunMethod(state, variants, hand)) << where;
             ASSERT_FALSE(::testing::Test::HasFatalFailure()) << where;
+            ASSERT_NE(end, MethodEnd::Stopped) << where;
             ASSERT_NE(end, MethodEnd::NoCycle) << where;
             if (!lemon.feasible) {
                 ASSERT_EQ(end, MethodEnd::NoAdmissiblePlan) << where;

@@ -89,18 +89,17 @@ inline void CheckTable(const ProblemState& s, const std::string& where) {
 }
 
 // The checking hand: every table of the method's order checked on the way, and the walk
-// stopped (by throwing Stopped) once a basis comes back or the tables pass TableCap.
+// stopped once a check fails fatally, a basis comes back or the tables pass TableCap.
 class CheckingHand final : public MethodHand {
 public:
-    struct Stopped {};
-
     CheckingHand(const Problem& p, Outcome& out) : p_(p), out_(out) {}
 
-    void FirstPlan(ProblemState& s) override {
+    Go FirstPlan(ProblemState& s) override {
         initialCells_ = BasicCells(s);
         EXPECT_LE(initialCells_, s.Na + s.Nb - 1);
+        return Go::On;
     }
-    void Table(ProblemState& s, const BasisCompletion& completion, const TableObjective& objective) override {
+    Go Table(ProblemState& s, const BasisCompletion& completion, const TableObjective& objective) override {
         where_ = p_.Describe() + " table " + std::to_string(s.TableNo);
         // Only the first table may need zero cells: a shift keeps the basis complete.
         if (s.TableNo == 1) out_.completions = BasicCells(s) - initialCells_;
@@ -113,25 +112,27 @@ public:
         out_.cost = f;
         EXPECT_EQ(f, PlanCost(s)) << where_;
         CheckTable(s, where_);
-        if (::testing::Test::HasFatalFailure()) throw Stopped{};
+        if (::testing::Test::HasFatalFailure()) return Go::Stop;
         if (s.TableNo > 1) {
             EXPECT_LE(f, previous_) << where_;
             EXPECT_EQ(f, expected_) << where_;
         }
         if (!seen_.insert(BasisBits(s)).second) {
             out_.cycled = true;
-            throw Stopped{};
+            return Go::Stop;
         }
         f_ = f;
+        return Go::On;
     }
-    void Estimated(ProblemState& s, const Estimates& estimates) override {
+    Go Estimated(ProblemState& s, const Estimates& estimates) override {
         least_ = estimates.least;
         if (least_ < 0) {
             EXPECT_EQ(s.Plan[s.EnterRow][s.EnterCol], FreeCell) << where_;
         }
+        return Go::On;
     }
-    void CycleFound(ProblemState&, const Estimates&, const Cycle&) override {}
-    void Shifted(ProblemState& s, const Estimates&, const Cycle&) override {
+    Go CycleFound(ProblemState&, const Estimates&, const Cycle&) override { return Go::On; }
+    Go Shifted(ProblemState& s, const Estimates&, const Cycle&) override {
         const int32_t theta = s.Plan[s.EnterRow][s.EnterCol];
         EXPECT_GE(theta, 0) << where_;
         if (theta == 0) ++out_.degenerateSteps;
@@ -139,8 +140,9 @@ public:
         expected_ = f_ + static_cast<int64_t>(theta) * least_;
         if (out_.tables >= TableCap) {
             ADD_FAILURE() << where_ << ": more than " << TableCap << " tables";
-            throw Stopped{};
+            return Go::Stop;
         }
+        return Go::On;
     }
     void End(ProblemState&, MethodEnd end, const Estimates&) override {
         if (end == MethodEnd::NoCycle) ADD_FAILURE() << where_ << ": no cycle";
@@ -171,10 +173,7 @@ inline Outcome Solve(const Problem& p, FirstPlanMethod method = FirstPlanMethod:
     BalanceProblem(s, console);
     EXPECT_EQ(keys.Remaining(), 0u);
     CheckingHand hand(p, out);
-    try {
-        RunMethod(s, Variants{.start = method}, hand);
-    } catch (const CheckingHand::Stopped&) {
-    }
+    RunMethod(s, Variants{.start = method}, hand);
     return out;
 }
 
