@@ -3,8 +3,10 @@
 // writer had a room of its own).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/problem_file.h"
@@ -13,6 +15,7 @@
 #include "reports/html_report.h"
 #include "reports/plain_tables.h"
 #include "reports/solve_report.h"
+#include "solver/bounded.h"
 
 namespace transport {
 namespace {
@@ -94,6 +97,165 @@ TEST(FirstPlanWords, ThePlainTablesKeepTheirBytes) {
         ASSERT_EQ(file.size, SizeClass::Tables);
         EXPECT_EQ(ReportDigest(file), TransitDigests[m]) << "transit, method " << m;
     }
+}
+
+
+// A 3 x 3 problem and its first plan by each method, the allocations worked out by hand from
+// the method's rule (tie rules as in solver/first_plan/first_plan_methods.h):
+//   stocks 30 40 50, needs 20 60 40, costs 4 8 5 / 6 3 7 / 2 9 6.
+// - rows: A1 serves B1 (4) 20, B3 (5) its last 10; A2 serves B2 (3) 40; A3 finds B1 served,
+//   serves B3 (6) the 30 left and B2 (9) the 20 left.
+// - north-west corner: A1B1 20 (B1 done), A1B2 10 (A1 done), A2B2 40 (A2 done), A3B2 10 (B2
+//   done), A3B3 40.
+// - least cost: A3B1 (2) 20, A2B2 (3) 40, A1B1 (4) out of play, A1B3 (5) 30, A3B3 (6) 10,
+//   A3B2 (9) 20.
+// - Vogel: penalties A 1, 3, 4, B 2, 5, 1: B2 wins, A2B2 gets 40; then A1 1, A3 4, B1 2, B2 1,
+//   B3 1: A3 wins, A3B1 gets 20; then A1 3, A3 3, B2 1, B3 1: A1 (rows first), A1B3 gets 30;
+//   A3 alone: B3 (6) 10, B2 (9) 20.
+// - Russell: u 8, 7, 9, v 6, 9, 7: A2B2 and A3B1 tie at -13, A2B2 (first in row order) gets 40;
+//   u 8, 9, v 4, 9, 6: A3B1 -11 gets 20; u 8, 9, v 9, 6: all four at -9, A1B2 gets 20; u 5, 6,
+//   v 6: A1B3 and A3B3 tie at -6, A1B3 gets 10; A3B3 the last 30.
+// And the variants, by hand as well:
+// - a fictitious consumer (stocks 30 40 60), least cost: the fictitious B4 costs 0, A1B4 takes
+//   its 10 first; then A3B1 20, A2B2 40, A1B3 20, A3B3 20, A3B2 20.
+// - M on A1B1, rows: A1 serves B3 (5) 30, M last; A2 B2 40; A3 B1 (2) 20, B3 10, B2 20.
+// - the maximum, Vogel (profits): penalties the largest less the second: A 3, 1, 3, B 2, 1, 1:
+//   A1, its best A1B2 (8) gets 30; A2 1, A3 3, B1 4, B2 6, B3 1: B2, A3B2 (9) gets 30; A2 1,
+//   A3 4, B1 4, B3 1: A3 (rows first), A3B3 (6) 20; A2 alone: B3 (7) 20, B1 (6) 20.
+// - limits 5 on A1B1 and 25 on A2B2, north-west corner: A1B1 reaches its limit 5 with its row
+//   and column still in play and leaves saturated (■5); A1B2 25 (A1 done), A2B1 15 (B1 done),
+//   A2B2 25 (A2 done), A3B2 10, A3B3 40.
+// - a problem through intermediate points (rows P1..P3, columns P3, P4 and the fictitious B3):
+//   costs 2 8 0 / 3 M 0 / 0 1 0, Vogel: B2's penalty 7 wins, A3B2 (1) gets 40; then A2's 3,
+//   A2B3 (0) gets 10; B1 alone: A3B1 (0) 10, A1B1 (2) 30, A2B1 (3) 10.
+const char* const ThreeByThree = "3 3  30 40 50  20 60 40  4 8 5  6 3 7  2 9 6";
+const char* const Transit4 = "transit\n4\n30 20 0 -40\n- M 2 8\nM - 3 M\nM M - 1\nM M M -\n";
+
+struct WordsCase {
+    const char* name;
+    const char* file;
+    FirstPlanMethod method;
+    const char* words;
+};
+
+const WordsCase WordsCases[] = {
+    {"rows", ThreeByThree, FirstPlanMethod::Rows,
+     "Первый план (по строкам): A1B1 = 20, A1B3 = 10, A2B2 = 40, A3B3 = 30, A3B2 = 20."},
+    {"north-west corner", ThreeByThree, FirstPlanMethod::Northwest,
+     "Первый план (северо-западный угол): A1B1 = 20, A1B2 = 10, A2B2 = 40, A3B2 = 10, A3B3 = 40."},
+    {"least cost", ThreeByThree, FirstPlanMethod::LeastCost,
+     "Первый план (минимальный элемент): A3B1 = 20, A2B2 = 40, A1B3 = 30, A3B3 = 10, A3B2 = 20."},
+    {"Vogel", ThreeByThree, FirstPlanMethod::Vogel,
+     "Первый план (аппроксимация Фогеля): A2B2 = 40, A3B1 = 20, A1B3 = 30, A3B3 = 10, A3B2 = 20."},
+    {"Russell", ThreeByThree, FirstPlanMethod::Russell,
+     "Первый план (аппроксимация Рассела): A2B2 = 40, A3B1 = 20, A1B2 = 20, A1B3 = 10, A3B3 = 30."},
+    {"fictitious consumer", "3 3  30 40 60  20 60 40  4 8 5  6 3 7  2 9 6", FirstPlanMethod::LeastCost,
+     "Первый план (минимальный элемент): A1B4 = 10, A3B1 = 20, A2B2 = 40, A1B3 = 20, A3B3 = 20, A3B2 = 20."},
+    {"M", "3 3  30 40 50  20 60 40  M 8 5  6 3 7  2 9 6", FirstPlanMethod::Rows,
+     "Первый план (по строкам): A1B3 = 30, A2B2 = 40, A3B1 = 20, A3B3 = 10, A3B2 = 20."},
+    {"maximum", "max 3 3  30 40 50  20 60 40  4 8 5  6 3 7  2 9 6", FirstPlanMethod::Vogel,
+     "Первый план (аппроксимация Фогеля): A1B2 = 30, A3B2 = 30, A3B3 = 20, A2B3 = 20, A2B1 = 20."},
+    {"limits", "3 3  30 40 50  20 60 40  4 8 5  6 3 7  2 9 6  limits 5 - -  - 25 -  - - -", FirstPlanMethod::Northwest,
+     "Первый план (северо-западный угол): A1B1 = ■5, A1B2 = 25, A2B1 = 15, A2B2 = 25, A3B2 = 10, A3B3 = 40."},
+    {"transit", Transit4, FirstPlanMethod::Vogel,
+     "Первый план (аппроксимация Фогеля): A3B2 = 40, A2B3 = 10, A3B1 = 10, A1B1 = 30, A2B1 = 10."},
+};
+
+SolvedFile Solved(const char* text, FirstPlanMethod method) {
+    std::string error;
+    const auto problem = ParseProblemText("p.txt", text, error);
+    EXPECT_TRUE(problem) << error;
+    return SolveFile("p.txt", problem.value_or(TypedProblem{}), Starting(method));
+}
+
+// The place of table 1's first screen: the first after the open problem's.
+size_t TableOneScreen(const SolvedFile& file) {
+    for (size_t k = 0; k < file.run.screens.size(); ++k)
+        if (file.run.screens[k].heading == "Таблица N1: план, F и потенциалы") return k;
+    ADD_FAILURE() << "no screen of table 1";
+    return 0;
+}
+
+// --solve of the console's sizes: the line between the balancing's screens (the open problem
+// before its fictitious row or column) and table 1's first screen, a line of dashes after it.
+TEST(FirstPlanWords, SolveWritesTheConstructionBeforeTableOnesScreens) {
+    const std::string dashes = std::string(80, '-') + "\n";
+    for (const WordsCase& c : WordsCases) {
+        const SolvedFile file = Solved(c.file, c.method);
+        ASSERT_EQ(file.size, SizeClass::Console) << c.name;
+        ASSERT_TRUE(file.firstPlan) << c.name;
+        EXPECT_EQ(FirstPlanWords(*file.firstPlan), c.words) << c.name;
+        const size_t k = TableOneScreen(file);
+        const std::string before = k == 0 ? FileHeadingText("p.txt") : file.run.screens[k - 1].text + dashes;
+        const std::string text = SolvedText(file);
+        const std::string block = before + c.words + "\n" + dashes + file.run.screens[k].text;
+        EXPECT_NE(text.find(block), std::string::npos) << c.name << "\n" << text;
+        EXPECT_EQ(text.find(c.words), text.rfind(c.words)) << c.name << ": once";
+        // The open problems show the table before its fictitious row or column first.
+        EXPECT_EQ(k, std::string(c.name) == "fictitious consumer" || std::string(c.name) == "transit" ? 1u : 0u) << c.name;
+    }
+}
+
+// The HTML: the same line as a paragraph before table 1's first section, escaped as the page's
+// text is; once.
+TEST(FirstPlanWords, TheHtmlHasTheLineBeforeTableOnesSection) {
+    for (const WordsCase& c : WordsCases) {
+        const SolvedFile file = Solved(c.file, c.method);
+        const ShownScreen& screen = file.run.screens[TableOneScreen(file)];
+        const std::string html = HtmlSolvedFile(file);
+        const std::string paragraph = std::string("<p>") + c.words + "</p>\n";
+        EXPECT_NE(html.find(paragraph + (screen.onPaper ? "<section class=\"screen\">" : "<section class=\"screen unprinted\">") +
+                            "\n<h3 data-file=\"p.txt — \">Таблица N1: план, F и потенциалы</h3>"),
+                  std::string::npos)
+            << c.name << "\n" << html;
+        EXPECT_EQ(html.find(paragraph), html.rfind(paragraph)) << c.name;
+    }
+    EXPECT_EQ(FirstPlanWordsHtml({FirstPlanMethod::Rows, {{1, 2, 5, false}, {2, 1, 7, true}}}),
+              "<p>Первый план (по строкам): A1B2 = 5, A2B1 = ■7.</p>\n");
+    EXPECT_EQ(FirstPlanWords({FirstPlanMethod::Rows, {}}), "Первый план (по строкам): (ничего не перевозится).");
+}
+
+// The record's construction is the console run's: the cells table 1 ships when first shown
+// (a saturated one its limit) are the allocations', amount for amount, for generated problems
+// of the console's sizes of every kind, on the minimum and the maximum, by every method.
+TEST(FirstPlanWords, TheConstructionIsTheConsoleRunsFirstPlan) {
+    using Shipped = std::vector<std::tuple<int, int, int64_t, bool>>;
+    const ExerciseKind kinds[] = {ExerciseKind::Closed,   ExerciseKind::Surplus,    ExerciseKind::Shortage,
+                                  ExerciseKind::Degenerate, ExerciseKind::Prohibited, ExerciseKind::Limits};
+    int compared = 0;
+    for (const ExerciseKind kind : kinds)
+        for (const bool maximum : {false, true})
+            for (const auto& [na, nb] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{4, 5}, std::pair{5, 5}}) {
+                const auto problem = MakeExercise(na, nb, kind, 5, 1, maximum);
+                if (!problem) continue;
+                for (const FirstPlanMethod method : Methods) {
+                    Shipped shown;
+                    bool first = true;
+                    RunOptions options = Starting(method);
+                    options.step = [&](const StepReport& report) {
+                        if (report.step != RunStep::TableShown || !first) return;
+                        first = false;
+                        const ProblemState& s = report.state;
+                        for (int i = 1; i <= s.Na; ++i)
+                            for (int j = 1; j <= s.Nb; ++j) {
+                                if (s.Limited && IsSaturated(s, i, j)) shown.emplace_back(i, j, s.Limit[i][j], true);
+                                else if (s.Plan[i][j] > 0) shown.emplace_back(i, j, s.Plan[i][j], false);
+                            }
+                    };
+                    const SolvedFile file = SolveFile("p.txt", *problem, options);
+                    if (file.size != SizeClass::Console) continue;
+                    ASSERT_TRUE(file.firstPlan);
+                    Shipped allocated;
+                    for (const record::FirstPlanAllocation& a : file.firstPlan->allocations)
+                        allocated.emplace_back(a.row, a.column, a.amount, a.saturated);
+                    std::sort(allocated.begin(), allocated.end());
+                    EXPECT_EQ(allocated, shown) << na << "x" << nb << " " << ExerciseKindName(kind) << (maximum ? " max" : "")
+                                                << " method " << static_cast<int>(method);
+                    EXPECT_EQ(file.firstPlan->method, method);
+                    ++compared;
+                }
+            }
+    EXPECT_GT(compared, 150);
 }
 
 }  // namespace
