@@ -196,15 +196,15 @@ TEST(FirstPlanWords, SolveWritesTheConstructionBeforeTableOnesScreens) {
     }
 }
 
-// The HTML: the same line as a paragraph before table 1's first section, escaped as the page's
-// text is; once.
+// The HTML: the same line as a paragraph before table 1's first section, in a section of its
+// own that paper leaves out; escaped as the page's text is; once.
 TEST(FirstPlanWords, TheHtmlHasTheLineBeforeTableOnesSection) {
     for (const WordsCase& c : WordsCases) {
         const SolvedFile file = Solved(c.file, c.method);
         const ShownScreen& screen = file.run.screens[TableOneScreen(file)];
         const std::string html = HtmlSolvedFile(file);
         const std::string paragraph = std::string("<p>") + c.words + "</p>\n";
-        EXPECT_NE(html.find(paragraph + (screen.onPaper ? "<section class=\"screen\">" : "<section class=\"screen unprinted\">") +
+        EXPECT_NE(html.find("<section class=\"unprinted\">\n" + paragraph + "</section>\n" + (screen.onPaper ? "<section class=\"screen\">" : "<section class=\"screen unprinted\">") +
                             "\n<h3 data-file=\"p.txt — \">Таблица N1: план, F и потенциалы</h3>"),
                   std::string::npos)
             << c.name << "\n" << html;
