@@ -181,7 +181,13 @@ std::string HtmlSolvedFile(const SolvedFile& file) {
     if (file.size == SizeClass::Tables) out += HtmlPlainTables(file);
     // Each screen is a section of its own, kept whole on paper: a line in words about the
     // screen's step goes inside it as <p class="step">, after the screen.
-    for (const ShownScreen& screen : file.run.screens) {
+    // The first plan's construction in words stands before table 1's screens, on the page; paper,
+    // which takes each table once and five 3x4 screens to a sheet, leaves it out as it leaves
+    // out the earlier pauses.
+    const size_t firstPlanAt = file.firstPlan ? FirstPlanScreen(file.run) : file.run.screens.size() + 1;
+    for (size_t k = 0; k < file.run.screens.size(); ++k) {
+        const ShownScreen& screen = file.run.screens[k];
+        if (k == firstPlanAt) out += "<section class=\"unprinted\">\n" + FirstPlanWordsHtml(*file.firstPlan) + "</section>\n";
         out += std::string(screen.onPaper ? "<section class=\"screen\">" : "<section class=\"screen unprinted\">") +
                "\n<h3 data-file=\"" + HtmlEscape(ShownName(file.name) + " — ") + "\">" +
                HtmlEscape(screen.heading) + "</h3>\n" + HtmlScreen(screen.cells) + "\n";

@@ -7,6 +7,7 @@
 #include "explain/summary.h"
 #include "files/shown_name.h"
 #include "practice/practice_texts.h"
+#include "reports/first_plan_words.h"
 #include "reports/html_report.h"
 #include "texts/catalogue.h"
 #include "texts/cell_names.h"
@@ -160,8 +161,6 @@ Grid LimitsGrid(const PlainRun& run) {
     return grid;
 }
 
-const char* const SaturatedMark = "■";
-
 std::string Sign(char sign) { return sign == '+' ? "(+)" : sign == '-' ? "(-)" : ""; }
 
 Grid PlanGrid(const PlainRun& run, const PlainTable& table) {
@@ -222,13 +221,12 @@ std::vector<std::string> CostsNotes(const PlainRun& run) {
     return notes;
 }
 
-std::string FirstPlanLine(const PlainRun& run) {
-    std::string list;
+// The first plan's construction as the record keeps it: the method and its allocations in order.
+FirstPlanConstruction ConstructionOf(const PlainRun& run) {
+    FirstPlanConstruction construction{run.start, {}};
     for (const FirstPlanStep& step : run.allocations)
-        list += (list.empty() ? "" : ", ") + CellName({step.row, step.column}) + " = " + (step.saturated ? SaturatedMark : "") +
-                std::to_string(step.amount);
-    if (list.empty()) list = texts::Text(Id::NothingShipped);
-    return Fill(Id::PlainFirstPlan, {FirstPlanMethodTitle(run.start), list});
+        construction.allocations.push_back({step.row, step.column, step.amount, step.saturated});
+    return construction;
 }
 
 // The zero cells that complete a degenerate first plan's basis, as practice names them.
@@ -300,7 +298,7 @@ std::string PlainTablesText(const SolvedFile& file) {
     text += "\n" + std::string(texts::Text(Id::PlainCostsHeading)) + "\n" + GridText(costs, widths);
     for (const std::string& note : CostsNotes(run)) text += note + "\n";
     if (run.limited) text += "\n" + std::string(texts::Text(Id::PlainLimitsHeading)) + "\n" + GridText(limits, widths);
-    text += "\n" + FirstPlanLine(run) + "\n";
+    text += "\n" + FirstPlanWords(ConstructionOf(run)) + "\n";
     for (size_t k = 0; k < run.tables.size(); ++k) {
         const PlainTable& table = run.tables[k];
         text += dashes + Fill(Id::TableTitle, {table.number}) + "\n\n" + PlanCaption(table) + "\n" +
@@ -330,7 +328,7 @@ std::string HtmlPlainTables(const SolvedFile& file, HtmlStyle style) {
     out += GridHtml(CostsGrid(run), "", tags);  // under the section's heading, which names it
     for (const std::string& note : CostsNotes(run)) out += tags.note + HtmlEscape(note) + "</p>\n";
     if (run.limited) out += GridHtml(LimitsGrid(run), std::string(texts::Text(Id::PlainLimitsHeading)), tags);
-    out += "<p>" + HtmlEscape(FirstPlanLine(run)) + "</p>\n" + sectionEnd;
+    out += FirstPlanWordsHtml(ConstructionOf(run)) + sectionEnd;
     for (const PlainTable& table : run.tables) {
         out += tags.section + "\n" + headingStart + HtmlEscape(Fill(Id::TableTitle, {table.number})) + headingEnd +
                GridHtml(PlanGrid(run, table), PlanCaption(table), tags);

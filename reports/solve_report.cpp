@@ -5,9 +5,11 @@
 #include "console/console.h"
 #include "files/shown_name.h"
 #include "model/program_exit.h"
+#include "record/record_run.h"
 #include "solver/preparation.h"
 #include "solver/large/typed_large.h"
 #include "reports/plain_tables.h"
+#include "texts/catalogue.h"
 
 namespace transport {
 
@@ -53,7 +55,7 @@ SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunO
 SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const RunOptions& options,
                      bool keepScreens) {
     if (const Admission admission = Admit(FrontEnd::Solve, name, problem, options.variants); !admission.taken) {
-        SolvedFile refused{name, {}, {}, {}, SizeClass::Summary, {}, {}};
+        SolvedFile refused{name, {}, {}, {}, SizeClass::Summary, {}, {}, {}};
         refused.problem.Na = problem.Na;
         refused.problem.Nb = problem.Nb;
         refused.run.code = admission.code;
@@ -63,7 +65,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
         return SummaryFile(name, LargeProblemAsked(problem, options), problem.transit, options);
     // --max asks for the maximum as the file's word max does: the run and its report alike.
     const TypedProblem asked = AsAsked(problem, options.variants);
-    SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}};
+    SolvedFile file{name, asked, {}, {}, SizeClassOf(asked.Na, asked.Nb), {}, {}, {}};
     // A problem of the console's counts that the console's run does not take (with limits, its
     // table with the artificial row and column past the console's) is shown by plain tables, as a
     // larger problem is.
@@ -73,6 +75,7 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
     case SizeClass::Console:
     case SizeClass::Summary:  // not reached: solved above by the solver for any size
         file.run = SolveProblem(asked, options, keepScreens);
+        if (keepScreens) file.firstPlan = ConstructionOf(record::RecordSolution(asked, options.variants));
         break;
     case SizeClass::Tables: {
         file.plain = SolvePlain(asked, options.variants, file.run.state);
@@ -86,6 +89,13 @@ SolvedFile SolveFile(const std::string& name, const TypedProblem& problem, const
     return file;
 }
 
+size_t FirstPlanScreen(const SolvedRun& run) {
+    const std::string_view balancing = texts::Text(texts::Id::OpenProblem);
+    size_t k = 0;
+    while (k < run.screens.size() && run.screens[k].heading == balancing) ++k;
+    return k;
+}
+
 std::string FileHeadingText(const std::string& name) { return "=== " + ShownName(name) + " ===\n"; }
 
 std::string SolvedText(const SolvedFile& file) {
@@ -93,8 +103,10 @@ std::string SolvedText(const SolvedFile& file) {
     const std::string dashes = std::string(ScreenColumns, '-') + "\n";
     std::string text = FileHeadingText(file.name);
     if (file.size == SizeClass::Summary) return file.large.solved ? text + LargeSummaryText(file.large) : text;
+    const size_t firstPlanAt = file.firstPlan ? FirstPlanScreen(file.run) : file.run.screens.size() + 1;
     for (size_t k = 0; k < file.run.screens.size(); ++k) {
         if (k > 0) text += dashes;
+        if (k == firstPlanAt) text += FirstPlanWords(*file.firstPlan) + "\n" + dashes;
         text += file.run.screens[k].text;
         if (!file.run.screens[k].step.empty()) text += dashes + file.run.screens[k].step + "\n";
     }

@@ -3,12 +3,14 @@
 // screens; a larger one up to 12 x 12 by plain tables (plain_tables.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "explain/summary.h"
 #include "files/admission.h"
 #include "model/problem_sizes.h"
 #include "model/typed_problem.h"
+#include "reports/first_plan_words.h"
 #include "reports/large_report.h"
 #include "reports/plain_run.h"
 #include "reports/solve_run.h"
@@ -23,7 +25,15 @@ struct SolvedFile {
     SizeClass size = SizeClass::Console;  // how the problem is shown
     LargeSummary large;  // past 12 x 12: the summary alone, from the solver for any size
     PlainRun plain;      // the tables of a run of SizeClass::Tables
+    // Of the console's sizes, when the screens are kept: the first plan's construction, from the
+    // problem's record (the plain tables write theirs from their run).
+    std::optional<FirstPlanConstruction> firstPlan;
 };
+
+// The screen before which a console run's report writes the first plan's construction: the
+// first after the balancing's screens (the open problem before its fictitious row or column),
+// the first of table 1; the number of screens when the run shows none of it.
+size_t FirstPlanScreen(const SolvedRun& run);
 
 // Whether --solve refuses the problem (files/admission.h): a problem with limits past 12 x 12,
 // where the solver for large problems (which knows no limits) would take it. No report solves
@@ -46,7 +56,9 @@ std::string FileHeadingText(const std::string& name);
 
 // The screens in the transcript's text form (the rows up to the last one that holds a
 // character, trailing blanks trimmed, a line of 80 dashes between screens), each screen whose
-// step is explained followed by a line of dashes and its line in words; then, for a run that
+// step is explained followed by a line of dashes and its line in words, the first plan's
+// construction in words between the balancing's screens and table 1's (FirstPlanScreen), a
+// line of dashes after it; then, for a run that
 // ended at the optimum, a line of dashes and the summary. A problem of SizeClass::Tables
 // has its plain tables instead of the screens (PlainTablesText).
 std::string SolvedText(const SolvedFile& file);

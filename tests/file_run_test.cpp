@@ -321,14 +321,25 @@ TEST(SolveReport, TheScreensAreTheTypedRunsThenTheSummary) {
         EXPECT_EQ(padded, typedTexts) << c.name;
         const std::vector<std::string>& expected = texts;
 
-        // Each cycle's screen and the optimum's are followed by their line in words, no other.
+        // Each cycle's screen and the optimum's are followed by their line in words, no other;
+        // the first plan's construction stands before table 1's first screen, after the open
+        // problem's.
+        ASSERT_TRUE(file.firstPlan) << c.name;
+        const std::string construction = FirstPlanWords(*file.firstPlan);
+        EXPECT_TRUE(construction.starts_with("Первый план (по строкам): ")) << construction;
         std::string joined = "=== p.txt ===\n";
+        bool constructed = false;
         for (size_t k = 0; k < expected.size(); ++k) {
             const ShownScreen& screen = file.run.screens[k];
             const bool explained = screen.heading.ends_with("оценки и цикл пересчёта") ||
                                    screen.heading.ends_with("решение оптимально");
             EXPECT_EQ(!screen.step.empty(), explained) << c.name << ": " << screen.heading;
-            joined += (k > 0 ? std::string(80, '-') + "\n" : "") + expected[k];
+            joined += k > 0 ? std::string(80, '-') + "\n" : "";
+            if (!constructed && screen.heading == "Таблица N1: план, F и потенциалы") {
+                joined += construction + "\n" + std::string(80, '-') + "\n";
+                constructed = true;
+            }
+            joined += expected[k];
             if (explained) joined += std::string(80, '-') + "\n" + screen.step + "\n";
         }
         joined += std::string(80, '-') + "\n" + SummaryText(file.summary, file.problem);

@@ -53,9 +53,17 @@ TEST(Transcript, KeepsThePausesAndTheSummaryAsTheSolutionWithoutATerminal) {
     std::string error;
     const auto problem = ParseProblemText("p.txt", "3 4  120 80 100  70 90 60 80  4 6 9 5  7 3 8 6  5 9 2 7", error);
     ASSERT_TRUE(problem) << error;
+    // --solve writes the first plan's construction in words before table 1's screens too (by
+    // rows, checked by hand: A1 serves B1 (4) 70 and B4 (5) 50; A2 serves B2 (3) 80; A3 serves
+    // B3 (2) 60, B1 (5) nothing, B4 (7) the 30 left and B2 (9) the 10 left; F1 = 1190); the
+    // transcript keeps what the console showed.
     const std::string solved = SolvedText(SolveFile("p.txt", *problem));
+    const std::string construction =
+        "Первый план (по строкам): A1B1 = 70, A1B4 = 50, A2B2 = 80, A3B3 = 60, A3B4 = 30, A3B2 = 10.\n" +
+        std::string(ScreenColumns, '-') + "\n";
+    ASSERT_TRUE(solved.starts_with(FileHeadingText("p.txt") + construction)) << solved;
     const std::string kept = Contents(file);
-    EXPECT_EQ(kept, solved.substr(FileHeadingText("p.txt").size()));
+    EXPECT_EQ(kept, solved.substr(FileHeadingText("p.txt").size() + construction.size()));
     EXPECT_NE(kept.find("\nВходит клетка A1B2 (оценка −1); цикл A1B2+ A3B2− A3B4+ A1B4−; θ = 10, выходит A3B2; F: 1190 → 1180\n"),
               std::string::npos)
         << kept;

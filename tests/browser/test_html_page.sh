@@ -50,6 +50,7 @@ class Page(HTMLParser):
         super().__init__()
         self.stack, self.screens, self.headings, self.cells, self.texts = [], [], [], [], {}
         self.steps = []  # (the screen before it, the line in words)
+        self.constructions = []  # (the screen after it, the first plan's line)
     def handle_starttag(self, tag, attrs):
         self.stack.append((tag, dict(attrs).get("class", "")))
         if tag == "pre": self.screens.append("")
@@ -60,6 +61,8 @@ class Page(HTMLParser):
             name, kind = self.stack.pop()
             if name == tag: break
         if tag == "p" and kind == "step": self.steps.append((len(self.screens) - 1, self.texts[tag]))
+        if tag == "p" and self.texts[tag].startswith("Первый план ("):
+            self.constructions.append((len(self.screens), self.texts[tag]))
         if tag in ("h2", "h3"): self.headings.append((tag, self.texts[tag]))
         if tag in ("td", "p"): self.cells.append(self.texts[tag])
     def handle_data(self, data):
@@ -75,15 +78,21 @@ def fail(message):
     sys.exit(1)
 
 # The text output: per file a line "=== NAME ===", screens between lines of dashes, some
-# followed by a line in words that explains their step, the summary last.
+# followed by a line in words that explains their step, the first plan's construction before
+# table 1's screens, the summary last.
 dashes = "-" * 80 + "\n"
-expected_screens, expected_summaries, expected_steps = [], [], []
+expected_screens, expected_summaries, expected_steps, expected_constructions = [], [], [], []
 for part in re.split(r"^=== .* ===\n", text, flags=re.M)[1:]:
     chunks = part.split(dashes)
     for chunk in chunks[:-1]:
-        if chunk.count("\n") == 1: expected_steps.append((len(expected_screens) - 1, chunk[:-1]))
+        if chunk.count("\n") == 1 and chunk.startswith("Первый план ("):
+            expected_constructions.append((len(expected_screens), chunk[:-1]))
+        elif chunk.count("\n") == 1: expected_steps.append((len(expected_screens) - 1, chunk[:-1]))
         else: expected_screens.append(chunk)
     expected_summaries.append(chunks[-1])
+if len(expected_constructions) != len(names): fail(f"the first plan's lines in the text: {expected_constructions}")
+if page.constructions != expected_constructions:
+    fail(f"the first plan's lines on the page {page.constructions}, in the text {expected_constructions}")
 if not any(line.startswith("Входит клетка") for _, line in expected_steps): fail(f"no step explained: {expected_steps}")
 if page.steps != expected_steps:
     fail(f"the lines in words on the page {page.steps}, in the text {expected_steps}")

@@ -59,13 +59,15 @@ def words(row):
     for pause in pauses: row = row.replace(pause, " ")
     return row.split()
 for key in ("key-3x3", "key-10"):
-    # The text's screens that paper takes: a table's last pause, the one its step is told after.
+    # The text's screens that paper takes: a table's last pause, the one its step is told after
+    # (the first plan's line, which stands before table 1's screens, is not a step).
     text = open(os.path.join(work, key + ".txt"), encoding="utf-8").read()
     wanted = []
     for part in re.split(r"^=== .* ===\n", text, flags=re.M)[1:]:
         chunks = part.split(dashes)
         for k in range(1, len(chunks)):
-            if chunks[k].count("\n") == 1 and chunks[k - 1].count("\n") > 1:
+            told = chunks[k].count("\n") == 1 and not chunks[k].startswith("Первый план (")
+            if told and chunks[k - 1].count("\n") > 1:
                 wanted.append([words(row) for row in chunks[k - 1].rstrip("\n").split("\n")])
     # The printed screens, page by page: from the console's row 1 ("Таблица N..." and its
     # title) to the table's last ruling; one cut by a page's end is not whole.

@@ -83,7 +83,10 @@ $last" "the transcript's end ($case)"
       head -n "$((cut - 1))" "$WORK/body" >"$WORK/before"
       mv "$WORK/before" "$WORK/body"
     fi
-    "$PROGRAM" "${options[@]}" --solve "$WORK/problem.txt" | tail -n +2 >"$WORK/solved"
+    # --solve's first plan's construction (a line and its dashes before table 1's screens) is
+    # not on the console: the transcript has no such line.
+    "$PROGRAM" "${options[@]}" --solve "$WORK/problem.txt" | tail -n +2 |
+      sed -E '/^(Первый план|First plan) \(/{N;d}' >"$WORK/solved"
     lines=$(wc -l <"$WORK/body")
     cmp -s <(head -n "$lines" "$WORK/solved") "$WORK/body" ||
       fail "the transcript is not the start of the whole solution ($case): $(diff <(head -n "$lines" "$WORK/solved") "$WORK/body" | head -5)"

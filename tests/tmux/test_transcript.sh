@@ -16,11 +16,16 @@ tm_play_to_end 0
 
 echo "${problem[*]}" >"$WORK/problem.txt"
 "$PROGRAM" --solve "$WORK/problem.txt" >"$WORK/solved.txt" || fail "--solve of the same problem failed"
-tail -n +2 "$WORK/solved.txt" >"$WORK/expected"
+# --solve writes the first plan's construction before table 1's screens (by rows, checked by
+# hand: A1 serves B3 (3) 13; A2 B3 (6) 34, then of B1 and B2 at 8 the larger need, B2, its last
+# 6; A3 finds B3 served, B2 (8) the 26 left, B1 (9) 12); the transcript keeps the screens alone.
+dashes=$(printf -- '-%.0s' {1..80})
+expect_eq "$(sed -n 2,3p "$WORK/solved.txt")" "Первый план (по строкам): A1B3 = 13, A2B3 = 34, A2B2 = 6, A3B2 = 26, A3B1 = 12.
+$dashes" "--solve's first plan"
+tail -n +4 "$WORK/solved.txt" >"$WORK/expected"
 iconv -f UTF-8 -t UTF-8 "$WORK/transcript.txt" >/dev/null || fail "the transcript is not UTF-8"
 cmp -s "$WORK/expected" "$WORK/transcript.txt" ||
   fail "the transcript differs from --solve's screens and summary: $(diff "$WORK/expected" "$WORK/transcript.txt" | head -5)"
-dashes=$(printf -- '-%.0s' {1..80})
 [ "$(grep -c "^$dashes\$" "$WORK/transcript.txt")" -ge 5 ] || fail "fewer than 5 screens in the transcript"
 grep -qF "Решение оптимально" "$WORK/transcript.txt" || fail "the transcript lacks the last screen"
 grep -qF "Оптимальный план перевозок:" "$WORK/transcript.txt" || fail "the transcript lacks the summary"
