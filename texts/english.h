@@ -365,7 +365,6 @@ inline constexpr Entry English[] = {
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: no feasible plan: the optimal plan uses prohibited routes (code 4)"},
     {Id::FileNoAdmissiblePlanLimits, "{1}: no feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well (code 4)"},
-    {Id::FileLimitsPastTables, "{1}: a {2}x{3} problem with route capacities; such problems are solved only up to {4}x{4}, so it is not solved"},
     {Id::FileUnfinished, "{1}: the solution was not carried to its end (code {2})"},
     {Id::FileOutOfMemory, "{1}: not enough memory; not solved"},
     {Id::CannotWriteResult, "cannot write the result: {1}"},

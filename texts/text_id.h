@@ -281,7 +281,6 @@ enum class Id : uint16_t {
     // The runs without a terminal: --solve and --generate.
     FileNoAdmissiblePlan,
     FileNoAdmissiblePlanLimits,
-    FileLimitsPastTables,
     FileUnfinished,
     FileOutOfMemory,
     CannotWriteResult,
