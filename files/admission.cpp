@@ -48,7 +48,6 @@ struct Rule {
 
 bool PastConsole(const Asked& a) { return SizeClassOf(a.problem.Na, a.problem.Nb) != SizeClass::Console; }
 bool PastTables(const Asked& a) { return SizeClassOf(a.problem.Na, a.problem.Nb) == SizeClass::Summary; }
-bool Limits(const Asked& a) { return a.problem.limited; }
 // The table of a problem with limits, balanced and with its artificial row and column, past the
 // console's. (Reached by the console's front ends only after PastConsole: a small problem.)
 bool ArtificialPastConsole(const Asked& a) {
@@ -72,8 +71,6 @@ const Rule Rules[] = {
     {Of(Scorm), PastConsole, ExitUsage, Id::ScormNotForConsole, Values::Counts, ConsoleMinCount, ConsoleMaxCount},
     {Of(Console, Practice), ArtificialPastConsole, ExitUsage, Id::ArtificialNotForConsole, Values::Table, MaxDim},
     {Of(Moodle, Gift), PastTables, ExitUsage, Id::ExportTooLarge, Values::Counts, TableMaxCount},
-    // A question shows the costs, stocks and needs only: it is not asked without the limits.
-    {Of(Moodle, Gift), Limits, ExitUsage, Id::ExportLimits, Values::Counts},
     {Of(Generate), NotGenerated, ExitUsage, Id::BadSize, Values::Bound, TableMaxCount},
 };
 

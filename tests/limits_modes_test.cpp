@@ -1,8 +1,8 @@
 // Problems with limits in the modes past the console's run: the console refuses a file whose
 // table with the artificial row and column is past its 6x6 (exit 2, pointing to --solve), which
 // --solve shows by plain tables; --solve and --answers take limits past 12 x 12 too; the exports
-// refuse a problem with limits; the handout prints them; and the end without an admissible plan
-// is said as the limits' own, not as prohibited routes', at every size.
+// show them beside the costs; the handout prints them; and the end without an admissible plan
+// is said as the limits' own, not as prohibited routes', at every size and in the exports.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -71,7 +71,7 @@ std::string NoPlan13x13() {
     return text;
 }
 
-enum class Mode { Console, Solve, Answers, Handout, Gift };
+enum class Mode { Console, Solve, Answers, Handout, Gift, Moodle };
 
 struct Case {
     const char* name;
@@ -126,6 +126,7 @@ TEST_P(LimitsModes, EachModeTakesOrRefusesTheLimits) {
     case Mode::Answers: code = SolveFiles(paths, false, {}, out, err, SolveSheet::Answers); break;
     case Mode::Handout: code = SolveFiles(paths, false, {}, out, err, SolveSheet::Handout); break;
     case Mode::Gift: code = ExportFiles(paths, "gift", "", {}, out, err); break;
+    case Mode::Moodle: code = ExportFiles(paths, "moodle", "c", {}, out, err); break;
     }
     const std::string said = Contents(err);
     const std::string written = Contents(out);
@@ -155,8 +156,15 @@ const Case Cases[] = {
     {"solve says the limits' end past 12x12", Mode::Solve, {NoPlan13x13()}, ExitNoAdmissiblePlan,
      "нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам (код 4)",
      "Нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам: A"},
-    {"gift refuses a problem with limits", Mode::Gift, {Limits3x3}, ExitUsage,
-     "у маршрутов есть пределы (limits), а вопрос показывает только стоимости, запасы и потребности; вопрос не записан", ""},
+    {"gift shows the limits beside the costs", Mode::Gift, {Limits3x3}, ExitNormal, "",
+     ">3 <span style\\=\"color\\:\\#555555;font-size\\:.85em;white-space\\:nowrap\">≤ 5</span></td>"},
+    {"moodle shows the limits beside the costs", Mode::Moodle, {Limits3x3}, ExitNormal, "",
+     ">8 <span style=\"color:#555555;font-size:.85em;white-space:nowrap\">≤ 20</span></td>"},
+    {"moodle's feedback lists the limits", Mode::Moodle, {Limits3x3}, ExitNormal, "",
+     "<p>Пределы маршрутов: A1 -&gt; B2 ≤ 5, A2 -&gt; B3 ≤ 20 (■ - насыщенная клетка: везёт свой предел, не базисная).</p>"},
+    {"gift says the limits' end", Mode::Gift, {NoPlan2x2, Limits3x3}, ExitNoAdmissiblePlan,
+     "нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам (код 4); вопрос не записан",
+     "f1.txt::[html]"},
     {"handout prints the limits", Mode::Handout, {Limits3x3}, ExitNormal, "", "Пределы маршрутов: A1 -> B2 ≤ 5, A2 -> B3 ≤ 20."},
 };
 
