@@ -291,8 +291,8 @@ std::string LargeAnswerHtml(const LargeSummary& s) {
         std::string name = RouteNameOf(route);
         if (s.Fictitious(route)) name += '*';
         out += "<tr><th>" + HtmlEscape(name) + "</th><td>" + std::to_string(route.amount) + "</td>";
-        // A route at its limit is named as the summary names it.
-        if (Saturated(s, k)) out += "<td>" + HtmlEscape(NoteOf(s, k)) + "</td>";
+        // With limits a route at its limit is named as the summary names it.
+        if (s.limited) out += "<td>" + (Saturated(s, k) ? HtmlEscape(NoteOf(s, k)) : std::string()) + "</td>";
         out += "</tr>\n";
     }
     out += "</table>\n";
