@@ -5,11 +5,12 @@
 // timed from just before the fork to its end (wait4), which also gives its peak resident
 // memory (max RSS); the two run in turn, run for run, and both must write the same F.
 //
-//   end_to_end_bench write SIZE open|closed FILE
+//   end_to_end_bench write SIZE open|closed|open-limits|closed-limits FILE
 //       writes a dense problem SIZE x SIZE (costs 1..1000, stocks and needs 1..1000; closed cuts
-//       the larger side down to the smaller's sum) as the program writes problem files
+//       the larger side down to the smaller's sum) as the program writes problem files; -limits:
+//       every tenth route (k % 10 == 0, row by row) has a limit of 1..100
 //   end_to_end_bench lemon FILE
-//       LEMON's side: prints "F = N"
+//       LEMON's side: prints "F = N" (a route's limit its arc's upper bound)
 //   end_to_end_bench compare FILE RUNS [METHOD]
 //       RUNS of each in turn; prints "program SECONDS KIB" and "lemon SECONDS KIB" for each
 //       run, then "median PROGRAM_S LEMON_S RATIO PROGRAM_KIB LEMON_KIB RATIO F" (the memory
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -52,7 +54,7 @@ namespace {
 
 using transport::TypedProblem;
 
-int Write(int n, bool closed, const char* path) {
+int Write(int n, bool closed, bool limits, const char* path) {
     std::mt19937 random(static_cast<uint32_t>(4900 + n + (closed ? 1 : 0)));
     auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     TypedProblem p;
@@ -74,8 +76,14 @@ int Write(int n, bool closed, const char* path) {
             excess -= cut;
         }
     }
+    if (limits) {
+        std::mt19937 limitRandom(static_cast<uint32_t>(3900 + n));
+        p.ReserveLimits(n, n);
+        for (int k = 0; k < n * n; k += 10) p.limit[k / n + 1][k % n + 1] = std::uniform_int_distribution<int32_t>(1, 100)(limitRandom);
+    }
     const std::string text = transport::ProblemFileText(p, "dense " + std::to_string(n) + "x" + std::to_string(n) +
-                                                                (closed ? ", closed" : ", open"));
+                                                                (closed ? ", closed" : ", open") +
+                                                                (limits ? ", limits on every tenth route" : ""));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     return 0;
 }
@@ -111,10 +119,19 @@ int Lemon(const char* path) {
     lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
     for (int i = 1; i <= na; ++i)
         for (int j = 1; j <= nb; ++j) cost[graph.arcFromId((i - 1) * nb + (j - 1))] = typed->Cost[i][j];
+    // A route's limit is its arc's upper bound.
+    std::optional<lemon::SmartDigraph::ArcMap<int64_t>> upper;
+    if (typed->limited) {
+        upper.emplace(graph, std::numeric_limits<int64_t>::max());
+        for (int i = 1; i <= na; ++i)
+            for (int j = 1; j <= nb; ++j)
+                if (typed->limit[i][j] != transport::NoLimit) (*upper)[graph.arcFromId((i - 1) * nb + (j - 1))] = typed->limit[i][j];
+    }
     typed.reset();
     using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
     Simplex simplex(graph);
     simplex.costMap(cost).supplyMap(supply);
+    if (upper) simplex.upperMap(*upper);
     simplex.supplyType(sumA >= sumB ? Simplex::LEQ : Simplex::GEQ);
     if (simplex.run() != Simplex::OPTIMAL) return 1;
     std::printf("F = %lld\n", static_cast<long long>(simplex.totalCost<int64_t>()));
@@ -283,7 +300,8 @@ int Floor(int runs) {
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "write") == 0)
-        return Write(std::atoi(argv[2]), std::strcmp(argv[3], "closed") == 0, argv[4]);
+        return Write(std::atoi(argv[2]), std::strncmp(argv[3], "closed", 6) == 0, std::strstr(argv[3], "-limits") != nullptr,
+                     argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "lemon") == 0) return Lemon(argv[2]);
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "compare") == 0)
         return Compare(argv[2], std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
@@ -292,7 +310,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "read") == 0) return Read(argv[2], std::atoi(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "floor") == 0) return Floor(std::atoi(argv[2]));
     std::fprintf(stderr,
-                 "usage: end_to_end_bench write SIZE open|closed FILE | lemon FILE | compare FILE RUNS [METHOD] | starts FILE RUNS |\n"
+                 "usage: end_to_end_bench write SIZE open|closed[-limits] FILE | lemon FILE | compare FILE RUNS [METHOD] | starts FILE RUNS |\n"
                  "       json FILE RUNS | read FILE RUNS | floor RUNS\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -58,8 +59,13 @@ int ExportFiles(const std::vector<std::string>& paths, const std::string& format
             *problem = AsAsked(std::move(*problem), options.variants);
             const SolvedFile file = SolveFile(path, *problem, options, moodle);
             if (file.run.code != ExitNormal) {
-                Complain(err, file.run.code == ExitNoAdmissiblePlan ? Fill(Id::ExportNoAdmissiblePlan, {ShownName(path)})
-                                                                    : Fill(Id::ExportUnfinished, {ShownName(path), file.run.code}));
+                // With limits the artificial routes ship what the limits cannot hold.
+                const bool artificial = std::any_of(file.summary.routes.begin(), file.summary.routes.end(),
+                                                    [](const Route& route) { return route.artificial; });
+                Complain(err, file.run.code != ExitNoAdmissiblePlan
+                                  ? Fill(Id::ExportUnfinished, {ShownName(path), file.run.code})
+                                  : Fill(artificial ? Id::ExportNoAdmissiblePlanLimits : Id::ExportNoAdmissiblePlan,
+                                         {ShownName(path)}));
                 if (code == ExitNormal) code = file.run.code;
                 continue;
             }

@@ -79,8 +79,10 @@ int SolveFiles(const std::vector<std::string>& paths, bool html, const RunOption
                 PutFile(html ? HtmlAnswer(file) : AnswerText(file));
             if (file.run.code == ExitNoAdmissiblePlan) {
                 // With limits the artificial routes ship what the limits cannot hold.
-                const bool artificial = std::any_of(file.summary.routes.begin(), file.summary.routes.end(),
-                                                    [](const Route& route) { return route.artificial; });
+                const bool artificial = file.size == SizeClass::Summary
+                                            ? file.large.ShipsArtificially()
+                                            : std::any_of(file.summary.routes.begin(), file.summary.routes.end(),
+                                                          [](const Route& route) { return route.artificial; });
                 Complain(err, texts::Fill(artificial ? texts::Id::FileNoAdmissiblePlanLimits : texts::Id::FileNoAdmissiblePlan,
                                           {ShownName(path)}));
                 if (code == ExitNormal) code = file.run.code;

@@ -138,6 +138,11 @@ std::string ProblemId(const TypedProblem& p) {
     for (int i = 1; i <= p.Na; ++i)
         for (int j = 1; j <= p.Nb; ++j) Take(p.prohibited[i][j] != 0 ? -1 : p.Cost[i][j]);
     Take(p.maximum ? 1 : 0);
+    // With limits every route's limit too (-1 for none), so that two problems apart only in
+    // their limits are two questions.
+    if (p.limited)
+        for (int i = 1; i <= p.Na; ++i)
+            for (int j = 1; j <= p.Nb; ++j) Take(p.limit[i][j]);
     static const char Hex[] = "0123456789abcdef";
     std::string id = "transport-";
     for (int shift = 60; shift >= 0; shift -= 4) id.push_back(Hex[(hash >> shift) & 15]);

@@ -38,7 +38,8 @@ std::string Base64(std::string_view bytes);
 std::string UrlPath(std::string_view path);
 
 // "transport-" and 16 hexadecimal digits: the 64-bit FNV-1a hash of the problem's numbers
-// (the counts, stocks, needs, costs, the prohibited routes and the maximum), the same for the
+// (the counts, stocks, needs, costs, the prohibited routes, the maximum and, with limits, every
+// route's limit), the same for the
 // same problem in every set and on every machine.
 std::string ProblemId(const TypedProblem& problem);
 

@@ -18,6 +18,7 @@ const char* const TableStyle = "border-collapse:collapse;margin:.4em 0";
 const char* const HeadStyle = "border:1px solid #888888;padding:.2em .6em;background:#eeeeee";
 const char* const CellStyle = "border:1px solid #888888;padding:.2em .6em;text-align:right";
 const char* const TextCellStyle = "border:1px solid #888888;padding:.2em .6em";
+const char* const LimitStyle = "color:#555555;font-size:.85em;white-space:nowrap";
 
 std::string Th(std::string_view text) { return std::string("<th style=\"") + HeadStyle + "\">" + HtmlEscape(text) + "</th>"; }
 // A number's cell, right-aligned; cell: HTML already.
@@ -39,6 +40,14 @@ std::string Gap(int64_t answer, std::string_view feedback) {
     return "{1:NUMERICAL:=" + std::to_string(answer) + ":0#" + ClozeEscape(feedback) + "}";
 }
 
+// A route's cost, with limits its limit beside it ("7 ≤ 5"), in a smaller grey.
+std::string CostCell(const TypedProblem& p, int i, int j) {
+    std::string cell = p.prohibited[i][j] != 0 ? "M" : std::to_string(p.Cost[i][j]);
+    if (p.limited && p.limit[i][j] != NoLimit)
+        cell += std::string(" <span style=\"") + LimitStyle + "\">" + HtmlEscape("≤ " + std::to_string(p.limit[i][j])) + "</span>";
+    return cell;
+}
+
 }  // namespace
 
 std::string ProblemTableHtml(const TypedProblem& p) {
@@ -48,7 +57,7 @@ std::string ProblemTableHtml(const TypedProblem& p) {
     out += Th(Text(Id::SheetStock)) + "</tr>\n";
     for (int i = 1; i <= p.Na; ++i) {
         out += "<tr>" + Th(Name('A', i, false));
-        for (int j = 1; j <= p.Nb; ++j) out += Td(p.prohibited[i][j] != 0 ? "M" : std::to_string(p.Cost[i][j]));
+        for (int j = 1; j <= p.Nb; ++j) out += Td(CostCell(p, i, j));
         out += Td(std::to_string(p.A[i])) + "</tr>\n";
     }
     out += "<tr>" + Th(Text(Id::SheetNeed));
@@ -61,6 +70,7 @@ std::string ClozeQuestionText(const SolvedFile& file, bool unique) {
     const Summary& s = file.summary;
     std::string out = P(Text(Id::ExportTask)) + P(OnMaximum(file) ? Text(Id::ExportTaskOnMaximum) : Text(Id::ExportTaskOnMinimum));
     if (p.HasProhibited()) out += P(Text(Id::ExportProhibitedRoutes));
+    if (p.limited) out += P(Text(Id::ExportLimitsNote));
     out += ProblemTableHtml(p);
     const bool consumer = s.balance.kind == BalanceKind::FictitiousConsumer;
     const bool supplier = s.balance.kind == BalanceKind::FictitiousSupplier;
@@ -101,6 +111,7 @@ std::string SolutionFeedback(const SolvedFile& file) {
     for (const std::string& line : TransitTableLines(file.problem)) out += P(line);
     out += P(BalanceText(s, file.problem)) + P(FirstPlanText(s));
     if (s.variants.maximum) out += P(MaximumText(s));
+    if (const std::string limits = LimitsText(file.problem); !limits.empty()) out += P(limits);
     out += std::string("<table style=\"") + TableStyle + "\">\n<caption>" + HtmlEscape(Text(Id::OptimalPlanCaption)) +
            "</caption>\n<tr>" + Th(Text(Id::ColumnRoute)) + Th(Text(Id::ColumnAmount)) + Th(Text(Id::ColumnCost)) +
            Th("") + "</tr>\n";
@@ -141,6 +152,7 @@ std::string GiftQuestion(const SolvedFile& file) {
     std::string text = "<p>" + HtmlEscape(Text(Id::ExportTask)) + "</p><p>" +
                        HtmlEscape(OnMaximum(file) ? Text(Id::ExportTaskOnMaximum) : Text(Id::ExportTaskOnMinimum)) + "</p>";
     if (p.HasProhibited()) text += "<p>" + HtmlEscape(Text(Id::ExportProhibitedRoutes)) + "</p>";
+    if (p.limited) text += "<p>" + HtmlEscape(Text(Id::ExportLimitsNote)) + "</p>";
     text += ProblemTableHtml(p) + "<p>" + HtmlEscape(Text(Id::ExportGiftQuestion)) + "</p>";
     return "// " + ProblemId(p) + "\n::" + GiftEscape(ShownName(file.name)) + "::[html]" + GiftEscape(text) + " {#" +
            std::to_string(file.summary.F) + ":0}\n\n";

@@ -22,8 +22,9 @@ std::string ClozeQuestionText(const SolvedFile& file, bool unique);
 // The general feedback's HTML: every screen under its heading with its line in words, then
 // the summary; inline styles only.
 std::string SolutionFeedback(const SolvedFile& file);
-// The problem as an HTML table with inline styles: costs (M for a prohibited route), the
-// stocks in the last column and the needs in the last row.
+// The problem as an HTML table with inline styles: costs (M for a prohibited route; with limits
+// a route's limit beside its cost, "7 ≤ 5"), the stocks in the last column and the needs in the
+// last row.
 std::string ProblemTableHtml(const TypedProblem& problem);
 
 // One GIFT question (its lines and the blank line after them) asking F of a file solved to

@@ -48,9 +48,6 @@ struct Rule {
 
 bool PastConsole(const Asked& a) { return SizeClassOf(a.problem.Na, a.problem.Nb) != SizeClass::Console; }
 bool PastTables(const Asked& a) { return SizeClassOf(a.problem.Na, a.problem.Nb) == SizeClass::Summary; }
-bool Limits(const Asked& a) { return a.problem.limited; }
-// The solver for problems past 12 x 12 knows no limits.
-bool LimitsPastTables(const Asked& a) { return a.problem.limited && PastTables(a); }
 // The table of a problem with limits, balanced and with its artificial row and column, past the
 // console's. (Reached by the console's front ends only after PastConsole: a small problem.)
 bool ArtificialPastConsole(const Asked& a) {
@@ -69,14 +66,11 @@ constexpr FrontEnd Console = FrontEnd::Console, Practice = FrontEnd::Practice, P
                    Solve = FrontEnd::Solve, Answers = FrontEnd::Answers, Moodle = FrontEnd::Moodle,
                    Gift = FrontEnd::Gift, Scorm = FrontEnd::Scorm, Generate = FrontEnd::Generate;
 const Rule Rules[] = {
-    {Of(Solve, Answers, Page), LimitsPastTables, ExitUsage, Id::FileLimitsPastTables, Values::Counts, TableMaxCount},
     {Of(Console, Practice), PastConsole, ExitUsage, Id::NotForConsole, Values::Counts, ConsoleMinCount, ConsoleMaxCount},
     {Of(Page), PastConsole, ExitUsage, Id::PageNotForConsole, Values::Counts, ConsoleMinCount, ConsoleMaxCount},
     {Of(Scorm), PastConsole, ExitUsage, Id::ScormNotForConsole, Values::Counts, ConsoleMinCount, ConsoleMaxCount},
     {Of(Console, Practice), ArtificialPastConsole, ExitUsage, Id::ArtificialNotForConsole, Values::Table, MaxDim},
     {Of(Moodle, Gift), PastTables, ExitUsage, Id::ExportTooLarge, Values::Counts, TableMaxCount},
-    // A question shows the costs, stocks and needs only: it is not asked without the limits.
-    {Of(Moodle, Gift), Limits, ExitUsage, Id::ExportLimits, Values::Counts},
     {Of(Generate), NotGenerated, ExitUsage, Id::BadSize, Values::Bound, TableMaxCount},
 };
 

@@ -405,11 +405,11 @@ bool ProblemParser::TakeTransit(uint8_t b, bool lineEnd) {
 bool ProblemParser::EndEntry() {
     if (limits_) return EndLimit();
     const std::string entry = std::exchange(entry_, {});
-    const std::string shown = ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry);
+    // The entry as a message names it, and what was expected, made only for a message.
+    const auto shownOf = [&entry] { return ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry); };
     if (entries_ >= TransitNeeded())
-        return Fail(entryLine_, entryColumn_, Fill(Id::TransitExtraEntry, {shown, points_.N}));
-    const std::string expected = TransitExpected();
-    auto bad = [&] { return Fail(entryLine_, entryColumn_, Fill(Id::TransitBadEntry, {shown, expected})); };
+        return Fail(entryLine_, entryColumn_, Fill(Id::TransitExtraEntry, {shownOf(), points_.N}));
+    auto bad = [&] { return Fail(entryLine_, entryColumn_, Fill(Id::TransitBadEntry, {shownOf(), TransitExpected()})); };
     const int n = points_.N;
     const auto k = static_cast<int>(entries_);
     if (k <= n) {
@@ -466,20 +466,22 @@ std::string ProblemParser::LimitExpected() const {
 
 bool ProblemParser::EndLimit() {
     const std::string entry = std::exchange(entry_, {});
-    const std::string shown = ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry);
+    // The entry as a message names it, made only for a message: a block of millions of limits
+    // is read entry by entry.
+    const auto shownOf = [&entry] { return ShownName(entry.size() > ShownDigits ? entry.substr(0, ShownDigits) + "…" : entry); };
     const auto routes = static_cast<size_t>(problem_.Na * problem_.Nb);
     if (entries_ >= routes)
-        return Fail(entryLine_, entryColumn_, Fill(Id::LimitExtraEntry, {shown, problem_.Na, problem_.Nb}));
+        return Fail(entryLine_, entryColumn_, Fill(Id::LimitExtraEntry, {shownOf(), problem_.Na, problem_.Nb}));
     const int i = static_cast<int>(entries_) / problem_.Nb + 1;
     const int j = static_cast<int>(entries_) % problem_.Nb + 1;
     if (entry != "-") {
         const std::optional<int64_t> number = WholeNumber(entry, true);
-        if (number && *number < 0) return Fail(entryLine_, entryColumn_, Fill(Id::LimitNegative, {shown, LimitExpected()}));
+        if (number && *number < 0) return Fail(entryLine_, entryColumn_, Fill(Id::LimitNegative, {shownOf(), LimitExpected()}));
         if (!number || *number > MaxQuantity)
-            return Fail(entryLine_, entryColumn_, Fill(Id::TransitBadEntry, {shown, LimitExpected()}));
+            return Fail(entryLine_, entryColumn_, Fill(Id::TransitBadEntry, {shownOf(), LimitExpected()}));
         if (problem_.prohibited[i][j] != 0) {
             const texts::Name route = texts::CellName(texts::CellForm::Prompt, i, j);
-            return Fail(entryLine_, entryColumn_, Fill(Id::LimitOnProhibited, {shown, route.View()}));
+            return Fail(entryLine_, entryColumn_, Fill(Id::LimitOnProhibited, {shownOf(), route.View()}));
         }
         problem_.limit[i][j] = static_cast<int32_t>(*number);
     }

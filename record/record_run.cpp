@@ -60,7 +60,9 @@ void RecordByTheOrder(SolutionRecord& record, const TypedProblem& problem, const
     if (RunMethod(state, prepared.prepared.variants, hand) == MethodEnd::Stopped) record.end = End::Cut;
 }
 
-// Past 12 x 12: the solver for any size; the first table's plan and F, the last table.
+// Past 12 x 12: the solver for any size; the first table's plan and F, the last table. With
+// limits the saturated cells of both stand apart from their bases, the artificial row and column
+// last among the prepared problem's.
 void RecordByTheLargeSolver(SolutionRecord& record, const large::LargeProblem& large, const Variants& variants) {
     const large::LargeSolution solution = large::SolveLarge(large, variants.start);
     if (solution.fault != large::LargeFault::None) return;  // Unsolved
@@ -70,20 +72,36 @@ void RecordByTheLargeSolver(SolutionRecord& record, const large::LargeProblem& l
     p.balance = solution.balance.kind;
     p.balanceIndex = solution.balance.index;
     p.balanceAmount = solution.balance.amount;
+    p.artificial = solution.artificial > 0;
     p.stocks = large.stock;
     p.needs = large.need;
     if (solution.balance.kind == BalanceKind::FictitiousSupplier) p.stocks.push_back(solution.balance.amount);
     if (solution.balance.kind == BalanceKind::FictitiousConsumer) p.needs.push_back(solution.balance.amount);
-    for (const large::LargeRoute& r : solution.firstPlan) record.allocations.push_back({r.row, r.column, r.amount, false});
+    if (p.artificial) {
+        p.stocks.push_back(solution.artificial);
+        p.needs.push_back(solution.artificial);
+    }
+    const auto saturatedFirst = [&solution](size_t k) {
+        return !solution.firstSaturated.empty() && solution.firstSaturated[k] != 0;
+    };
+    for (size_t k = 0; k < solution.firstPlan.size(); ++k) {
+        const large::LargeRoute& r = solution.firstPlan[k];
+        record.allocations.push_back({r.row, r.column, r.amount, saturatedFirst(k)});
+    }
     record.firstF = solution.firstF;
     record.tableCount = solution.iterations + 1;
+    const auto inRowOrder = [](const CellAmount& a, const CellAmount& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    };
     if (solution.iterations > 0) {
         RecordedTable& first = record.tables.emplace_back();
         first.number = 1;
-        for (const large::LargeRoute& r : solution.firstPlan) first.basis.push_back({r.row, r.column, r.amount});
-        std::sort(first.basis.begin(), first.basis.end(), [](const CellAmount& a, const CellAmount& b) {
-            return a.row != b.row ? a.row < b.row : a.column < b.column;
-        });
+        for (size_t k = 0; k < solution.firstPlan.size(); ++k) {
+            const large::LargeRoute& r = solution.firstPlan[k];
+            (saturatedFirst(k) ? first.saturated : first.basis).push_back({r.row, r.column, r.amount});
+        }
+        std::sort(first.basis.begin(), first.basis.end(), inRowOrder);
+        std::sort(first.saturated.begin(), first.saturated.end(), inRowOrder);
         first.completed = false;
         first.zerosKnown = false;
         first.potentialsKnown = false;
@@ -92,15 +110,20 @@ void RecordByTheLargeSolver(SolutionRecord& record, const large::LargeProblem& l
     RecordedTable& last = record.tables.emplace_back();
     last.number = record.tableCount;
     for (const large::LargeRoute& r : solution.basis) last.basis.push_back({r.row, r.column, r.amount});
+    for (const large::LargeRoute& r : solution.saturated) last.saturated.push_back({r.row, r.column, r.amount});
     last.zerosKnown = false;
     last.u = solution.u;
     last.v = solution.v;
     last.f = solution.f;
     record.end = solution.noAdmissiblePlan ? End::NoAdmissiblePlan : End::Optimal;
+    const MNumber artificialCost{large.maximum ? -1 : 1, 0};
     for (const large::LargeRoute& r : solution.plan) {
         record.summary.routes.push_back({r.row, r.column, r.amount});
+        const bool artificialRow = p.artificial && r.row == p.rows, artificialColumn = p.artificial && r.column == p.columns;
         const bool fictitious = r.row > large.rows || r.column > large.columns;
-        record.summary.costs.push_back(fictitious ? MNumber{} : large.Cost(r.row, r.column));
+        record.summary.costs.push_back(artificialRow != artificialColumn ? artificialCost
+                                       : fictitious                     ? MNumber{}
+                                                                        : large.Cost(r.row, r.column));
     }
     record.summary.f = solution.f;
 }
@@ -157,19 +180,20 @@ SolutionRecord RecordSolution(const TypedProblem& problem, const Variants& asked
     const Variants variants = Begin(record, problem, asked);
     if (record.everyTable)
         RecordByTheOrder(record, problem, variants);
-    else if (!problem.limited)
+    else
         RecordByTheLargeSolver(record, LargeProblemAsked(problem, variants), variants);
     record.code = ExitCodeOfEnd(record.end);
     return record;
 }
 
 SolutionRecord RecordSolution(TypedProblem&& problem, const Variants& asked) {
-    if (KeepsEveryTable(problem.Na, problem.Nb) || problem.limited) return RecordSolution(std::as_const(problem), asked);
+    if (KeepsEveryTable(problem.Na, problem.Nb)) return RecordSolution(std::as_const(problem), asked);
     SolutionRecord record;
     const Variants variants = Begin(record, problem, asked);
     const large::LargeProblem large = LargeProblemAsked(problem, variants);
     problem.Cost = Matrix<int32_t>();
     problem.prohibited = decltype(problem.prohibited)();
+    problem.limit = decltype(problem.limit)();
     RecordByTheLargeSolver(record, large, variants);
     record.code = ExitCodeOfEnd(record.end);
     return record;

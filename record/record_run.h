@@ -12,8 +12,7 @@
 namespace transport::record {
 
 // The problem's variants as a run takes them: asked's first plan and its --max and --prohibited,
-// the problem's word max, its M and its limits. A problem with limits past 12 x 12 is not one
-// the solver takes (the caller refuses it): its record ends Unsolved.
+// the problem's word max, its M and its limits.
 SolutionRecord RecordSolution(const TypedProblem& problem, const Variants& asked);
 // The same for a problem the caller lets go: past 12 x 12 its costs are freed once the solver's
 // problem holds them, so that the two are not kept side by side while it solves.

@@ -19,8 +19,14 @@ std::string RouteNameOf(const large::LargeRoute& route) {
     return texts::CellName(texts::CellForm::Route, route.row, route.column).String();
 }
 
-// What a fictitious route means, as the console's summary says it; empty for a real one.
-std::string NoteOf(const LargeSummary& s, const large::LargeRoute& route) {
+bool Saturated(const LargeSummary& s, size_t k) { return !s.saturated.empty() && s.saturated[k] != 0; }
+
+// What the plan's route k means, as the console's summary says it: an artificial route, one at
+// its limit, a fictitious one; empty for a real one.
+std::string NoteOf(const LargeSummary& s, size_t k) {
+    const large::LargeRoute& route = s.routes[k];
+    if (s.Artificial(route)) return std::string(texts::Text(Id::ArtificialRoute));
+    if (Saturated(s, k)) return Fill(Id::SaturatedRoute, {route.amount});
     if (route.row > s.na) return Fill(Id::FromFictitiousSupplier, {texts::ConsumerName(route.column).View()});
     if (route.column > s.nb) return Fill(Id::ToFictitiousConsumer, {texts::SupplierName(route.row).View()});
     return {};
@@ -40,24 +46,42 @@ std::string BalanceLine(const LargeSummary& s) {
     return sums;
 }
 
+// The routes' limits as a list ("A1 -> B2 ≤ 5, A2 -> B3 ≤ 20"), "-" when no route has one.
+std::string LimitsList(const LargeSummary& s) {
+    std::string list;
+    for (const large::LargeRoute& route : s.limits) {
+        if (!list.empty()) list += ", ";
+        list += RouteNameOf(route);
+        list += " ≤ ";
+        list += std::to_string(route.amount);
+    }
+    return list.empty() ? std::string("-") : list;
+}
+
 // The lines over the plan: the balance, the first plan's method and F, the maximum's note, the
 // number of tables.
 std::vector<std::string> HeadLines(const LargeSummary& s) {
     std::vector<std::string> lines{BalanceLine(s), Fill(Id::FirstPlan, {FirstPlanMethodTitle(s.start)})};
     if (s.maximum) lines.emplace_back(texts::Text(Id::MaximumNote));
+    if (s.limited) lines.push_back(Fill(Id::LimitsOfRoutes, {LimitsList(s)}));
     lines.push_back(Fill(Id::FirstPlanObjective, {CostText(s.firstF)}));
     lines.push_back(Fill(Id::TablesCount, {s.tables}));
     return lines;
 }
 
+// The end without an admissible plan: the prohibited routes the plan uses, then the artificial
+// ones (what the limits cannot carry), each as the console's summary says it; "" for neither.
 std::string ProhibitedLine(const LargeSummary& s) {
-    std::string names;
-    for (size_t k = 0; k < s.routes.size(); ++k)
-        if (s.costs[k].HasM()) {
-            if (!names.empty()) names += ", ";
-            names += RouteNameOf(s.routes[k]) + " (" + std::to_string(s.routes[k].amount) + ")";
-        }
-    return names.empty() ? std::string() : Fill(Id::ProhibitedRoutesUsed, {names});
+    std::string names, artificial;
+    for (size_t k = 0; k < s.routes.size(); ++k) {
+        std::string& list = s.Artificial(s.routes[k]) ? artificial : names;
+        if (!s.costs[k].HasM()) continue;
+        if (!list.empty()) list += ", ";
+        list += RouteNameOf(s.routes[k]) + " (" + std::to_string(s.routes[k].amount) + ")";
+    }
+    std::string text = names.empty() ? std::string() : Fill(Id::ProhibitedRoutesUsed, {names});
+    if (!artificial.empty()) text += (text.empty() ? "" : "\n") + Fill(Id::ArtificialRoutesUsed, {artificial});
+    return text;
 }
 
 std::string Padded(std::string text, size_t width) {
@@ -87,9 +111,10 @@ std::string RouteLines(const LargeSummary& s, bool notes, bool mark) {
         text += Padded(names[k], width);
         text += "  ";
         text += RightAligned(std::to_string(s.routes[k].amount), 6);
-        if (notes && s.Fictitious(s.routes[k])) {
+        // The answers name a route at its limit as the summary does.
+        if ((notes && s.Fictitious(s.routes[k])) || Saturated(s, k)) {
             text += "  ";
-            text += NoteOf(s, s.routes[k]);
+            text += NoteOf(s, k);
         }
         text += '\n';
     }
@@ -122,6 +147,10 @@ std::string FlowLines(const LargeSummary& s) {
 
 }  // namespace
 
+bool LargeSummary::ShipsArtificially() const {
+    return std::any_of(routes.begin(), routes.end(), [this](const large::LargeRoute& r) { return Artificial(r) && r.amount > 0; });
+}
+
 std::vector<TransitFlow> LargeTransitFlows(const LargeSummary& s) {
     std::vector<TransitFlow> flows;
     if (s.transit.points == 0) return flows;
@@ -153,10 +182,42 @@ LargeSummary SummaryOfLarge(const large::LargeProblem& problem, FirstPlanMethod 
     s.tables = solution.iterations + 1;
     s.f = solution.f;
     s.noAdmissiblePlan = solution.noAdmissiblePlan;
+    s.limited = !problem.limit.empty();
+    if (solution.artificial > 0) {
+        s.artificialRow = solution.rows;
+        s.artificialColumn = solution.columns;
+    }
     s.routes = std::move(solution.plan);
+    // What the artificial supplier keeps for the artificial consumer is no route.
+    if (s.artificialRow > 0)
+        std::erase_if(s.routes, [&s](const large::LargeRoute& r) { return r.row == s.artificialRow && r.column == s.artificialColumn; });
     s.costs.reserve(s.routes.size());
+    const MNumber artificialCost{problem.maximum ? -1 : 1, 0};
     for (const large::LargeRoute& route : s.routes)
-        s.costs.push_back(s.Fictitious(route) ? MNumber{} : problem.Cost(route.row, route.column));
+        s.costs.push_back(s.Artificial(route)   ? artificialCost
+                          : s.Fictitious(route) ? MNumber{}
+                                                : problem.Cost(route.row, route.column));
+    if (s.limited) {
+        for (int i = 1; i <= problem.rows; ++i)
+            for (int j = 1; j <= problem.columns; ++j)
+                if (const int64_t limit = problem.limit[static_cast<size_t>(i - 1) * static_cast<size_t>(problem.columns) +
+                                                        static_cast<size_t>(j - 1)];
+                    limit != NoLimit)
+                    s.limits.push_back({i, j, limit});
+        // Both lists are in row order: the saturated cells found in one walk.
+        s.saturated.assign(s.routes.size(), 0);
+        size_t next = 0;
+        for (size_t k = 0; k < s.routes.size() && next < solution.saturated.size(); ++k) {
+            const large::LargeRoute& r = s.routes[k];
+            const auto before = [](const large::LargeRoute& x, const large::LargeRoute& y) {
+                return x.row != y.row ? x.row < y.row : x.column < y.column;
+            };
+            while (next < solution.saturated.size() && before(solution.saturated[next], r)) ++next;
+            if (next < solution.saturated.size() && solution.saturated[next].row == r.row &&
+                solution.saturated[next].column == r.column)
+                s.saturated[k] = 1;
+        }
+    }
     return s;
 }
 
@@ -199,7 +260,7 @@ std::string LargeSummaryHtml(const LargeSummary& s, const std::string& shownName
     for (size_t k = 0; k < s.routes.size(); ++k)
         out += "<tr><td>" + HtmlEscape(RouteNameOf(s.routes[k])) + "</td><td class=\"n\">" +
                std::to_string(s.routes[k].amount) + "</td><td class=\"n\">" + HtmlEscape(CostText(s.costs[k])) +
-               "</td><td>" + HtmlEscape(NoteOf(s, s.routes[k])) + "</td></tr>\n";
+               "</td><td>" + HtmlEscape(NoteOf(s, k)) + "</td></tr>\n";
     out += "</table>\n";
     if (s.transit.points > 0) {
         out += "<table class=\"summary flows\">\n<caption>" + HtmlEscape(texts::Text(Id::TransitFlowsCaption)) +
@@ -225,10 +286,14 @@ std::string LargeAnswerText(const LargeSummary& s) {
 
 std::string LargeAnswerHtml(const LargeSummary& s) {
     std::string out = "<table class=\"routes\">\n";
-    for (const large::LargeRoute& route : s.routes) {
+    for (size_t k = 0; k < s.routes.size(); ++k) {
+        const large::LargeRoute& route = s.routes[k];
         std::string name = RouteNameOf(route);
         if (s.Fictitious(route)) name += '*';
-        out += "<tr><th>" + HtmlEscape(name) + "</th><td>" + std::to_string(route.amount) + "</td></tr>\n";
+        out += "<tr><th>" + HtmlEscape(name) + "</th><td>" + std::to_string(route.amount) + "</td>";
+        // With limits a route at its limit is named as the summary names it.
+        if (s.limited) out += "<td>" + (Saturated(s, k) ? HtmlEscape(NoteOf(s, k)) : std::string()) + "</td>";
+        out += "</tr>\n";
     }
     out += "</table>\n";
     if (const std::string note = MarkNote(s); !note.empty()) out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";

@@ -3,8 +3,11 @@
 // balance by its sums, the first plan's method and F, the number of tables the method went
 // through, the optimal plan as the list of the routes that ship and F; on the maximum the
 // console's note, and a plan that still ships on a prohibited route ends as the console's run
-// ends it (no admissible plan, exit code 4). A problem through intermediate points is named as
-// at every size: which point each row and column is, and the flows between the points.
+// ends it (no admissible plan, exit code 4). With limits the routes' limits are listed, a route
+// of the plan at its limit is marked saturated, and a plan that still ships on the artificial
+// row or column ends in the limits' own words (exit code 4). A problem through intermediate
+// points is named as at every size: which point each row and column is, and the flows between
+// the points.
 #pragma once
 
 #include <cstdint>
@@ -35,11 +38,25 @@ struct LargeSummary {
     std::vector<large::LargeRoute> routes;
     std::vector<MNumber> costs;
     MNumber f;
-    bool noAdmissiblePlan = false;  // the optimal plan ships on a prohibited route
+    bool noAdmissiblePlan = false;  // the optimal plan ships on a prohibited or an artificial route
     bool solved = false;            // false when the solver refused the problem (beyond its limits)
     TransitTable transit;           // a problem through intermediate points: the point of each row and column
+    // With limits: every route that has one, row by row, its limit as the amount; the optimal
+    // plan's routes at their limits outside the basis (saturated, a flag for each of routes); the
+    // artificial row and column (1-based in the balanced problem, 0 when the first plan needs none).
+    bool limited = false;
+    std::vector<large::LargeRoute> limits;
+    std::vector<uint8_t> saturated;
+    int artificialRow = 0;
+    int artificialColumn = 0;
 
+    // A route of the fictitious or the artificial row or column.
     bool Fictitious(const large::LargeRoute& route) const { return route.row > na || route.column > nb; }
+    bool Artificial(const large::LargeRoute& route) const {
+        return artificialRow > 0 && (route.row == artificialRow || route.column == artificialColumn);
+    }
+    // Whether the optimal plan ships on an artificial route: what the limits cannot carry.
+    bool ShipsArtificially() const;
 };
 
 // The problem solved by the large solver from the first plan of start (made from the typed

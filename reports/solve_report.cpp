@@ -49,6 +49,7 @@ SolvedFile SolveFile(const std::string& name, TypedProblem&& problem, const RunO
     const large::LargeProblem asked = LargeProblemAsked(problem, options);
     problem.Cost = Matrix<int32_t>();
     problem.prohibited = decltype(problem.prohibited)();
+    problem.limit = decltype(problem.limit)();
     return SummaryFile(name, asked, problem.transit, options);
 }
 

@@ -35,11 +35,6 @@ struct SolvedFile {
 // the first of table 1; the number of screens when the run shows none of it.
 size_t FirstPlanScreen(const SolvedRun& run);
 
-// Whether --solve refuses the problem (files/admission.h): a problem with limits past 12 x 12,
-// where the solver for large problems (which knows no limits) would take it. No report solves
-// it, SolveFile ends it with the refusal's code.
-inline bool LimitsPastTables(const TypedProblem& problem) { return !Admit(FrontEnd::Solve, {}, problem).taken; }
-
 // The problem run to its end, and its summary when it ended at the optimum; the screens (or
 // the plain tables) are kept only when asked for. Past 12 x 12 the problem is solved by the
 // solver for any size and only its summary is kept (code 4 when it has no admissible plan, as

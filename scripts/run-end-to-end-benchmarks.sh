@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole path on dense random problem files (costs 1..1000, stocks and needs 1..1000), closed
-# and open, 10x10 to 3000x3000 (make bench, after run-large-benchmarks.sh): the real program,
+# and open, 10x10 to 3000x3000, and with limits on every tenth route from 100x100 (make bench,
+# after run-large-benchmarks.sh): the real program,
 # transport --solve FILE --answers, against LEMON's network simplex in a program that reads the
 # same file with the program's reader (bench/end_to_end_bench.cpp), each a process of its own:
 #   1. wall time from the fork to the end, the two in turn, the median of several runs, and the
@@ -50,6 +51,21 @@ for n in 10 30 100 300 1000 3000; do
     line="$line $ours $theirs"
   done
   echo "$line" >>"$work/end_to_end_growth.dat"
+done
+
+echo
+echo "== 6. The whole path with limits on every tenth route (1..100): LEMON's arcs the same upper bounds"
+printf "%-10s %-14s %12s %12s %7s %12s %12s %7s %14s   %s\n" size kind "program (s)" "LEMON (s)" ratio "program KiB" "LEMON KiB" ratio F \
+  "target: time at most 1.00 of LEMON's"
+for n in 100 300 1000 3000; do
+  for kind in closed-limits open-limits; do
+    file="$files/dense-$n-$kind.txt"
+    [ -s "$file" ] || "$bench" write "$n" "$kind" "$file"
+    "$bench" compare "$file" "$(runs "$n")" >"$work/end_to_end.$n.$kind"
+    read -r _ ours theirs ratio ourPeak theirPeak peakRatio f < <(tail -1 "$work/end_to_end.$n.$kind")
+    awk -v n="$n" -v kind="$kind" -v a="$ours" -v b="$theirs" -v r="$ratio" -v p="$ourPeak" -v q="$theirPeak" -v pr="$peakRatio" -v f="$f" 'BEGIN {
+      printf "%-10s %-14s %12.6f %12.6f %7.2f %12d %12d %7.2f %14s   %s\n", n "x" n, kind, a, b, r, p, q, pr, f, a <= b ? "met" : "not met" }'
+  done
 done
 
 echo

@@ -109,7 +109,7 @@ std::string ProblemText(Kind kind, Size size) {
 // '.' no such problem (a problem through intermediate points has two rows at least);
 // '-' taken; refused with exit code 2 and
 //   N NotForConsole, A ArtificialNotForConsole, P PageNotForConsole, S ScormNotForConsole,
-//   L FileLimitsPastTables, T ExportTooLarge, X ExportLimits, B BadSize.
+//   T ExportTooLarge, B BadSize.
 struct Row {
     FrontEnd front;
     const char* kinds[std::size(Kinds)];  // in the order of Kinds
@@ -118,12 +118,12 @@ const Row Expected[] = {
     //                     plain    max      M        limits   tight    transit
     {FrontEnd::Console, {"N--NN", "N--NN", "N--NN", "N--NN", "N-ANN", ".--NN"}},
     {FrontEnd::Practice, {"N--NN", "N--NN", "N--NN", "N--NN", "N-ANN", ".--NN"}},
-    {FrontEnd::Page, {"P--PP", "P--PP", "P--PP", "P--PL", "P--PL", ".--PP"}},
-    {FrontEnd::Solve, {"-----", "-----", "-----", "----L", "----L", ".----"}},
-    {FrontEnd::Answers, {"-----", "-----", "-----", "----L", "----L", ".----"}},
+    {FrontEnd::Page, {"P--PP", "P--PP", "P--PP", "P--PP", "P--PP", ".--PP"}},
+    {FrontEnd::Solve, {"-----", "-----", "-----", "-----", "-----", ".----"}},
+    {FrontEnd::Answers, {"-----", "-----", "-----", "-----", "-----", ".----"}},
     {FrontEnd::Handout, {"-----", "-----", "-----", "-----", "-----", ".----"}},
-    {FrontEnd::Moodle, {"----T", "----T", "----T", "XXXXT", "XXXXT", ".---T"}},
-    {FrontEnd::Gift, {"----T", "----T", "----T", "XXXXT", "XXXXT", ".---T"}},
+    {FrontEnd::Moodle, {"----T", "----T", "----T", "----T", "----T", ".---T"}},
+    {FrontEnd::Gift, {"----T", "----T", "----T", "----T", "----T", ".---T"}},
     {FrontEnd::Scorm, {"S--SS", "S--SS", "S--SS", "S--SS", "S--SS", ".--SS"}},
     {FrontEnd::Generate, {"B---B", "", "", "", "", ""}},  // it makes problems of the counts only
 };
@@ -134,9 +134,7 @@ Id MessageOf(char letter) {
     case 'A': return Id::ArtificialNotForConsole;
     case 'P': return Id::PageNotForConsole;
     case 'S': return Id::ScormNotForConsole;
-    case 'L': return Id::FileLimitsPastTables;
     case 'T': return Id::ExportTooLarge;
-    case 'X': return Id::ExportLimits;
     case 'B': return Id::BadSize;
     }
     return Id::Count;

@@ -71,6 +71,13 @@ TEST(Exports, TheSameProblemHasTheSameIdAndAnotherAnother) {
         change(other);
         EXPECT_NE(ProblemId(p), ProblemId(other));
     }
+    // Two problems apart only in their limits are two questions.
+    TypedProblem limited = p;
+    limited.ReserveLimits(2, 2);
+    TypedProblem tighter = limited;
+    tighter.limit[1][2] = 5;
+    EXPECT_NE(ProblemId(limited), ProblemId(tighter));
+    EXPECT_EQ(ProblemId(tighter), ProblemId(TypedProblem(tighter)));
 }
 
 TEST(Exports, ThePackagesPageHoldsItsProblemsWhereThePlaceHolderWas) {

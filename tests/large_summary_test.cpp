@@ -122,5 +122,43 @@ TEST(LargeSummary, OneRowOrOneColumn) {
     }
 }
 
+// 13 suppliers of 2 and two consumers of 13: B1 costs 1 a unit, B2 5, but A1 -> B1 costs 0 at
+// most 1 (the optimum ships its limit there, outside the basis) and A2 -> B1 takes nothing
+// (a limit of 0, no route of the plan). F = 0 + 12 + 13 * 5 = 77.
+TEST(LargeSummary, NamesTheLimitsAndTheSaturatedRoutes) {
+    TypedProblem typed;
+    typed.Reserve(13, 2);
+    typed.Na = 13;
+    typed.Nb = 2;
+    for (int i = 1; i <= 13; ++i) {
+        typed.A[i] = 2;
+        typed.Cost[i][1] = 1;
+        typed.Cost[i][2] = 5;
+    }
+    typed.B[1] = typed.B[2] = 13;
+    typed.Cost[1][1] = 0;
+    typed.ReserveLimits(13, 2);
+    typed.limit[1][1] = 1;
+    typed.limit[2][1] = 0;
+    const SolvedFile file = SolveFile("p.txt", typed);
+    ASSERT_EQ(file.run.code, 0);
+    const LargeSummary& s = file.large;
+    ASSERT_TRUE(s.solved && s.limited);
+    EXPECT_EQ(s.f, MNumber::Whole(77));
+    EXPECT_FALSE(s.ShipsArtificially());
+    const std::string text = LargeSummaryText(s);
+    EXPECT_NE(text.find("\nПределы маршрутов: A1 -> B1 ≤ 1, A2 -> B1 ≤ 0 (■ - насыщенная клетка: везёт свой предел, не базисная).\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n  A1 -> B1        1  ■ насыщена (предел 1)\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n  A2 -> B1 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("Нет допустимого плана"), std::string::npos) << text;
+    const std::string answer = LargeAnswerText(s);
+    EXPECT_EQ(answer.rfind("  A1 -> B1        1  ■ насыщена (предел 1)\n  A1 -> B2        1\n", 0), 0u) << answer;
+    const std::string html = LargeAnswerHtml(s);
+    EXPECT_NE(html.find("<tr><th>A1 -&gt; B1</th><td>1</td><td>■ насыщена (предел 1)</td></tr>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<tr><th>A1 -&gt; B2</th><td>1</td><td></td></tr>"), std::string::npos) << html;
+}
+
 }  // namespace
 }  // namespace transport

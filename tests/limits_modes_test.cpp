@@ -1,8 +1,8 @@
 // Problems with limits in the modes past the console's run: the console refuses a file whose
 // table with the artificial row and column is past its 6x6 (exit 2, pointing to --solve), which
-// --solve shows by plain tables; --solve and --answers refuse limits past 12 x 12 and still
-// solve the other files; the exports refuse a problem with limits; the handout prints them; and
-// the end without an admissible plan is said as the limits' own, not as prohibited routes'.
+// --solve shows by plain tables; --solve and --answers take limits past 12 x 12 too; the exports
+// show them beside the costs; the handout prints them; and the end without an admissible plan
+// is said as the limits' own, not as prohibited routes', at every size and in the exports.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -51,7 +51,27 @@ std::string Limits13x13() {
     return text;
 }
 
-enum class Mode { Console, Solve, Answers, Handout, Gift };
+// A 13x13 whose every route is limited to 1 and whose stocks and needs are 20: the limits carry
+// 13 of each row's 20, the artificial row and column the rest.
+std::string NoPlan13x13() {
+    std::string text = "13 13\n";
+    for (int k = 0; k < 2; ++k) {
+        for (int j = 0; j < 13; ++j) text += "20 ";
+        text += "\n";
+    }
+    for (int i = 0; i < 13; ++i) {
+        for (int j = 0; j < 13; ++j) text += std::to_string((i + j) % 5 + 1) + " ";
+        text += "\n";
+    }
+    text += "limits\n";
+    for (int i = 0; i < 13; ++i) {
+        for (int j = 0; j < 13; ++j) text += "1 ";
+        text += "\n";
+    }
+    return text;
+}
+
+enum class Mode { Console, Solve, Answers, Handout, Gift, Moodle };
 
 struct Case {
     const char* name;
@@ -106,6 +126,7 @@ TEST_P(LimitsModes, EachModeTakesOrRefusesTheLimits) {
     case Mode::Answers: code = SolveFiles(paths, false, {}, out, err, SolveSheet::Answers); break;
     case Mode::Handout: code = SolveFiles(paths, false, {}, out, err, SolveSheet::Handout); break;
     case Mode::Gift: code = ExportFiles(paths, "gift", "", {}, out, err); break;
+    case Mode::Moodle: code = ExportFiles(paths, "moodle", "c", {}, out, err); break;
     }
     const std::string said = Contents(err);
     const std::string written = Contents(out);
@@ -129,11 +150,21 @@ const Case Cases[] = {
      "A6 и B7 — искусственные поставщик и потребитель (M)"},
     {"solve says the limits' end, not prohibited routes'", Mode::Solve, {NoPlan2x2}, ExitNoAdmissiblePlan,
      "пределы маршрутов не вмещают всего", "но план везёт по искусственному маршруту (M): пределы маршрутов не вмещают всего"},
-    {"solve refuses limits past 12x12, the others solved", Mode::Solve, {Limits13x13(), Limits3x3}, ExitUsage,
-     "задача 13x13 с пределами маршрутов, а задачи с пределами решаются не больше 12x12; задача не решена", "Итог"},
-    {"answers refuse limits past 12x12", Mode::Answers, {Limits3x3, Limits13x13()}, ExitUsage, "13x13 с пределами", "F = "},
-    {"gift refuses a problem with limits", Mode::Gift, {Limits3x3}, ExitUsage,
-     "у маршрутов есть пределы (limits), а вопрос показывает только стоимости, запасы и потребности; вопрос не записан", ""},
+    {"solve takes limits past 12x12", Mode::Solve, {Limits13x13(), Limits3x3}, ExitNormal, "",
+     "Пределы маршрутов: A1 -> B1 ≤ 5, A2 -> B2 ≤ 5, A3 -> B3 ≤ 5,"},
+    {"answers take limits past 12x12", Mode::Answers, {Limits3x3, Limits13x13()}, ExitNormal, "", "F = "},
+    {"solve says the limits' end past 12x12", Mode::Solve, {NoPlan13x13()}, ExitNoAdmissiblePlan,
+     "нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам (код 4)",
+     "Нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам: A"},
+    {"gift shows the limits beside the costs", Mode::Gift, {Limits3x3}, ExitNormal, "",
+     ">3 <span style\\=\"color\\:\\#555555;font-size\\:.85em;white-space\\:nowrap\">≤ 5</span></td>"},
+    {"moodle shows the limits beside the costs", Mode::Moodle, {Limits3x3}, ExitNormal, "",
+     ">8 <span style=\"color:#555555;font-size:.85em;white-space:nowrap\">≤ 20</span></td>"},
+    {"moodle's feedback lists the limits", Mode::Moodle, {Limits3x3}, ExitNormal, "",
+     "<p>Пределы маршрутов: A1 -&gt; B2 ≤ 5, A2 -&gt; B3 ≤ 20 (■ - насыщенная клетка: везёт свой предел, не базисная).</p>"},
+    {"gift says the limits' end", Mode::Gift, {NoPlan2x2, Limits3x3}, ExitNoAdmissiblePlan,
+     "нет допустимого плана: пределы маршрутов не вмещают всего, оптимальный план везёт и по искусственным маршрутам (код 4); вопрос не записан",
+     "f1.txt::[html]"},
     {"handout prints the limits", Mode::Handout, {Limits3x3}, ExitNormal, "", "Пределы маршрутов: A1 -> B2 ≤ 5, A2 -> B3 ≤ 20."},
 };
 
@@ -157,18 +188,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, LimitsModes, ::testing::ValuesIn(Cases), [](cons
     return name;
 });
 
-// SolveFile itself never hands limits past 12 x 12 to the solver for large problems, which
-// knows none: whoever calls it (the page's report too) gets the refusal's code, not an optimum
-// without the limits.
-TEST(LimitsPastTables, SolveFileRefusesThemWhoeverCalls) {
+// SolveFile solves a problem with limits past 12 x 12 by the solver for any size, whoever calls
+// it (the page's report too): its limits listed, the routes at their limits marked saturated.
+TEST(LimitsPastTables, SolveFileSolvesThemWhoeverCalls) {
     std::string error;
     const auto problem = ParseProblemText("p.txt", Limits13x13(), error);
     ASSERT_TRUE(problem) << error;
-    ASSERT_TRUE(LimitsPastTables(*problem));
-    const SolvedFile file = SolveFile("p.txt", *problem);
-    EXPECT_EQ(file.run.code, ExitUsage);
-    EXPECT_FALSE(file.large.solved);
-    EXPECT_EQ(SolveFile("p.txt", TypedProblem(*problem)).run.code, ExitUsage);
+    for (const SolvedFile& file : {SolveFile("p.txt", *problem), SolveFile("p.txt", TypedProblem(*problem))}) {
+        EXPECT_EQ(file.run.code, ExitNormal);
+        ASSERT_TRUE(file.large.solved);
+        EXPECT_TRUE(file.large.limited);
+        EXPECT_EQ(file.large.limits.size(), 13u);
+        EXPECT_FALSE(file.large.ShipsArtificially());
+        // Every route of the plan keeps within its limit.
+        for (const large::LargeRoute& route : file.large.routes) {
+            if (route.row == route.column) {
+                EXPECT_LE(route.amount, 5);
+            }
+        }
+    }
 }
 
 }  // namespace

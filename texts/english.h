@@ -293,7 +293,7 @@ inline constexpr Entry English[] = {
     "  --format moodle  Moodle XML questions for the question bank: the optimal\n"
     "                   plan cell by cell and F (--category NAME: the category, by\n"
     "                   default \"Transportation problem\"); --format gift: F in the\n"
-    "                   GIFT format.\n"
+    "                   GIFT format; a route's capacity beside its cost.\n"
     "--scorm PACKAGE.zip FILE...  a SCORM 1.2 package: practice on one of the\n"
     "                   problems, chosen for each student, the score to the grade\n"
     "                   book;\n"
@@ -365,7 +365,6 @@ inline constexpr Entry English[] = {
     // The runs without a terminal: --solve and --generate.
     {Id::FileNoAdmissiblePlan, "{1}: no feasible plan: the optimal plan uses prohibited routes (code 4)"},
     {Id::FileNoAdmissiblePlanLimits, "{1}: no feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well (code 4)"},
-    {Id::FileLimitsPastTables, "{1}: a {2}x{3} problem with route capacities; such problems are solved only up to {4}x{4}, so it is not solved"},
     {Id::FileUnfinished, "{1}: the solution was not carried to its end (code {2})"},
     {Id::FileOutOfMemory, "{1}: not enough memory; not solved"},
     {Id::CannotWriteResult, "cannot write the result: {1}"},
@@ -379,6 +378,7 @@ inline constexpr Entry English[] = {
     {Id::ExportTaskOnMaximum, "A maximisation problem: the costs are profits, F → max."},
     {Id::ExportTaskOnMinimum, "The costs are the costs of shipping a unit, F → min."},
     {Id::ExportProhibitedRoutes, "M is a prohibited route: nothing is shipped on it."},
+    {Id::ExportLimitsNote, "≤ N beside a cost is the route's capacity: at most N is shipped on it."},
     {Id::ExportProblemCaption, "Transport costs, supply and demand"},
     {Id::ExportFictitiousConsumer, "Supply exceeds demand: the plan has a dummy destination {1} with demand {2} (the supply left over, cost 0)."},
     {Id::ExportFictitiousSupplier, "Demand exceeds supply: the plan has a dummy source {1} with supply {2} (the demand not met, cost 0)."},
@@ -390,9 +390,9 @@ inline constexpr Entry English[] = {
     {Id::ExportSolutionHeading, "Solution by the method of potentials"},
     {Id::ExportGiftQuestion, "Find the value of the objective function F of the optimal plan. F ="},
     {Id::ExportNoAdmissiblePlan, "{1}: no feasible plan: the optimal plan uses prohibited routes (code 4); no question written"},
+    {Id::ExportNoAdmissiblePlanLimits, "{1}: no feasible plan: the capacities cannot carry it all, the optimal plan ships on artificial routes as well (code 4); no question written"},
     {Id::ExportUnfinished, "{1}: the solution was not carried to its end (code {2}); no question written"},
     {Id::ExportTooLarge, "{1}: a {2}x{3} problem: a question shows a table of at most {4}x{4}; no question written"},
-    {Id::ExportLimits, "{1}: the routes have capacities (limits), and a question shows only the costs, supply and demand; no question written"},
     {Id::NotForConsole, "{1}: the console shows problems of {4} to {5} sources and {4} to {5} destinations, this one is {2}x{3}; solve it with transport --solve {1}"},
     {Id::ArtificialNotForConsole, "{1}: with the artificial row and column this problem's table is {2}x{3}, and the console shows at most {4}x{4}; solve it with transport --solve {1}"},
     {Id::PageNotForConsole, "{1}: the console shows problems of {4} to {5} sources and {4} to {5} destinations, this one is {2}x{3}; its solution is shown below"},

@@ -78,6 +78,7 @@ struct LargeSolution {
     int columns = 0;
     int64_t artificial = 0;  // with limits: what the artificial row and column take in the first plan (0: none)
     std::vector<LargeRoute> firstPlan;  // the first plan's allocations in the order made
+    std::vector<uint8_t> firstSaturated;  // with limits: for each of them, whether it left the play saturated
     MNumber firstF;
     std::vector<LargeRoute> plan;   // the optimal plan's routes that ship, in row order
     std::vector<LargeRoute> basis;  // its rows + columns - 1 basic cells, in row order

@@ -141,6 +141,8 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
     if (b.artificialRow >= 0) s.artificial = b.stock[static_cast<size_t>(b.artificialRow)];
     const std::vector<Allocation> first = FirstPlanOf(b, method);
     s.firstPlan = RoutesOf(first);
+    if (b.limited)
+        for (const Allocation& a : first) s.firstSaturated.push_back(a.saturated ? 1 : 0);
     if (!PlanValue(b, s.firstPlan, s.firstF)) {
         s.fault = LargeFault::Quantity;
         return s;
@@ -211,7 +213,9 @@ LargeSolution SolveLarge(const LargeProblem& problem, FirstPlanMethod method) {
     for (const LargeRoute& c : s.basis)
         if (c.amount > 0) s.plan.push_back(c);
     if (!s.saturated.empty()) {
-        s.plan.insert(s.plan.end(), s.saturated.begin(), s.saturated.end());
+        // A cell saturated at a limit of 0 ships nothing.
+        for (const LargeRoute& c : s.saturated)
+            if (c.amount > 0) s.plan.push_back(c);
         std::sort(s.plan.begin(), s.plan.end(),
                   [](const LargeRoute& x, const LargeRoute& y) { return x.row != y.row ? x.row < y.row : x.column < y.column; });
     }

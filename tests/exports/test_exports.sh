@@ -45,7 +45,8 @@ grep -qE '^::set-closed/01\.txt::\[html\].* \{#[0-9]+:0\}$' set.gift || fail "GI
 # a question's text or feedback (nor of a GIFT question) has a class; the tables keep their
 # borders and their numbers right-aligned ---
 mkdir inline
-for spec in "3x3 closed" "3x3 prohibited" "7x5 prohibited" "7x5 surplus --max" "12x12 prohibited" "12x12 shortage"; do
+for spec in "3x3 closed" "3x3 prohibited" "7x5 prohibited" "7x5 surplus --max" "12x12 prohibited" "12x12 shortage" \
+    "3x3 limits" "7x5 limits"; do
   read -r size kind max <<<"$spec"
   # shellcheck disable=SC2086  # no --max is no word
   "$transport" --generate 1 --size "$size" --kind "$kind" $max --seed 31 --out "inline/$size-$kind$max" >/dev/null ||
@@ -121,6 +122,84 @@ assert len(gift) == count, len(gift)
 for line in gift:
     name, text = re.match(r'^::(.*?)::\[html\](.*) \{#-?[0-9]+:0\}$', line.rstrip('\n')).groups()
     check(name + ' (GIFT)', re.sub(r'\\(.)', r'\1', text), 1)
+PY
+
+# --- Questions with limits: each limited route's limit beside its cost in the question's table,
+# the gaps the plan's cells and F (F as --answers has it), the feedback listing the limits and,
+# past the console, the plain tables' grid of them; a problem the limits cannot carry left out
+# with the limits' own message ---
+limits_files=(inline/3x3-limits/*.txt inline/7x5-limits/*.txt)
+printf '2 2\n10 10\n10 10\n1 2\n3 4\nlimits\n5 5\n5 2\n' > noplan-limits.txt
+"$transport" --solve "${limits_files[@]}" noplan-limits.txt --format moodle > limits.xml 2> limits.err
+code=$?
+[ $code = 4 ] || fail "moodle with limits: exit $code, not 4: $(cat limits.err)"
+grep -q 'noplan-limits.txt: нет допустимого плана: пределы маршрутов не вмещают всего' limits.err ||
+  fail "the limits' message: $(cat limits.err)"
+"$transport" --solve "${limits_files[@]}" --format gift > limits.gift || fail "gift with limits: exit $?"
+for f in "${limits_files[@]}"; do
+  "$transport" --solve "$f" --answers | sed -n 's/^F = //p'
+done > limits.f
+xmllint --noout limits.xml || fail "limits.xml is not well-formed"
+/usr/bin/python3 - limits.xml limits.gift limits.f "${limits_files[@]}" <<'PY' || fail "the questions with limits"
+import re, sys, xml.etree.ElementTree as ET
+from html.parser import HTMLParser
+
+class Cells(HTMLParser):
+    """The first table's cells, row by row, as text; fails on a class."""
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rows, self.tables, self.cell = [], 0, None
+    def handle_starttag(self, tag, attrs):
+        assert 'class' not in dict(attrs), (tag, attrs)
+        if tag == 'table': self.tables += 1
+        if self.tables == 1 and tag == 'tr': self.rows.append([])
+        if self.tables == 1 and tag in ('td', 'th'): self.cell = ''
+    def handle_data(self, data):
+        if self.cell is not None: self.cell += data
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th') and self.cell is not None:
+            self.rows[-1].append(self.cell.strip())
+            self.cell = None
+
+def problem(path):
+    """Counts, costs and limits of a problem file with limits."""
+    words = [w for line in open(path).read().splitlines() for w in line.split('#')[0].split()]
+    at = words.index('limits')
+    na, nb = int(words[0]), int(words[1])
+    return na, nb, words[2 + na + nb:at], words[at + 1:]
+
+def check_table(where, html, path):
+    na, nb, costs, marks = problem(path)
+    cells = Cells()
+    cells.feed(html)
+    for i in range(na):
+        for j in range(nb):
+            shown = cells.rows[1 + i][1 + j]
+            want = costs[i * nb + j] + ('' if marks[i * nb + j] == '-' else ' ≤ ' + marks[i * nb + j])
+            assert shown == want, (where, i + 1, j + 1, shown, want)
+    assert any(m != '-' for m in marks), where
+
+paths = sys.argv[4:]
+answers = open(sys.argv[3]).read().split()
+questions = ET.parse(sys.argv[1]).getroot().findall('question')[1:]
+assert len(questions) == len(paths), len(questions)
+for q, path, f in zip(questions, paths, answers):
+    text = q.find('questiontext/text').text
+    check_table(path, text, path)
+    na, nb, _, _ = problem(path)
+    gaps = re.findall(r'\{1:NUMERICAL:=(-?[0-9]+):0#', text)
+    assert gaps[-1] == f, (path, gaps[-1], f)
+    assert len(gaps) == 1 or len(gaps) >= na * nb + 1, (path, len(gaps))
+    feedback = q.find('generalfeedback/text').text
+    assert '<p>Пределы маршрутов: A' in feedback, path
+    if na > 5 or nb > 5:  # the plain tables' grid of the limits
+        assert 'Пределы маршрутов (- без предела; ■ в плане' in feedback, path
+gift = [line for line in open(sys.argv[2], encoding='utf-8') if line.startswith('::')]
+assert len(gift) == len(paths), len(gift)
+for line, path, f in zip(gift, paths, answers):
+    name, text, answer = re.match(r'^::(.*?)::\[html\](.*) \{#(-?[0-9]+):0\}$', line.rstrip('\n')).groups()
+    assert name == path and answer == f, (name, answer, f)
+    check_table(path + ' (GIFT)', re.sub(r'\\(.)', r'\1', text).replace('\\n', '\n'), path)
 PY
 
 # --- Hostile names, and a problem without an admissible plan ---

@@ -34,14 +34,18 @@ def check(condition, what):
     return condition
 
 
-def large(n, seed, limits=False):
+def large(n, seed, limits=None, m=None):
+    """An n x m problem (m = n when not given); limits: the most of every third route is drawn
+    from 1..limits, the others have none."""
+    m = n if m is None else m
     rnd = random.Random(seed)
     a = [rnd.randint(1, 60) for _ in range(n)]
-    b = [rnd.randint(1, 60) for _ in range(n)]
-    text = f"{n} {n}\n{' '.join(map(str, a))}\n{' '.join(map(str, b))}\n"
-    text += "".join(" ".join(str(rnd.randint(1, 99)) for _ in range(n)) + "\n" for _ in range(n))
+    b = [rnd.randint(1, 60) for _ in range(m)]
+    text = f"{n} {m}\n{' '.join(map(str, a))}\n{' '.join(map(str, b))}\n"
+    text += "".join(" ".join(str(rnd.randint(1, 99)) for _ in range(m)) + "\n" for _ in range(n))
     if limits:
-        text += "limits\n" + "".join(" ".join("-" for _ in range(n)) + "\n" for _ in range(n))
+        text += "limits\n" + "".join(" ".join(str(rnd.randint(1, limits)) if (i * m + j) % 3 == 0 else "-"
+                                              for j in range(m)) + "\n" for i in range(n))
     return text
 
 
@@ -57,7 +61,12 @@ PROBLEMS = {
     "transit.txt": "transit 4  10 0 0 -10  - 1 1 9  M - 1 1  M 1 - 1  M M M -\n",
     "no_admissible.txt": "2 2\n10 10\n15 5\n1 2\nM 3\n",
     "thirteen.txt": large(13, 13),
-    "thirteen_limits.txt": large(13, 14, limits=True),
+    "thirteen_limits.txt": large(13, 14, limits=12),
+    "forty_by_thirty_limits.txt": large(40, 15, limits=20, m=30),
+    # Every route at most 1 and every stock 20: the limits cannot carry it all.
+    "no_plan_thirteen_limits.txt": "13 13\n" + " ".join(["20"] * 13) + "\n" + " ".join(["20"] * 13) + "\n" +
+                                   "".join(" ".join(str((i + j) % 5 + 1) for j in range(13)) + "\n" for i in range(13)) +
+                                   "limits\n" + "".join(" ".join(["1"] * 13) + "\n" for _ in range(13)),
     "garbage.txt": "3 3\n1 2 x\n",
 }
 rnd = random.Random(74)
@@ -107,7 +116,7 @@ def lemon(path):
 
 
 def file_costs(path):
-    """The costs of a plain problem file (no M, no limits), for checks past 12 x 12."""
+    """The costs of a plain problem file (no M; its limits left aside), for checks past 12 x 12."""
     numbers = list(map(int, open(path).read().split("limits")[0].split()))
     na, nb = numbers[0], numbers[1]
     c = numbers[2 + na + nb:]
@@ -177,12 +186,21 @@ def check_whole(name, path, entry):
     costs = None
     if "costs" in p:
         costs = [[val(x) for x in row] for row in p["costs"]]
-    elif not entry["problem"]["maximum"] and "limits" not in open(path).read():
+    elif not entry["problem"]["maximum"]:
+        # The fictitious row or column at 0; the artificial row and column of a problem with
+        # limits at M, their crossing at 0.
         costs = file_costs(path)
-        for _ in range(p["rows"] - len(costs)):
-            costs.append([(0, 0)] * len(costs[0]))
-        if p["columns"] > len(costs[0]):
+        typed_rows, typed_columns = len(costs), len(costs[0])
+        fictitious_row = p["balance"]["kind"] == "fictitious-supplier"
+        fictitious_column = p["balance"]["kind"] == "fictitious-consumer"
+        if fictitious_row:
+            costs.append([(0, 0)] * typed_columns)
+        if fictitious_column:
             costs = [row + [(0, 0)] for row in costs]
+        if p["artificial"]:
+            costs = [row + [(1, 0)] for row in costs]
+            costs.append([(1, 0)] * (len(costs[0]) - 1) + [(0, 0)])
+        check(len(costs) == p["rows"] and len(costs[0]) == p["columns"], f"{name}: the prepared problem's counts")
     if entry["everyTable"]:
         check(entry["tableCount"] == len(tables), f"{name}: every table kept, yet {len(tables)} of {entry['tableCount']}")
         check([t["number"] for t in tables] == list(range(1, len(tables) + 1)), f"{name}: the tables are numbered in turn")
@@ -234,10 +252,43 @@ for name in names:
     if "error" not in entry:
         check(handout[0]["problem"]["stocks"] == entry["problem"]["stocks"], f"{name}: --handout's stocks")
 
-# The cases one by one, as their entries: limits past 12 x 12 refused, the files that cannot be read.
+# The cases one by one, as their entries: limits past 12 x 12 solved, the files that cannot be read.
 _, doc, _ = document(["--solve", paths["thirteen_limits.txt"], paths["garbage.txt"], paths["missing.txt"]])
-check([e.get("error") for e in doc] == ["not-taken", "unreadable", "unreadable"], "the faults' entries")
-check([e["exitCode"] for e in doc] == [2, 65, 65], "the faults' exit codes")
+check([e.get("error") for e in doc] == [None, "unreadable", "unreadable"], "the faults' entries")
+check([e["exitCode"] for e in doc] == [0, 65, 65], "the faults' exit codes")
+
+# Limits past 12 x 12 as the text shows them: F as LEMON's with the limits as the arcs' capacities,
+# every route at its limit outside the basis listed as saturated, --answers' F the same; with no
+# admissible plan the end in the limits' own words, and the artificial routes named.
+for name in ("thirteen_limits.txt", "forty_by_thirty_limits.txt", "no_plan_thirteen_limits.txt"):
+    path = paths[name]
+    entry = document(["--solve", path])[1][0]
+    code, text, err = run(["--solve", path])
+    text = text.decode("utf-8")
+    lines = text.splitlines()
+    check(any(line.startswith("Route capacities: A1 -> B1 ≤ ") for line in lines), f"{name}: the capacities listed")
+    saturated = [c for c in entry["tables"][-1].get("saturated", []) if c["amount"] > 0]
+    if name != "no_plan_thirteen_limits.txt":
+        check(code == 0 and err == "", f"{name}: --solve exits {code}: {err!r}")
+        optimum = lemon(path)
+        check(f"F = {optimum[1]}" in lines and optimum[0] == 0, f"{name}: LEMON's optimum {optimum} is not the text's F")
+        check(len(saturated) > 0, f"{name}: no route at its limit, the test shows nothing")
+        for c in saturated:
+            check(any(line.split() == [f"A{c['row']}", "->", f"B{c['column']}", str(c["amount"]), "■", "saturated",
+                                       "(capacity", f"{c['amount']})"] for line in lines),
+                  f"{name}: A{c['row']} -> B{c['column']} not listed as saturated at {c['amount']}")
+        marked = sum("■ saturated" in line for line in lines)
+        check(marked == len(saturated), f"{name}: {marked} routes marked saturated, the record's {len(saturated)}")
+        answers_code, answers, _ = run(["--solve", path, "--answers"])
+        check(answers_code == 0 and f"F = {optimum[1]}" in answers.decode("utf-8").splitlines(), f"{name}: --answers' F")
+    else:
+        check(code == 4 and "the capacities cannot carry it all" in err, f"{name}: --solve exits {code}: {err!r}")
+        check(entry["end"] == "no-admissible-plan" and entry["prepared"]["artificial"], f"{name}: ends {entry['end']}")
+        check(lemon(path) is None, f"{name}: LEMON finds a plan within the capacities")
+        check(any(line.startswith("No feasible plan: the capacities cannot carry it all, the optimal plan ships on "
+                                  "artificial routes as well: A") for line in lines), f"{name}: the end in the limits' words")
+        check(any(line.endswith("artificial route (M): this much does not fit the capacities") for line in lines),
+              f"{name}: the artificial routes named")
 
 # Past 12 x 12: the first and the last table, the tables between counted.
 _, doc, _ = document(["--solve", paths["thirteen.txt"]])
