@@ -13,26 +13,12 @@
 #include "run/run_program.h"
 #include "session/preset_keys.h"
 #include "solver/method_order.h"
+#include "tests/three_by_four.h"
 #include "solver/preparation.h"
 
 namespace transport {
 namespace {
 
-// A closed 3x4 that takes more than two tables to its optimum.
-ProblemState ThreeByFour() {
-    ProblemState s;
-    s.Reserve(3, 4);
-    s.Na = 3;
-    s.Nb = 4;
-    const int32_t a[] = {7, 9, 18}, b[] = {5, 8, 7, 14};
-    const int32_t cost[3][4] = {{19, 30, 50, 10}, {70, 30, 40, 60}, {40, 8, 70, 20}};
-    for (int i = 1; i <= 3; ++i) s.SumA += s.A[i] = a[i - 1];
-    for (int j = 1; j <= 4; ++j) s.SumB += s.B[j] = b[j - 1];
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j) s.Cost[i][j] = cost[i - 1][j - 1];
-    s.TableNo = 1;
-    return s;
-}
 
 enum class Step { FirstPlan, Table, Estimated, CycleFound, Shifted, End };
 
