@@ -9,8 +9,14 @@
 //       writes a dense problem SIZE x SIZE (costs 1..1000, stocks and needs 1..1000; closed cuts
 //       the larger side down to the smaller's sum) as the program writes problem files; -limits:
 //       every tenth route (k % 10 == 0, row by row) has a limit of 1..100
+//   end_to_end_bench transit POINTS ROUTES FILE
+//       writes a problem through POINTS intermediate points with about ROUTES routes between
+//       them (each pair of points a route with the same chance, costs 1..1000; a third of the
+//       points send 1..500, a third need 1..500, the rest only pass goods on), M for the rest
 //   end_to_end_bench lemon FILE
-//       LEMON's side: prints "F = N" (a route's limit its arc's upper bound)
+//       LEMON's side: prints "F = N" (a route's limit its arc's upper bound); a problem through
+//       intermediate points solved on the points' own graph (an arc for each route, each
+//       point's net stock its supply)
 //   end_to_end_bench compare FILE RUNS [METHOD]
 //       RUNS of each in turn; prints "program SECONDS KIB" and "lemon SECONDS KIB" for each
 //       run, then "median PROGRAM_S LEMON_S RATIO PROGRAM_KIB LEMON_KIB RATIO F" (the memory
@@ -49,6 +55,7 @@
 
 #include "files/problem_file.h"
 #include "files/problem_writer.h"
+#include "model/transit.h"
 
 namespace {
 
@@ -88,6 +95,67 @@ int Write(int n, bool closed, bool limits, const char* path) {
     return 0;
 }
 
+int WriteTransit(int n, int64_t routes, const char* path) {
+    std::mt19937 random(static_cast<uint32_t>(5100 + n));
+    auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::bernoulli_distribution route(static_cast<double>(routes) / (static_cast<double>(n) * (n - 1)));
+    std::string text = "# " + std::to_string(n) + " points, about " + std::to_string(routes) + " routes\ntransit\n" +
+                       std::to_string(n) + "\n";
+    for (int p = 0; p < n; ++p) {
+        const int kind = uniform(0, 2);
+        text += std::to_string(kind == 0 ? uniform(1, 500) : kind == 1 ? -uniform(1, 500) : 0);
+        text += p + 1 < n ? ' ' : '\n';
+    }
+    text.reserve(text.size() + static_cast<size_t>(n) * static_cast<size_t>(n) * 3);
+    for (int p = 0; p < n; ++p) {
+        for (int q = 0; q < n; ++q) {
+            if (q > 0) text += ' ';
+            if (p == q)
+                text += '-';
+            else if (route(random))
+                text += std::to_string(uniform(1, 1000));
+            else
+                text += 'M';
+        }
+        text += '\n';
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return 0;
+}
+
+// LEMON on the points of a problem through intermediate points: an arc for each route that is,
+// each point's net stock its supply (the surplus left where it is, or a need left short).
+int LemonTransit(const TypedProblem& typed) {
+    const transport::TransitPoints points(typed);
+    const int n = points.Count();
+    lemon::SmartDigraph graph;
+    graph.reserveNode(n);
+    for (int k = 0; k < n; ++k) graph.addNode();
+    lemon::SmartDigraph::NodeMap<int64_t> supply(graph);
+    int64_t stock = 0, need = 0;
+    for (int p = 1; p <= n; ++p) {
+        const int64_t net = points.Net(p);
+        supply[graph.nodeFromId(p - 1)] = net;
+        (net > 0 ? stock : need) += std::abs(net);
+    }
+    std::vector<int64_t> costs;
+    for (int p = 1; p <= n; ++p)
+        for (int q = 1; q <= n; ++q)
+            if (points.HasRoute(p, q)) {
+                graph.addArc(graph.nodeFromId(p - 1), graph.nodeFromId(q - 1));
+                costs.push_back(points.Cost(p, q));
+            }
+    lemon::SmartDigraph::ArcMap<int64_t> cost(graph);
+    for (size_t a = 0; a < costs.size(); ++a) cost[graph.arcFromId(static_cast<int>(a))] = costs[a];
+    using Simplex = lemon::NetworkSimplex<lemon::SmartDigraph, int64_t, int64_t>;
+    Simplex simplex(graph);
+    simplex.costMap(cost).supplyMap(supply);
+    simplex.supplyType(stock >= need ? Simplex::LEQ : Simplex::GEQ);
+    if (simplex.run() != Simplex::OPTIMAL) return 1;
+    std::printf("F = %lld\n", static_cast<long long>(simplex.totalCost<int64_t>()));
+    return 0;
+}
+
 // LEMON on the problem as read: the surplus left where it is (LEQ: a supplier ships at most its
 // stock; GEQ: a consumer gets at most its need), as the program's fictitious row or column
 // leaves it at cost 0. The typed problem is let go once the graph holds it.
@@ -97,6 +165,11 @@ int Lemon(const char* path) {
     if (!typed) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 65;
+    }
+    if (typed->transit.points > 0) {
+        const TypedProblem points = std::move(*typed);
+        typed.reset();
+        return LemonTransit(points);
     }
     if (typed->HasProhibited() || typed->maximum) {
         std::fprintf(stderr, "%s: only the minimum without M is compared\n", path);
@@ -302,6 +375,7 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "write") == 0)
         return Write(std::atoi(argv[2]), std::strncmp(argv[3], "closed", 6) == 0, std::strstr(argv[3], "-limits") != nullptr,
                      argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "transit") == 0) return WriteTransit(std::atoi(argv[2]), std::atoll(argv[3]), argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "lemon") == 0) return Lemon(argv[2]);
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "compare") == 0)
         return Compare(argv[2], std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
@@ -310,7 +384,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "read") == 0) return Read(argv[2], std::atoi(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "floor") == 0) return Floor(std::atoi(argv[2]));
     std::fprintf(stderr,
-                 "usage: end_to_end_bench write SIZE open|closed[-limits] FILE | lemon FILE | compare FILE RUNS [METHOD] | starts FILE RUNS |\n"
+                 "usage: end_to_end_bench write SIZE open|closed[-limits] FILE | transit POINTS ROUTES FILE | lemon FILE |\n"
+                 "       compare FILE RUNS [METHOD] | starts FILE RUNS |\n"
                  "       json FILE RUNS | read FILE RUNS | floor RUNS\n");
     return 2;
 }

@@ -6,13 +6,16 @@
 # same file with the program's reader (bench/end_to_end_bench.cpp), each a process of its own:
 #   1. wall time from the fork to the end, the two in turn, the median of several runs, and the
 #      peak memory (max RSS from wait4) of each; both must write the same F;
-#   2. --start vogel and russell against the default rows at 1000x1000;
-#   3. --solve --format json (every value as one JSON document) against --answers at 1000x1000;
-#   4. the reader alone, per byte, at 1000x1000 and 3000x3000, and its instructions against a
+#   2. a problem through 3000 intermediate points with about 2.5 million routes (a transit file,
+#      the other pairs M) against LEMON on the points' own graph, the same way;
+#   3. --start vogel and russell against the default rows at 1000x1000;
+#   4. --solve --format json (every value as one JSON document) against --answers at 1000x1000;
+#   5. the reader alone, per byte, at 1000x1000 and 3000x3000, and its instructions against a
 #      plain std::from_chars pass over the same bytes (bench/reader_bench.cpp);
-#   5. the growth of the times with the size: BUILD_DIR/bench-results/end_to_end_growth.dat and,
+#   6. the growth of the times with the size: BUILD_DIR/bench-results/end_to_end_growth.dat and,
 #      with gnuplot, end_to_end_growth.svg.
-# The problem files are written once into BUILD_DIR/bench-results/files (45 MB at 3000x3000).
+# The problem files are written once into BUILD_DIR/bench-results/files (45 MB at 3000x3000, 23 MB
+# the transit file).
 # Usage: run-end-to-end-benchmarks.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: run-end-to-end-benchmarks.sh BUILD_DIR}
@@ -67,6 +70,19 @@ for n in 100 300 1000 3000; do
       printf "%-10s %-14s %12.6f %12.6f %7.2f %12d %12d %7.2f %14s   %s\n", n "x" n, kind, a, b, r, p, q, pr, f, a <= b ? "met" : "not met" }'
   done
 done
+
+echo
+echo "== 6. A problem through 3000 intermediate points (about 2.5 million routes, the other pairs M): transport --solve FILE"
+echo "   --answers against LEMON on the points' graph (an arc for each route), both reading the file with the program's reader"
+echo "machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+file="$files/transit-3000.txt"
+[ -s "$file" ] || "$bench" transit 3000 2500000 "$file"
+"$bench" compare "$file" 11 >"$work/end_to_end.transit"
+read -r _ ours theirs ratio ourPeak theirPeak peakRatio f < <(tail -1 "$work/end_to_end.transit")
+awk -v a="$ours" -v b="$theirs" -v r="$ratio" -v p="$ourPeak" -v q="$theirPeak" -v pr="$peakRatio" -v f="$f" 'BEGIN {
+  printf "transit 3000 points: program %.4f s, LEMON %.4f s: %.3f (target: at most 1.00, %s); %d and %d KiB (%.2f); F = %s\n",
+    a, b, r, r <= 1 ? "met" : "not met", p, q, pr, f }'
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
 echo "== 6. The first plan's method at 1000x1000, the whole path (median of 5 runs each, in turn)"

@@ -20,17 +20,79 @@ TreeRecord<Key>::TreeRecord(const TreeProblem<Key>& p, std::vector<TreeCell> fir
         if (p.saturated[k]) sign[k] = -1;
 }
 
-BlockSearchPricing::BlockSearchPricing(int rows, int columns) {
-    const double cells = static_cast<double>(rows) * static_cast<double>(columns);
+template <typename Key>
+BlockSearchPricing::BlockSearchPricing(const TreeProblem<Key>& p, Lists lists) {
+    const double cells = static_cast<double>(p.rows) * static_cast<double>(p.columns);
     block_ = std::max<int64_t>(10, static_cast<int64_t>(std::sqrt(cells)));
+    // Keys without M never reach ProhibitedKey; with limits every cell is priced with its sign.
+    if constexpr (std::is_same_v<Key, int64_t>) {
+        if (p.Bounded() || lists == Lists::Never) return;
+        // Each row's cells below ProhibitedKey written one after the other, every cell written
+        // and only those kept, as long as they are at most half of the cells (where more are
+        // not prohibited, the plain search over the row is the quicker).
+        const size_t cells = p.cost.size(), most = cells / 2, columns = static_cast<size_t>(p.columns);
+        static_assert(MaxLargeCount + 2 <= UINT16_MAX, "a column fits 16 bits");
+        std::unique_ptr<uint16_t[]> column(new uint16_t[most + columns + 1]);
+        std::unique_ptr<int32_t[]> wide(new int32_t[most + columns + 1]);
+        std::vector<int64_t> start;
+        start.reserve(static_cast<size_t>(p.rows) + 1);
+        start.push_back(0);
+        size_t n = 0;
+        bool narrow = true;
+        for (size_t i = 0; i < static_cast<size_t>(p.rows); ++i) {
+            const Key* row = p.cost.data() + i * columns;
+            for (size_t j = 0; j < columns; ++j) {
+                const int64_t key = row[j];
+                column[n] = static_cast<uint16_t>(j);
+                wide[n] = static_cast<int32_t>(key);  // the listed keys checked below
+                n += key < ProhibitedKey;
+            }
+            if (n > most) return;
+            start.push_back(static_cast<int64_t>(n));
+            // A key of -M is not listed: the plain search.
+            for (size_t k = static_cast<size_t>(start[i]); k < n; ++k) {
+                const int64_t key = row[column[k]];
+                if (key < INT32_MIN) return;
+                narrow = narrow && key >= INT16_MIN && key <= INT16_MAX;
+            }
+        }
+        routes_.start = std::move(start);
+        routes_.column = std::move(column);
+        if (narrow) {
+            routes_.narrow.reset(new int16_t[n + 1]);
+            for (size_t k = 0; k < n; ++k) routes_.narrow[k] = static_cast<int16_t>(wide[k]);
+        } else {
+            routes_.wide = std::move(wide);
+        }
+    }
 }
 
 namespace {
 
+// The least estimate of the listed cells from..to of a row below least, its column in best.
+template <typename ListedKey>
+inline void PriceListed(const uint16_t* column, const ListedKey* key, ptrdiff_t from, ptrdiff_t to, int64_t u,
+                        const int64_t* v, int64_t& least, int& best) {
+    // key - v against least + u: one subtraction a cell.
+    int64_t bound = least + u;
+#pragma GCC unroll 4
+    for (ptrdiff_t c = from; c < to; ++c) {
+        const int64_t d = key[c] - v[column[c]];
+        if (d < bound) {
+            bound = d;
+            best = column[c];
+        }
+    }
+    least = bound - u;
+}
+
 // The block search itself; with limits each estimate priced with its cell's sign, so that a
 // cell at its limit improves the plan when its estimate is above 0.
 template <bool Bounded, typename Key>
-bool BlockSearch(const TreeRecord<Key>& tree, int64_t block, int& nextRow, int& nextColumn, int& bestRow, int& bestColumn) {
+bool BlockSearch(const TreeRecord<Key>& tree, const BlockSearchPricing::Routes& routes, int64_t block, int& nextRow,
+                 int& nextColumn, int& bestRow, int& bestColumn) {
+    // The lists hold while no column's potential is high; a row whose own is prices every cell.
+    const bool listed = !routes.Empty() && tree.highColumns == 0;
     const int rows = tree.rows, columns = tree.columns;
     const int64_t cells = static_cast<int64_t>(rows) * columns;
     int64_t least = 0;
@@ -44,13 +106,29 @@ bool BlockSearch(const TreeRecord<Key>& tree, int64_t block, int& nextRow, int& 
         const int8_t* sign = Bounded ? tree.sign.data() + static_cast<size_t>(i) * static_cast<size_t>(columns) : nullptr;
         const int64_t u = tree.potential[static_cast<size_t>(i)];
         const int end = static_cast<int>(std::min<int64_t>(columns, j + std::min(left, cells - priced)));
-        for (int k = j; k < end; ++k) {
-            int64_t d = static_cast<int64_t>(cost[k]) - u - v[k];
-            if constexpr (Bounded) d *= sign[k];
-            if (d < least) {
-                least = d;
-                bestRow = i;
-                bestColumn = k;
+        if (listed && u <= HighPotential) {
+            // The row's listed cells from column j on, up to end: the prohibited ones between
+            // them are above 0.
+            const uint16_t* column = routes.column.get();
+            const uint16_t* first = column + routes.start[static_cast<size_t>(i)];
+            const uint16_t* last = column + routes.start[static_cast<size_t>(i) + 1];
+            const ptrdiff_t from = j == 0 ? first - column : std::lower_bound(first, last, static_cast<uint16_t>(j)) - column;
+            const ptrdiff_t to = end == columns ? last - column : std::lower_bound(column + from, last, static_cast<uint16_t>(end)) - column;
+            const int64_t before = least;
+            if (routes.narrow)
+                PriceListed(column, routes.narrow.get(), from, to, u, v, least, bestColumn);
+            else
+                PriceListed(column, routes.wide.get(), from, to, u, v, least, bestColumn);
+            if (least < before) bestRow = i;
+        } else {
+            for (int k = j; k < end; ++k) {
+                int64_t d = static_cast<int64_t>(cost[k]) - u - v[k];
+                if constexpr (Bounded) d *= sign[k];
+                if (d < least) {
+                    least = d;
+                    bestRow = i;
+                    bestColumn = k;
+                }
             }
         }
         priced += end - j;
@@ -76,8 +154,8 @@ bool BlockSearch(const TreeRecord<Key>& tree, int64_t block, int& nextRow, int& 
 template <typename Key>
 void BlockSearchPricing::Price(const TreeRecord<Key>& tree, TreeEstimates& estimates) {
     int row = 0, column = 0;
-    estimates.found = tree.problem.Bounded() ? BlockSearch<true>(tree, block_, nextRow_, nextColumn_, row, column)
-                                             : BlockSearch<false>(tree, block_, nextRow_, nextColumn_, row, column);
+    estimates.found = tree.problem.Bounded() ? BlockSearch<true>(tree, routes_, block_, nextRow_, nextColumn_, row, column)
+                                             : BlockSearch<false>(tree, routes_, block_, nextRow_, nextColumn_, row, column);
     if (!estimates.found) return;
     estimates.row = row;
     estimates.column = column;
@@ -183,6 +261,8 @@ void SpanningTreeBasis::Complete(TreeRecord<Key>& t, TreeCompletion& completion)
         t.depth[static_cast<size_t>(x)] = t.depth[static_cast<size_t>(up)] + 1;
         t.potential[static_cast<size_t>(x)] = t.ArcCost(x) - t.potential[static_cast<size_t>(up)];
     }
+    t.highColumns = static_cast<int>(std::count_if(t.potential.begin() + rows, t.potential.end(),
+                                                   [](int64_t v) { return v > HighPotential; }));
 }
 
 template <typename Key>
@@ -287,7 +367,10 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
         auto take = [&](int x) {
             order.push_back(x);
             t.depth[static_cast<size_t>(x)] += newDepth - oldDepth;
-            t.potential[static_cast<size_t>(x)] += t.IsRow(x) ? rowShift : -rowShift;
+            int64_t& potential = t.potential[static_cast<size_t>(x)];
+            const bool column = !t.IsRow(x), high = potential > HighPotential;
+            potential += column ? -rowShift : rowShift;
+            t.highColumns += static_cast<int>(column) * (static_cast<int>(potential > HighPotential) - static_cast<int>(high));
         };
         int last = s;
         if (k == 0) {
@@ -321,9 +404,10 @@ void SpanningTreeBasis::Shift(TreeRecord<Key>& t, const TreeCycle& c) {
 }
 
 template <typename Key>
-[[gnu::flatten]] TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan) {
+[[gnu::flatten]] TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan,
+                                        BlockSearchPricing::Lists lists) {
     TreeRecord<Key> tree(problem, std::move(firstPlan));
-    BlockSearchPricing pricing(problem.rows, problem.columns);
+    BlockSearchPricing pricing(problem, lists);
     SpanningTreeBasis basis;
     QuietHand hand;
     Variants variants;
@@ -347,7 +431,7 @@ template <typename Key>
     return r;
 }
 
-template TreeResult SolveOnTree<int32_t>(const TreeProblem<int32_t>&, std::vector<TreeCell>);
-template TreeResult SolveOnTree<int64_t>(const TreeProblem<int64_t>&, std::vector<TreeCell>);
+template TreeResult SolveOnTree<int32_t>(const TreeProblem<int32_t>&, std::vector<TreeCell>, BlockSearchPricing::Lists);
+template TreeResult SolveOnTree<int64_t>(const TreeProblem<int64_t>&, std::vector<TreeCell>, BlockSearchPricing::Lists);
 
 }  // namespace transport::large

@@ -11,7 +11,12 @@
 //   root's v = 0. Later tables keep the potentials the shift has updated.
 // - entering cell: block search. The cells are priced row by row in blocks of about the square
 //   root of their number, from where the last search stopped, round and round; the first block
-//   that holds a negative estimate gives its most negative (the first on ties).
+//   that holds a negative estimate gives its most negative (the first on ties). A problem where
+//   most cells are prohibited (a problem through intermediate points, whose pairs without a route
+//   are M) keeps each row's other cells in a list: a row whose potential, and the columns', lie
+//   below half of M prices only its listed cells, since a prohibited cell's estimate there is
+//   above 0 and could never enter; the blocks are counted in cells as before, so the same cell
+//   enters, table for table.
 // - leaving cell: the tree is strongly feasible (every basic cell that ships 0 has its row
 //   below its column), and stays so: of the cells that bound θ on the cycle, the last one met
 //   going round from the apex in the direction of the shift leaves. No basis repeats, so the
@@ -23,7 +28,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "solver/cell_key.h"
+#include "solver/large/large_problem.h"
 
 namespace transport::large {
 
@@ -66,6 +75,9 @@ struct TreeRecord {
     std::vector<int64_t> flow, potential;
     std::vector<int8_t> sign;  // rows × columns with limits, else empty
     std::vector<int> stem, order;  // the shift's scratch, kept with the tree it walks
+    // The columns whose potential is above HighPotential: while there are none, a prohibited
+    // cell's estimate is above 0 in every row whose own potential is not above it either.
+    int highColumns = 0;
     int enterRow = 0, enterColumn = 0;  // 0-based on the nodes that play
     int64_t TableNo = 1;
 
@@ -95,6 +107,11 @@ struct TreeRecord {
     }
 };
 
+// A prohibited cell's key is at least ProhibitedKey (M less the largest whole part), so where
+// u and v are both at most HighPotential its estimate is above 0.
+inline constexpr int64_t ProhibitedKey = KeyOfM - MaxLargeCost;
+inline constexpr int64_t HighPotential = ProhibitedKey / 2 - 1;
+
 // The entering cell of a table: found, the cell (0-based on the nodes that play) and its estimate.
 struct TreeEstimates {
     bool found = false;
@@ -107,13 +124,28 @@ struct TreeEstimates {
 class BlockSearchPricing {
 public:
     using EstimatesType = TreeEstimates;
-    BlockSearchPricing(int rows, int columns);
+    // Whether the rows' cells that are not prohibited are listed: where most of the problem's
+    // are (and the others' keys fit 32 bits), or never (the plain search, for comparison).
+    enum class Lists { WhereMostProhibited, Never };
+    template <typename Key>
+    explicit BlockSearchPricing(const TreeProblem<Key>& problem, Lists lists = Lists::WhereMostProhibited);
     template <typename Key>
     void Price(const TreeRecord<Key>& tree, TreeEstimates& estimates);
+
+    // Each row's cells that are not prohibited, their columns and keys, row after row (the keys
+    // in 16 bits where they all fit, else in 32); empty when the problem prices every cell.
+    struct Routes {
+        std::vector<int64_t> start;  // rows + 1 entries
+        std::unique_ptr<uint16_t[]> column;
+        std::unique_ptr<int16_t[]> narrow;
+        std::unique_ptr<int32_t[]> wide;
+        bool Empty() const { return start.empty(); }
+    };
 
 private:
     int64_t block_ = 10;
     int nextRow_ = 0, nextColumn_ = 0;
+    Routes routes_;
 };
 
 // The tree's completion: whether the first table has built the tree.
@@ -178,8 +210,9 @@ struct TreeResult {
 
 // The optimum from the first plan by the method's order with these policies: the first plan's
 // cells, a plan that ships every stock and need, no cycle among them (as every first plan
-// method makes it).
+// method makes it). The lists change only how quickly the entering cells are found.
 template <typename Key>
-TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan);
+TreeResult SolveOnTree(const TreeProblem<Key>& problem, std::vector<TreeCell> firstPlan,
+                       BlockSearchPricing::Lists lists = BlockSearchPricing::Lists::WhereMostProhibited);
 
 }  // namespace transport::large

@@ -229,6 +229,21 @@ TEST(LargeSolver, RefusesWhatLeavesTheLimits) {
     EXPECT_EQ(with([](LargeProblem& p) { p.stock[0] = large::MaxLargeQuantity + 1; }), large::LargeFault::Quantity);
     EXPECT_EQ(with([](LargeProblem& p) { p.cost[0].n = large::MaxLargeCost + 1; }), large::LargeFault::Cost);
     EXPECT_EQ(with([](LargeProblem& p) { p.cost[1].m = 2; }), large::LargeFault::Cost);
+    // Each bound of a cost from both sides, the extremes of 64 bits included.
+    const struct {
+        int64_t m, n;
+        large::LargeFault fault;
+    } costs[] = {
+        {0, large::MaxLargeCost, large::LargeFault::None},      {-1, -large::MaxLargeCost, large::LargeFault::None},
+        {1, -large::MaxLargeCost - 1, large::LargeFault::Cost}, {-2, 0, large::LargeFault::Cost},
+        {0, INT64_MIN, large::LargeFault::Cost},                {0, INT64_MAX, large::LargeFault::Cost},
+        {INT64_MIN, 0, large::LargeFault::Cost},                {INT64_MAX, 0, large::LargeFault::Cost},
+    };
+    for (const auto& c : costs) {
+        LargeProblem p = ok;
+        p.cost[1] = MNumber{c.m, c.n};
+        EXPECT_EQ(large::CheckLargeProblem(p), c.fault) << c.m << "M + " << c.n;
+    }
 }
 
 // The largest values the limits allow, 3000 suppliers with 10^9 each at costs of 10^6, one of

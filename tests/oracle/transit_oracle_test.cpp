@@ -222,5 +222,86 @@ TEST(TransitAgainstLemon, PastTwelveByTwelveTheSummaryListsAnOptimalFlowBetweenP
     EXPECT_GE(noPlan + solved, 100);
 }
 
+// Sparse routes, as a network of towns has them: each of 13 to 400 points has routes to a few
+// others (every point one out, every point with a need one in), all other pairs M. Now and then a
+// point's need can only be reached through a point that receives nothing: the plan must use an
+// M route.
+Points Sparse(std::mt19937& random, int round) {
+    auto pick = [&random](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
+    Points g;
+    g.n = round % 5 == 0 ? pick(200, 400) : pick(13, 120);
+    const bool ties = round % 3 == 0;
+    for (int p = 0; p < g.n; ++p) {
+        const int kind = pick(0, 2);  // 0 sends, 1 needs, 2 passes on
+        const int32_t amount = ties ? 10 * pick(1, 3) : pick(1, 500);
+        g.net.push_back(kind == 0 ? amount : kind == 1 ? -amount : 0);
+    }
+    g.cost.assign(static_cast<size_t>(g.n), std::vector<int>(static_cast<size_t>(g.n), -1));
+    auto route = [&](int p, int q) {
+        if (p != q) g.cost[static_cast<size_t>(p)][static_cast<size_t>(q)] = ties ? pick(0, 3) : pick(0, 99);
+    };
+    const int degree = pick(1, 5);
+    for (int p = 0; p < g.n; ++p)
+        for (int k = pick(1, degree); k > 0; --k) route(p, pick(0, g.n - 1));
+    for (int p = 0; p < g.n; ++p) {
+        if (g.cost[static_cast<size_t>(p)][static_cast<size_t>((p + 1) % g.n)] < 0 && pick(0, 1) == 0) route(p, (p + 1) % g.n);
+        if (g.net[static_cast<size_t>(p)] < 0) route(pick(0, g.n - 1), p);
+    }
+    if (round % 4 == 3) {
+        // Point q needs, and only point r, which only passes goods on and receives nothing, has a
+        // route to it; the stocks cover the needs, so q's need must be met.
+        const int q = pick(0, g.n - 1), r = (q + 1) % g.n;
+        g.net[static_cast<size_t>(q)] = -pick(1, 100);
+        g.net[static_cast<size_t>(r)] = 0;
+        for (int p = 0; p < g.n; ++p) {
+            g.cost[static_cast<size_t>(p)][static_cast<size_t>(q)] = -1;
+            g.cost[static_cast<size_t>(p)][static_cast<size_t>(r)] = -1;
+        }
+        route(r, q);
+        int64_t balance = 0;
+        for (int32_t x : g.net) balance += x;
+        for (int p = 0; p < g.n && balance < 0; ++p)
+            if (p != q && p != r && g.net[static_cast<size_t>(p)] > 0) {
+                g.net[static_cast<size_t>(p)] += static_cast<int32_t>(-balance);
+                balance = 0;
+            }
+    }
+    return g;
+}
+
+// Past 12 x 12 with sparse routes the same optimum as LEMON's on the points' graph (the program
+// prices only the routes there are while no M route can improve the plan), and exit code 4
+// where the routes cannot carry the goods.
+TEST(TransitAgainstLemon, SparseRoutesFrom13To400Points) {
+    std::mt19937 random(20270105);
+    int solved = 0, noPlan = 0, forced = 0, large = 0;
+    for (int round = 0; round < 80; ++round) {
+        const Points g = Sparse(random, round);
+        const std::string text = FileText(g);
+        std::string error;
+        const auto table = ParseProblemText("t.txt", text, error);
+        if (!table || SizeClassOf(table->Na, table->Nb) != SizeClass::Summary) continue;
+        const LemonFlow lemon = LemonOf(g);
+        const SolvedFile file = SolveFile("t.txt", *table);
+        if (!lemon.feasible) {
+            ASSERT_EQ(file.run.code, ExitNoAdmissiblePlan) << text;
+            ASSERT_TRUE(file.large.noAdmissiblePlan) << text;
+            ++noPlan;
+            forced += round % 4 == 3;
+            continue;
+        }
+        ASSERT_EQ(file.run.code, ExitNormal) << text;
+        ASSERT_EQ(file.large.f, MNumber::Whole(lemon.value)) << text;
+        CheckFlows(g, FlowsOfText(g, SolvedText(file), text), lemon.value, text);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        ++solved;
+        large += g.n >= 200;
+    }
+    EXPECT_GE(solved, 40);
+    EXPECT_GE(large, 8);
+    EXPECT_GE(noPlan, 15);
+    EXPECT_GE(forced, 15);
+}
+
 }  // namespace
 }  // namespace transport::oracle
