@@ -63,8 +63,8 @@ bool NotGenerated(const Asked& a) {
 
 // In order: the first rule that binds a front end and refuses the problem is its verdict.
 constexpr FrontEnd Console = FrontEnd::Console, Practice = FrontEnd::Practice, Page = FrontEnd::Page,
-                   Solve = FrontEnd::Solve, Answers = FrontEnd::Answers, Moodle = FrontEnd::Moodle,
-                   Gift = FrontEnd::Gift, Scorm = FrontEnd::Scorm, Generate = FrontEnd::Generate;
+                   Moodle = FrontEnd::Moodle, Gift = FrontEnd::Gift, Scorm = FrontEnd::Scorm,
+                   Generate = FrontEnd::Generate;
 const Rule Rules[] = {
     {Of(Console, Practice), PastConsole, ExitUsage, Id::NotForConsole, Values::Counts, ConsoleMinCount, ConsoleMaxCount},
     {Of(Page), PastConsole, ExitUsage, Id::PageNotForConsole, Values::Counts, ConsoleMinCount, ConsoleMaxCount},

@@ -21,7 +21,6 @@ namespace {
 struct NarrowSets {
     using Word = uint32_t;
     using Set = Word;
-    static constexpr bool Narrow = true;
 
     // The basic cells as bit sets: bit j of inRow[i], bit i of inColumn[j].
     struct Basic {
@@ -128,7 +127,6 @@ struct WideSets {
     using Word = BitSet::Word;
     using Set = BitSet;
     static constexpr int WordBits = BitSet::WordBits;
-    static constexpr bool Narrow = false;
 
     // The basic cells as bit sets: bit j of inRow's row i, bit i of inColumn's row j.
     struct Basic {
