@@ -21,7 +21,7 @@ namespace transport {
 enum class FrontEnd {
     Console,   // the console's run: typed, or from a problem file (transport FILE, --save)
     Practice,  // --practice, typed or from a problem file
-    Page,      // the page's problem: "Открыть задачу…", a pasted or linked one
+    Page,      // the page's problem: opened by its button (Id::PageOpenProblem), pasted or linked
     Solve,     // --solve, as text and as --format html
     Answers,   // --solve --answers
     Handout,   // --solve --handout

@@ -22,8 +22,8 @@ struct FirstPlanConstruction {
 // The construction of the problem's record.
 FirstPlanConstruction ConstructionOf(const record::SolutionRecord& record);
 
-// The line in words (no line end); "(ничего не перевозится)" in place of the list when the
-// method allocates nothing.
+// The line in words (no line end); the catalogue's text of nothing shipped (Id::NothingShipped)
+// in place of the list when the method allocates nothing.
 std::string FirstPlanWords(const FirstPlanConstruction& construction);
 // The same line as a paragraph of HTML, with its line end.
 std::string FirstPlanWordsHtml(const FirstPlanConstruction& construction);

@@ -1,7 +1,7 @@
 // The word that agrees with a count. A text of the catalogue writes the forms of such a word
-// in place, after the number of the value it counts: "{1:пункт|пункта|пунктов}" in Russian
-// (the forms for 1, 2 and 5: 1 пункт, 2 пункта, 5 пунктов, 11 пунктов, 21 пункт, 22 пункта),
-// "{1:point|points}" in English (1 point, 2 points). Fill puts the form in.
+// in place, after the number of the value it counts: "{1:point|points}" in English (the forms
+// for 1 and for more); in Russian three forms, for 1, for 2 and for 5 (and so for 21, 22 and
+// 11, by the number's last digits). Fill puts the form in.
 #pragma once
 
 #include <cstdint>

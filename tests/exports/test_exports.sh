@@ -45,12 +45,12 @@ grep -qE '^::set-closed/01\.txt::\[html\].* \{#[0-9]+:0\}$' set.gift || fail "GI
 # a question's text or feedback (nor of a GIFT question) has a class; the tables keep their
 # borders and their numbers right-aligned ---
 mkdir inline
-for spec in "3x3 closed" "3x3 prohibited" "7x5 prohibited" "7x5 surplus --max" "12x12 prohibited" "12x12 shortage" \
+for asked in "3x3 closed" "3x3 prohibited" "7x5 prohibited" "7x5 surplus --max" "12x12 prohibited" "12x12 shortage" \
     "3x3 limits" "7x5 limits"; do
-  read -r size kind max <<<"$spec"
+  read -r size kind max <<<"$asked"
   # shellcheck disable=SC2086  # no --max is no word
   "$transport" --generate 1 --size "$size" --kind "$kind" $max --seed 31 --out "inline/$size-$kind$max" >/dev/null ||
-    fail "generate $spec"
+    fail "generate $asked"
 done
 printf 'transit\n4\n30 20 0 -40\n- M 2 8\nM - 3 M\nM M - 1\nM M M -\n' > inline/transit-4.txt
 {  # 6 x 5 after the construction: past the console
