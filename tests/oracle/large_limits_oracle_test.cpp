@@ -20,6 +20,7 @@
 #include "solver/large/large_problem.h"
 #include "solver/method_order.h"
 #include "solver/objective.h"
+#include "tests/oracle/spanning_tree_check.h"
 
 namespace transport::oracle {
 namespace {
@@ -144,21 +145,10 @@ void Check(const LargeProblem& p, const LargeSolution& s, const std::string& whe
     EXPECT_EQ(shipped, stock) << where;
     EXPECT_EQ(received, need) << where;
     // The basis a spanning tree; the saturated cells at their limits outside it.
-    ASSERT_EQ(s.basis.size(), static_cast<size_t>(s.rows + s.columns - 1)) << where;
-    std::vector<int> group(static_cast<size_t>(s.rows + s.columns));
-    std::iota(group.begin(), group.end(), 0);
-    auto find = [&group](int x) {
-        while (group[static_cast<size_t>(x)] != x) x = group[static_cast<size_t>(x)] = group[static_cast<size_t>(group[static_cast<size_t>(x)])];
-        return x;
-    };
+    ASSERT_TRUE(IsSpanningTree(s.basis, s.rows, s.columns)) << where;
     std::vector<char> state(static_cast<size_t>(s.rows) * static_cast<size_t>(s.columns), 0);  // 1 basic, 2 saturated
     auto at = [&](int i, int j) -> char& { return state[static_cast<size_t>(i - 1) * static_cast<size_t>(s.columns) + static_cast<size_t>(j - 1)]; };
-    for (const LargeRoute& c : s.basis) {
-        const int a = find(c.row - 1), b = find(s.rows + c.column - 1);
-        ASSERT_NE(a, b) << "a cycle in the basis at " << c.row << "," << c.column << ": " << where;
-        group[static_cast<size_t>(a)] = b;
-        at(c.row, c.column) = 1;
-    }
+    for (const LargeRoute& c : s.basis) at(c.row, c.column) = 1;
     for (const LargeRoute& c : s.saturated) {
         ASSERT_EQ(at(c.row, c.column), 0) << where;
         ASSERT_EQ(c.amount, LimitIn(p, c.row, c.column)) << where;

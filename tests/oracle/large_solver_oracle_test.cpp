@@ -20,6 +20,7 @@
 #include "tests/oracle/generated_problems.h"
 #include "tests/oracle/lemon_large.h"
 #include "tests/oracle/variant_problems.h"
+#include "tests/oracle/spanning_tree_check.h"
 
 namespace transport::oracle {
 namespace {
@@ -120,18 +121,7 @@ void CheckSolution(const LargeProblem& p, const LargeSolution& s, const std::str
     EXPECT_EQ(shipped, stock) << where;
     EXPECT_EQ(received, need) << where;
 
-    ASSERT_EQ(s.basis.size(), static_cast<size_t>(s.rows + s.columns - 1)) << where;
-    std::vector<int> group(static_cast<size_t>(s.rows + s.columns));
-    std::iota(group.begin(), group.end(), 0);
-    auto find = [&group](int x) {
-        while (group[static_cast<size_t>(x)] != x) x = group[static_cast<size_t>(x)] = group[static_cast<size_t>(group[static_cast<size_t>(x)])];
-        return x;
-    };
-    for (const LargeRoute& c : s.basis) {
-        const int a = find(c.row - 1), b = find(s.rows + c.column - 1);
-        ASSERT_NE(a, b) << "a cycle in the basis at " << c.row << "," << c.column << ": " << where;
-        group[static_cast<size_t>(a)] = b;
-    }
+    ASSERT_TRUE(IsSpanningTree(s.basis, s.rows, s.columns)) << where;
     std::vector<LargeRoute> shipping;
     for (const LargeRoute& c : s.basis)
         if (c.amount > 0) shipping.push_back(c);
